@@ -1,0 +1,24 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+// Thrown wherever the program must end: the run function catches it, restores
+// the terminal, writes `message` to standard error and returns `code`.
+// Nothing below the run function calls exit().
+class ProgramExit : public std::runtime_error {
+ public:
+  ProgramExit(int code, std::string message = {})
+      : std::runtime_error(message), code_(code), message_(std::move(message)) {}
+  int code() const { return code_; }
+  const std::string& message() const { return message_; }
+
+ private:
+  int code_;
+  std::string message_;
+};
+
+// Exit code 3 ends the program "abnormally"; the run function adds the
+// runtime's words for it.
+inline constexpr int kExitAbnormal = 3;
+inline constexpr int kExitFatal = 1;
