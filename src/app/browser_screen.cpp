@@ -1,0 +1,78 @@
+#include "app/browser_screen.h"
+
+#include <string>
+#include <string_view>
+
+#include "console/bars.h"
+
+namespace {
+constexpr int kBarRow = 2;
+constexpr int kShadeRow = 6;
+
+std::string frame_line(char left, char fill, char right) {
+  return left + std::string(78, fill) + right;
+}
+
+std::string empty_row() { return frame_line('\xB3', ' ', '\xB3'); }
+
+// The command entries at their screen columns; the bar starts at column 2.
+std::string command_bar_text() {
+  struct Entry {
+    int column;
+    std::string_view word;
+  };
+  constexpr Entry kEntries[] = {{7, "Add"},   {15, "Mod"},  {23, "Output"}, {34, "Prev"},
+                                {43, "Next"}, {52, "Search"}, {71, "Del"}};
+  std::string text;
+  for (const Entry& e : kEntries) {
+    text.resize(static_cast<std::size_t>(e.column - 2), ' ');
+    text += e.word;
+  }
+  return text;
+}
+
+// A field shown left-aligned and padded to its width. The precision keeps
+// the read inside the field even where a damaged record lacks its NUL.
+void write_field(Console& con, int column, int row, int width, const char* text) {
+  con.write_at(column, row, format_text("%-*.*s", width, width, text));
+}
+}  // namespace
+
+void draw_browser_screen(Console& con) {
+  con.screen().clear_window();
+  con.set_normal();
+  con.goto_xy(1, 1);
+  con.write(frame_line('\xD5', '\xCD', '\xB8'));
+  con.write(empty_row());
+  con.write(format_text("\xB3%-35s%-30s%-13s\xB3", "District:", "County:", "State:"));
+  con.write(format_text("\xB3%-20s%-25s%-33s\xB3", "FamilyNo:", "Date:", "PageNo:"));
+  con.write(frame_line('\xC6', '\xCD', '\xB5'));
+  for (int row = 6; row <= 19; ++row) con.write(empty_row());
+  con.write(frame_line('\xC6', '\xCD', '\xB5'));
+  con.write(format_text("\xB3%-78s\xB3", "Neighbors:"));
+  con.write(empty_row());
+  con.write(format_text("\xB3%-78s\xB3", "Notes: "));
+  con.write(frame_line('\xD4', '\xCD', '\xBE'));
+  draw_browser_command_bar(con);
+  draw_shade_line(con, kShadeRow);
+}
+
+void draw_browser_command_bar(Console& con) { draw_command_bar(con, kBarRow, command_bar_text()); }
+
+void show_browser_status_line(Console& con) {
+  show_status_line(con,
+                   "   ESC to exit               PgDn for Individuals          Arrows to Scroll ");
+}
+
+void write_header_fields(Console& con, const HeaderRecord& h) {
+  con.set_highlight();
+  write_field(con, 12, 3, 20, h.district);
+  write_field(con, 45, 3, 20, h.county);
+  write_field(con, 74, 3, 2, h.state);
+  write_field(con, 12, 4, 5, h.family_no);
+  write_field(con, 28, 4, 15, h.date);
+  write_field(con, 55, 4, 5, h.printed_page_no);
+  write_field(con, 12, 21, 65, h.neighbors[0]);
+  write_field(con, 12, 22, 65, h.neighbors[1]);
+  write_field(con, 12, 23, 65, h.notes);
+}

@@ -1,0 +1,111 @@
+#include "app/chooser.h"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include "app/banner.h"
+#include "console/box.h"
+#include "console/field_editor.h"
+#include "console/pick_list.h"
+#include "console/program_exit.h"
+#include "console/text_routines.h"
+#include "store/database_file.h"
+#include "store/working_directory.h"
+
+namespace {
+constexpr int kNewData = 0;
+constexpr int kMerge = 1;
+// The list holds at most 256 entries, the two special ones included.
+constexpr std::size_t kMostEntries = 256;
+
+std::optional<std::vector<std::string>> build_list(Console& con) {
+  auto directories = list_subdirectories();
+  if (!directories) return std::nullopt;
+  std::vector<std::string> list{"<newdata>", "<merge>"};
+  for (std::string& name : *directories) {
+    if (list.size() == kMostEntries - 1) {
+      con.write_plain("\aToo many subdirectories!\n");
+      throw ProgramExit(kExitAbnormal, "Too many subdirectories!");
+    }
+    list.push_back(std::move(name));
+  }
+  return list;
+}
+
+int remembered_index(const std::vector<std::string>& list, const ChooserMemory& memory) {
+  const auto found = std::find(list.begin() + 2, list.end(), memory.name);
+  if (!memory.name.empty() && found != list.end()) return static_cast<int>(found - list.begin());
+  return std::clamp(memory.index, 0, static_cast<int>(list.size()) - 1);
+}
+
+void remember(ChooserMemory& memory, const std::vector<std::string>& list, int index) {
+  memory.index = index;
+  memory.name = index >= 2 ? list[static_cast<std::size_t>(index)] : std::string();
+}
+
+// The light grey screen with the banner and the blue panel framed.
+void draw_panel_screen(Console& con) {
+  con.set_box();
+  con.screen().clear_window();
+  write_banner(con);
+  con.set_normal();
+  con.screen().set_window(20, 6, 60, 17);
+  con.screen().clear_window();
+  con.screen().set_full_window();
+  draw_box(con, 20, 6, 60, 17);
+}
+
+int show_menu(Console& con, const std::vector<std::string>& list, int start) {
+  draw_panel_screen(con);
+  con.set_highlight();
+  con.write_at(22, 7, "Use existing database,");
+  con.write_at(22, 8, "Merge existing databases");
+  con.write_at(22, 9, "or start new database");
+  con.write_at(24, 11, "Use arrow keys ");
+  con.write_at(24, 12, "to select choice ");
+  con.write_at(24, 13, "and hit ENTER");
+  con.write_at(24, 16, "or hit ESC to exit");
+  draw_box(con, 47, 7, 58, 16);
+  con.set_normal();
+  return pick_one(con, 48, 8, 57, 15, list, start);
+}
+
+// Asks for a name until a directory is made (its name) or ESC (nothing).
+std::optional<std::string> new_database_screen(Console& con) {
+  for (;;) {
+    draw_panel_screen(con);
+    con.set_highlight();
+    con.write_at(26, 8, "Enter name for new database");
+    con.write_at(29, 15, " or ESC to cancel");
+    std::array<char, 9> name{};
+    if (edit_field(con, 34, 10, 8, name) == -1) return std::nullopt;
+    trim_right(name.data());
+    if (auto made = make_database_directory(name.data())) return made;
+    con.write_at(24, 12, "\aCannot create duplicate data");
+    con.write_at(24, 13, "Hit any key to continue");
+    con.read_key();
+  }
+}
+}  // namespace
+
+std::optional<DatabasePaths> choose_database(Console& con, ChooserMemory& memory) {
+  auto list = build_list(con);
+  if (!list) return std::nullopt;
+  int start = remembered_index(*list, memory);
+  for (;;) {
+    const int choice = show_menu(con, *list, start);
+    if (choice == -1) return std::nullopt;
+    remember(memory, *list, choice);
+    if (choice == kNewData) {
+      if (auto made = new_database_screen(con)) {
+        list->push_back(*made);
+        remember(memory, *list, static_cast<int>(list->size()) - 1);
+      }
+    } else if (choice != kMerge) {
+      const std::string& name = (*list)[static_cast<std::size_t>(choice)];
+      return DatabasePaths{header_file_path(name), person_file_path(name)};
+    }
+    start = memory.index;
+  }
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "console/console.h"
+
+// What the chooser keeps from one call to the next: the entry the user last
+// picked or created. The name finds it again when the listing order of the
+// file system changes; the index serves when the name is gone.
+struct ChooserMemory {
+  std::string name;
+  int index = 0;
+};
+
+struct DatabasePaths {
+  std::string header_path;
+  std::string person_path;
+};
+
+// The database chooser: lists the subdirectories of the working directory as
+// databases with "<newdata>" and "<merge>" before them. Answers the two file
+// paths of the database picked, or nothing for ESC (and when the working
+// directory cannot be listed).
+std::optional<DatabasePaths> choose_database(Console& con, ChooserMemory& memory);

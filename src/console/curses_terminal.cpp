@@ -1,0 +1,179 @@
+#include "console/curses_terminal.h"
+
+#include <curses.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <clocale>
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+#include "console/cp437.h"
+#include "console/curses_terminfo.h"
+#include "console/key_decoder.h"
+#include "console/program_exit.h"
+#include "console/terminal_restore.h"
+
+namespace {
+
+// Short enough to pass unnoticed, long enough for the rest of a cursor key's
+// sequence to arrive over a slow link, so that a lone ESC is a key.
+constexpr int kEscDelayMs = 25;
+
+constexpr const char* kTooSmallNotice = "Please enlarge the terminal to 80 x 25.";
+
+// PC colour order (black, blue, green, cyan, red, magenta, brown, light
+// grey) to curses order; the bright eight follow in both.
+short curses_colour(int pc_colour) {
+  static constexpr std::array<short, 8> kCursesColour{
+      COLOR_BLACK, COLOR_BLUE, COLOR_GREEN, COLOR_CYAN,
+      COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
+  return static_cast<short>(kCursesColour[pc_colour & 7] + (pc_colour & 8));
+}
+
+void bind_extra_keys() {
+  for (const KeyBinding& binding : extra_key_bindings()) {
+    const char* sequence =
+        binding.is_terminfo_name ? terminfo_string(binding.sequence) : binding.sequence;
+    if (sequence != nullptr) define_key(sequence, private_key_code(binding.program_key));
+  }
+}
+
+bool too_small() { return LINES < Screen::kRows || COLS < Screen::kColumns; }
+
+}  // namespace
+
+CursesTerminal::CursesTerminal() {
+  std::setlocale(LC_ALL, "");
+  // Armed before curses starts, so that curses leaves SIGINT and SIGTERM to
+  // these handlers rather than installing its own.
+  arm_terminal_restore(STDOUT_FILENO);
+  session_ = newterm(nullptr, stdout, stdin);
+  if (session_ == nullptr) {
+    disarm_terminal_restore();
+    throw std::runtime_error("rolvane: cannot drive a terminal of this type");
+  }
+  set_terminal_restore_sequence(terminfo_sequence({"sgr0", "cnorm", "rmkx", "rmcup"}));
+  raw();
+  noecho();
+  nonl();
+  keypad(stdscr, TRUE);
+  set_escdelay(kEscDelayMs);
+  bind_extra_keys();
+  colours_ = has_colors() && start_color() == OK && COLORS >= 8;
+  bright_colours_ = colours_ && COLORS >= 16;
+}
+
+CursesTerminal::~CursesTerminal() {
+  restore();
+  delscreen(session_);
+}
+
+void CursesTerminal::restore() {
+  if (restored_) return;
+  restored_ = true;
+  endwin();
+  disarm_terminal_restore();
+}
+
+void CursesTerminal::present(const Screen& screen) {
+  last_ = screen;
+  if (too_small()) {
+    redraw();
+    return;
+  }
+  draw_cells(screen);
+  wrefresh(stdscr);
+}
+
+// After a resize the whole terminal is drawn afresh: cells outside the 80 x
+// 25 screen may hold the notice or the terminal's own leftovers.
+void CursesTerminal::redraw() {
+  werase(stdscr);
+  if (too_small()) {
+    wattrset(stdscr, A_NORMAL);
+    mvwaddstr(stdscr, 0, 0, kTooSmallNotice);
+  } else if (last_) {
+    draw_cells(*last_);
+  }
+  wrefresh(stdscr);
+}
+
+void CursesTerminal::draw_cells(const Screen& screen) {
+  for (int row = 1; row <= Screen::kRows; ++row) {
+    for (int column = 1; column <= Screen::kColumns; ++column) {
+      draw_cell(column, row, screen.cell(column, row));
+    }
+  }
+  wmove(stdscr, screen.cursor_row() - 1, screen.cursor_column() - 1);
+}
+
+void CursesTerminal::draw_cell(int column, int row, const Cell& cell) {
+  const int foreground = cell.attr & 0x0F;
+  const int background = (cell.attr >> 4) & 0x07;
+  attr_t attributes = (cell.attr & 0x80) ? A_BLINK : A_NORMAL;
+  short pair = 0;
+  if (colours_) {
+    if (!bright_colours_ && foreground >= 8) attributes |= A_BOLD;
+    pair = colour_pair(bright_colours_ ? foreground : foreground & 7, background);
+  } else {
+    // Without colours, a light background is shown as reverse video and a
+    // bright foreground as bold, as on a monochrome adapter.
+    if (background != 0) attributes |= A_REVERSE;
+    if (foreground >= 8) attributes |= A_BOLD;
+  }
+  const wchar_t text[2] = {static_cast<wchar_t>(cp437_glyph(cell.ch)), L'\0'};
+  cchar_t glyph;
+  setcchar(&glyph, text, attributes, pair, nullptr);
+  mvwadd_wch(stdscr, row - 1, column - 1, &glyph);
+}
+
+short CursesTerminal::colour_pair(int foreground, int background) {
+  const short fg = curses_colour(foreground);
+  const short bg = curses_colour(background);
+  short& pair = pairs_[fg * 16 + bg];
+  if (pair == 0 && next_pair_ < COLOR_PAIRS) {
+    init_pair(next_pair_, fg, bg);
+    pair = next_pair_++;
+  }
+  return pair;
+}
+
+int CursesTerminal::read_key() {
+  if (waiting_) return *std::exchange(waiting_, std::nullopt);
+  for (;;) {
+    if (std::optional<int> key = next_key(Wait::kBlock)) return *key;
+  }
+}
+
+bool CursesTerminal::key_waiting() {
+  if (!waiting_) waiting_ = next_key(Wait::kNoWait);
+  return waiting_.has_value();
+}
+
+std::optional<int> CursesTerminal::next_key(Wait wait) {
+  wtimeout(stdscr, wait == Wait::kBlock ? -1 : 0);
+  for (;;) {
+    wint_t input = 0;
+    errno = 0;
+    const int kind = wget_wch(stdscr, &input);
+    if (kind == ERR) {
+      if (wait == Wait::kNoWait) return std::nullopt;
+      // A blocking read ends without a key only when a signal cut it short
+      // or the terminal is gone.
+      if (errno == EINTR) continue;
+      throw ProgramExit(kExitFatal, "rolvane: the terminal has gone away");
+    }
+    if (kind == KEY_CODE_YES && input == KEY_RESIZE) {
+      redraw();
+      continue;
+    }
+    const std::optional<int> key =
+        decode_key({kind == KEY_CODE_YES, static_cast<int>(input)});
+    if (key) return key;
+  }
+}
+
+void CursesTerminal::bell() { beep(); }

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include "console/screen.h"
+#include "console/terminal.h"
+
+struct screen;
+
+// The real terminal, driven through ncursesw: the screen model drawn cell by
+// cell as Unicode glyphs in the PC colours, keys read as PC key codes. Only
+// one may exist at a time; it takes the terminal over on construction and
+// gives it back in restore() (or at destruction), and on a fatal signal.
+class CursesTerminal : public Terminal {
+ public:
+  // Throws std::runtime_error when curses cannot drive the terminal (an
+  // unknown TERM, say).
+  CursesTerminal();
+  ~CursesTerminal() override;
+  CursesTerminal(const CursesTerminal&) = delete;
+  CursesTerminal& operator=(const CursesTerminal&) = delete;
+
+  void present(const Screen& screen) override;
+  int read_key() override;
+  bool key_waiting() override;
+  void bell() override;
+  bool has_colours() const override { return colours_; }
+  void restore() override;
+
+ private:
+  enum class Wait { kBlock, kNoWait };
+  // One key, after resizes and keys without a code are dealt with; nothing
+  // when kNoWait finds no key waiting.
+  std::optional<int> next_key(Wait wait);
+  void redraw();
+  void draw_cells(const Screen& screen);
+  void draw_cell(int column, int row, const Cell& cell);
+  short colour_pair(int foreground, int background);
+
+  struct screen* session_ = nullptr;
+  bool colours_ = false;
+  bool bright_colours_ = false;
+  bool restored_ = false;
+  // Curses pair numbers by curses foreground * 16 + background, handed out
+  // in order of first use; 0 for not yet made.
+  std::array<short, 256> pairs_{};
+  short next_pair_ = 1;
+  std::optional<Screen> last_;
+  std::optional<int> waiting_;
+};

@@ -1,0 +1,147 @@
+#include "console/text_page.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <new>
+#include <string>
+
+#include "console/limit_bell.h"
+#include "console/report_line.h"
+
+namespace {
+bool on_page(const TextPage& page, int column, int row) {
+  return page.allocated() && column >= 1 && column <= page.width && row >= 1 && row <= page.height;
+}
+
+Cell& page_cell(const TextPage& page, int column, int row) {
+  return (*page.cells)[static_cast<std::size_t>((row - 1) * page.width + (column - 1))];
+}
+
+// Pairs each screen cell of the view rectangle with the page cell that the
+// page, seen from (column, row), puts there; cells off the page are skipped.
+template <typename ScreenT, typename Copy>
+void pair_view_cells(ScreenT& screen, const ViewRect& view, const TextPage& page, int column,
+                     int row, Copy copy) {
+  for (int y = view.top; y <= view.bottom; ++y) {
+    for (int x = view.left; x <= view.right; ++x) {
+      const int page_column = column + x - view.left;
+      const int page_row = row + y - view.top;
+      if (on_page(page, page_column, page_row)) {
+        copy(page_cell(page, page_column, page_row), screen.cell(x, y));
+      }
+    }
+  }
+}
+
+std::string vformat(const char* format, va_list args) {
+  va_list copy;
+  va_copy(copy, args);
+  const int length = std::vsnprintf(nullptr, 0, format, copy);
+  va_end(copy);
+  if (length <= 0) return {};
+  std::string text(static_cast<std::size_t>(length), '\0');
+  std::vsnprintf(text.data(), text.size() + 1, format, args);
+  return text;
+}
+
+void move_view(Console& con, const ViewRect& view, TextPage& page, bool inside, int columns,
+               int rows) {
+  if (!inside) {
+    ring_limit_bell(con);
+    return;
+  }
+  show_page(con, view, page, page.view_column + columns, page.view_row + rows);
+}
+}  // namespace
+
+void set_view_rect(ViewRect& view, int left, int top, int right, int bottom) {
+  view = ViewRect{left, top, right, bottom};
+}
+
+void create_page(TextPage& page, int width, int height, int attribute) {
+  page.width = width;
+  page.height = height;
+  set_page_cursor(page, 1, 1);
+  page.view_column = 1;
+  page.view_row = 1;
+  try {
+    page.cells = std::make_shared<std::vector<Cell>>(
+        static_cast<std::size_t>(width * height), Cell{' ', static_cast<std::uint8_t>(attribute)});
+  } catch (const std::bad_alloc&) {
+    page.cells.reset();
+  }
+}
+
+void clear_page(TextPage& page) {
+  if (!page.allocated()) return;
+  for (Cell& cell : *page.cells) cell.ch = ' ';
+}
+
+void free_page(TextPage& page) {
+  page.cells.reset();
+}
+
+void set_page_cursor(TextPage& page, int column, int row) {
+  page.cursor_column = column;
+  page.cursor_row = row;
+}
+
+void page_printf(TextPage& page, const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  page_vprintf(page, format, args);
+  va_end(args);
+}
+
+void page_vprintf(TextPage& page, const char* format, va_list args) {
+  const std::string text = vformat(format, args);
+  if (!on_page(page, page.cursor_column, page.cursor_row)) return;
+  const int room = page.width - page.cursor_column + 1;
+  const int length = std::min(static_cast<int>(text.size()), room);
+  for (int i = 0; i < length; ++i) {
+    page_cell(page, page.cursor_column + i, page.cursor_row).ch =
+        static_cast<std::uint8_t>(text[static_cast<std::size_t>(i)]);
+  }
+}
+
+void show_page(Console& con, const ViewRect& view, TextPage& page, int column, int row) {
+  pair_view_cells(con.screen(), view, page, column, row,
+                  [](const Cell& from, Cell& to) { to = from; });
+  page.view_column = column;
+  page.view_row = row;
+}
+
+void set_page_view_row(Console& con, const ViewRect& view, TextPage& page, int row) {
+  show_page(con, view, page, page.view_column, row);
+}
+
+void grab_page_from_screen(const Console& con, const ViewRect& view, TextPage& page) {
+  pair_view_cells(con.screen(), view, page, page.view_column, page.view_row,
+                  [](Cell& to, const Cell& from) { to = from; });
+}
+
+void scroll_page_right(Console& con, const ViewRect& view, TextPage& page, int n) {
+  move_view(con, view, page, page.view_column + n <= page.width - view.width() + 1, n, 0);
+}
+
+void scroll_page_left(Console& con, const ViewRect& view, TextPage& page, int n) {
+  move_view(con, view, page, n < page.view_column, -n, 0);
+}
+
+void scroll_page_up(Console& con, const ViewRect& view, TextPage& page, int n) {
+  move_view(con, view, page, n < page.view_row, 0, -n);
+}
+
+void scroll_page_down(Console& con, const ViewRect& view, TextPage& page, int n) {
+  move_view(con, view, page, page.view_row + n <= page.height - view.height() + 1, 0, n);
+}
+
+void write_page_to_file(const TextPage& page, std::ostream& out) {
+  if (!page.allocated()) return;
+  for (int row = 1; row <= page.height; ++row) {
+    for (int column = 1; column <= page.width; ++column) {
+      out.put(static_cast<char>(page_cell(page, column, row).ch));
+    }
+    out << kReportLineEnd;
+  }
+}

@@ -1,0 +1,16 @@
+#include "store/fixed_records.h"
+
+#include <algorithm>
+
+std::uint64_t count_records(const RecordFile& file, std::size_t record_size) {
+  return file.size() / record_size;
+}
+
+void read_clamped_record(const RecordFile& file, std::uint64_t n, std::span<std::uint8_t> out) {
+  n = std::max<std::uint64_t>(std::min(n, count_records(file, out.size())), 1);
+  file.read_at((n - 1) * out.size(), out);
+}
+
+void write_record(RecordFile& file, std::uint64_t n, std::span<const std::uint8_t> data) {
+  file.write_at((n - 1) * data.size(), data);
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstdint>
+
+#include "store/header_record.h"
+#include "store/record_file.h"
+
+// Reads header record n. Numbers past the last record read the last one and
+// 0 reads record 1, so every number yields a header. Read errors are not
+// reported; what cannot be read is zero.
+HeaderRecord read_header(const RecordFile& header_file, std::uint16_t n);
+
+// Writes `header` over record n, or, when n is beyond the last record,
+// appends it as the record after the last whatever n was; 0 writes record 1.
+// Write errors are not reported. Whoever appends raises the header count.
+void write_header(RecordFile& header_file, std::uint16_t n, const HeaderRecord& header);

@@ -1,0 +1,93 @@
+#include "store/header_record.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstring>
+#include <string_view>
+
+#include "store/little_endian.h"
+#include "store/text_field.h"
+
+namespace {
+
+// Calls visit(field, place) for every text field with its place in the
+// record, so that encoding and decoding share one list of fields.
+template <typename Header, typename Visit>
+void for_each_text_field(Header& h, Visit visit) {
+  visit(h.year, kHeaderYear);
+  visit(h.written_page_no, kHeaderWrittenPageNo);
+  visit(h.district, kHeaderDistrict);
+  visit(h.county, kHeaderCounty);
+  visit(h.state, kHeaderState);
+  visit(h.post_office_or_city, kHeaderPostOfficeOrCity);
+  visit(h.ward, kHeaderWard);
+  visit(h.institution, kHeaderInstitution);
+  visit(h.date, kHeaderDate);
+  visit(h.supervisor_district, kHeaderSupervisorDistrict);
+  visit(h.enumeration_district, kHeaderEnumerationDistrict);
+  visit(h.sheet_no, kHeaderSheetNo);
+  visit(h.enumerator, kHeaderEnumerator);
+  visit(h.street, kHeaderStreet);
+  visit(h.house_no, kHeaderHouseNo);
+  visit(h.dwelling_no, kHeaderDwellingNo);
+  visit(h.family_no, kHeaderFamilyNo);
+  visit(h.printed_page_no, kHeaderPrintedPageNo);
+  visit(h.neighbors[0], kHeaderNeighbors[0]);
+  visit(h.neighbors[1], kHeaderNeighbors[1]);
+  visit(h.notes, kHeaderNotes);
+}
+
+std::size_t slot_offset(std::size_t slot) {
+  return kHeaderPersonSlots.offset + slot * kPersonSlotSize;
+}
+
+}  // namespace
+
+HeaderBytes encode_header(const HeaderRecord& header) {
+  HeaderBytes bytes{};
+  for_each_text_field(header, [&](const auto& field, FieldPlace place) {
+    std::memcpy(bytes.data() + place.offset, field, place.size);
+  });
+  for (std::size_t slot = 0; slot < kPersonSlotCount; ++slot) {
+    put_u32(bytes.data() + slot_offset(slot), header.person_slots[slot]);
+  }
+  return bytes;
+}
+
+HeaderRecord decode_header(const HeaderBytes& bytes) {
+  HeaderRecord header{};
+  for_each_text_field(header, [&](auto& field, FieldPlace place) {
+    std::memcpy(field, bytes.data() + place.offset, place.size);
+  });
+  for (std::size_t slot = 0; slot < kPersonSlotCount; ++slot) {
+    header.person_slots[slot] = get_u32(bytes.data() + slot_offset(slot));
+  }
+  return header;
+}
+
+HeaderRecord empty_header() {
+  return HeaderRecord{};
+}
+
+bool headers_equal(const HeaderRecord& a, const HeaderRecord& b) {
+  const auto same = [](const auto& x, const auto& y) { return field_text(x) == field_text(y); };
+  return same(a.printed_page_no, b.printed_page_no) && same(a.district, b.district) &&
+         same(a.county, b.county) && same(a.state, b.state) && same(a.date, b.date) &&
+         same(a.neighbors[0], b.neighbors[0]) && same(a.neighbors[1], b.neighbors[1]) &&
+         same(a.notes, b.notes) && same(a.family_no, b.family_no) &&
+         a.person_slots == b.person_slots;
+}
+
+int header_year(const HeaderRecord& header) {
+  std::string_view text = field_text(header.year);
+  text.remove_prefix(std::min(text.find_first_not_of(' '), text.size()));
+  int year = 0;
+  std::from_chars(text.data(), text.data() + text.size(), year);
+  return year;
+}
+
+std::size_t entry_count(const HeaderRecord& header) {
+  std::size_t count = 0;
+  while (count < kPersonSlotCount && header.person_slots[count] != 0) ++count;
+  return count;
+}

@@ -1,0 +1,87 @@
+#include "store/record_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <utility>
+
+namespace {
+
+int open_flags(RecordFile::Mode mode) {
+  switch (mode) {
+    case RecordFile::Mode::read_only:
+      return O_RDONLY;
+    case RecordFile::Mode::read_write:
+      return O_RDWR;
+    case RecordFile::Mode::create_new:
+      return O_RDWR | O_CREAT | O_EXCL;
+  }
+  return O_RDONLY;
+}
+
+}  // namespace
+
+RecordFile::~RecordFile() {
+  close();
+}
+
+RecordFile::RecordFile(RecordFile&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+
+RecordFile& RecordFile::operator=(RecordFile&& other) noexcept {
+  if (this != &other) {
+    close();
+    fd_ = std::exchange(other.fd_, -1);
+  }
+  return *this;
+}
+
+RecordFile RecordFile::open(const std::string& path, Mode mode, std::error_code& error) {
+  int fd;
+  do {
+    fd = ::open(path.c_str(), open_flags(mode) | O_CLOEXEC, 0666);
+  } while (fd < 0 && errno == EINTR);
+  error = fd < 0 ? std::error_code(errno, std::generic_category()) : std::error_code();
+  return RecordFile(fd);
+}
+
+std::uint64_t RecordFile::size() const {
+  struct stat info;
+  if (fd_ < 0 || ::fstat(fd_, &info) != 0) return 0;
+  return static_cast<std::uint64_t>(info.st_size);
+}
+
+bool RecordFile::read_at(std::uint64_t offset, std::span<std::uint8_t> out) const {
+  std::size_t done = 0;
+  while (fd_ >= 0 && done < out.size()) {
+    const ssize_t n =
+        ::pread(fd_, out.data() + done, out.size() - done, static_cast<off_t>(offset + done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    done += static_cast<std::size_t>(n);
+  }
+  std::fill(out.begin() + static_cast<std::ptrdiff_t>(done), out.end(), std::uint8_t{0});
+  return done == out.size();
+}
+
+bool RecordFile::write_at(std::uint64_t offset, std::span<const std::uint8_t> data) {
+  std::size_t done = 0;
+  while (fd_ >= 0 && done < data.size()) {
+    const ssize_t n =
+        ::pwrite(fd_, data.data() + done, data.size() - done, static_cast<off_t>(offset + done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    done += static_cast<std::size_t>(n);
+  }
+  return done == data.size();
+}
+
+bool RecordFile::sync() {
+  return fd_ >= 0 && ::fsync(fd_) == 0;
+}
+
+void RecordFile::close() {
+  if (fd_ >= 0) ::close(std::exchange(fd_, -1));
+}

@@ -1,0 +1,79 @@
+#include "store/person_file.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <limits>
+
+#include "scratch_directory.h"
+#include "store/database_file.h"
+
+namespace {
+
+PersonRecord numbered_person(std::uint16_t k) {
+  PersonRecord p{};
+  p.header_no = k;
+  std::strcpy(p.surname, "SMITH");
+  return p;
+}
+
+class PersonFileTest : public testing::Test {
+ protected:
+  void make_file(std::uint32_t count) {
+    std::filesystem::resize_file(path_, 0);
+    for (std::uint32_t k = 1; k <= count; ++k) {
+      ASSERT_EQ(write_person(file_, k, numbered_person(static_cast<std::uint16_t>(k))), 0);
+    }
+    ASSERT_EQ(file_.size(), count * 170u);
+  }
+
+  ScratchDirectory dir_;
+  std::string path_ = person_file_path(dir_.path());
+  RecordFile file_ = open_database_file(path_).file;
+};
+
+TEST_F(PersonFileTest, ReadClampsTheRecordNumber) {
+  make_file(3);
+  const std::vector<std::pair<std::uint32_t, std::uint16_t>> cases = {
+      {0, 1}, {1, 1}, {3, 3}, {4, 3}, {std::numeric_limits<std::uint32_t>::max(), 3}};
+  for (const auto& [n, record] : cases) {
+    EXPECT_EQ(read_person(file_, n).header_no, record) << "n = " << n;
+  }
+}
+
+TEST_F(PersonFileTest, ReadOfAnEmptyFileIsZeros) {
+  EXPECT_EQ(encode_person(read_person(file_, 1)), PersonBytes{});
+  EXPECT_EQ(encode_person(read_person(file_, 5)), PersonBytes{});
+}
+
+TEST_F(PersonFileTest, WriteAcceptsOnlyExistingNumbersAndTheNextOne) {
+  struct Case {
+    std::uint32_t n;
+    int result;
+    std::uint64_t count_after;
+  };
+  const std::vector<Case> cases = {{1, 0, 3}, {3, 0, 3},
+                                   {4, 0, 4}, {5, 1, 3},
+                                   {0, 1, 3}, {std::numeric_limits<std::uint32_t>::max(), 1, 3}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "n = " << c.n);
+    make_file(3);
+    const auto before = file_bytes(path_);
+    EXPECT_EQ(write_person(file_, c.n, numbered_person(99)), c.result);
+    EXPECT_EQ(file_.size(), c.count_after * 170);
+    if (c.result == 0) {
+      EXPECT_EQ(read_person(file_, c.n).header_no, 99);
+    } else {
+      EXPECT_EQ(file_bytes(path_), before);
+    }
+  }
+}
+
+TEST_F(PersonFileTest, FirstWriteToAnEmptyFileAppendsRecordOne) {
+  EXPECT_EQ(write_person(file_, 1, numbered_person(7)), 0);
+  EXPECT_EQ(file_.size(), 170u);
+  EXPECT_EQ(read_person(file_, 1).header_no, 7);
+}
+
+}  // namespace

@@ -1,0 +1,56 @@
+#include "support/program_fixture.h"
+
+#include <unistd.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "app/program.h"
+
+namespace fs = std::filesystem;
+
+void ProgramFixture::SetUp() {
+  old_dir_ = fs::current_path();
+  std::string pattern = (fs::temp_directory_path() / "rolvane-test-XXXXXX").string();
+  ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+  dir_ = pattern;
+  fs::current_path(dir_);
+}
+
+void ProgramFixture::TearDown() {
+  fs::current_path(old_dir_);
+  std::error_code ec;
+  fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add, ec);
+  fs::remove_all(dir_, ec);
+}
+
+int ProgramFixture::start(const std::vector<int>& script, const std::vector<std::string>& args) {
+  terminal_ = std::make_unique<ScriptedTerminal>(script);
+  std::ostringstream out, err;
+  const int code = run_program(*terminal_, args, out, err);
+  out_ = out.str();
+  err_ = err.str();
+  return code;
+}
+
+int ProgramFixture::run(const std::vector<int>& script, const std::vector<std::string>& args) {
+  return start(script, args);
+}
+
+void ProgramFixture::run_until_waiting(const std::vector<int>& script,
+                                       const std::vector<std::string>& args) {
+  EXPECT_THROW(start(script, args), ScriptExhausted) << "the program ended before the script";
+}
+
+std::string ProgramFixture::file_bytes(const std::string& relative) const {
+  std::ifstream in(dir_ / relative, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void ProgramFixture::write_file(const std::string& relative, const std::string& bytes) const {
+  std::ofstream(dir_ / relative, std::ios::binary) << bytes;
+}
+
+void ProgramFixture::make_dir(const std::string& relative) const {
+  fs::create_directories(dir_ / relative);
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/scripted_terminal.h"
+
+// Runs the whole program against a scripted terminal in a fresh temporary
+// working directory, so that a test reads like the user's keystrokes and
+// what they see.
+class ProgramFixture : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // Runs the program to its end; answers the exit code.
+  int run(const std::vector<int>& script, const std::vector<std::string>& args = {});
+  // Runs the program until it waits for a key after the script: the screen
+  // then shows what the user sees at that point.
+  void run_until_waiting(const std::vector<int>& script,
+                         const std::vector<std::string>& args = {});
+
+  const Screen& screen() const { return terminal_->last_screen(); }
+  std::string row(int r) const { return row_text(screen(), r); }
+  std::string row(int r, int first, int last) const { return row_text(screen(), r, first, last); }
+  int attr(int column, int r) const { return screen().cell(column, r).attr; }
+  int bells() const { return terminal_->bells(); }
+  bool restored() const { return terminal_->restored(); }
+  const std::string& out() const { return out_; }
+  const std::string& err() const { return err_; }
+
+  std::filesystem::path dir() const { return dir_; }
+  std::string file_bytes(const std::string& relative) const;
+  void write_file(const std::string& relative, const std::string& bytes) const;
+  void make_dir(const std::string& relative) const;
+
+ private:
+  int start(const std::vector<int>& script, const std::vector<std::string>& args);
+
+  std::filesystem::path dir_;
+  std::filesystem::path old_dir_;
+  std::unique_ptr<ScriptedTerminal> terminal_;
+  std::string out_;
+  std::string err_;
+};

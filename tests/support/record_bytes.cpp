@@ -1,0 +1,33 @@
+#include "support/record_bytes.h"
+
+RawHeader& RawHeader::field(int offset, int width, std::string_view text) {
+  std::string value(text.substr(0, static_cast<std::size_t>(width)));
+  value.resize(static_cast<std::size_t>(width), ' ');
+  bytes.replace(static_cast<std::size_t>(offset), value.size(), value);
+  bytes[static_cast<std::size_t>(offset + width)] = '\0';
+  return *this;
+}
+
+RawHeader& RawHeader::slot(int index, std::uint32_t person_record) {
+  for (int i = 0; i < 4; ++i) {
+    bytes[static_cast<std::size_t>(399 + index * 4 + i)] =
+        static_cast<char>((person_record >> (8 * i)) & 0xFF);
+  }
+  return *this;
+}
+
+std::string person_bytes(std::uint16_t header_no, std::string_view surname,
+                         std::string_view other_names) {
+  std::string bytes(170, '\0');
+  bytes[4] = static_cast<char>(header_no & 0xFF);
+  bytes[5] = static_cast<char>(header_no >> 8);
+  bytes.replace(6, surname.size(), surname);
+  bytes.replace(32, other_names.size(), other_names);
+  return bytes;
+}
+
+std::string concat(const std::vector<std::string>& records) {
+  std::string out;
+  for (const auto& r : records) out += r;
+  return out;
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Builds records byte by byte at the offsets of the file layout, written out
+// independently of the program's own encoder so that a test catches a fault
+// in either.
+struct RawHeader {
+  std::string bytes = std::string(495, '\0');
+
+  // Writes `text` at `offset`, padded with spaces to `width`, then a NUL:
+  // the way a field edited through a form is stored.
+  RawHeader& field(int offset, int width, std::string_view text);
+  RawHeader& slot(int index, std::uint32_t person_record);
+};
+
+// Common offsets and widths of the header fields the tests fill.
+namespace header_field {
+inline constexpr int kYear = 2, kDistrict = 13, kCounty = 34, kState = 55, kDate = 106,
+                     kFamilyNo = 189, kPrintedPageNo = 195, kNeighbors0 = 201, kNeighbors1 = 267,
+                     kNotes = 333;
+}
+
+std::string person_bytes(std::uint16_t header_no, std::string_view surname,
+                         std::string_view other_names);
+
+// A database file of the given records, one after another.
+std::string concat(const std::vector<std::string>& records);
