@@ -44,9 +44,9 @@ void store(std::span<char> buffer, const std::string& text) {
 }
 
 void pad(std::span<char> buffer, int width) {
-  const std::size_t length = strnlen(buffer.data(), static_cast<std::size_t>(width));
-  std::memset(buffer.data() + length, ' ', static_cast<std::size_t>(width) - length);
-  buffer[static_cast<std::size_t>(width)] = '\0';
+  const auto field = buffer.first(static_cast<std::size_t>(width));
+  std::fill(std::find(field.begin(), field.end(), '\0'), field.end(), ' ');
+  buffer[field.size()] = '\0';
 }
 
 // The text of one field split at the cursor: `left_` before it, `right_` from

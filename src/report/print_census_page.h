@@ -1,0 +1,13 @@
+#pragma once
+
+#include <cstdint>
+#include <ostream>
+
+#include "report/schedule_pages.h"
+#include "store/open_database.h"
+
+// Writes the transcription of header record n and its entries to `report`
+// (opened in binary: every line ends in CR LF) with the printer of the
+// header's census year. A header of no census year writes nothing.
+void print_census_page(std::ostream& report, OpenDatabase& db, SchedulePages& pages,
+                       std::uint16_t n);
