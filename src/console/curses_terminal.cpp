@@ -1,10 +1,11 @@
 #include "console/curses_terminal.h"
 
 #include <curses.h>
+#include <poll.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <array>
-#include <cerrno>
 #include <clocale>
 #include <stdexcept>
 #include <string>
@@ -27,9 +28,9 @@ constexpr const char* kTooSmallNotice = "Please enlarge the terminal to 80 x 25.
 // PC colour order (black, blue, green, cyan, red, magenta, brown, light
 // grey) to curses order; the bright eight follow in both.
 short curses_colour(int pc_colour) {
-  static constexpr std::array<short, 8> kCursesColour{
-      COLOR_BLACK, COLOR_BLUE, COLOR_GREEN, COLOR_CYAN,
-      COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
+  static constexpr std::array<short, 8> kCursesColour{COLOR_BLACK,  COLOR_BLUE, COLOR_GREEN,
+                                                      COLOR_CYAN,   COLOR_RED,  COLOR_MAGENTA,
+                                                      COLOR_YELLOW, COLOR_WHITE};
   return static_cast<short>(kCursesColour[pc_colour & 7] + (pc_colour & 8));
 }
 
@@ -41,7 +42,19 @@ void bind_extra_keys() {
   }
 }
 
-bool too_small() { return LINES < Screen::kRows || COLS < Screen::kColumns; }
+// Curses notices a resize while it waits for input, but misses one that comes
+// while it writes to the terminal until the next key. So a blocking read
+// waits in slices and looks at the terminal's size between them.
+constexpr int kResizeCheckMs = 200;
+
+bool input_hung_up() {
+  pollfd input{STDIN_FILENO, POLLIN, 0};
+  return poll(&input, 1, 0) > 0 && (input.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
+}
+
+bool too_small() {
+  return LINES < Screen::kRows || COLS < Screen::kColumns;
+}
 
 }  // namespace
 
@@ -154,26 +167,33 @@ bool CursesTerminal::key_waiting() {
 }
 
 std::optional<int> CursesTerminal::next_key(Wait wait) {
-  wtimeout(stdscr, wait == Wait::kBlock ? -1 : 0);
+  wtimeout(stdscr, wait == Wait::kBlock ? kResizeCheckMs : 0);
   for (;;) {
     wint_t input = 0;
-    errno = 0;
     const int kind = wget_wch(stdscr, &input);
     if (kind == ERR) {
       if (wait == Wait::kNoWait) return std::nullopt;
-      // A blocking read ends without a key only when a signal cut it short
-      // or the terminal is gone.
-      if (errno == EINTR) continue;
-      throw ProgramExit(kExitFatal, "rolvane: the terminal has gone away");
+      if (input_hung_up()) throw ProgramExit(kExitFatal, "rolvane: the terminal has gone away");
+      follow_resize();
+      continue;
     }
     if (kind == KEY_CODE_YES && input == KEY_RESIZE) {
       redraw();
       continue;
     }
-    const std::optional<int> key =
-        decode_key({kind == KEY_CODE_YES, static_cast<int>(input)});
+    const std::optional<int> key = decode_key({kind == KEY_CODE_YES, static_cast<int>(input)});
     if (key) return key;
   }
 }
 
-void CursesTerminal::bell() { beep(); }
+void CursesTerminal::follow_resize() {
+  winsize size{};
+  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0) return;
+  if (size.ws_row == LINES && size.ws_col == COLS) return;
+  resizeterm(size.ws_row, size.ws_col);
+  redraw();
+}
+
+void CursesTerminal::bell() {
+  beep();
+}

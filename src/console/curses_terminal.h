@@ -34,6 +34,8 @@ class CursesTerminal : public Terminal {
   // when kNoWait finds no key waiting.
   std::optional<int> next_key(Wait wait);
   void redraw();
+  // Redraws for a new terminal size that curses has not reported.
+  void follow_resize();
   void draw_cells(const Screen& screen);
   void draw_cell(int column, int row, const Cell& cell);
   short colour_pair(int foreground, int background);

@@ -88,6 +88,10 @@ std::optional<int> decode_key(CursesInput input) {
   return input.function_key ? decode_function_key(input.code) : decode_character(input.code);
 }
 
-int private_key_code(int program_key) { return kPrivateBase + program_key; }
+int private_key_code(int program_key) {
+  return kPrivateBase + program_key;
+}
 
-std::span<const KeyBinding> extra_key_bindings() { return kExtraBindings; }
+std::span<const KeyBinding> extra_key_bindings() {
+  return kExtraBindings;
+}

@@ -10,8 +10,8 @@
 
 namespace {
 
-constexpr std::array<int, 8> kSignals{SIGINT, SIGTERM, SIGHUP, SIGSEGV,
-                                      SIGABRT, SIGBUS, SIGFPE, SIGILL};
+constexpr std::array<int, 8> kSignals{SIGINT,  SIGTERM, SIGHUP, SIGSEGV,
+                                      SIGABRT, SIGBUS,  SIGFPE, SIGILL};
 
 // Everything the handler touches is set up before it is armed, so it needs
 // nothing but write, tcsetattr, sigaction and raise.
@@ -45,11 +45,16 @@ void on_fatal_signal(int signal) {
   raise(signal);
 }
 
+// A signal the process was started with ignored (SIGINT and SIGHUP under
+// nohup or in a background job) stays ignored.
 void install_handlers() {
   struct sigaction action {};
   action.sa_handler = on_fatal_signal;
   sigemptyset(&action.sa_mask);
-  for (int signal : kSignals) sigaction(signal, &action, &state.previous[signal]);
+  for (int signal : kSignals) {
+    sigaction(signal, nullptr, &state.previous[signal]);
+    if (state.previous[signal].sa_handler != SIG_IGN) sigaction(signal, &action, nullptr);
+  }
   state.installed = true;
 }
 
@@ -72,4 +77,6 @@ void set_terminal_restore_sequence(std::string_view sequence) {
   armed = was_armed;
 }
 
-void disarm_terminal_restore() { armed = 0; }
+void disarm_terminal_restore() {
+  armed = 0;
+}

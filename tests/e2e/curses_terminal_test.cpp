@@ -66,8 +66,7 @@ TEST(CursesTerminal, EditingKeysReachTheFieldEditor) {
       {"Left in normal cursor mode", [](PtySession& s) { s.send("\x1b[D"); }, "ab      ", 35},
       {"Home in normal cursor mode", [](PtySession& s) { s.send("\x1b[H"); }, "ab      ", 34},
       {"Right in normal cursor mode", [](PtySession& s) { s.send("\x1b[C"); }, "ab      ", 35},
-      {"Ctrl-Del", [](PtySession& s) { press(s, VTERM_KEY_DEL, VTERM_MOD_CTRL); }, "        ",
-       34},
+      {"Ctrl-Del", [](PtySession& s) { press(s, VTERM_KEY_DEL, VTERM_MOD_CTRL); }, "        ", 34},
   };
   ScratchDirectory dir;
   PtySession s(dir.path());
@@ -78,8 +77,8 @@ TEST(CursesTerminal, EditingKeysReachTheFieldEditor) {
     EXPECT_TRUE(s.wait_until([&] {
       return s.text(kFieldColumn, kFieldRow, 8) == step.field &&
              s.cursor() == std::pair(step.cursor_column, kFieldRow);
-    })) << "field \"" << s.text(kFieldColumn, kFieldRow, 8) << "\", cursor at column "
-        << s.cursor().first;
+    })) << "field \""
+        << s.text(kFieldColumn, kFieldRow, 8) << "\", cursor at column " << s.cursor().first;
   }
   EXPECT_TRUE(s.wait_for_colours(kFieldColumn, kFieldRow, Colours{P::kBlack, P::kLightGrey}));
 }
@@ -155,7 +154,10 @@ TEST(CursesTerminal, SignalsEndTheProgramWithTheTerminalRestored) {
   for (int signal : {SIGTERM, SIGINT, SIGHUP, SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL}) {
     SCOPED_TRACE(strsignal(signal));
     ScratchDirectory dir;
-    PtySession s(dir.path());
+    // A sanitizer build would otherwise catch the crash signals itself.
+    const PtySession::Options options{
+        .environment = {"ASAN_OPTIONS=handle_segv=0:handle_sigbus=0:handle_sigfpe=0:handle_sigill=0"}};
+    PtySession s(dir.path(), options);
     ASSERT_TRUE(wait_for_chooser(s));
     ASSERT_TRUE(s.alternate_screen());
     ASSERT_FALSE(s.line_mode());

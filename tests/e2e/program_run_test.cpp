@@ -23,7 +23,7 @@ const Colours kHighlight{P::kYellow, P::kBlue};
 const Colours kBox{P::kBlack, P::kLightGrey};
 const Colours kHot{P::kRed, P::kLightGrey};
 const Colours kMonoNormal{P::kLightGrey, P::kBlack};
-const Colours kMonoHot{P::kYellow, P::kLightGrey};
+const Colours kMonoHot{P::kYellow, P::kBlack};
 
 std::string repeat(std::string_view glyph, int times) {
   std::string out;
@@ -44,13 +44,8 @@ testing::AssertionResult wait_for_choice(PtySession& s, int row, std::string_vie
   return shown ? s.wait_for_colours(48, row, kBox) : shown;
 }
 
-// A database without pages starts the Add command at once: its year list
-// covers the browser, which comes back when ESC leaves the list.
-testing::AssertionResult leave_the_year_list(PtySession& s) {
-  testing::AssertionResult year_list =
-      s.wait_for_text(2, 3, "Use up and down arrow keys to select year then hit ENTER");
-  if (!year_list) return year_list;
-  s.press(VTERM_KEY_ESCAPE);
+// Opening a database brings the browser with its frame.
+testing::AssertionResult wait_for_browser(PtySession& s) {
   return s.wait_for_text(1, 1, kBrowserTop);
 }
 
@@ -100,13 +95,13 @@ TEST(ProgramRun, NewDatabaseOpensInTheBrowserAndEscEscEnds) {
   ASSERT_TRUE(s.wait_for_text(34, 10, "smith"));
   s.press(VTERM_KEY_ENTER);
   ASSERT_TRUE(wait_for_choice(s, 10, "SMITH"));
-  EXPECT_TRUE(std::filesystem::is_directory(dir.path() / "smith"));
+  EXPECT_TRUE(std::filesystem::is_directory(dir.path() / "SMITH"));
   EXPECT_NE(s.colours(48, 8), kBox);
 
   s.press(VTERM_KEY_ENTER);
-  ASSERT_TRUE(leave_the_year_list(s));
-  EXPECT_TRUE(std::filesystem::exists(dir.path() / "smith" / "rol$head.dta"));
-  EXPECT_TRUE(std::filesystem::exists(dir.path() / "smith" / "rol$pers.dta"));
+  ASSERT_TRUE(wait_for_browser(s));
+  EXPECT_TRUE(std::filesystem::exists(dir.path() / "SMITH" / "rol$head.dta"));
+  EXPECT_TRUE(std::filesystem::exists(dir.path() / "SMITH" / "rol$pers.dta"));
   EXPECT_TRUE(s.wait_for_colours(1, 1, kNormal));
   EXPECT_TRUE(s.wait_for_colours(40, 1, kNormal));
   EXPECT_TRUE(s.wait_for_text(1, 2, "│"));
@@ -150,7 +145,7 @@ TEST(ProgramRun, MonochromeShowsTheFrameInLightGreyOnBlack) {
     s.press(VTERM_KEY_DOWN);
     ASSERT_TRUE(wait_for_choice(s, 10, "SMITH"));
     s.press(VTERM_KEY_ENTER);
-    ASSERT_TRUE(leave_the_year_list(s));
+    ASSERT_TRUE(wait_for_browser(s));
     EXPECT_TRUE(s.wait_for_colours(1, 1, kMonoNormal));
     EXPECT_TRUE(s.wait_for_colours(7, 2, kMonoHot));
     EXPECT_TRUE(s.wait_for_colours(8, 2, kBox));

@@ -23,8 +23,8 @@ using Clock = std::chrono::steady_clock;
 
 // Variables the test decides itself, so that the caller's terminal and
 // locale do not leak into what the program sees.
-constexpr std::string_view kReplacedVariables[] = {"TERM=", "LANG=",  "LC_ALL=",  "NO_COLOR=",
-                                                   "LINES=", "COLUMNS=", "ESCDELAY="};
+constexpr std::string_view kReplacedVariables[] = {
+    "TERM=", "LANG=", "LC_ALL=", "NO_COLOR=", "LINES=", "COLUMNS=", "ESCDELAY="};
 
 bool replaced(std::string_view entry) {
   for (std::string_view prefix : kReplacedVariables) {
@@ -33,11 +33,14 @@ bool replaced(std::string_view entry) {
   return false;
 }
 
-std::string_view variable_name(std::string_view entry) { return entry.substr(0, entry.find('=')); }
+std::string_view variable_name(std::string_view entry) {
+  return entry.substr(0, entry.find('='));
+}
 
 // Sets one NAME=value entry, replacing the variable's earlier value.
 void set_variable(std::vector<std::string>& env, const std::string& entry) {
-  std::erase_if(env, [&](const std::string& e) { return variable_name(e) == variable_name(entry); });
+  std::erase_if(env,
+                [&](const std::string& e) { return variable_name(e) == variable_name(entry); });
   env.push_back(entry);
 }
 
@@ -118,6 +121,11 @@ PtySession::PtySession(const std::filesystem::path& working_directory, const Opt
     // Crash tests end the program with SIGSEGV and the like: no core files.
     const rlimit no_core{0, 0};
     setrlimit(RLIMIT_CORE, &no_core);
+    // As from an interactive shell, whatever the test runner ignores.
+    for (int signal = 1; signal < NSIG; ++signal) std::signal(signal, SIG_DFL);
+    sigset_t none;
+    sigemptyset(&none);
+    sigprocmask(SIG_SETMASK, &none, nullptr);
     if (chdir(directory.c_str()) == 0) execve(argv[0], argv.data(), envp.data());
     _exit(127);
   }
@@ -184,7 +192,9 @@ void PtySession::type(std::string_view text) {
   while (!text.empty()) vterm_keyboard_unichar(vterm_, take_utf8(text), VTERM_MOD_NONE);
 }
 
-void PtySession::send(std::string_view bytes) { write_to_program(bytes); }
+void PtySession::send(std::string_view bytes) {
+  write_to_program(bytes);
+}
 
 bool PtySession::pump(std::chrono::milliseconds timeout) {
   if (closed_) return false;
@@ -253,7 +263,9 @@ std::string PtySession::text(int column, int row, int length) const {
   return out;
 }
 
-std::string PtySession::row_text(int row) const { return text(1, row, columns_); }
+std::string PtySession::row_text(int row) const {
+  return text(1, row, columns_);
+}
 
 std::string PtySession::screen_text() const {
   std::string out;
@@ -295,10 +307,11 @@ void PtySession::resize(int rows, int columns) {
   ioctl(master_, TIOCSWINSZ, &size);
 }
 
-void PtySession::send_signal(int signal) { kill(child_, signal); }
+void PtySession::send_signal(int signal) {
+  kill(child_, signal);
+}
 
-std::optional<PtySession::ExitStatus> PtySession::wait_for_exit(
-    std::chrono::milliseconds timeout) {
+std::optional<PtySession::ExitStatus> PtySession::wait_for_exit(std::chrono::milliseconds timeout) {
   const Clock::time_point deadline = Clock::now() + timeout;
   const auto poll_interval = std::chrono::milliseconds(10);
   while (!exit_status_ && Clock::now() < deadline) {
@@ -309,8 +322,8 @@ std::optional<PtySession::ExitStatus> PtySession::wait_for_exit(
     int status = 0;
     const pid_t ended = waitpid(child_, &status, WNOHANG);
     if (ended == child_) {
-      exit_status_ = WIFEXITED(status) ? ExitStatus{WEXITSTATUS(status), 0}
-                                       : ExitStatus{-1, WTERMSIG(status)};
+      exit_status_ =
+          WIFEXITED(status) ? ExitStatus{WEXITSTATUS(status), 0} : ExitStatus{-1, WTERMSIG(status)};
     } else {
       std::this_thread::sleep_for(poll_interval);
     }
@@ -320,5 +333,6 @@ std::optional<PtySession::ExitStatus> PtySession::wait_for_exit(
 
 std::string PtySession::output_after_alternate_screen() const {
   const std::size_t at = output_.rfind(kLeaveAlternateScreen);
-  return at == std::string::npos ? std::string() : output_.substr(at + kLeaveAlternateScreen.size());
+  return at == std::string::npos ? std::string()
+                                 : output_.substr(at + kLeaveAlternateScreen.size());
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <sys/types.h>
 #include <vterm.h>
 
 #include <chrono>
@@ -9,7 +10,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <sys/types.h>
 #include <vector>
 
 // The built program running in a pseudo-terminal whose other end is a
@@ -20,11 +20,11 @@
 class PtySession {
  public:
   struct Options {
-    std::vector<std::string> args;
+    std::vector<std::string> args{};
     int rows = 25;
     int columns = 80;
     // NAME=value entries added to the environment the program starts with.
-    std::vector<std::string> environment;
+    std::vector<std::string> environment{};
   };
 
   // Colours as the emulator reports them: an index into its 256-colour
