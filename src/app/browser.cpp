@@ -4,8 +4,14 @@
 #include <string>
 
 #include "app/browser_screen.h"
+#include "app/census_year_services.h"
 #include "app/database_open.h"
+#include "app/person_grid.h"
+#include "app/search_command.h"
+#include "console/bars.h"
 #include "console/keys.h"
+#include "report/census_years.h"
+#include "report/record_output.h"
 #include "store/header_file.h"
 #include "store/open_database.h"
 
@@ -16,41 +22,46 @@ constexpr int kMostStripOffset = 80;
 
 class Browser {
  public:
-  Browser(Console& con, OpenDatabase& db, BrowserPages& pages) : con_(con), db_(db), pages_(pages) {}
+  Browser(Console& con, OpenDatabase& db, ShellState& shell) : con_(con), db_(db), shell_(shell) {}
 
   void show_header(std::uint16_t record);
   void run_key_loop();
 
  private:
   void act_on(int key);
+  void add();
+  void enter_entries();
   void write_strip();
   void strip_left();
   void strip_right();
 
   Console& con_;
   OpenDatabase& db_;
-  BrowserPages& pages_;
+  ShellState& shell_;
   std::string strip_;
   int strip_offset_ = 0;
 };
 
 void Browser::write_strip() {
   const auto from = static_cast<std::size_t>(strip_offset_);
-  if (from < strip_.size()) con_.write_at(2, kStripRow, std::string_view(strip_).substr(from, kStripWidth));
+  if (from < strip_.size()) {
+    con_.write_at(2, kStripRow, std::string_view(strip_).substr(from, kStripWidth));
+  }
 }
 
 void Browser::show_header(std::uint16_t record) {
   con_.set_normal();
   db_.current_header = record;
   const HeaderRecord header = read_header(db_.header_file, record);
-  strip_.clear();  // the column strips come with the census years' forms
+  strip_ = census_column_strip(find_census_year(header_year(header)));
   strip_offset_ = 0;
   write_strip();
   write_header_fields(con_, header);
   Screen& screen = con_.screen();
-  screen.set_window(pages_.view.left, pages_.view.top, pages_.view.right, pages_.view.bottom);
+  screen.set_window(2, 8, 79, 19);
   screen.clear_window();
   screen.set_full_window();
+  show_all_people(con_, db_, shell_.pages, shell_.installed, header);
   con_.set_normal();
 }
 
@@ -59,29 +70,63 @@ void Browser::strip_left() {
     --strip_offset_;
     write_strip();
   }
-  scroll_page_left(con_, pages_.view, pages_.installed, 1);
+  scroll_page_left(con_, shell_.pages.view, shell_.installed, 1);
 }
 
 void Browser::strip_right() {
   if (strip_offset_ >= kMostStripOffset) return;
   ++strip_offset_;
   write_strip();
-  scroll_page_right(con_, pages_.view, pages_.installed, 1);
+  scroll_page_right(con_, shell_.pages.view, shell_.installed, 1);
+}
+
+// The entry form of the current page, with the command bar shaded while
+// it runs; then the browser as it was, showing the page's new entries.
+void Browser::enter_entries() {
+  draw_shade_line(con_, 2);
+  enter_page_entries(con_, db_, shell_.pages);
+  draw_browser_command_bar(con_);
+  draw_shade_line(con_, 6);
+  show_browser_status_line(con_);
+  show_header(db_.current_header);
+}
+
+void Browser::add() {
+  const bool added = add_header(con_, db_, shell_.year);
+  show_header(db_.current_header);
+  if (added) enter_entries();
 }
 
 void Browser::act_on(int key) {
+  const ViewRect& view = shell_.pages.view;
   switch (key) {
+    case 'A':
+      add();
+      break;
+    case key::kPgDn:
+      enter_entries();
+      break;
+    case 'M':
+      if (db_.current_header > 1) modify_header(con_, db_);
+      show_header(db_.current_header);
+      break;
     case 'N':
       if (db_.current_header < db_.header_count) show_header(db_.current_header + 1);
       break;
     case 'P':
       if (db_.current_header > 2) show_header(db_.current_header - 1);
       break;
+    case 'O':
+      output_record_command(con_, db_, shell_.pages);
+      break;
+    case 'S':
+      search_command(con_, db_, shell_.pages, [this](std::uint16_t h) { show_header(h); });
+      break;
     case key::kUp:
-      scroll_page_up(con_, pages_.view, pages_.installed, 1);
+      scroll_page_up(con_, view, shell_.installed, 1);
       break;
     case key::kDown:
-      scroll_page_down(con_, pages_.view, pages_.installed, 1);
+      scroll_page_down(con_, view, shell_.installed, 1);
       break;
     case key::kLeft:
       strip_left();
@@ -105,29 +150,32 @@ void Browser::run_key_loop() {
 }
 
 // The open files close with the OpenDatabase; the pages drawn from them go.
-void release_pages(BrowserPages& pages) {
-  free_grid_page(pages.grid);
-  pages.installed = TextPage{};
+void release_pages(ShellState& shell) {
+  free_grid_page(shell.pages.grid);
+  for (TextPage& page : shell.pages.household) {
+    if (page.allocated()) free_page(page);
+  }
+  shell.installed = TextPage{};
 }
 }  // namespace
 
-BrowserEnd run_browser(Console& con, const DatabasePaths& paths, BrowserPages& pages) {
+BrowserEnd run_browser(Console& con, const DatabasePaths& paths, ShellState& shell) {
   OpenDatabase db = open_database_or_end(con, paths);
-  create_grid_page(con, pages.grid);
+  create_grid_page(con, shell.pages.grid);
   draw_browser_screen(con);
   show_browser_status_line(con);
   db.empty_header = empty_header();
   db.current_header = 0;
   if (const auto key = check_sizes_or_report(con, db)) {
-    release_pages(pages);
+    release_pages(shell);
     return *key == key::kEsc ? BrowserEnd::kEndProgram : BrowserEnd::kToChooser;
   }
-  Browser browser(con, db, pages);
+  Browser browser(con, db, shell);
   browser.show_header(db.header_count > 1 ? db.header_count : 1);
   con.goto_xy(80, 25);
   // A database without pages starts with the Add command.
   if (db.header_count == 1) con.push_back_key('A');
   browser.run_key_loop();
-  release_pages(pages);
+  release_pages(shell);
   return BrowserEnd::kToChooser;
 }

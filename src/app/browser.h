@@ -1,17 +1,18 @@
 #pragma once
 
 #include "app/chooser.h"
+#include "app/header_commands.h"
 #include "console/console.h"
-#include "console/grid_page.h"
 #include "console/text_page.h"
+#include "report/schedule_pages.h"
 
-// The pages the browser shows entries through. The view rectangle and the
-// grid's position keep their values from one database to the next; the
-// grid's cells and the installed page live as long as the open database.
-struct BrowserPages {
-  ViewRect view;
-  GridPage grid;
-  // The page the arrow keys scroll; without cells until a page is drawn.
+// What the shell keeps for the whole run beside the open database.
+struct ShellState {
+  ChooserMemory chooser;
+  RememberedYear year;
+  SchedulePages pages;
+  // The page the browser's arrow keys scroll; without cells until a page
+  // of entries is drawn, and again after each database is closed.
   TextPage installed;
 };
 
@@ -22,4 +23,4 @@ enum class BrowserEnd {
 
 // Opens the database at `paths`, runs the header browser until ESC and
 // closes the database again.
-BrowserEnd run_browser(Console& con, const DatabasePaths& paths, BrowserPages& pages);
+BrowserEnd run_browser(Console& con, const DatabasePaths& paths, ShellState& shell);

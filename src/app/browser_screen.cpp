@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "console/bars.h"
+#include "schedules/headers/browser_key_help.h"
 
 namespace {
 constexpr int kBarRow = 2;
@@ -60,8 +61,7 @@ void draw_browser_screen(Console& con) {
 void draw_browser_command_bar(Console& con) { draw_command_bar(con, kBarRow, command_bar_text()); }
 
 void show_browser_status_line(Console& con) {
-  show_status_line(con,
-                   "   ESC to exit               PgDn for Individuals          Arrows to Scroll ");
+  show_status_line(con, kBrowserKeyHelp);
 }
 
 void write_header_fields(Console& con, const HeaderRecord& h) {

@@ -17,10 +17,9 @@ namespace {
 constexpr int kStartAttribute = 7;
 
 void database_loop(Console& con) {
-  ChooserMemory memory;
-  BrowserPages pages;
-  while (auto paths = choose_database(con, memory)) {
-    if (run_browser(con, *paths, pages) == BrowserEnd::kEndProgram) return;
+  ShellState shell;
+  while (auto paths = choose_database(con, shell.chooser)) {
+    if (run_browser(con, *paths, shell) == BrowserEnd::kEndProgram) return;
   }
 }
 

@@ -27,12 +27,12 @@ std::string framed(std::initializer_list<std::pair<int, std::string>> texts) {
 class BrowserTest : public ProgramFixture {
  protected:
   // A database FIVE of five pages, record k + 1 naming its district "Town k".
-  void make_five_pages() {
+  void make_five_pages(const std::string& year = "1850") {
     make_dir("FIVE");
     std::vector<std::string> records{std::string(495, '\0')};
     for (int k = 1; k <= 5; ++k) {
       records.push_back(RawHeader{}
-                            .field(hf::kYear, 4, "1850")
+                            .field(hf::kYear, 4, year)
                             .field(hf::kDistrict, 20, "Town " + std::to_string(k))
                             .field(hf::kCounty, 20, "Essex")
                             .field(hf::kState, 2, "MA")
@@ -53,7 +53,10 @@ class BrowserTest : public ProgramFixture {
 };
 
 TEST_F(BrowserTest, NewDatabaseGetsBothFilesAndTheScratchHeader) {
+  // Without pages the browser starts the Add command; ESC leaves its list.
   run_until_waiting(keys({key::kEnter, "smith", key::kEnter, key::kEnter}));
+  EXPECT_EQ(row(3, 2, 57), "Use up and down arrow keys to select year then hit ENTER");
+  run_until_waiting(keys({key::kEnter, "smith", key::kEnter, key::kEnter, key::kEsc}));
   EXPECT_EQ(file_bytes("SMITH/rol$head.dta"), std::string(495, '\0'));
   EXPECT_EQ(file_bytes("SMITH/rol$pers.dta"), "");
   EXPECT_EQ(row(3, 12, 31), std::string(20, ' '));
@@ -73,7 +76,9 @@ TEST_F(BrowserTest, ScreenFrameLabelsBarAndStatusLine) {
                             {47, "PageNo:"}, {55, "7"}}));
   EXPECT_EQ(row(5), "╞" + repeat("═", 78) + "╡");
   EXPECT_EQ(row(6), "│" + repeat("▒", 78) + "│");
-  for (int r = 7; r <= 19; ++r) EXPECT_EQ(row(r), framed({})) << r;
+  // The 1850 column letters over the (empty) rows of persons.
+  EXPECT_EQ(row(7), framed({{2, "A                    B                   C D E F             G       H       I"}}));
+  for (int r = 8; r <= 19; ++r) EXPECT_EQ(row(r), framed({})) << r;
   EXPECT_EQ(row(20), "╞" + repeat("═", 78) + "╡");
   EXPECT_EQ(row(21), framed({{2, "Neighbors:"}, {12, "Jones, Brown"}}));
   EXPECT_EQ(row(22), framed({{12, "Smith"}}));
@@ -129,7 +134,8 @@ TEST_F(BrowserTest, OpensOnTheLastPageAndPagesWithinTheFile) {
 }
 
 TEST_F(BrowserTest, ArrowsWithoutAPageRingTheBellAndTheStripStopsAtEighty) {
-  make_five_pages();
+  // A household page without its household installs no page to scroll.
+  make_five_pages("1790");
   std::vector<int> script = open_first();
   script.insert(script.end(), {key::kUp, key::kDown, key::kLeft});
   run_until_waiting(script);

@@ -44,8 +44,13 @@ testing::AssertionResult wait_for_choice(PtySession& s, int row, std::string_vie
   return shown ? s.wait_for_colours(48, row, kBox) : shown;
 }
 
-// Opening a database brings the browser with its frame.
-testing::AssertionResult wait_for_browser(PtySession& s) {
+// A database without pages starts the Add command at once: its year list
+// covers the browser, which comes back when ESC leaves the list.
+testing::AssertionResult leave_the_year_list(PtySession& s) {
+  testing::AssertionResult year_list =
+      s.wait_for_text(2, 3, "Use up and down arrow keys to select year then hit ENTER");
+  if (!year_list) return year_list;
+  s.press(VTERM_KEY_ESCAPE);
   return s.wait_for_text(1, 1, kBrowserTop);
 }
 
@@ -99,7 +104,7 @@ TEST(ProgramRun, NewDatabaseOpensInTheBrowserAndEscEscEnds) {
   EXPECT_NE(s.colours(48, 8), kBox);
 
   s.press(VTERM_KEY_ENTER);
-  ASSERT_TRUE(wait_for_browser(s));
+  ASSERT_TRUE(leave_the_year_list(s));
   EXPECT_TRUE(std::filesystem::exists(dir.path() / "SMITH" / "rol$head.dta"));
   EXPECT_TRUE(std::filesystem::exists(dir.path() / "SMITH" / "rol$pers.dta"));
   EXPECT_TRUE(s.wait_for_colours(1, 1, kNormal));
@@ -145,7 +150,7 @@ TEST(ProgramRun, MonochromeShowsTheFrameInLightGreyOnBlack) {
     s.press(VTERM_KEY_DOWN);
     ASSERT_TRUE(wait_for_choice(s, 10, "SMITH"));
     s.press(VTERM_KEY_ENTER);
-    ASSERT_TRUE(wait_for_browser(s));
+    ASSERT_TRUE(leave_the_year_list(s));
     EXPECT_TRUE(s.wait_for_colours(1, 1, kMonoNormal));
     EXPECT_TRUE(s.wait_for_colours(7, 2, kMonoHot));
     EXPECT_TRUE(s.wait_for_colours(8, 2, kBox));

@@ -19,12 +19,27 @@ void ProgramFixture::SetUp() {
 
 void ProgramFixture::TearDown() {
   fs::current_path(old_dir_);
-  std::error_code ec;
-  fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add, ec);
-  fs::remove_all(dir_, ec);
+  for (const fs::path& path : {dir_, setup_}) {
+    std::error_code ec;
+    fs::permissions(path, fs::perms::owner_all, fs::perm_options::add, ec);
+    fs::remove_all(path, ec);
+  }
+}
+
+// A script is replayed from the first key, so every run must find the
+// working directory as the test set it up, not as the run before left it.
+void ProgramFixture::restore_setup() {
+  if (setup_.empty()) {
+    setup_ = dir_.string() + ".setup";
+    fs::copy(dir_, setup_, fs::copy_options::recursive);
+    return;
+  }
+  for (const fs::directory_entry& entry : fs::directory_iterator(dir_)) fs::remove_all(entry);
+  fs::copy(setup_, dir_, fs::copy_options::recursive);
 }
 
 int ProgramFixture::start(const std::vector<int>& script, const std::vector<std::string>& args) {
+  restore_setup();
   terminal_ = std::make_unique<ScriptedTerminal>(script);
   std::ostringstream out, err;
   const int code = run_program(*terminal_, args, out, err);
@@ -47,10 +62,13 @@ std::string ProgramFixture::file_bytes(const std::string& relative) const {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+// Setting up after a run changes what every later run starts from.
 void ProgramFixture::write_file(const std::string& relative, const std::string& bytes) const {
   std::ofstream(dir_ / relative, std::ios::binary) << bytes;
+  if (!setup_.empty()) std::ofstream(setup_ / relative, std::ios::binary) << bytes;
 }
 
 void ProgramFixture::make_dir(const std::string& relative) const {
   fs::create_directories(dir_ / relative);
+  if (!setup_.empty()) fs::create_directories(setup_ / relative);
 }

@@ -17,6 +17,8 @@ class ProgramFixture : public ::testing::Test {
   void SetUp() override;
   void TearDown() override;
 
+  // Each run starts from the working directory as the test set it up
+  // (make_dir, write_file), whatever an earlier run did to it.
   // Runs the program to its end; answers the exit code.
   int run(const std::vector<int>& script, const std::vector<std::string>& args = {});
   // Runs the program until it waits for a key after the script: the screen
@@ -40,8 +42,10 @@ class ProgramFixture : public ::testing::Test {
 
  private:
   int start(const std::vector<int>& script, const std::vector<std::string>& args);
+  void restore_setup();
 
   std::filesystem::path dir_;
+  std::filesystem::path setup_;  // the working directory before the first run
   std::filesystem::path old_dir_;
   std::unique_ptr<ScriptedTerminal> terminal_;
   std::string out_;

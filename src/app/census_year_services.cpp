@@ -1,0 +1,20 @@
+#include "app/census_year_services.h"
+
+#include "schedules/household/household_entry.h"
+#include "schedules/population/entry_form.h"
+
+void enter_census_persons(Console& con, OpenDatabase& db, SchedulePages& pages,
+                          const CensusYear& year, HeaderRecord& header_copy) {
+  if (year.household != nullptr) {
+    TextPage& page = pages.household[static_cast<std::size_t>(year.household_page)];
+    enter_persons(con, db, pages.view, *year.household, page, header_copy);
+  } else {
+    enter_persons(con, db, pages.view, pages.grid, *year.population, header_copy);
+  }
+}
+
+std::string census_column_strip(const CensusYear* year) {
+  if (year == nullptr) return {};
+  if (year->household != nullptr) return std::string(static_cast<std::size_t>(year->household->column_strip_length), ' ');
+  return std::string(year->population->column_strip);
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+#include "console/console.h"
+#include "report/census_years.h"
+#include "report/schedule_pages.h"
+#include "store/header_record.h"
+#include "store/open_database.h"
+
+// The census year modules' services to the shell, by the year table.
+
+// The year's entry form on `header_copy`, the caller's copy of the current
+// header, which receives the entries' record numbers.
+void enter_census_persons(Console& con, OpenDatabase& db, SchedulePages& pages,
+                          const CensusYear& year, HeaderRecord& header_copy);
+
+// The strip of column letters over the year's rows; empty for no census year.
+std::string census_column_strip(const CensusYear* year);

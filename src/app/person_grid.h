@@ -1,0 +1,14 @@
+#pragma once
+
+#include "console/console.h"
+#include "console/text_page.h"
+#include "report/schedule_pages.h"
+#include "store/header_record.h"
+#include "store/open_database.h"
+
+// Draws the entries of `header` through the view rectangle with its census
+// year's module and makes the page drawn the `installed` one, which the
+// browser's arrow keys scroll. A household header without entries draws
+// nothing and leaves the installed page as it was.
+void show_all_people(Console& con, OpenDatabase& db, SchedulePages& pages, TextPage& installed,
+                     const HeaderRecord& header);

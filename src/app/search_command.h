@@ -1,0 +1,13 @@
+#pragma once
+
+#include "console/console.h"
+#include "report/schedule_pages.h"
+#include "search/result_screen.h"
+#include "store/open_database.h"
+
+// The browser's S command: the criteria form, the scan of every header, and
+// the result screen over the found pages. Afterwards the browser's bars are
+// back and the current header is the found page last shown, or unchanged
+// when the search was cancelled or found nothing.
+void search_command(Console& con, OpenDatabase& db, SchedulePages& pages,
+                    const ShowHeader& show_header);

@@ -1,0 +1,72 @@
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "console/bars.h"
+#include "console/box.h"
+#include "console/field_editor.h"
+#include "console/form.h"
+#include "console/text_routines.h"
+#include "schedules/headers/browser_key_help.h"
+#include "schedules/headers/header_form.h"
+#include "store/header_file.h"
+
+namespace {
+constexpr int kLabelColumn = 2;
+
+// The label without its "%s": the field's input starts right after it.
+std::string_view label_of(const HeaderFormLine& line) {
+  std::string_view format(line.label_format);
+  return format.substr(0, format.size() - 2);
+}
+
+int input_column(const HeaderFormLine& line) {
+  return kLabelColumn + static_cast<int>(label_of(line).size());
+}
+
+// The field's text up to its NUL, never past its slot.
+std::string_view text_of(std::span<char> slot) {
+  return std::string_view(slot.data(), strnlen(slot.data(), slot.size()));
+}
+
+void write_labels(Console& con, const HeaderForm& form, HeaderRecord& header) {
+  con.set_highlight();
+  for (const HeaderFormLine& line : form.lines) {
+    con.write_at(kLabelColumn, line.row,
+                 std::string(label_of(line)) + std::string(text_of(header_field(header, line.field))));
+  }
+}
+
+void finish(HeaderRecord& h) {
+  upper_case(h.state);
+  capitalize_words(left_justify(h.county));
+  capitalize_words(left_justify(h.district));
+  capitalize_words(h.date);
+}
+
+void set_year_text(HeaderRecord& header, int year) {
+  std::snprintf(header.year, sizeof header.year, "%04d", year);
+}
+}  // namespace
+
+bool edit_header(Console& con, OpenDatabase& db, int year) {
+  const HeaderForm* form = header_form(year);
+  if (form == nullptr) return false;
+  HeaderRecord header = read_header(db.header_file, db.current_header);
+  set_year_text(header, year);
+  draw_box(con, 1, 1, 80, form->frame_bottom);
+  std::vector<FieldDesc> fields;
+  for (const HeaderFormLine& line : form->lines) {
+    const std::span<char> slot = header_field(header, line.field);
+    fields.push_back(make_field(input_column(line), line.row, static_cast<int>(slot.size()) - 1, slot));
+  }
+  write_labels(con, *form, header);
+  show_status_line(con, "F7 when finished");
+  run_wrapping_form(con, fields);
+  finish(header);
+  show_status_line(con, kBrowserKeyHelp);
+  if (is_blank(header.state)) return false;
+  write_header(db.header_file, db.current_header, header);
+  return true;
+}

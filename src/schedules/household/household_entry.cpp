@@ -1,0 +1,196 @@
+#include "schedules/household/household_entry.h"
+
+#include <cctype>
+#include <cstdint>
+#include <limits>
+#include <string>
+
+#include "console/bars.h"
+#include "console/field_editor.h"
+#include "console/keys.h"
+#include "console/message_box.h"
+#include "console/text_routines.h"
+#include "schedules/household/household_field.h"
+#include "schedules/household/household_page.h"
+#include "store/person_file.h"
+#include "store/soundex.h"
+
+namespace {
+
+constexpr int kLabelRow = 6;
+constexpr int kColumnStripRow = 7;
+constexpr int kCountWidth = 2;
+
+// The one household of the header, made when the header has none yet.
+// Answers false, changing nothing, when the person file cannot number one
+// more record.
+bool find_household(OpenDatabase& db, std::uint16_t header_no, std::uint32_t& slot,
+                    PersonRecord& household) {
+  if (slot != 0) {
+    household = read_person(db.person_file, slot);
+    return true;
+  }
+  if (db.person_count == std::numeric_limits<std::uint32_t>::max()) return false;
+  household = PersonRecord{};
+  household.header_no = header_no;
+  slot = ++db.person_count;
+  return true;
+}
+
+void say_person_file_full(Console& con) {
+  show_message_box(con, 15, 10, 65, 13, con.colours().box,
+                   {"\aThe person file cannot hold another entry.  ", "Hit any key to continue"});
+}
+
+// The number at the start of a count's text: leading spaces skipped, then
+// an optional plus sign and digits. A text without digits, or with a minus
+// sign, counts 0, so that no count runs over its box when drawn.
+char parse_count(const char* text) {
+  while (*text == ' ') ++text;
+  if (*text == '+') ++text;
+  unsigned number = 0;
+  for (; std::isdigit(static_cast<unsigned char>(*text)); ++text) {
+    number = number * 10 + static_cast<unsigned>(*text - '0');
+  }
+  return static_cast<char>(number & 0xFF);
+}
+
+// The form's state between keys: the page shows, through the view, the
+// section of the field being edited.
+struct EntryForm {
+  Console& con;
+  ViewRect& view;
+  const HouseholdSchedule& s;
+  TextPage& page;
+  PersonRecord& household;
+
+  int screen_column(const HouseholdField& f) const {
+    return f.column - page.view_column + view.left;
+  }
+  int screen_row(const HouseholdField& f) const { return f.row - page.view_row + view.top; }
+
+  int edit(const HouseholdField& f);
+  int edit_count(const HouseholdField& f);
+  void show_name(const HouseholdField& f);
+  int move(int field, int key);
+  int enter(int field);
+  int section_start(int field, int step) const;
+  int stacked_partner(int field, int key) const;
+};
+
+// Answers the key that ended the edit, after the field's finishing rule.
+int EntryForm::edit(const HouseholdField& f) {
+  if (f.kind == FieldKind::count) return edit_count(f);
+  const int key = edit_field(con, screen_column(f), screen_row(f), f.width, text_bytes(household, f));
+  if (f.kind == FieldKind::surname) {
+    left_justify(upper_case(household.surname));
+    soundex_code(household.surname, household.soundex);
+    show_name(f);
+  } else if (f.kind == FieldKind::other_names) {
+    left_justify(capitalize_words(household.other_names));
+    show_name(f);
+  }
+  return key;
+}
+
+// The count's text starts as what the field shows, so that ESC, which hands
+// back no new text, leaves both the screen and the stored count as they were.
+int EntryForm::edit_count(const HouseholdField& f) {
+  char text[kCountWidth + 1];
+  con.goto_xy(screen_column(f), screen_row(f));
+  read_screen_text(con, text, kCountWidth);
+  const int key = edit_field(con, screen_column(f), screen_row(f), kCountWidth, text);
+  if (key != -1) count_byte(household, f) = parse_count(text);
+  return key;
+}
+
+void EntryForm::show_name(const HouseholdField& f) {
+  con.set_highlight();
+  con.write_at(screen_column(f), screen_row(f), stored_text(household, f));
+  con.set_normal();
+}
+
+// The field the key leads to. Moves that may change the section take what
+// was typed on the screen into the page first, so that it is shown again
+// when the user comes back to that section.
+int EntryForm::move(int field, int key) {
+  const int n = static_cast<int>(s.fields.size());
+  const bool in_sections = s.sections.size() > 1;
+  switch (key) {
+    case key::kEnter:
+    case key::kTab:
+      grab_page_from_screen(con, view, page);
+      return enter((field + 1) % n);
+    case key::kShiftTab:
+      grab_page_from_screen(con, view, page);
+      return enter((field + n - 1) % n);
+    case key::kPgDn:
+    case key::kPgUp:
+      if (!in_sections) return field;
+      grab_page_from_screen(con, view, page);
+      return enter(section_start(field, key == key::kPgDn ? 1 : -1));
+    case key::kDown:
+    case key::kUp:
+      return stacked_partner(field, key);
+    default:
+      return field;
+  }
+}
+
+// Shows the section of `field` unless it is on the screen already.
+int EntryForm::enter(int field) {
+  const int view_row = section_of(s, field).view_row;
+  if (view_row != page.view_row) set_page_view_row(con, view, page, view_row);
+  return field;
+}
+
+// The first field of the section `step` sections on, around the ends.
+int EntryForm::section_start(int field, int step) const {
+  const int count = static_cast<int>(s.sections.size());
+  const int current = static_cast<int>(&section_of(s, field) - s.sections.data());
+  return s.sections[static_cast<std::size_t>((current + step + count) % count)].first_field;
+}
+
+int EntryForm::stacked_partner(int field, int key) const {
+  const StackedFields& st = s.stacked;
+  if (st.distance == 0) return field;
+  if (key == key::kDown && field >= st.first_upper && field <= st.last_upper) {
+    return field + st.distance;
+  }
+  if (key == key::kUp && field >= st.first_upper + st.distance &&
+      field <= st.last_upper + st.distance) {
+    return field - st.distance;
+  }
+  return field;
+}
+
+void run_fields(EntryForm& form) {
+  int field = 0;
+  for (;;) {
+    const HouseholdField& f = form.s.fields[static_cast<std::size_t>(field)];
+    draw_label_bar(form.con, kLabelRow, f.caption);
+    const int key = form.edit(f);
+    if (key == key::kF7) return;
+    field = form.move(field, key);
+  }
+}
+
+}  // namespace
+
+void enter_persons(Console& con, OpenDatabase& db, ViewRect& view, const HouseholdSchedule& s,
+                   TextPage& page, HeaderRecord& header) {
+  set_view_rect(view, 2, 8, 79, 19);
+  con.write_at(2, kColumnStripRow, std::string(78, ' '));
+  PersonRecord household;
+  std::uint32_t& slot = header.person_slots[0];
+  if (!find_household(db, db.current_header, slot, household)) {
+    say_person_file_full(con);
+    return;
+  }
+  draw_household(con, view, s, page, household);
+  show_page(con, view, page, 2, 1);
+  show_status_line(con, s.status_line);
+  EntryForm form{con, view, s, page, household};
+  run_fields(form);
+  write_person(db.person_file, slot, household);
+}

@@ -1,0 +1,88 @@
+#include "schedules/household/household_page.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "schedules/household/household_field.h"
+
+namespace {
+
+// Single-line box characters of the PC character set.
+constexpr char kHorizontal = '\xC4';
+constexpr char kVertical = '\xB3';
+constexpr char kTopLeft = '\xDA';
+constexpr char kTopRight = '\xBF';
+constexpr char kTopTee = '\xC2';
+constexpr char kBottomLeft = '\xC0';
+constexpr char kBottomRight = '\xD9';
+constexpr char kBottomTee = '\xC1';
+
+struct BoxLines {
+  std::string top;
+  std::string middle;
+  std::string bottom;
+};
+
+void add_box(BoxLines& lines, const CellBox& box) {
+  const std::string gap(static_cast<std::size_t>(box.gap), ' ');
+  lines.top += gap + kTopLeft;
+  lines.middle += gap + kVertical;
+  lines.bottom += gap + kBottomLeft;
+  for (int cell = 1; cell <= box.cells; ++cell) {
+    const bool last = cell == box.cells;
+    lines.top += std::string(2, kHorizontal) + (last ? kTopRight : kTopTee);
+    lines.middle += std::string("  ") + kVertical;
+    lines.bottom += std::string(2, kHorizontal) + (last ? kBottomRight : kBottomTee);
+  }
+}
+
+void write_at(TextPage& page, int column, int row, std::string_view text) {
+  set_page_cursor(page, column, row);
+  page_printf(page, "%.*s", static_cast<int>(text.size()), text.data());
+}
+
+void draw_boxes(TextPage& page, const BoxRow& row) {
+  BoxLines lines;
+  for (const CellBox& box : row.boxes) {
+    if (box.cells == 0) break;
+    add_box(lines, box);
+  }
+  write_at(page, row.column, row.row, lines.top);
+  write_at(page, row.column, row.row + 1, lines.middle);
+  write_at(page, row.column, row.row + 2, lines.bottom);
+}
+
+// The byte is read as a signed number and widened to 16 bits, as the
+// records have always been shown; the entry form keeps what it stores
+// within 0 to 99.
+std::string shown_count(char byte) {
+  const auto widened = static_cast<std::uint16_t>(static_cast<std::int8_t>(byte));
+  return format_text("%2u", static_cast<unsigned>(widened));
+}
+
+void draw_value(TextPage& page, const HouseholdField& field, const PersonRecord& person) {
+  if (field.kind != FieldKind::count) {
+    write_at(page, field.column, field.row, stored_text(person, field));
+  } else if (count_byte(person, field) != 0) {
+    write_at(page, field.column, field.row, shown_count(count_byte(person, field)));
+  }
+}
+
+}  // namespace
+
+void draw_household(Console& con, ViewRect& view, const HouseholdSchedule& s, TextPage& page,
+                    const PersonRecord& person) {
+  if (!page.allocated()) {
+    create_page(page, kHouseholdPageWidth, s.page_height, con.colours().highlight);
+    set_view_rect(view, 2, 8, 79, 19);
+  }
+  draw_household_page(s, page, person);
+}
+
+void draw_household_page(const HouseholdSchedule& s, TextPage& page, const PersonRecord& person) {
+  clear_page(page);
+  for (const FixedText& text : s.texts) write_at(page, text.column, text.row, text.text);
+  for (const BoxRow& row : s.boxes) draw_boxes(page, row);
+  for (const HouseholdField& field : s.fields) draw_value(page, field, person);
+}

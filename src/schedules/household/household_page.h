@@ -1,0 +1,17 @@
+#pragma once
+
+#include "console/console.h"
+#include "console/text_page.h"
+#include "schedules/household/household_schedule.h"
+#include "store/person_record.h"
+
+// Draws the year's form with the household's values into the year's page,
+// which is created on first use (79 columns by the year's height, in the
+// highlight colour; the view rectangle is then set to columns 2 to 79, rows
+// 8 to 19). Shows nothing.
+void draw_household(Console& con, ViewRect& view, const HouseholdSchedule& s, TextPage& page,
+                    const PersonRecord& person);
+
+// The drawing alone, into a page that exists: every cell cleared, then the
+// labels and boxes, the texts and every count that is not 0.
+void draw_household_page(const HouseholdSchedule& s, TextPage& page, const PersonRecord& person);

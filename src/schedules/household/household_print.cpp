@@ -1,0 +1,112 @@
+#include "schedules/household/household_print.h"
+
+#include <string>
+#include <string_view>
+
+#include "console/console.h"
+#include "console/report_line.h"
+#include "schedules/household/household_page.h"
+#include "store/person_file.h"
+#include "store/text_field.h"
+
+namespace {
+
+// Double-line frame characters of the PC character set, as ints for "%c".
+constexpr int kSide = 186;
+constexpr int kTopLeft = 201;
+constexpr int kTopRight = 187;
+constexpr int kBottomLeft = 200;
+constexpr int kBottomRight = 188;
+constexpr int kLeftTee = 204;
+constexpr int kRightTee = 185;
+constexpr char kHorizontal = '\xCD';
+
+constexpr int kDescriptionIndent = 30;
+
+// Writes text in which "\n" stands for the report's line end.
+void put(std::ostream& out, std::string_view text) {
+  for (const char c : text) {
+    if (c == '\n') {
+      out << kReportLineEnd;
+    } else {
+      out.put(c);
+    }
+  }
+}
+
+std::string rule(int left, int right) {
+  return static_cast<char>(left) + std::string(77, kHorizontal) + static_cast<char>(right);
+}
+
+template <std::size_t N>
+std::string text_of(const char (&field)[N]) {
+  return std::string(field_text(field));
+}
+
+void put_header_block(std::ostream& out, HeaderSpacing spacing, const HeaderRecord& h) {
+  if (spacing == HeaderSpacing::as_1790) {
+    put(out, format_text("%c  District: %-20s   County: %-20s   State: %-2s  %c\n", kSide,
+                         text_of(h.district).c_str(), text_of(h.county).c_str(), text_of(h.state).c_str(),
+                         kSide));
+    put(out, format_text("%c  Date: %-15s           Ass't Marshall: %-15s            %c\n", kSide,
+                         text_of(h.date).c_str(), text_of(h.enumerator).c_str(), kSide));
+  } else {
+    put(out, format_text("%c  District: %-20s    County: %-20s   State: %-2s %c\n", kSide,
+                         text_of(h.district).c_str(), text_of(h.county).c_str(), text_of(h.state).c_str(),
+                         kSide));
+    put(out, format_text("%c  Date: %-15s            Ass't Marshall: %-15s           %c\n", kSide,
+                         text_of(h.date).c_str(), text_of(h.enumerator).c_str(), kSide));
+  }
+  put(out, format_text("%c      Line No:  %-5s          (printed)Page No: %-5s     %19c\n", kSide,
+                       text_of(h.family_no).c_str(), text_of(h.printed_page_no).c_str(), kSide));
+}
+
+// The household page with the frame's sides in its first and last columns.
+void put_household(std::ostream& out, const OpenDatabase& db, const HouseholdSchedule& s,
+                   TextPage& page, const HeaderRecord& h) {
+  const std::uint32_t slot = h.person_slots[0];
+  const PersonRecord household = slot != 0 ? read_person(db.person_file, slot) : PersonRecord{};
+  draw_household_page(s, page, household);
+  for (int row = 1; row <= page.height; ++row) {
+    for (const int column : {1, kHouseholdPageWidth}) {
+      set_page_cursor(page, column, row);
+      page_printf(page, "%c", kSide);
+    }
+  }
+  write_page_to_file(page, out);
+}
+
+void put_neighbours_and_notes(std::ostream& out, const HeaderRecord& h) {
+  put(out, format_text("\n%cNeighbors: %-*s %c", kSide, 65, text_of(h.neighbors[0]).c_str(), kSide));
+  put(out, format_text("\n%c           %-*s %c", kSide, 65, text_of(h.neighbors[1]).c_str(), kSide));
+  put(out, format_text("\n%cNotes:     %-*s %c", kSide, 65, text_of(h.notes).c_str(), kSide));
+}
+
+void put_field_descriptions(std::ostream& out, const HouseholdSchedule& s) {
+  if (s.field_descriptions.empty()) return;
+  put(out, format_text("%*cField Descriptions\n", kDescriptionIndent, ' '));
+  for (const std::string_view line : s.field_descriptions) {
+    put(out, line);
+    put(out, "\n");
+  }
+}
+
+}  // namespace
+
+void print_page(std::ostream& report, const OpenDatabase& db, const HouseholdSchedule& s,
+                TextPage& page, const HeaderRecord& header) {
+  TextPage own_page;
+  if (!page.allocated()) create_page(own_page, kHouseholdPageWidth, s.page_height, 0);
+  TextPage& drawn = page.allocated() ? page : own_page;
+
+  put(report, rule(kTopLeft, kTopRight) + "\n");
+  put_header_block(report, s.header_spacing, header);
+  put(report, rule(kLeftTee, kRightTee));
+  put(report, format_text("\n%c%*c\n", kSide, 78, kSide));
+  put_household(report, db, s, drawn, header);
+  put(report, rule(kLeftTee, kRightTee));
+  put_neighbours_and_notes(report, header);
+  put(report, "\n" + rule(kBottomLeft, kBottomRight) + "\n\n");
+  put_field_descriptions(report, s);
+  report << '\f';
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <ostream>
+
+#include "console/text_page.h"
+#include "schedules/household/household_schedule.h"
+#include "store/header_record.h"
+#include "store/open_database.h"
+
+// Writes the transcription of a household header to `report` (opened in
+// binary; every line ends in CR LF): the header's fields in a double frame,
+// the year's page drawn with the household of slot 0, the neighbours and
+// notes, the year's field descriptions and a form feed. The household is
+// drawn into `page` when it exists, else into a page of the call's own; a
+// header without a household prints the empty form.
+void print_page(std::ostream& report, const OpenDatabase& db, const HouseholdSchedule& s,
+                TextPage& page, const HeaderRecord& header);

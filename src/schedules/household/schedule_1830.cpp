@@ -1,0 +1,141 @@
+#include "schedules/household/household_form_parts.h"
+#include "schedules/household/household_schedule.h"
+
+// The 1830 form, 38 page rows in four sections (rows 1, 14, 21 and 26 at
+// the top of the view):
+//
+//       Lastname:                             Firstname:
+//
+//               Free White Persons, Including Heads of Families
+//
+//                   ┌──┬──┬──┬──┬──┬──┬──┬──┬──┬──┬──┬──┬──┐
+//            Males  │  │  │  │  │  │  │  │  │  │  │  │  │  │
+//                   └──┴──┴──┴──┴──┴──┴──┴──┴──┴──┴──┴──┴──┘
+//
+//
+//                   ┌──┬──┬──┬──┬──┬──┬──┬──┬──┬──┬──┬──┬──┐
+//           Females │  │  │  │  │  │  │  │  │  │  │  │  │  │
+//                   └──┴──┴──┴──┴──┴──┴──┴──┴──┴──┴──┴──┴──┘
+//
+//
+//
+//                Slaves                           Free Colored Persons
+//       Males              Females              Males              Females
+// ┌──┬──┬──┬──┬──┬──┐┌──┬──┬──┬──┬──┬──┐ ┌──┬──┬──┬──┬──┬──┐┌──┬──┬──┬──┬──┬──┐
+// │  │  │  │  │  │  ││  │  │  │  │  │  │ │  │  │  │  │  │  ││  │  │  │  │  │  │
+// └──┴──┴──┴──┴──┴──┘└──┴──┴──┴──┴──┴──┘ └──┴──┴──┴──┴──┴──┘└──┴──┴──┴──┴──┴──┘
+//
+// followed by the household's total and its deaf and dumb, blind and aliens,
+// each a count in brackets.
+
+namespace {
+
+constexpr FixedText kTexts[] = {
+    kLastnameLabel,
+    kFirstnameLabel,
+    {11, 3, "     Free White Persons, Including Heads of Families"},
+    {11, 6, "  Males  "},
+    {11, 11, " Females "},
+    {2, 16, "               Slaves                           Free Colored Persons"},
+    {2, 17, "      Males              Females              Males              Females"},
+    {6, 24, "Total Persons in Household: [  ]"},
+    {4, 26, "White Persons included in the foregoing:"},
+    {7, 27, "Who are Deaf and Dumb under fourteen years of age [  ]"},
+    {7, 28, "Who are Deaf and Dumb of the age of fourteen and under twenty-five [  ]"},
+    {7, 29, "Who are Deaf and Dumb, of twenty-five and upwards [  ]"},
+    {7, 30, "Who are Blind [  ]"},
+    {7, 31, "Aliens - Foreigners not naturalized [  ]"},
+    {4, 33, "Slaves and Colored Persons, included in foregoing:"},
+    {7, 34, "Who are Deaf and Dumb, under fourteen years of age [  ]"},
+    {7, 35, "Who are Deaf and Dumb, of the age of fourteen and under twenty-five [  ]"},
+    {7, 36, "Who are Deaf and Dumb, of twenty-five and upwards [  ]"},
+    {7, 37, "Who are Blind [  ]"},
+};
+
+constexpr BoxRow kBoxes[] = {
+    {20, 5, {{{0, 13}}}},
+    {20, 10, {{{0, 13}}}},
+    {2, 18, {{{0, 6}, {0, 6}, {1, 6}, {0, 6}}}},
+};
+
+constexpr HouseholdField kFields[] = {
+    kSurnameField,
+    kOtherNamesField,
+    {"Males Under 5", 48, FieldKind::count, 2, 21, 6},
+    {"Males 5 & Under 10", 49, FieldKind::count, 2, 24, 6},
+    {"Males 10 & Under 15", 50, FieldKind::count, 2, 27, 6},
+    {"Males 15 & Under 20", 51, FieldKind::count, 2, 30, 6},
+    {"Males 20 & Under 30", 52, FieldKind::count, 2, 33, 6},
+    {"Males 30 & Under 40", 53, FieldKind::count, 2, 36, 6},
+    {"Males 40 & Under 50", 54, FieldKind::count, 2, 39, 6},
+    {"Males 50 & Under 60", 55, FieldKind::count, 2, 42, 6},
+    {"Males 60 & Under 70", 56, FieldKind::count, 2, 45, 6},
+    {"Males 70 & Under 80", 57, FieldKind::count, 2, 48, 6},
+    {"Males 80 & Under 90", 58, FieldKind::count, 2, 51, 6},
+    {"Males 90 & Under 100", 59, FieldKind::count, 2, 54, 6},
+    {"Males 100 & Upwards", 60, FieldKind::count, 2, 57, 6},
+    {"Females Under 5", 61, FieldKind::count, 2, 21, 11},
+    {"Females 5 & Under 10", 62, FieldKind::count, 2, 24, 11},
+    {"Females 10 & Under 15", 63, FieldKind::count, 2, 27, 11},
+    {"Females 15 & Under 20", 64, FieldKind::count, 2, 30, 11},
+    {"Females 20 & Under 30", 65, FieldKind::count, 2, 33, 11},
+    {"Females 30 & Under 40", 66, FieldKind::count, 2, 36, 11},
+    {"Females 40 & Under 50", 67, FieldKind::count, 2, 39, 11},
+    {"Females 50 & Under 60", 68, FieldKind::count, 2, 42, 11},
+    {"Females 60 & Under 70", 69, FieldKind::count, 2, 45, 11},
+    {"Females 70 & Under 80", 70, FieldKind::count, 2, 48, 11},
+    {"Females 80 & Under 90", 71, FieldKind::count, 2, 51, 11},
+    {"Females 90 & Under 100", 72, FieldKind::count, 2, 54, 11},
+    {"Females 100 & Upwards", 73, FieldKind::count, 2, 57, 11},
+    {"Slave Males Under 10", 74, FieldKind::count, 2, 3, 19},
+    {"Slave Males 10 & Under 24", 75, FieldKind::count, 2, 6, 19},
+    {"Slave Males 24 & Under 36", 76, FieldKind::count, 2, 9, 19},
+    {"Slave Males 36 & Under 55", 77, FieldKind::count, 2, 12, 19},
+    {"Slave Males 55 & Under 100", 78, FieldKind::count, 2, 15, 19},
+    {"Slave Males 100 & Upwards", 79, FieldKind::count, 2, 18, 19},
+    {"Slave Females Under 10", 80, FieldKind::count, 2, 22, 19},
+    {"Slave Females 10 & Under 24", 81, FieldKind::count, 2, 25, 19},
+    {"Slave Females 24 & Under 36", 82, FieldKind::count, 2, 28, 19},
+    {"Slave Females 36 & Under 55", 83, FieldKind::count, 2, 31, 19},
+    {"Slave Females 55 & Under 100", 84, FieldKind::count, 2, 34, 19},
+    {"Slave Females 100 & Upwards", 85, FieldKind::count, 2, 37, 19},
+    {"Free Colored Males Under 10", 86, FieldKind::count, 2, 42, 19},
+    {"Free Colored Males 10 & Under 24", 87, FieldKind::count, 2, 45, 19},
+    {"Free Colored Males 24 & Under 36", 88, FieldKind::count, 2, 48, 19},
+    {"Free Colored Males 36 & Under 55", 89, FieldKind::count, 2, 51, 19},
+    {"Free Colored Males 55 & Under 100", 90, FieldKind::count, 2, 54, 19},
+    {"Free Colored Males 100 & Upwards", 91, FieldKind::count, 2, 57, 19},
+    {"Free Colored Females Under 10", 92, FieldKind::count, 2, 61, 19},
+    {"Free Colored Females 10 & Under 24", 93, FieldKind::count, 2, 64, 19},
+    {"Free Colored Females 24 & Under 36", 94, FieldKind::count, 2, 67, 19},
+    {"Free Colored Females 36 & Under 55", 95, FieldKind::count, 2, 70, 19},
+    {"Free Colored Females 55 & Under 100", 96, FieldKind::count, 2, 73, 19},
+    {"Free Colored Females 100 & Upwards", 97, FieldKind::count, 2, 76, 19},
+    {"", 98, FieldKind::count, 2, 35, 24},   // total persons in the household
+    {"", 99, FieldKind::count, 2, 58, 27},   // white deaf and dumb under 14
+    {"", 100, FieldKind::count, 2, 75, 28},  // of 14 and under 25
+    {"", 101, FieldKind::count, 2, 58, 29},  // of 25 and upward
+    {"", 102, FieldKind::count, 2, 22, 30},  // white blind
+    {"", 103, FieldKind::count, 2, 44, 31},  // white aliens
+    {"", 104, FieldKind::count, 2, 59, 34},  // slaves and coloured deaf and dumb under 14
+    {"", 105, FieldKind::count, 2, 76, 35},  // of 14 and under 25
+    {"", 106, FieldKind::count, 2, 58, 36},  // of 25 and upward
+    {"", 107, FieldKind::count, 2, 22, 37},  // slaves and coloured blind
+};
+
+constexpr Section kSections[] = {{0, 1}, {28, 14}, {52, 21}, {58, 26}};
+
+}  // namespace
+
+constexpr HouseholdSchedule kSchedule1830{
+    .year = 1830,
+    .page_height = 38,
+    .texts = kTexts,
+    .boxes = kBoxes,
+    .fields = kFields,
+    .sections = kSections,
+    .stacked = {2, 14, 13},
+    .status_line = kStatusWithSections,
+    .header_spacing = HeaderSpacing::as_1830,
+    .field_descriptions = kFieldDescriptions1830,
+};

@@ -1,0 +1,138 @@
+#include "schedules/household/household_form_parts.h"
+#include "schedules/household/household_schedule.h"
+
+// The 1840 form, 43 page rows in four sections (rows 1, 14, 21 and 32 at
+// the top of the view). Rows 1 to 20 are laid out as in 1830, with the free
+// coloured persons before the slaves; then come the pensioners' names and
+// ages (the only text fields besides the names), the household's total,
+// the family's occupations, its deaf and dumb and insane, its schooling and
+// those who cannot read and write.
+
+namespace {
+
+constexpr FixedText kTexts[] = {
+    kLastnameLabel,
+    kFirstnameLabel,
+    {11, 3, "Free White Persons, Including Heads of Families"},
+    {11, 6, "  Males  "},
+    {11, 11, " Females "},
+    {10, 16, " Free Colored Persons                           Slaves"},
+    {2, 17, "      Males              Females              Males              Females"},
+    {3, 22, "Pensioners for Revolutionary or Military Services included in the foregoing:"},
+    {6, 23, "Names:"},
+    {50, 23, "Ages:"},
+    {6, 25, "Total Persons in Household: [  ]"},
+    {3, 27, "Number of Persons in Family Employed in:"},
+    {6, 28, "Mining[  ],  Agriculture[  ],  Commerce[  ],  Manufactures and Trades[  ]"},
+    {6, 29, "Navigation of the Ocean[  ],  Navigation of Canals, Lakes, and Rivers[  ]"},
+    {6, 30, "Learned Professions and Engineers[  ]"},
+    {3, 32, "Deaf and Dumb, Blind, and Insane White Persons, included in the foregoing:"},
+    {6, 33, "Deaf and Dumb:    Under 14[  ],  14 & Under 25[  ],  25 and Upward[  ]"},
+    {6, 34, "Insane and Idiots:    At Private Charge[  ],  At Public Charge[  ]"},
+    {3, 36, "Schools, etc."},
+    {6, 37, "Universities or Colleges:      Number of students[  ]"},
+    {6, 38, "Academies and Grammar Schools: No. of Scholars[  ]"},
+    {6, 39, "Primary and Common Schools:    No. of Scholars[  ]"},
+    {6, 40, "No. of Scholars at Public Charge[  ]"},
+    {6, 41, "No. of White Persons Over 20 Years of Age in Family"},
+    {9, 42, "who cannot read and write[  ]"},
+};
+
+constexpr BoxRow kBoxes[] = {
+    {20, 5, {{{0, 13}}}},
+    {20, 10, {{{0, 13}}}},
+    {2, 18, {{{0, 6}, {0, 6}, {1, 6}, {0, 6}}}},
+};
+
+constexpr HouseholdField kFields[] = {
+    kSurnameField,
+    kOtherNamesField,
+    {"Males Under 5", 48, FieldKind::count, 2, 21, 6},
+    {"Males 5 & Under 10", 49, FieldKind::count, 2, 24, 6},
+    {"Males 10 & Under 15", 50, FieldKind::count, 2, 27, 6},
+    {"Males 15 & Under 20", 51, FieldKind::count, 2, 30, 6},
+    {"Males 20 & Under 30", 52, FieldKind::count, 2, 33, 6},
+    {"Males 30 & Under 40", 53, FieldKind::count, 2, 36, 6},
+    {"Males 40 & Under 50", 54, FieldKind::count, 2, 39, 6},
+    {"Males 50 & Under 60", 55, FieldKind::count, 2, 42, 6},
+    {"Males 60 & Under 70", 56, FieldKind::count, 2, 45, 6},
+    {"Males 70 & Under 80", 57, FieldKind::count, 2, 48, 6},
+    {"Males 80 & Under 90", 58, FieldKind::count, 2, 51, 6},
+    {"Males 90 & Under 100", 59, FieldKind::count, 2, 54, 6},
+    {"Males 100 & Upwards", 60, FieldKind::count, 2, 57, 6},
+    {"Females Under 5", 61, FieldKind::count, 2, 21, 11},
+    {"Females 5 & Under 10", 62, FieldKind::count, 2, 24, 11},
+    {"Females 10 & Under 15", 63, FieldKind::count, 2, 27, 11},
+    {"Females 15 & Under 20", 64, FieldKind::count, 2, 30, 11},
+    {"Females 20 & Under 30", 65, FieldKind::count, 2, 33, 11},
+    {"Females 30 & Under 40", 66, FieldKind::count, 2, 36, 11},
+    {"Females 40 & Under 50", 67, FieldKind::count, 2, 39, 11},
+    {"Females 50 & Under 60", 68, FieldKind::count, 2, 42, 11},
+    {"Females 60 & Under 70", 69, FieldKind::count, 2, 45, 11},
+    {"Females 70 & Under 80", 70, FieldKind::count, 2, 48, 11},
+    {"Females 80 & Under 90", 71, FieldKind::count, 2, 51, 11},
+    {"Females 90 & Under 100", 72, FieldKind::count, 2, 54, 11},
+    {"Females 100 & Upwards", 73, FieldKind::count, 2, 57, 11},
+    {"Free Colored Males Under 10", 74, FieldKind::count, 2, 3, 19},
+    {"Free Colored Males 10 & Under 24", 75, FieldKind::count, 2, 6, 19},
+    {"Free Colored Males 24 & Under 36", 76, FieldKind::count, 2, 9, 19},
+    {"Free Colored Males 36 & Under 55", 77, FieldKind::count, 2, 12, 19},
+    {"Free Colored Males 55 & Under 100", 78, FieldKind::count, 2, 15, 19},
+    {"Free Colored Males 100 & Upwards", 79, FieldKind::count, 2, 18, 19},
+    {"Free Colored Females Under 10", 80, FieldKind::count, 2, 22, 19},
+    {"Free Colored Females 10 & Under 24", 81, FieldKind::count, 2, 25, 19},
+    {"Free Colored Females 24 & Under 36", 82, FieldKind::count, 2, 28, 19},
+    {"Free Colored Females 36 & Under 55", 83, FieldKind::count, 2, 31, 19},
+    {"Free Colored Females 55 & Under 100", 84, FieldKind::count, 2, 34, 19},
+    {"Free Colored Females 100 & Upwards", 85, FieldKind::count, 2, 37, 19},
+    {"Slave Males Under 10", 86, FieldKind::count, 2, 42, 19},
+    {"Slave Males 10 & Under 24", 87, FieldKind::count, 2, 45, 19},
+    {"Slave Males 24 & Under 36", 88, FieldKind::count, 2, 48, 19},
+    {"Slave Males 36 & Under 55", 89, FieldKind::count, 2, 51, 19},
+    {"Slave Males 55 & Under 100", 90, FieldKind::count, 2, 54, 19},
+    {"Slave Males 100 & Upwards", 91, FieldKind::count, 2, 57, 19},
+    {"Slave Females Under 10", 92, FieldKind::count, 2, 61, 19},
+    {"Slave Females 10 & Under 24", 93, FieldKind::count, 2, 64, 19},
+    {"Slave Females 24 & Under 36", 94, FieldKind::count, 2, 67, 19},
+    {"Slave Females 36 & Under 55", 95, FieldKind::count, 2, 70, 19},
+    {"Slave Females 55 & Under 100", 96, FieldKind::count, 2, 73, 19},
+    {"Slave Females 100 & Upwards", 97, FieldKind::count, 2, 76, 19},
+    {"", 98, FieldKind::text, 35, 14, 23},   // names of the pensioners
+    {"", 134, FieldKind::text, 11, 57, 23},  // their ages
+    {"", 146, FieldKind::count, 2, 35, 25},  // total persons in the household
+    {"", 147, FieldKind::count, 2, 13, 28},  // employed in mining
+    {"", 148, FieldKind::count, 2, 31, 28},  // in agriculture
+    {"", 149, FieldKind::count, 2, 46, 28},  // in commerce
+    {"", 150, FieldKind::count, 2, 76, 28},  // in manufactures and trades
+    {"", 151, FieldKind::count, 2, 30, 29},  // in navigation of the ocean
+    {"", 152, FieldKind::count, 2, 76, 29},  // of canals, lakes and rivers
+    {"", 153, FieldKind::count, 2, 40, 30},  // in learned professions
+    {"", 154, FieldKind::count, 2, 33, 33},  // white deaf and dumb under 14
+    {"", 155, FieldKind::count, 2, 53, 33},  // of 14 and under 25
+    {"", 156, FieldKind::count, 2, 73, 33},  // of 25 and upward
+    {"", 157, FieldKind::count, 2, 46, 34},  // white insane at private charge
+    {"", 158, FieldKind::count, 2, 69, 34},  // at public charge
+    {"", 159, FieldKind::count, 2, 56, 37},  // students at universities
+    {"", 160, FieldKind::count, 2, 53, 38},  // scholars at academies
+    {"", 161, FieldKind::count, 2, 53, 39},  // at primary and common schools
+    {"", 162, FieldKind::count, 2, 39, 40},  // at public charge
+    {"", 163, FieldKind::count, 2, 35, 42},  // white persons over 20 who cannot read and write
+};
+
+constexpr Section kSections[] = {{0, 1}, {28, 14}, {52, 21}, {62, 32}};
+
+}  // namespace
+
+constexpr HouseholdSchedule kSchedule1840{
+    .year = 1840,
+    .page_height = 43,
+    .texts = kTexts,
+    .boxes = kBoxes,
+    .fields = kFields,
+    .sections = kSections,
+    .stacked = {2, 14, 13},
+    .status_line = kStatusWithSections,
+    .header_spacing = HeaderSpacing::as_1830,
+    .field_descriptions = kFieldDescriptions1830,
+    .column_strip_length = 165,
+};

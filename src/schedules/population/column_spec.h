@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string_view>
+
+// What finishing the entry form does to a column's text.
+enum class ColumnFinish {
+  none,
+  surname,  // left-justify, then upper case (ditto and Soundex follow)
+  words,    // left-justify, then capitalise words: names and occupations
+  age,      // trailing spaces dropped, so the age shows right-aligned
+  upper_case,
+};
+
+// The entry form keeps the horizontal offset in force when the cursor enters
+// a column with this scroll offset.
+inline constexpr int kKeepOffset = -1;
+
+// One lettered column of a population census form. Its field in the person
+// record is width + 1 bytes from `offset`: the text and a NUL.
+struct ColumnSpec {
+  char letter;
+  int width;
+  int offset;
+  // The letter and five spaces, then the census form's caption.
+  std::string_view description;
+  // The first row-image position the entry form shows while the column is
+  // edited, or kKeepOffset.
+  int scroll_offset;
+  ColumnFinish finish;
+};

@@ -1,0 +1,210 @@
+#include "schedules/population/entry_form.h"
+
+#include <vector>
+
+#include "console/bars.h"
+#include "console/field_editor.h"
+#include "console/keys.h"
+#include "console/message_box.h"
+#include "console/text_routines.h"
+#include "schedules/population/page_entries.h"
+#include "schedules/population/person_columns.h"
+#include "schedules/population/person_row.h"
+
+namespace {
+constexpr int kNoKey = 0;
+constexpr int kVisibleRows = 12;
+constexpr int kLastEntry = static_cast<int>(kPersonSlotCount) - 1;
+constexpr int kFirstGridScreenRow = 8;
+constexpr int kStripRow = 7;
+constexpr int kLabelRow = 6;
+constexpr int kViewColumns = 78;
+constexpr int kSurnameColumn = 0;
+constexpr int kOtherNamesColumn = 1;
+// A description begins with its letter and five spaces; the label bar
+// shows what follows.
+constexpr std::size_t kDescriptionLead = 6;
+
+class EntryForm {
+ public:
+  EntryForm(Console& con, OpenDatabase& db, ViewRect& view, GridPage& grid,
+            const PopulationSchedule& s, HeaderRecord& header)
+      : con_(con),
+        db_(db),
+        view_(view),
+        grid_(grid),
+        s_(s),
+        header_(header),
+        positions_(column_positions(s)),
+        last_column_(static_cast<int>(s.columns.size()) - 1),
+        page_(load_page_entries(db, header)) {}
+
+  void run();
+
+ private:
+  void set_up();
+  void take_column_keys();
+  bool move_down();
+  bool move_up();
+  void act_on_column();
+  int edit_column(int k);
+  void reshow_name(int k);
+  void show_strip();
+  void finish();
+
+  PersonRecord& entry() { return page_.entries[static_cast<std::size_t>(entry_)]; }
+  int screen_row() const { return kFirstGridScreenRow + visible_row_; }
+
+  Console& con_;
+  OpenDatabase& db_;
+  ViewRect& view_;
+  GridPage& grid_;
+  const PopulationSchedule& s_;
+  HeaderRecord& header_;
+  const std::vector<int> positions_;
+  const int last_column_;
+  PageEntries page_;
+  int key_ = kNoKey;
+  int entry_ = 0;
+  int visible_row_ = 0;
+  int column_ = 0;
+  int offset_ = 0;
+};
+
+void EntryForm::run() {
+  set_up();
+  while (key_ != key::kF7) {
+    take_column_keys();
+    if (key_ == key::kDown && move_down()) key_ = kNoKey;
+    if (key_ == key::kUp && move_up()) key_ = kNoKey;
+    act_on_column();
+  }
+  finish();
+}
+
+void EntryForm::set_up() {
+  clear_grid_page(grid_);
+  set_view_rect(view_, 2, kFirstGridScreenRow, 79, kFirstGridScreenRow + kVisibleRows - 1);
+  show_strip();
+  for (std::size_t i = 0; i < page_.loaded; ++i) {
+    draw_person_row(grid_, s_, static_cast<int>(i), page_.entries[i]);
+  }
+  set_grid_position(grid_, 1, 1);
+  show_grid(con_, view_, grid_, 1, 1);
+  show_status_line(con_, "F7 when finished");
+}
+
+void EntryForm::take_column_keys() {
+  switch (key_) {
+    case key::kEnter:
+    case key::kTab:
+      ++column_;
+      break;
+    case key::kShiftTab:
+      --column_;
+      break;
+    case key::kCtrlEnter:
+      column_ = 0;
+      key_ = key::kDown;
+      break;
+    default:
+      break;
+  }
+}
+
+// One entry down, scrolling the grid at the last visible row; at the last
+// entry only the bell. Answers whether the cursor moved.
+bool EntryForm::move_down() {
+  if (visible_row_ < kVisibleRows - 1) {
+    ++visible_row_;
+  } else if (entry_ < kLastEntry) {
+    grab_grid_from_screen(con_, view_, grid_);
+    scroll_grid_down(con_, view_, grid_, 1);
+  } else {
+    con_.ring_bell();
+    return false;
+  }
+  ++entry_;
+  return true;
+}
+
+bool EntryForm::move_up() {
+  if (visible_row_ > 0) {
+    --visible_row_;
+  } else if (entry_ > 0) {
+    grab_grid_from_screen(con_, view_, grid_);
+    scroll_grid_up(con_, view_, grid_, 1);
+  } else {
+    con_.ring_bell();
+    return false;
+  }
+  --entry_;
+  return true;
+}
+
+// Past the last column the cursor goes on to column A of the next entry,
+// before column A back to the last column of the previous one.
+void EntryForm::act_on_column() {
+  if (column_ >= 0 && column_ <= last_column_) {
+    key_ = edit_column(column_);
+  } else if (column_ == last_column_ + 1) {
+    if (move_down()) {
+      column_ = 0;
+      key_ = kNoKey;
+    }
+  } else if (column_ == -1) {
+    if (move_up()) {
+      column_ = last_column_;
+      key_ = kNoKey;
+    }
+  } else {
+    column_ = 0;
+    key_ = kNoKey;
+  }
+}
+
+// What is typed lives on the screen until the view moves, so the view
+// rectangle is grabbed back into the grid before it is shown from another
+// column.
+int EntryForm::edit_column(int k) {
+  const ColumnSpec& column = s_.columns[static_cast<std::size_t>(k)];
+  if (column.scroll_offset != kKeepOffset) offset_ = column.scroll_offset;
+  show_strip();
+  grab_grid_from_screen(con_, view_, grid_);
+  set_grid_column(con_, view_, grid_, offset_ + 1);
+  draw_label_bar(con_, kLabelRow, column.description.substr(kDescriptionLead));
+  const int key = edit_field(con_, positions_[static_cast<std::size_t>(k)] - offset_, screen_row(),
+                             column.width, column_field(entry(), column));
+  reshow_name(k);
+  return key;
+}
+
+// The names are shown as they will be stored as soon as they are edited.
+void EntryForm::reshow_name(int k) {
+  if (k != kSurnameColumn && k != kOtherNamesColumn) return;
+  PersonRecord& person = entry();
+  const char* text =
+      k == kSurnameColumn ? upper_case(person.surname) : capitalize_words(person.other_names);
+  con_.set_highlight();
+  con_.write_at(positions_[static_cast<std::size_t>(k)], screen_row(), text);
+  con_.set_normal();
+}
+
+void EntryForm::show_strip() {
+  con_.set_normal();
+  con_.write_at(2, kStripRow,
+                s_.column_strip.substr(static_cast<std::size_t>(offset_), kViewColumns));
+}
+
+void EntryForm::finish() {
+  if (store_page_entries(db_, s_, page_, header_) == 0) return;
+  show_message_box(
+      con_, 15, 10, 65, 13, con_.colours().box,
+      {"\aThe person file is full: new entries could not be saved.  ", "Hit any key to continue"});
+}
+}  // namespace
+
+void enter_persons(Console& con, OpenDatabase& db, ViewRect& view, GridPage& grid,
+                   const PopulationSchedule& s, HeaderRecord& header_copy) {
+  EntryForm(con, db, view, grid, s, header_copy).run();
+}

@@ -1,0 +1,110 @@
+#include "schedules/population/page_box.h"
+
+#include <string>
+#include <vector>
+
+#include "console/console.h"
+#include "console/report_line.h"
+#include "console/two_columns.h"
+#include "schedules/population/box_characters.h"
+#include "schedules/population/person_row.h"
+#include "store/person_file.h"
+#include "store/text_field.h"
+
+namespace {
+using namespace box_char;
+
+constexpr char kFormFeed = '\f';
+
+// A line across the columns: its two ends, the run over each column and
+// the joint between two columns.
+struct Rule {
+  char left;
+  char line;
+  char between;
+  char right;
+};
+
+constexpr Rule kStripTop{kDoubleVerticalRight, kDoubleHorizontal, kDoubleDownSingle,
+                         kDoubleVerticalLeft};
+constexpr Rule kPersonTop{kDoubleVerticalSingleRight, kSingleHorizontal, kSingleCross,
+                          kDoubleVerticalSingleLeft};
+constexpr Rule kRowsEnd{kDoubleVerticalRight, kDoubleHorizontal, kDoubleUpSingle,
+                        kDoubleVerticalLeft};
+
+void print_column_rule(std::ostream& out, const PopulationSchedule& s, const Rule& rule) {
+  out << rule.left;
+  for (std::size_t k = 0; k < s.columns.size(); ++k) {
+    out << std::string(static_cast<std::size_t>(s.columns[k].width), rule.line);
+    out << (k + 1 < s.columns.size() ? rule.between : rule.right);
+  }
+  out << kReportLineEnd;
+}
+
+void print_framed(std::ostream& out, std::string_view text) {
+  out << kDoubleVertical << text << kDoubleVertical << kReportLineEnd;
+}
+
+// The strip with a frame line in each space that separates two columns.
+std::string divided_strip(const PopulationSchedule& s) {
+  std::string strip(s.column_strip);
+  for (std::size_t k = 1; k < s.columns.size(); ++k) {
+    strip[static_cast<std::size_t>(row_offset(s, k) - 1)] = kSingleVertical;
+  }
+  return strip;
+}
+
+void print_header_block(std::ostream& out, const PopulationSchedule& s,
+                        const HeaderRecord& header) {
+  const auto inside = static_cast<std::size_t>(box_width(s) - 2);
+  out << kDoubleDownRight << std::string(inside, kDoubleHorizontal) << kDoubleDownLeft
+      << kReportLineEnd;
+  for (const HeaderLine& line : s.header_lines) out << format_header_line(line, header);
+  print_column_rule(out, s, kStripTop);
+  print_framed(out, std::string_view(divided_strip(s)).substr(0, inside));
+}
+
+void print_entries(std::ostream& out, const OpenDatabase& db, const PopulationSchedule& s,
+                   const HeaderRecord& header) {
+  for (const std::uint32_t slot : header.person_slots) {
+    if (slot == 0) break;
+    const PersonRecord person = read_person(db.person_file, slot);
+    print_column_rule(out, s, kPersonTop);
+    print_framed(out, row_image(s, person, kSingleVertical));
+  }
+}
+
+void print_notes_block(std::ostream& out, const PopulationSchedule& s, const HeaderRecord& header) {
+  const int width = box_width(s) - 14;
+  const auto line = [&](const char* label, std::string_view text) {
+    out << kDoubleVertical
+        << format_text("%s%-*.*s ", label, width, static_cast<int>(text.size()), text.data())
+        << kDoubleVertical << kReportLineEnd;
+  };
+  line("Neighbors: ", field_text(header.neighbors[0]));
+  line("           ", field_text(header.neighbors[1]));
+  line("Notes:     ", field_text(header.notes));
+  out << kDoubleUpRight
+      << std::string(static_cast<std::size_t>(box_width(s) - 2), kDoubleHorizontal) << kDoubleUpLeft
+      << kReportLineEnd << kReportLineEnd;
+}
+
+void print_descriptions(std::ostream& out, const PopulationSchedule& s) {
+  const int half = box_width(s) / 2;
+  out << std::string(static_cast<std::size_t>(half - 9), ' ') << "Field Descriptions"
+      << kReportLineEnd << kReportLineEnd;
+  std::vector<std::string> descriptions;
+  for (const ColumnSpec& column : s.columns) descriptions.emplace_back(column.description);
+  print_two_columns(descriptions, half - 3, out);
+}
+}  // namespace
+
+void print_page(std::ostream& report, const OpenDatabase& db, const PopulationSchedule& s,
+                const HeaderRecord& header) {
+  print_header_block(report, s, header);
+  print_entries(report, db, s, header);
+  print_column_rule(report, s, kRowsEnd);
+  print_notes_block(report, s, header);
+  print_descriptions(report, s);
+  report << kFormFeed;
+}

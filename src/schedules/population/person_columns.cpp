@@ -1,0 +1,52 @@
+#include "schedules/population/person_columns.h"
+
+#include <algorithm>
+#include <cstddef>
+
+#include "console/text_routines.h"
+#include "store/person_layout.h"
+
+namespace {
+template <typename Person>
+auto field_of(Person& person, const ColumnSpec& column) {
+  const auto size = static_cast<std::size_t>(column.width) + 1;
+  const auto offset = static_cast<std::size_t>(column.offset);
+  if (offset == kPersonSurname.offset) return std::span(person.surname).first(size);
+  if (offset == kPersonOtherNames.offset) return std::span(person.other_names).first(size);
+  return std::span(person.details).subspan(offset - kPersonDetails.offset, size);
+}
+}  // namespace
+
+std::span<char> column_field(PersonRecord& person, const ColumnSpec& column) {
+  return field_of(person, column);
+}
+
+std::string_view column_text(const PersonRecord& person, const ColumnSpec& column) {
+  const auto text = field_of(person, column).first(static_cast<std::size_t>(column.width));
+  return {text.begin(), std::find(text.begin(), text.end(), '\0')};
+}
+
+void finish_columns(const PopulationSchedule& s, PersonRecord& person) {
+  for (const ColumnSpec& column : s.columns) {
+    const std::span<char> field = column_field(person, column);
+    // A damaged record may lack the NUL the text routines stop at.
+    field.back() = '\0';
+    char* text = field.data();
+    switch (column.finish) {
+      case ColumnFinish::none:
+        break;
+      case ColumnFinish::surname:
+        upper_case(left_justify(text));
+        break;
+      case ColumnFinish::words:
+        capitalize_words(left_justify(text));
+        break;
+      case ColumnFinish::age:
+        trim_right_unless_blank(text);
+        break;
+      case ColumnFinish::upper_case:
+        upper_case(text);
+        break;
+    }
+  }
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+#include "console/grid_page.h"
+#include "schedules/population/population_schedule.h"
+#include "store/person_record.h"
+
+// One person as one line: each column's text right-aligned in its width,
+// the columns in order with `separator` between them (a space on the
+// screen, a frame line in the page box).
+std::string row_image(const PopulationSchedule& s, const PersonRecord& person, char separator);
+
+// Writes the person's row image into grid row index + 1 from column 1,
+// keeping the cells' attributes; the grid position is left at that row's
+// first column for the caller to reset.
+void draw_person_row(GridPage& grid, const PopulationSchedule& s, int index,
+                     const PersonRecord& person);

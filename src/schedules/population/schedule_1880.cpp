@@ -1,0 +1,59 @@
+#include "schedules/population/population_schedule.h"
+
+namespace {
+using enum ColumnFinish;
+using enum HeaderField;
+
+constexpr ColumnSpec kColumns[] = {
+    // letter, width, offset, description, scroll offset, finishing rule
+    {'A', 20, 6, "A     Lastname", 0, surname},
+    {'B', 15, 32, "B     Firstname", kKeepOffset, words},
+    {'C', 1, 48, "C     Color - White,W; Black,B; Mulatto,Mu; Chinese,C; Indian,I", kKeepOffset,
+     upper_case},
+    {'D', 1, 50, "D     Sex", kKeepOffset, upper_case},
+    {'E', 5, 52, "E     Age at Last Birthday Prior to June 1, 1880", 0, age},
+    {'F', 3, 58, "F     If Born Within the Census Year, Give the Month", kKeepOffset, none},
+    {'G', 5, 62, "G     Relationship of Each Person to the Head of This Family", kKeepOffset, none},
+    {'H', 1, 68, "H     Single", 21, none},
+    {'I', 1, 70, "I     Married", kKeepOffset, none},
+    {'J', 1, 72, "J     Widowed, Divorced,D", kKeepOffset, none},
+    {'K', 1, 74, "K     Married During Census Year?", kKeepOffset, none},
+    {'L', 13, 76, "L     Profession, Occupation, or Trade of Each Person, Male or Female", 37,
+     words},
+    {'M', 2, 90, "M     Number of Months This Person has been Unemployed During the Census Year",
+     kKeepOffset, none},
+    {'N', 10, 93, "N     Is the Person Sick or Temporarily Disabled?", kKeepOffset, none},
+    {'O', 1, 104, "O     Blind", 54, none},
+    {'P', 1, 106, "P     Deaf and Dumb", kKeepOffset, none},
+    {'Q', 1, 108, "Q     Idiotic", kKeepOffset, none},
+    {'R', 1, 110, "R     Insane", kKeepOffset, none},
+    {'S', 1, 112, "S     Maimed, Crippled, Bedridden or Otherwise Disabled", kKeepOffset, none},
+    {'T', 1, 114, "T     Attended School Within the Census Year", kKeepOffset, none},
+    {'U', 1, 116, "U     Cannot Read", kKeepOffset, none},
+    {'V', 1, 118, "V     Cannot Write", kKeepOffset, none},
+    {'W', 7, 120, "W     Place of Birth of This Person", kKeepOffset, upper_case},
+    {'X', 7, 128, "X     Place of Birth of the Father of This Person", kKeepOffset, none},
+    {'Y', 7, 136, "Y     Place of Birth of the Mother of This Person", 54, none},
+};
+
+constexpr auto kStrip =
+    make_column_strip<159>(kColumns, {0,  21, 37, 39, 41, 47,  51,  57,  59,  61,  63,  65, 79,
+                                      82, 93, 95, 97, 99, 101, 103, 105, 107, 109, 117, 125});
+
+constexpr HeaderLine kHeaderLines[] = {
+    {"%c (written)Page No: %-5s                  Supervisor's Dist No: %5s                  "
+     "Enumeration Dist No: %5s                   %c\n",
+     {written_page_no, supervisor_district, enumeration_district}},
+    {"%c Township: %-20s                     County: %-20s                     State: %-2s       "
+     "               %c\n",
+     {district, county, state}},
+    {"%c Date: %-15s       Enumerator: %-15s       Name of Street: %-20s       House Number: "
+     "%-5s       %c\n",
+     {date, enumerator, street, house_no}},
+    {"%c Dwelling No: %-5s                        Family No: %-5s                         "
+     "(printed)Page No: %-5s                         %c\n",
+     {dwelling_no, family_no, printed_page_no}},
+};
+}  // namespace
+
+extern const PopulationSchedule kSchedule1880{1880, kColumns, strip_text(kStrip), kHeaderLines};

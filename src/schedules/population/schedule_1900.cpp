@@ -1,0 +1,59 @@
+#include "schedules/population/population_schedule.h"
+
+namespace {
+using enum ColumnFinish;
+using enum HeaderField;
+
+constexpr ColumnSpec kColumns[] = {
+    // letter, width, offset, description, scroll offset, finishing rule
+    {'A', 20, 6, "A     Lastname", 0, surname},
+    {'B', 15, 32, "B     Firstname", kKeepOffset, words},
+    {'C', 5, 48, "C     Relationship of Each Person to the Head of the Family", kKeepOffset, none},
+    {'D', 1, 54, "D     Color or Race", kKeepOffset, upper_case},
+    {'E', 1, 56, "E     Sex", kKeepOffset, upper_case},
+    {'F', 3, 58, "F     Date of Birth - Month", kKeepOffset, none},
+    {'G', 4, 62, "G     Date of Birth - Year", 0, none},
+    {'H', 5, 67, "H     Age at Last Birthday", 21, age},
+    {'I', 1, 73, "I     Whether Single, Married, Widowed, or Divorced", kKeepOffset, none},
+    {'J', 2, 75, "J     Number of Years Married", kKeepOffset, none},
+    {'K', 2, 78, "K     Mother of How Many Children", kKeepOffset, none},
+    {'L', 2, 81, "L     Number of These Children Living", kKeepOffset, none},
+    {'M', 7, 84, "M     Place of Birth of This Person", 37, upper_case},
+    {'N', 7, 92, "N     Place of Birth of Father of This Person", kKeepOffset, none},
+    {'O', 7, 100, "O     Place of Birth of Mother of This Person", kKeepOffset, none},
+    {'P', 4, 108, "P     Year of Immigration to the United States", 52, none},
+    {'Q', 3, 113, "Q     Number of Years in the United States", kKeepOffset, none},
+    {'R', 1, 117, "R     Naturalization", kKeepOffset, none},
+    {'S', 13, 119,
+     "S     Occupation, Trade, or Profession of Each Person Ten Years of Age and Over", kKeepOffset,
+     words},
+    {'T', 2, 133, "T     Months not Employed", 67, none},
+    {'U', 2, 136, "U     Attended School (in Months)", kKeepOffset, none},
+    {'V', 1, 139, "V     Can Read", kKeepOffset, none},
+    {'W', 1, 141, "W     Can Write", kKeepOffset, none},
+    {'X', 1, 143, "X     Can Speak English?", kKeepOffset, none},
+    {'Y', 1, 145, "Y     Home - Owned or Rented?", kKeepOffset, none},
+    {'Z', 1, 147, "Z     Home - Owned Free of Mortgage?", kKeepOffset, none},
+    {'0', 1, 149, "0     Farm or House?", kKeepOffset, none},
+    {'1', 5, 151, "1     Number on Farm Schedule", 67, none},
+};
+
+// H stands over the fourth of the five characters of the age column.
+constexpr auto kStrip = make_column_strip<145>(
+    kColumns, {0,  21, 37,  43,  45,  47,  51,  59,  62,  64,  67,  70,  73,  81,
+               89, 97, 102, 106, 108, 122, 125, 128, 130, 132, 134, 136, 138, 140});
+
+constexpr HeaderLine kHeaderLines[] = {
+    {"%c State: %-2s     County: %-20s      Township: %-20s      Incorporated City: %-20s     "
+     "Ward: %-5s     %c\n",
+     {state, county, district, post_office_or_city, ward}},
+    {"%c Date: %-15s       Enumerator: %-15s       Supervisor Dist No %-5s      Enumeration Dist "
+     "No %-5s      Sheet No %-5s       %c\n",
+     {date, enumerator, supervisor_district, enumeration_district, sheet_no}},
+    {"%c Street: %-20s         House No: %-5s         Dwelling No: %-5s         Family No: %-5s  "
+     "      (printed)Page No: %-5s         %c\n",
+     {street, house_no, dwelling_no, family_no, printed_page_no}},
+};
+}  // namespace
+
+extern const PopulationSchedule kSchedule1900{1900, kColumns, strip_text(kStrip), kHeaderLines};

@@ -1,0 +1,56 @@
+#include "schedules/population/population_schedule.h"
+
+namespace {
+using enum ColumnFinish;
+using enum HeaderField;
+
+constexpr ColumnSpec kColumns[] = {
+    // letter, width, offset, description, scroll offset, finishing rule
+    {'A', 20, 6, "A     Lastname", 0, surname},
+    {'B', 15, 32, "B     Firstname", kKeepOffset, words},
+    {'C', 5, 48, "C     Relationship of This Person to the Head of the Family", 0, none},
+    {'D', 1, 54, "D     Home Owned or Rented", kKeepOffset, none},
+    {'E', 1, 56, "E     If Owned, Free of Mortgage", kKeepOffset, none},
+    {'F', 1, 58, "F     Sex", kKeepOffset, upper_case},
+    {'G', 1, 60, "G     Color or Race", kKeepOffset, upper_case},
+    {'H', 5, 62, "H     Age at Last Birthday", kKeepOffset, age},
+    {'I', 1, 68, "I     Single, Married, Widowed, or Divorced", 21, none},
+    {'J', 4, 70, "J     Year of Immigration to the United States", kKeepOffset, none},
+    {'K', 1, 75, "K     Naturalized or Alien", kKeepOffset, none},
+    {'L', 4, 77, "L     If Naturalized, Year of Naturalization", kKeepOffset, none},
+    {'M', 1, 82, "M     Attended School Any Time Since Sept 1, 1919", kKeepOffset, none},
+    {'N', 1, 84, "N     Whether Able to Read", 38, none},
+    {'O', 1, 86, "O     Whether Able to Write", kKeepOffset, none},
+    {'P', 7, 88, "P     Person - Place of Birth", kKeepOffset, upper_case},
+    {'Q', 7, 96, "Q     Person - Mother Tongue", kKeepOffset, none},
+    {'R', 7, 104, "R     Father - Place of Birth", kKeepOffset, none},
+    {'S', 7, 112, "S     Father - Mother Tongue", 60, none},
+    {'T', 7, 120, "T     Mother - Place of Birth", 80, none},
+    {'U', 7, 128, "U     Mother - Mother Tongue", kKeepOffset, none},
+    {'V', 1, 136, "V     Whether Able to Speak English", kKeepOffset, none},
+    {'W', 13, 138, "W     Trade, Profession, or Particular Type of Work Done", kKeepOffset, words},
+    {'X', 5, 152, "X     Industry, Business, or Establishment in Which at Work", kKeepOffset, none},
+    {'Y', 5, 158, "Y     Employer, Salary or Wage Earner, or Working on Own Account", kKeepOffset,
+     none},
+    {'Z', 5, 164, "Z     Number on Farm Schedule", 80, none},
+};
+
+// H stands over the last character of the age column.
+constexpr auto kStrip =
+    make_column_strip<159>(kColumns, {0,  21, 37, 43, 45, 47,  49,  55,  57,  59,  64,  66,  71,
+                                      73, 75, 77, 85, 93, 101, 109, 117, 125, 127, 141, 147, 153});
+
+constexpr HeaderLine kHeaderLines[] = {
+    {"%c State: %-2s       County: %-20s        Township: %-20s         Incorporated City: %-20s "
+     "        Ward: %-5s       %c\n",
+     {state, county, district, post_office_or_city, ward}},
+    {"%c Date: %-15s          Enumerator: %-15s          Supervisor Dist No %-5s         "
+     "Enumeration Dist No %-5s        Sheet No %-5s         %c\n",
+     {date, enumerator, supervisor_district, enumeration_district, sheet_no}},
+    {"%c Street: %-20s            House No: %-5s            Dwelling No: %-5s            Family "
+     "No: %-5s          (printed)Page No: %-5s           %c\n",
+     {street, house_no, dwelling_no, family_no, printed_page_no}},
+};
+}  // namespace
+
+extern const PopulationSchedule kSchedule1920{1920, kColumns, strip_text(kStrip), kHeaderLines};

@@ -1,0 +1,72 @@
+#include "search/index_order.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+
+#include "search/fixed_text.h"
+#include "search/record_text.h"
+#include "store/fixed_records.h"
+#include "store/little_endian.h"
+#include "store/person_record.h"
+
+namespace {
+constexpr std::size_t kSurnameBytes = kPersonSurname.size;
+
+std::string_view key_text(const std::uint8_t* bytes, std::size_t size) {
+  const char* first = reinterpret_cast<const char*>(bytes);
+  return std::string_view(first, static_cast<std::size_t>(std::find(first, first + size, '\0') - first));
+}
+
+// Eight key bytes from `at` on as one number that orders as the bytes do.
+std::uint64_t key_word(const IndexEntry& entry, std::size_t at) {
+  std::uint64_t word;
+  std::memcpy(&word, entry.key.data() + at, 8);
+  return std::endian::native == std::endian::little ? __builtin_bswap64(word) : word;
+}
+
+int compare_keys(const IndexEntry& a, const IndexEntry& b) {
+  for (std::size_t at = 0; at < a.key.size(); at += 8) {
+    const std::uint64_t x = key_word(a, at);
+    const std::uint64_t y = key_word(b, at);
+    if (x != y) return x < y ? -1 : 1;
+  }
+  return 0;
+}
+
+IndexEntry read_entry(const RecordFile& person_file, std::uint32_t n) {
+  PersonBytes bytes;
+  read_clamped_record(person_file, n, bytes);
+  return index_entry(n, bytes.data());
+}
+}  // namespace
+
+std::string_view IndexEntry::surname() const {
+  return key_text(key.data(), kSurnameBytes);
+}
+
+std::string_view IndexEntry::other_names() const {
+  return key_text(key.data() + kSurnameBytes, kPersonOtherNames.size);
+}
+
+IndexEntry index_entry(std::uint32_t record, const std::uint8_t* person) {
+  IndexEntry entry{};
+  const auto surname = fixed_text<kSurnameBytes>(record_text(person, kPersonSurname));
+  const auto other = fixed_text<kPersonOtherNames.size>(record_text(person, kPersonOtherNames));
+  std::copy(surname.begin(), surname.end(), entry.key.begin());
+  std::copy(other.begin(), other.end(), entry.key.begin() + kSurnameBytes);
+  entry.header_no = get_u16(person + kPersonHeaderNo.offset);
+  entry.record = record;
+  return entry;
+}
+
+int compare_index_entries(const RecordFile& person_file, std::uint32_t a, std::uint32_t b) {
+  return compare_keys(read_entry(person_file, a), read_entry(person_file, b));
+}
+
+void sort_index_entries(std::span<IndexEntry> entries) {
+  std::sort(entries.begin(), entries.end(), [](const IndexEntry& a, const IndexEntry& b) {
+    const int c = compare_keys(a, b);
+    return c != 0 ? c < 0 : a.record < b.record;
+  });
+}

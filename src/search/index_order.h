@@ -1,0 +1,38 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "store/person_layout.h"
+#include "store/record_file.h"
+
+// The order of the person index: by surname, then by other names, each as
+// text byte by byte.
+
+// Reads persons a and b and answers a value below, equal to or above zero.
+int compare_index_entries(const RecordFile& person_file, std::uint32_t a, std::uint32_t b);
+
+// One entry of the index with what the index shows of it, read once from
+// its person record.
+struct IndexEntry {
+  static constexpr std::size_t kKeyBytes = kPersonSurname.size + kPersonOtherNames.size;
+
+  // The surname, then the other names, each in as many bytes as its field
+  // with zeros after the text, then zeros to a multiple of eight: compared
+  // as one run of bytes, they give the order above.
+  std::array<std::uint8_t, (kKeyBytes + 7) / 8 * 8> key;
+  std::uint16_t header_no;
+  std::uint32_t record;
+
+  std::string_view surname() const;
+  std::string_view other_names() const;
+};
+
+// The entry for person record `record`, whose bytes are `person`.
+IndexEntry index_entry(std::uint32_t record, const std::uint8_t* person);
+
+// Sorts into index order; entries that compare equal stay in record order.
+void sort_index_entries(std::span<IndexEntry> entries);

@@ -1,0 +1,86 @@
+#include "search/person_index.h"
+
+#include <algorithm>
+#include <string>
+
+#include "console/console.h"
+#include "console/report_line.h"
+#include "search/header_slots.h"
+#include "search/record_reader.h"
+#include "store/header_layout.h"
+#include "store/person_layout.h"
+
+namespace {
+constexpr std::size_t kPageLines = 57;
+constexpr std::size_t kPageEntries = kPageLines * 3;
+constexpr std::string_view kEntryGap = "                 ";  // 17 spaces
+constexpr char kFormFeed = '\f';
+
+int report_page(const IndexEntry& entry, std::span<const std::uint16_t> result_position) {
+  if (entry.header_no == 0 || entry.header_no >= result_position.size()) return 0;
+  return result_position[entry.header_no] + 1;
+}
+
+class IndexWriter {
+ public:
+  IndexWriter(std::ostream& report, std::span<const std::uint16_t> result_position)
+      : report_(report), result_position_(result_position) {}
+
+  // One line of one to three entries.
+  void line(std::initializer_list<const IndexEntry*> entries) {
+    std::string text;
+    for (const IndexEntry* entry : entries) {
+      if (!text.empty()) text += kEntryGap;
+      text += entry->surname().substr(0, 15);
+      text += ' ';
+      text += entry->other_names().substr(0, 10);
+      text += format_text(" %4d", report_page(*entry, result_position_));
+    }
+    text += kReportLineEnd;
+    report_ << text;
+  }
+
+  // Up to a page of entries in three columns, filled column by column; the
+  // first columns take the entries that do not divide by three.
+  void page(std::span<const IndexEntry> entries) {
+    const std::size_t q = entries.size() / 3;
+    const std::size_t s = entries.size() % 3;
+    const std::size_t second = q + (s >= 1 ? 1 : 0);
+    const std::size_t third = second + q + (s >= 2 ? 1 : 0);
+    for (std::size_t i = 0; i < q; ++i) line({&entries[i], &entries[second + i], &entries[third + i]});
+    if (s == 1) line({&entries[q]});
+    if (s == 2) line({&entries[q], &entries[second + q]});
+    report_ << kFormFeed;
+  }
+
+ private:
+  std::ostream& report_;
+  std::span<const std::uint16_t> result_position_;
+};
+}  // namespace
+
+std::vector<IndexEntry> collect_index_entries(const OpenDatabase& db,
+                                              std::span<const std::uint16_t> results) {
+  RecordReader headers(db.header_file, kHeaderRecordSize);
+  RecordReader persons(db.person_file, kPersonRecordSize);
+  std::vector<IndexEntry> entries;
+  for (std::uint16_t h : results) {
+    const std::uint8_t* header = headers.record(h);
+    const std::size_t count = slot_count(header);
+    for (std::size_t slot = 0; slot < count; ++slot) {
+      const std::uint32_t n = slot_at(header, slot);
+      entries.push_back(index_entry(n, persons.record(n, consecutive_run(header, slot, count))));
+    }
+  }
+  return entries;
+}
+
+void write_person_index(std::ostream& report, std::span<const IndexEntry> entries,
+                        std::span<const std::uint16_t> result_position) {
+  IndexWriter writer(report, result_position);
+  while (entries.size() > kPageEntries) {
+    writer.page(entries.first(kPageEntries));
+    entries = entries.subspan(kPageEntries);
+  }
+  writer.page(entries);
+}

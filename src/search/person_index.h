@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <ostream>
+#include <span>
+#include <vector>
+
+#include "search/index_order.h"
+#include "store/open_database.h"
+
+// The index of the search report: every entry of the found pages, in index
+// order, with the number of the report page that transcribes its page.
+
+// The entries of the found headers, page by page in slot order, each read
+// once; not yet sorted.
+std::vector<IndexEntry> collect_index_entries(const OpenDatabase& db,
+                                              std::span<const std::uint16_t> results);
+
+// Writes the index of `entries` (sorted) in pages of 57 lines of three
+// entries, filled column by column, each page and the last ended by a form
+// feed. An entry shows its surname cut to 15 characters, its other names cut
+// to 10 and its report page: result_position of its header_no, plus 1; 0
+// for a header_no that names no header (result_position holds one entry
+// per header number).
+void write_person_index(std::ostream& report, std::span<const IndexEntry> entries,
+                        std::span<const std::uint16_t> result_position);

@@ -1,0 +1,83 @@
+#include "search/prepared_criteria.h"
+
+#include <cstring>
+
+#include "console/text_routines.h"
+#include "search/record_text.h"
+#include "search/text_match.h"
+#include "store/soundex.h"
+
+namespace {
+// The text as typed, or nothing when it is blank.
+std::string as_typed(const char* text) {
+  return is_blank(text) ? std::string() : std::string(text);
+}
+
+// Trimmed and in lower case: the form of the criteria found inside a field.
+std::string as_substring(const char* text) {
+  std::string trimmed(text);
+  trim_right(trimmed.data());
+  return lower_ascii(trimmed.c_str());
+}
+
+std::string surname_code_of(const SearchCriteria& criteria) {
+  char code[kSoundexSize];
+  soundex_code(criteria.surname, code);
+  return as_typed(code);
+}
+
+bool passes_equal(const std::string& wanted, std::string_view stored) {
+  return wanted.empty() || same_ignoring_case(stored, wanted);
+}
+
+bool passes_exact(const std::string& wanted, std::string_view stored) {
+  return wanted.empty() || stored == wanted;
+}
+
+bool passes_inside(const std::string& wanted, std::string_view stored) {
+  return wanted.empty() || contains_lower(stored, wanted);
+}
+
+bool passes_neighbors(const std::string& wanted, const std::uint8_t* header) {
+  return wanted.empty() || contains_lower(record_text(header, kHeaderNeighbors[0]), wanted) ||
+         contains_lower(record_text(header, kHeaderNeighbors[1]), wanted);
+}
+}  // namespace
+
+PreparedCriteria prepare_criteria(const SearchCriteria& criteria) {
+  PreparedCriteria p;
+  p.state = as_typed(criteria.state);
+  p.county = as_typed(criteria.county);
+  p.page_no = as_typed(criteria.page_no);
+  p.year = as_typed(criteria.year);
+  p.neighbors = as_substring(criteria.neighbors);
+  p.notes = as_substring(criteria.notes);
+  p.other_names = as_substring(criteria.other_names);
+  if (soundex_requested(criteria)) {
+    p.surname_code = surname_code_of(criteria);
+  } else {
+    p.surname = as_typed(criteria.surname);
+  }
+  return p;
+}
+
+bool has_entry_criteria(const PreparedCriteria& criteria) {
+  return !criteria.surname.empty() || !criteria.other_names.empty() ||
+         !criteria.surname_code.empty();
+}
+
+bool header_matches(const PreparedCriteria& c, HeaderView header) {
+  const std::uint8_t* h = header.data();
+  return passes_equal(c.state, record_text(h, kHeaderState)) && passes_neighbors(c.neighbors, h) &&
+         passes_inside(c.notes, record_text(h, kHeaderNotes)) &&
+         passes_equal(c.county, record_text(h, kHeaderCounty)) &&
+         passes_exact(c.page_no, record_text(h, kHeaderPrintedPageNo)) &&
+         passes_exact(c.year, record_text(h, kHeaderYear));
+}
+
+bool entry_matches(const PreparedCriteria& c, PersonView person) {
+  const std::uint8_t* p = person.data();
+  return passes_equal(c.surname, record_text(p, kPersonSurname)) &&
+         passes_inside(c.other_names, record_text(p, kPersonOtherNames)) &&
+         passes_equal(c.surname_code, record_text(p, kPersonSoundex));
+}

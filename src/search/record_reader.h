@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "store/record_file.h"
+
+// Reads the records of a file through a buffer, so that a pass over a large
+// database costs one system call a block rather than one a record. Numbers
+// are clamped the way the record files clamp them: past the last record the
+// last one is read, below 1 record 1, and a file without records reads as
+// zeros. The file must not change while the reader is in use.
+class RecordReader {
+ public:
+  RecordReader(const RecordFile& file, std::size_t record_size);
+
+  std::uint64_t count() const { return count_; }
+
+  // The bytes of record n, valid until the next call. `run` says how many
+  // records from n on the caller is about to read: a miss reads at least
+  // those. A miss less than a block beyond the buffer fills a whole block, so
+  // a pass in record order streams even when it skips records; a jump
+  // elsewhere reads only what was asked for.
+  const std::uint8_t* record(std::uint64_t n, std::uint64_t run = 1);
+
+ private:
+  void fill(std::uint64_t first, std::uint64_t records);
+
+  const RecordFile& file_;
+  std::size_t record_size_;
+  std::uint64_t count_;
+  std::uint64_t block_records_;
+  std::vector<std::uint8_t> buffer_;
+  std::uint64_t first_ = 1;  // the record at the start of the buffer
+  std::uint64_t held_ = 0;   // how many records the buffer holds
+};

@@ -1,0 +1,58 @@
+#include "search/result_screen.h"
+
+#include <cctype>
+#include <vector>
+
+#include "console/bars.h"
+#include "console/keys.h"
+#include "search/result_order.h"
+#include "search/search_report.h"
+#include "search/split_results.h"
+
+namespace {
+void draw_result_bars(Console& con, std::size_t found) {
+  con.set_normal();
+  draw_shade_line(con, 2);
+  con.set_box();
+  con.write_at(10, 2, format_text("%d Record(s) Found", static_cast<int>(found)));
+  con.write_at(40, 2, "Use TAB and SHIFT TAB to View");
+  con.goto_xy(1, 25);
+  con.set_normal();
+  con.screen().clear_to_end_of_line();
+  draw_command_bar(con, 25, "  F7 to exit search mode     Text file        Split data ");
+  con.goto_xy(80, 25);
+}
+}  // namespace
+
+void browse_results(Console& con, OpenDatabase& db, SchedulePages& pages,
+                    std::span<const std::uint16_t> results, const ShowHeader& show_header) {
+  const std::vector<std::uint16_t> positions = result_positions(results, db.header_count);
+  draw_result_bars(con, results.size());
+  const std::size_t n = results.size();
+  std::size_t at = 0;
+  show_header(results[at]);
+  for (;;) {
+    con.goto_xy(80, 25);
+    const int key = con.read_key();
+    switch (key <= 255 ? std::toupper(key) : key) {
+      case key::kF7:
+        return;
+      case key::kTab:
+        at = (at + 1) % n;
+        show_header(results[at]);
+        break;
+      case key::kShiftTab:
+        at = (at + n - 1) % n;
+        show_header(results[at]);
+        break;
+      case 'T':
+        write_search_report(con, db, pages, results, positions);
+        break;
+      case 'S':
+        split_results(con, db, results);
+        break;
+      default:
+        break;
+    }
+  }
+}

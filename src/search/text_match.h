@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// The text tests of the search. Only the ASCII letters change case: code
+// page 437's accented letters are compared as stored.
+
+char lower_ascii(char c);
+std::string lower_ascii(std::string_view text);
+
+// Equal when equal letter for letter, whatever the case of each.
+bool same_ignoring_case(std::string_view a, std::string_view b);
+
+// Whether `needle`, already in lower case, occurs in `haystack` once that
+// is turned to lower case.
+bool contains_lower(std::string_view haystack, std::string_view needle);

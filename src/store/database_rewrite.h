@@ -1,0 +1,68 @@
+#pragma once
+
+#include <string>
+
+#include "store/file_system.h"
+#include "store/record_file.h"
+
+// Replacing both files of a database so that, whenever a crash strikes, the
+// database holds afterwards either its old pair of files or its new pair,
+// never one of each.
+//
+// The new files are written beside the old ones, in the database's own
+// directory (so that a rename never crosses file systems), and forced to the
+// device. Only then is the marker made: its presence says that both new
+// files are complete. Each new file is then renamed over its old one, and
+// the marker removed. Until the marker is there the old files are the
+// database; from then on the new ones are, and an interrupted switch is
+// finished the next time the database is opened.
+inline constexpr const char* kNewHeaderFileName = "ro$tmphd";
+inline constexpr const char* kNewPersonFileName = "ro$tmppr";
+inline constexpr const char* kNewFilesReadyName = "ro$ready";
+
+enum class RewriteOutcome {
+  replaced,   // the new files are the database
+  unchanged,  // the old files are, untouched
+};
+
+class DatabaseRewrite {
+ public:
+  DatabaseRewrite(const std::string& directory, FileSystem& fs);
+  // A rewrite that was begun but not committed removes its new files.
+  ~DatabaseRewrite();
+  DatabaseRewrite(const DatabaseRewrite&) = delete;
+  DatabaseRewrite& operator=(const DatabaseRewrite&) = delete;
+
+  // Creates both new files empty. False when they cannot be made, or when
+  // an earlier switch in this directory is still unfinished.
+  bool begin();
+  RecordFile& new_header_file() { return new_header_; }
+  RecordFile& new_person_file() { return new_person_; }
+
+  // Puts the new files, written in full, in place of the old ones. Once it
+  // answers `replaced` the new pair is the database even where a failure
+  // kept the switch from ending: the next open finishes it.
+  RewriteOutcome commit();
+
+ private:
+  bool mark_ready();
+  bool switch_files();
+  RewriteOutcome settle();
+  void discard();
+
+  std::string directory_;
+  FileSystem& fs_;
+  RecordFile new_header_;
+  RecordFile new_person_;
+  bool pending_ = false;
+};
+
+// Finishes a switch that was interrupted after the marker was made, or
+// removes the new files of a rewrite interrupted before. Answers whether the
+// directory's pair of files now belongs together: false only when a switch
+// is due and could not be finished, and then the database must not be used.
+bool recover_interrupted_rewrite(const std::string& directory,
+                                 FileSystem& fs = real_file_system());
+
+// The database directory in which the file `database_file_path` lies.
+std::string database_directory(const std::string& database_file_path);

@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "console/keys.h"
+#include "support/program_fixture.h"
+#include "support/record_bytes.h"
+
+namespace {
+
+namespace hf = header_field;
+
+class HeaderCommandsTest : public ProgramFixture {
+ protected:
+  // Creates SMITH and opens it: the Add command's year list comes up at once.
+  static std::vector<int> new_database() {
+    return keys({key::kEnter, "smith", key::kEnter, key::kEnter});
+  }
+  static std::vector<int> plus(std::vector<int> a, const std::vector<int>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+  }
+  // The 1850 year (six Downs from 1790), a district and a state, F7; then
+  // F7 at once on the empty entry form.
+  static std::vector<int> add_1850(const char* district) {
+    return keys({key::kDown, key::kDown, key::kDown, key::kDown, key::kDown, key::kDown, key::kEnter,
+                 district, key::kTab, key::kTab, "ma", key::kF7, key::kF7});
+  }
+  std::string header_file() const { return file_bytes("SMITH/rol$head.dta"); }
+};
+
+TEST_F(HeaderCommandsTest, YearListComesUpAtOnceInANewDatabase) {
+  run_until_waiting(new_database());
+  EXPECT_EQ(row(3, 2, 57), "Use up and down arrow keys to select year then hit ENTER");
+  EXPECT_EQ(row(1, 1, 1), "╔");
+  EXPECT_EQ(row(3, 60, 63), "1790");
+  EXPECT_EQ(attr(60, 3), 112);
+  run_until_waiting(plus(new_database(), {key::kUp}));
+  EXPECT_EQ(bells(), 1);
+}
+
+TEST_F(HeaderCommandsTest, EscInTheYearListAddsNothing) {
+  run_until_waiting(plus(new_database(), {key::kEsc}));
+  EXPECT_EQ(header_file(), std::string(495, '\0'));
+  EXPECT_EQ(row(1, 1, 1), "╒");  // the browser is back
+  EXPECT_EQ(row(3, 2, 10), "District:");
+}
+
+TEST_F(HeaderCommandsTest, AddedHeaderIsAppendedAndScratchZeroed) {
+  run_until_waiting(plus(new_database(), add_1850("Salem")));
+  const std::string file = header_file();
+  ASSERT_EQ(file.size(), 2u * 495u);
+  EXPECT_EQ(file.substr(0, 495), std::string(495, '\0'));
+  const std::string expected = RawHeader{}
+                                   .field(hf::kYear, 4, "1850")
+                                   .field(hf::kDistrict, 20, "Salem")
+                                   .field(hf::kState, 2, "MA")
+                                   .bytes;
+  // County was passed over with TAB: the editor stores it as spaces.
+  std::string want = expected;
+  want.replace(hf::kCounty, 21, std::string(20, ' ') + '\0');
+  EXPECT_EQ(file.substr(495), want);
+  // The browser shows the new page.
+  EXPECT_EQ(row(3, 12, 31), "Salem" + std::string(15, ' '));
+  EXPECT_EQ(row(2, 7, 9), "Add");
+}
+
+TEST_F(HeaderCommandsTest, SecondAddOpensOnTheYearPickedBefore) {
+  run_until_waiting(plus(plus(new_database(), add_1850("Salem")), {'a'}));
+  EXPECT_EQ(row(3, 60, 63), "1850");
+}
+
+TEST_F(HeaderCommandsTest, BlankStateAddsNothing) {
+  run_until_waiting(plus(new_database(), keys({key::kEnter, "Salem", key::kF7})));
+  EXPECT_EQ(header_file(), std::string(495, '\0'));
+}
+
+TEST_F(HeaderCommandsTest, PgDnWithoutACensusYearShowsTheMessage) {
+  run_until_waiting(plus(new_database(), {key::kEsc, key::kPgDn}));
+  EXPECT_EQ(row(11, 16, 64), "There must be census year and state given in the ");
+  EXPECT_EQ(row(12, 16, 47), "header!  Hit any key to continue");
+  EXPECT_EQ(bells(), 1);
+  run_until_waiting(plus(new_database(), {key::kEsc, key::kPgDn, 'x'}));
+  EXPECT_EQ(row(11, 16, 30), std::string(15, ' '));
+  EXPECT_EQ(row(2, 7, 9), "Add");  // the bar is back on row 2
+  EXPECT_EQ(header_file(), std::string(495, '\0'));
+}
+
+TEST_F(HeaderCommandsTest, ModifyShowsTheYearAndKeepsIt) {
+  make_dir("SMITH");
+  write_file("SMITH/rol$head.dta",
+             concat({std::string(495, '\0'),
+                     RawHeader{}.field(hf::kYear, 4, "1880").field(hf::kState, 2, "OH").bytes}));
+  write_file("SMITH/rol$pers.dta", "");
+  run_until_waiting(keys({key::kDown, key::kDown, key::kEnter, 'm'}));
+  EXPECT_EQ(row(3, 2, 25), "   Header for year: 1880");
+  run_until_waiting(keys({key::kDown, key::kDown, key::kEnter, 'm', key::kF7}));
+  EXPECT_EQ(file_bytes("SMITH/rol$head.dta").substr(495 + hf::kYear, 5), std::string("1880\0", 5));
+  EXPECT_EQ(row(3, 74, 75), "OH");
+}
+
+TEST_F(HeaderCommandsTest, OutputWithoutAPageSendsNothingButSaysSo) {
+  run_until_waiting(plus(new_database(), {key::kEsc}));
+  const Screen before = screen();
+  run_until_waiting(plus(new_database(), {key::kEsc, 'o'}));
+  EXPECT_EQ(row(11, 21, 56), "   This record has been sent to the ");
+  EXPECT_EQ(row(12, 21, 38), "         file RORE");
+  EXPECT_EQ(row(13, 21, 49), "      Hit any key to continue");
+  EXPECT_TRUE(std::filesystem::exists(dir() / "rorecout.txt"));
+  EXPECT_EQ(file_bytes("rorecout.txt"), "");
+  run_until_waiting(plus(new_database(), {key::kEsc, 'o', 'x'}));
+  for (int r = 1; r <= 25; ++r) EXPECT_EQ(row(r), row_text(before, r)) << r;
+}
+
+}  // namespace

@@ -1,0 +1,174 @@
+#include "schedules/headers/header_form.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "console/keys.h"
+#include "store/database_file.h"
+#include "store/header_file.h"
+#include "store/open_database.h"
+#include "support/scripted_terminal.h"
+
+namespace {
+
+// What each year's form offers: its frame, and per field the row, the label
+// and the width of the input, which starts right after the label.
+struct FormCase {
+  int year;
+  int frame_bottom;
+  std::vector<std::pair<std::string, int>> labels_and_widths;  // rows from 5 on
+};
+
+const std::pair<std::string, int> kDistrict{"District or Township ", 20}, kCounty{"County               ", 20},
+    kState{"State                ", 2}, kDate{"Date                 ", 15},
+    kMarshall{"Ass't Marshall       ", 15}, kEnumerator{"Enumerator           ", 15},
+    kLine{"Line No              ", 5}, kFamily{"Family No            ", 5},
+    kPrinted{"(printed)Page No     ", 5}, kWritten{"(written)Page No     ", 5},
+    kPostOffice{"Post Office          ", 20}, kCity{"Incorporated City    ", 20},
+    kDwelling{"Dwelling No          ", 5}, kSupervisor{"Supervisor Dist No   ", 5},
+    kEnumeration{"Enumeration Dist No  ", 5}, kSheet{"Sheet No             ", 5},
+    kStreet{"Street               ", 20}, kHouse{"House No             ", 5},
+    kInstitution{"Name of Institution  ", 20}, kWard{"Ward                 ", 5},
+    kNeighbors{"Neighbors ", 65}, kNeighbors2{"          ", 65}, kNotes{"Notes     ", 65};
+
+TEST(HeaderForms, EveryYearOffersItsFieldsInOrder) {
+  const std::vector<std::pair<std::string, int>> household = {
+      kDistrict, kCounty, kState, kDate, kMarshall, kLine, kPrinted, kNeighbors, kNeighbors2, kNotes};
+  const std::vector<std::pair<std::string, int>> p2 = {
+      kWritten, kDistrict, kCounty, kState,    kDate,      kMarshall, kPostOffice,
+      kDwelling, kFamily,  kPrinted, kNeighbors, kNeighbors2, kNotes};
+  const std::vector<std::pair<std::string, int>> p4 = {
+      kState, kCounty, kDistrict, kInstitution, kCity, kWard, kDate, kSupervisor, kEnumeration, kSheet,
+      kEnumerator, kStreet, kHouse, kDwelling, kFamily, kPrinted, kNeighbors, kNeighbors2, kNotes};
+  const FormCase cases[] = {
+      {1790, 15, household},
+      {1800, 15, household},
+      {1810, 15, household},
+      {1820, 15, household},
+      {1830, 15, household},
+      {1840, 15, household},
+      {1850, 16,
+       {kDistrict, kCounty, kState, kDate, kMarshall, kDwelling, kFamily, kPrinted, kNeighbors,
+        kNeighbors2, kNotes}},
+      {1860, 18, p2},
+      {1870, 18, p2},
+      {1880, 21,
+       {kWritten, kSupervisor, kEnumeration, kDistrict, kCounty, kState, kDate, kEnumerator, kStreet,
+        kHouse, kDwelling, kFamily, kPrinted, kNeighbors, kNeighbors2, kNotes}},
+      {1900, 24, p4},
+      {1910, 24, p4},
+      {1920, 24, p4},
+  };
+  for (const FormCase& c : cases) {
+    SCOPED_TRACE(c.year);
+    const HeaderForm* form = header_form(c.year);
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->frame_bottom, c.frame_bottom);
+    ASSERT_EQ(form->lines.size(), c.labels_and_widths.size());
+    HeaderRecord header{};
+    for (std::size_t i = 0; i < form->lines.size(); ++i) {
+      const HeaderFormLine& line = form->lines[i];
+      EXPECT_EQ(line.row, 5 + static_cast<int>(i));
+      EXPECT_EQ(std::string(line.label_format), c.labels_and_widths[i].first + "%s");
+      EXPECT_EQ(static_cast<int>(header_field(header, line.field).size()) - 1,
+                c.labels_and_widths[i].second);
+    }
+  }
+  EXPECT_EQ(header_form(1890), nullptr);
+  EXPECT_EQ(header_form(0), nullptr);
+}
+
+class EditHeaderTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = std::filesystem::temp_directory_path() /
+           ("rolvane-form-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::create_directories(dir_);
+    db_.header_file = open_database_file(header_file_path(dir_.string())).file;
+    db_.person_file = open_database_file(person_file_path(dir_.string())).file;
+    ASSERT_EQ(check_database_sizes(db_), SizeCheck::accepted);
+    db_.current_header = 1;
+  }
+  void TearDown() override { std::filesystem::remove_all(dir_); }
+
+  bool edit(int year, const std::vector<int>& script) {
+    terminal_.add_keys(script);
+    return edit_header(con_, db_, year);
+  }
+  HeaderRecord stored(std::uint16_t n = 1) { return read_header(db_.header_file, n); }
+
+  std::filesystem::path dir_;
+  OpenDatabase db_;
+  ScriptedTerminal terminal_;
+  Console con_{terminal_};
+};
+
+TEST_F(EditHeaderTest, BlankStateSavesNothing) {
+  EXPECT_FALSE(edit(1790, keys({key::kF7})));
+  EXPECT_TRUE(headers_equal(stored(), HeaderRecord{}));
+  EXPECT_EQ(stored().year[0], '\0');
+  // A state of two spaces is blank too.
+  EXPECT_FALSE(edit(1790, keys({"Essex", key::kTab, key::kTab, "  ", key::kF7})));
+  EXPECT_EQ(stored().county[0], '\0');
+}
+
+TEST_F(EditHeaderTest, FinishingRulesOfTheFields) {
+  ASSERT_TRUE(edit(1790, keys({"  st. MARY'S", key::kTab, "  LOS ANGELES", key::kTab, "ny", key::kTab,
+                               "  june 1, 1790", key::kTab, "JOHN DOE", key::kF7})));
+  const HeaderRecord h = stored();
+  EXPECT_EQ(std::string(h.year), "1790");
+  EXPECT_EQ(std::string(h.district), "St. Mary's" + std::string(10, ' '));
+  EXPECT_EQ(std::string(h.county), "Los Angeles" + std::string(9, ' '));
+  EXPECT_EQ(std::string(h.state), "NY");
+  EXPECT_EQ(std::string(h.date), "  June 1, 1790 ");  // capitalised, not justified
+  EXPECT_EQ(std::string(h.enumerator), "JOHN DOE       ");  // kept as typed
+  // Fields never entered keep their zero bytes.
+  EXPECT_EQ(h.family_no[0], '\0');
+  EXPECT_EQ(h.notes[0], '\0');
+}
+
+TEST_F(EditHeaderTest, FieldsFormARing) {
+  // Shift-Tab from the first field goes to Notes; Tab from Notes back to
+  // the first; Up and Down move like them.
+  ASSERT_TRUE(edit(1790, keys({key::kShiftTab, "last line", key::kTab, "Salem", key::kDown, key::kDown,
+                               "ma", key::kUp, key::kUp, key::kUp, key::kCtrlDel, "notes again", key::kF7})));
+  const HeaderRecord h = stored();
+  EXPECT_EQ(std::string(h.district), "Salem" + std::string(15, ' '));
+  EXPECT_EQ(std::string(h.state), "MA");
+  EXPECT_EQ(std::string(h.notes), "notes again" + std::string(54, ' '));
+}
+
+TEST_F(EditHeaderTest, Form1900StartsOnTheStateAndShowsItsFrame) {
+  ASSERT_TRUE(edit(1900, keys({"il", key::kF7})));
+  EXPECT_EQ(std::string(stored().state), "IL");
+  EXPECT_EQ(std::string(stored().year), "1900");
+  const Screen& s = con_.screen();
+  EXPECT_EQ(row_text(s, 24, 1, 1), "╚");
+  // The screen shows the state as typed; the record holds it finished.
+  EXPECT_EQ(row_text(s, 5, 2, 25), "State                il ");
+  EXPECT_EQ(row_text(s, 23, 2, 12), "Notes      ");
+  EXPECT_EQ(row_text(s, 25), "   ESC to exit               PgDn for Individuals          Arrows to Scroll     ");
+}
+
+TEST_F(EditHeaderTest, ModifyingWithBlankStateLeavesTheRecord) {
+  ASSERT_TRUE(edit(1850, keys({"Salem", key::kTab, key::kTab, "ma", key::kF7})));
+  const auto before = encode_header(stored());
+  EXPECT_FALSE(edit(1850, keys({"Other", key::kTab, key::kTab, key::kCtrlDel, key::kF7})));
+  EXPECT_EQ(encode_header(stored()), before);
+}
+
+TEST_F(EditHeaderTest, SavedHeaderHoldsTheFormsYearWhateverItHeld) {
+  HeaderRecord h{};
+  std::memcpy(h.year, "1999", 5);
+  std::memcpy(h.state, "VT", 3);
+  write_header(db_.header_file, 1, h);
+  ASSERT_TRUE(edit(1880, keys({key::kF7})));
+  EXPECT_EQ(std::string(stored().year), "1880");
+  EXPECT_EQ(std::string(stored().state), "VT");
+}
+
+}  // namespace

@@ -1,0 +1,141 @@
+#include "search/header_scan.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+
+#include "search/prepared_criteria.h"
+#include "search_database.h"
+
+namespace {
+
+namespace hf = header_field;
+
+// A criterion as the form leaves it: the typed text padded with spaces.
+template <std::size_t N>
+void type(char (&field)[N], const char* text) {
+  std::memset(field, ' ', N - 1);
+  std::memcpy(field, text, std::strlen(text));
+  field[N - 1] = '\0';
+}
+
+RawHeader page(const char* year, const char* state, const char* county, const char* page_no) {
+  RawHeader h;
+  h.field(hf::kYear, 4, year).field(hf::kState, 2, state).field(hf::kCounty, 20, county);
+  h.field(hf::kPrintedPageNo, 5, page_no);
+  return h;
+}
+
+// Header 2: two entries, neighbours and notes; 3: SMITHE, a different
+// surname of the same code; 4: one-letter state, no entries; 5: county in
+// other letter case and a right-aligned page number.
+SearchDatabase sample_database() {
+  return SearchDatabase(
+      {page("1850", "AL", "Madison", "9")
+           .field(hf::kNeighbors0, 65, "Wm Brown")
+           .field(hf::kNeighbors1, 65, "Peter Clark, Mary Jones")
+           .field(hf::kNotes, 65, "Burned corner")
+           .slot(0, 1)
+           .slot(1, 2)
+           .bytes,
+       page("1860", "NY", "Kings", "10").slot(0, 3).slot(1, 4).bytes,
+       page("1850", "A", "Madison", "9").bytes,
+       page("1850", "AL", "MADISON", "  9").slot(0, 5).bytes},
+      {entry_bytes(2, "SMITH", "S530", "John"), entry_bytes(2, "BROWN", "B650", "Mary"),
+       entry_bytes(3, "SMITHE", "S530", "William"), entry_bytes(3, "JONES", "J520", "Sarah"),
+       entry_bytes(5, "SMYTH", "S530", "Ann")});
+}
+
+struct ScanCase {
+  const char* name;
+  std::function<void(SearchCriteria&)> fill;
+  std::vector<std::uint16_t> found;
+};
+
+class HeaderScanTest : public testing::TestWithParam<ScanCase> {};
+
+TEST_P(HeaderScanTest, FindsTheHeadersThatPassEveryGivenCriterion) {
+  SearchDatabase data = sample_database();
+  SearchCriteria criteria = blank_criteria();
+  GetParam().fill(criteria);
+  EXPECT_EQ(scan_headers(data.db(), prepare_criteria(criteria)), GetParam().found);
+}
+
+const ScanCase kCases[] = {
+    {"AllBlank", [](SearchCriteria&) {}, {2, 3, 4, 5}},
+    {"StateIgnoresCase", [](SearchCriteria& c) { type(c.state, "al"); }, {2, 5}},
+    {"OneLetterState", [](SearchCriteria& c) { type(c.state, "A"); }, {4}},
+    {"StateFails", [](SearchCriteria& c) { type(c.state, "OH"); }, {}},
+    {"CountyIgnoresCase", [](SearchCriteria& c) { type(c.county, "madison"); }, {2, 4, 5}},
+    {"CountyWholeField", [](SearchCriteria& c) { type(c.county, "Madi"); }, {}},
+    {"PageNoExact", [](SearchCriteria& c) { type(c.page_no, "9"); }, {2, 4}},
+    {"PageNoWithSpaces", [](SearchCriteria& c) { type(c.page_no, "  9"); }, {5}},
+    {"Year", [](SearchCriteria& c) { type(c.year, "1860"); }, {3}},
+    {"YearOfThreeDigits", [](SearchCriteria& c) { type(c.year, "185"); }, {}},
+    {"NeighborsSecondLine", [](SearchCriteria& c) { type(c.neighbors, "jones"); }, {2}},
+    {"NeighborsFails", [](SearchCriteria& c) { type(c.neighbors, "smith"); }, {}},
+    {"NotesLowerCased", [](SearchCriteria& c) { type(c.notes, "BURNED"); }, {2}},
+    {"SurnameWholeField", [](SearchCriteria& c) { type(c.surname, "smith"); }, {2}},
+    {"SurnameFails", [](SearchCriteria& c) { type(c.surname, "SMIT"); }, {}},
+    {"SoundexFindsEveryCode",
+     [](SearchCriteria& c) {
+       type(c.surname, "SMYTH");
+       type(c.soundex_wanted, "y");
+     },
+     {2, 3, 5}},
+    {"SoundexReplacesTheSurname",
+     [](SearchCriteria& c) {
+       type(c.surname, "Smithson");
+       type(c.soundex_wanted, "Y");
+     },
+     {}},
+    {"SoundexWithBlankSurname", [](SearchCriteria& c) { type(c.soundex_wanted, "Y"); }, {2, 3, 4, 5}},
+    {"SoundexNotWanted",
+     [](SearchCriteria& c) {
+       type(c.surname, "SMYTH");
+       type(c.soundex_wanted, "N");
+     },
+     {5}},
+    {"OtherNamesInside", [](SearchCriteria& c) { type(c.other_names, "ILL"); }, {3}},
+    {"EntryCriteriaOnOneEntry",
+     [](SearchCriteria& c) {
+       type(c.surname, "SMITH");
+       type(c.other_names, "John");
+     },
+     {2}},
+    {"EntryCriteriaOnDifferentEntries",
+     [](SearchCriteria& c) {
+       type(c.surname, "SMITH");
+       type(c.other_names, "Mary");
+     },
+     {}},
+    {"HeaderAndEntryCriteria",
+     [](SearchCriteria& c) {
+       type(c.state, "AL");
+       type(c.surname, "smyth");
+       type(c.soundex_wanted, "y");
+     },
+     {2, 5}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Criteria, HeaderScanTest, testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(HeaderScan, OnlyTheScratchHeaderFindsNothing) {
+  SearchDatabase data({}, {});
+  EXPECT_TRUE(scan_headers(data.db(), prepare_criteria(blank_criteria())).empty());
+}
+
+TEST(SearchCriteria, OnlyYOrLowerYCancels) {
+  SearchCriteria c = blank_criteria();
+  EXPECT_FALSE(cancel_requested(c));
+  type(c.cancel, "y");
+  EXPECT_TRUE(cancel_requested(c));
+  type(c.cancel, "Y");
+  EXPECT_TRUE(cancel_requested(c));
+  type(c.cancel, "n");
+  EXPECT_FALSE(cancel_requested(c));
+}
+
+}  // namespace

@@ -1,0 +1,92 @@
+#include "search/person_index.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "search_database.h"
+
+namespace {
+
+// Entry i (from 1) is NAME<i> of header 2 + i % 3; the found headers 2, 3
+// and 4 are report pages 3, 1 and 2.
+const std::vector<std::uint16_t> kPositions{0, 0, 2, 0, 1};
+
+std::string surname(std::size_t i) { return "NAME" + std::to_string(i); }
+
+std::vector<IndexEntry> numbered_entries(std::size_t count) {
+  std::vector<IndexEntry> entries;
+  for (std::size_t i = 1; i <= count; ++i) {
+    const std::string bytes = entry_bytes(static_cast<std::uint16_t>(2 + i % 3), surname(i), "", "Given");
+    entries.push_back(index_entry(static_cast<std::uint32_t>(i),
+                                  reinterpret_cast<const std::uint8_t*>(bytes.data())));
+  }
+  return entries;
+}
+
+// What one entry takes in a line: 15 + 1 + 10 + 1 + 4 columns.
+std::string shown(std::size_t i) {
+  std::string name = surname(i);
+  name.resize(15, ' ');
+  const int pages[] = {3, 1, 2};
+  return name + " Given      " + "   " + std::to_string(pages[(2 + i % 3) - 2]);
+}
+
+std::string line(std::initializer_list<std::size_t> entries) {
+  std::string text;
+  for (std::size_t i : entries) text += (text.empty() ? "" : std::string(17, ' ')) + shown(i);
+  return text + "\r\n";
+}
+
+std::string index_of(std::size_t count) {
+  std::ostringstream out;
+  write_person_index(out, numbered_entries(count), kPositions);
+  return out.str();
+}
+
+// A full page of 171 entries from `first` on: three columns of 57.
+std::string full_page(std::size_t first) {
+  std::string text;
+  for (std::size_t i = 0; i < 57; ++i) text += line({first + i, first + 57 + i, first + 114 + i});
+  return text + "\f";
+}
+
+TEST(PersonIndex, NoEntriesGiveOneFormFeed) { EXPECT_EQ(index_of(0), "\f"); }
+
+TEST(PersonIndex, OneEntry) { EXPECT_EQ(index_of(1), line({1}) + "\f"); }
+
+TEST(PersonIndex, FourEntriesFillColumnsOfTwoOneAndOne) {
+  EXPECT_EQ(index_of(4), line({1, 3, 4}) + line({2}) + "\f");
+}
+
+TEST(PersonIndex, FiveEntriesFillColumnsOfTwoTwoAndOne) {
+  EXPECT_EQ(index_of(5), line({1, 3, 5}) + line({2, 4}) + "\f");
+}
+
+TEST(PersonIndex, AFullPageEndsWithItsFormFeedOnly) { EXPECT_EQ(index_of(171), full_page(1)); }
+
+TEST(PersonIndex, OneMoreEntryStartsAPage) {
+  EXPECT_EQ(index_of(172), full_page(1) + line({172}) + "\f");
+  EXPECT_EQ(index_of(342), full_page(1) + full_page(172));
+}
+
+TEST(PersonIndex, LongFieldsAreCutAndHeadersOutsideTheDatabaseShowZero) {
+  const std::string bytes = entry_bytes(9, "WORTHINGTONSMYTHE", "", "Bartholomew Jo");
+  const std::vector<IndexEntry> entries{index_entry(1, reinterpret_cast<const std::uint8_t*>(bytes.data()))};
+  std::ostringstream out;
+  write_person_index(out, entries, kPositions);
+  EXPECT_EQ(out.str(), "WORTHINGTONSMYT Bartholome    0\r\n\f");
+}
+
+TEST(PersonIndex, CollectsTheEntriesOfTheFoundPagesInResultOrder) {
+  SearchDatabase data({RawHeader{}.slot(0, 1).slot(1, 2).bytes, RawHeader{}.bytes,
+                       RawHeader{}.slot(0, 3).slot(1, 0).slot(2, 4).bytes},
+                      {entry_bytes(2, "A", "", ""), entry_bytes(2, "B", "", ""),
+                       entry_bytes(4, "C", "", ""), entry_bytes(4, "D", "", "")});
+  const std::vector<std::uint16_t> results{4, 3, 2};
+  std::vector<std::uint32_t> records;
+  for (const IndexEntry& e : collect_index_entries(data.db(), results)) records.push_back(e.record);
+  EXPECT_EQ(records, (std::vector<std::uint32_t>{3, 1, 2}));
+}
+
+}  // namespace

@@ -1,0 +1,127 @@
+#include "search/result_order.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+
+#include "search/index_order.h"
+#include "search/person_index.h"
+#include "search_database.h"
+
+namespace {
+
+namespace hf = header_field;
+
+std::string page(const char* year, const char* state, const char* county, const char* page_no,
+                 const char* family_no) {
+  return RawHeader{}
+      .field(hf::kYear, 4, year)
+      .field(hf::kState, 2, state)
+      .field(hf::kCounty, 20, county)
+      .field(hf::kPrintedPageNo, 5, page_no)
+      .field(hf::kFamilyNo, 5, family_no)
+      .bytes;
+}
+
+struct OrderCase {
+  const char* why;
+  std::string before;
+  std::string after;
+};
+
+TEST(ResultOrder, FirstDifferenceDecides) {
+  const OrderCase cases[] = {
+      {"year", page("1850", "NY", "B", "9", "1"), page("1860", "AL", "A", "1", "1")},
+      {"state", page("1850", "AL", "B", "9", "1"), page("1850", "NY", "A", "1", "1")},
+      {"county", page("1850", "AL", "Adams", "9", "1"), page("1850", "AL", "Baker", "1", "1")},
+      {"county letter case", page("1850", "AL", "MADISON", "9", "1"),
+       page("1850", "AL", "Madison", "1", "1")},
+      {"page as a number", page("1850", "AL", "A", "9", "5"), page("1850", "AL", "A", "10", "1")},
+      {"page with leading spaces", page("1850", "AL", "A", "  9", "5"),
+       page("1850", "AL", "A", "10", "1")},
+      {"page without digits", page("1850", "AL", "A", "x", "5"), page("1850", "AL", "A", "1", "1")},
+      {"family as a number", page("1850", "AL", "A", "9", "2"), page("1850", "AL", "A", " 9", "10")},
+  };
+  for (const OrderCase& c : cases) {
+    SearchDatabase data({c.before, c.after}, {});
+    const RecordFile& file = data.db().header_file;
+    EXPECT_LT(compare_result_headers(file, 2, 3), 0) << c.why;
+    EXPECT_GT(compare_result_headers(file, 3, 2), 0) << c.why;
+    std::vector<std::uint16_t> results{3, 2};
+    sort_results(file, results);
+    EXPECT_EQ(results, (std::vector<std::uint16_t>{2, 3})) << c.why;
+  }
+  SearchDatabase same({page("1850", "AL", "A", "9", "2"), page("1850", "AL", "A", "09", " 2")}, {});
+  EXPECT_EQ(compare_result_headers(same.db().header_file, 2, 3), 0);
+}
+
+// The sorts read every key once; the order must be the one the comparisons
+// of two records define, on data with many ties and near-ties.
+class SortsAgreeTest : public testing::Test {
+ protected:
+  std::mt19937 random_{7};
+  std::string any(std::initializer_list<const char*> choices) {
+    auto it = choices.begin();
+    std::advance(it, std::uniform_int_distribution<std::size_t>(0, choices.size() - 1)(random_));
+    return *it;
+  }
+};
+
+TEST_F(SortsAgreeTest, ResultSortFollowsCompareResultHeaders) {
+  std::vector<std::string> headers;
+  for (int i = 0; i < 300; ++i) {
+    headers.push_back(page(any({"1850", "1860", "1790"}).c_str(), any({"AL", "NY", "A"}).c_str(),
+                           any({"Adams", "adams", "Baker"}).c_str(),
+                           any({"9", "10", "  9", "x", "-3", "65537"}).c_str(),
+                           any({"1", "12", "2", ""}).c_str()));
+  }
+  SearchDatabase data(headers, {});
+  std::vector<std::uint16_t> results;
+  for (std::uint16_t n = 2; n <= data.db().header_count; ++n) results.push_back(n);
+  std::shuffle(results.begin(), results.end(), random_);
+  sort_results(data.db().header_file, results);
+  for (std::size_t k = 1; k < results.size(); ++k) {
+    EXPECT_LE(compare_result_headers(data.db().header_file, results[k - 1], results[k]), 0);
+  }
+  std::vector<std::uint16_t> all = results;
+  std::sort(all.begin(), all.end());
+  EXPECT_EQ(all.front(), 2);
+  EXPECT_EQ(std::adjacent_find(all.begin(), all.end()), all.end());
+  EXPECT_EQ(all.size(), headers.size());
+}
+
+TEST_F(SortsAgreeTest, IndexSortFollowsCompareIndexEntries) {
+  std::vector<std::string> persons;
+  for (int i = 0; i < 300; ++i) {
+    persons.push_back(entry_bytes(2, any({"SMITH", "SMITHE", "Smith", "SMIT", ""}), "",
+                                  any({"John", "John A", "Mary", ""})));
+  }
+  RawHeader header;
+  SearchDatabase data({header.bytes}, persons);
+  std::vector<IndexEntry> entries;
+  for (std::uint32_t n = 1; n <= persons.size(); ++n) {
+    entries.push_back(index_entry(n, reinterpret_cast<const std::uint8_t*>(persons[n - 1].data())));
+  }
+  std::shuffle(entries.begin(), entries.end(), random_);
+  sort_index_entries(entries);
+  for (std::size_t k = 1; k < entries.size(); ++k) {
+    EXPECT_LE(compare_index_entries(data.db().person_file, entries[k - 1].record, entries[k].record), 0);
+  }
+}
+
+TEST(IndexOrder, SurnameThenOtherNames) {
+  SearchDatabase data({}, {entry_bytes(2, "SMITH", "", "Mary"), entry_bytes(2, "SMITH", "", "John"),
+                           entry_bytes(2, "ADAMS", "", "Zeb"), entry_bytes(2, "SMITH", "", "John")});
+  const RecordFile& file = data.db().person_file;
+  EXPECT_LT(compare_index_entries(file, 3, 1), 0);
+  EXPECT_GT(compare_index_entries(file, 1, 2), 0);
+  EXPECT_EQ(compare_index_entries(file, 2, 4), 0);
+}
+
+TEST(ResultPositions, EachFoundHeaderKnowsItsPlace) {
+  const std::vector<std::uint16_t> results{5, 2, 4};
+  EXPECT_EQ(result_positions(results, 6), (std::vector<std::uint16_t>{0, 0, 1, 0, 2, 0, 0}));
+}
+
+}  // namespace
