@@ -6,6 +6,7 @@
 #include "app/browser_screen.h"
 #include "app/census_year_services.h"
 #include "app/database_open.h"
+#include "app/delete_command.h"
 #include "app/person_grid.h"
 #include "app/search_command.h"
 #include "console/bars.h"
@@ -22,7 +23,8 @@ constexpr int kMostStripOffset = 80;
 
 class Browser {
  public:
-  Browser(Console& con, OpenDatabase& db, ShellState& shell) : con_(con), db_(db), shell_(shell) {}
+  Browser(Console& con, OpenDatabase& db, ShellState& shell, const DatabasePaths& paths)
+      : con_(con), db_(db), shell_(shell), paths_(paths) {}
 
   void show_header(std::uint16_t record);
   void run_key_loop();
@@ -38,6 +40,7 @@ class Browser {
   Console& con_;
   OpenDatabase& db_;
   ShellState& shell_;
+  const DatabasePaths& paths_;
   std::string strip_;
   int strip_offset_ = 0;
 };
@@ -122,6 +125,10 @@ void Browser::act_on(int key) {
     case 'S':
       search_command(con_, db_, shell_.pages, [this](std::uint16_t h) { show_header(h); });
       break;
+    case 'D':
+      delete_header(con_, db_, paths_);
+      show_header(db_.current_header);
+      break;
     case key::kUp:
       scroll_page_up(con_, view, shell_.installed, 1);
       break;
@@ -170,7 +177,7 @@ BrowserEnd run_browser(Console& con, const DatabasePaths& paths, ShellState& she
     release_pages(shell);
     return *key == key::kEsc ? BrowserEnd::kEndProgram : BrowserEnd::kToChooser;
   }
-  Browser browser(con, db, shell);
+  Browser browser(con, db, shell, paths);
   browser.show_header(db.header_count > 1 ? db.header_count : 1);
   con.goto_xy(80, 25);
   // A database without pages starts with the Add command.

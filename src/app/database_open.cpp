@@ -3,9 +3,20 @@
 #include "console/keys.h"
 #include "console/program_exit.h"
 #include "store/database_file.h"
+#include "store/database_rewrite.h"
 #include "store/working_directory.h"
 
 namespace {
+[[noreturn]] void end_unopened(Console& con, const std::string& path) {
+  const std::string message = "Unable to open file " + to_upper_ascii(path);
+  con.screen().clear_window();
+  con.write_plain("\r\n\n\n\n" + message + "\r\n");
+  con.write_plain("Hit any key to end program");
+  con.read_key();
+  con.screen().clear_window();
+  throw ProgramExit(kExitFatal, message);
+}
+
 RecordFile open_or_end(Console& con, const std::string& path) {
   OpenedFile opened = open_database_file(path);
   switch (opened.outcome) {
@@ -15,15 +26,8 @@ RecordFile open_or_end(Console& con, const std::string& path) {
     case FileOpenOutcome::created:
       con.write_plain(format_text("%s open for writing update\n", path.c_str()));
       break;
-    case FileOpenOutcome::failed: {
-      const std::string message = "Unable to open file " + to_upper_ascii(path);
-      con.screen().clear_window();
-      con.write_plain("\r\n\n\n\n" + message + "\r\n");
-      con.write_plain("Hit any key to end program");
-      con.read_key();
-      con.screen().clear_window();
-      throw ProgramExit(kExitFatal, message);
-    }
+    case FileOpenOutcome::failed:
+      end_unopened(con, path);
   }
   return std::move(opened.file);
 }
@@ -44,6 +48,12 @@ const char* rejection_message(SizeCheck check) {
 }  // namespace
 
 OpenDatabase open_database_or_end(Console& con, const DatabasePaths& paths) {
+  // A deletion that a crash interrupted is finished or undone first, so that
+  // the two files opened belong together. A switch that is due and cannot
+  // be finished leaves a pair that must not be used.
+  if (!recover_interrupted_rewrite(database_directory(paths.header_path))) {
+    end_unopened(con, paths.header_path);
+  }
   OpenDatabase db;
   db.header_file = open_or_end(con, paths.header_path);
   db.person_file = open_or_end(con, paths.person_path);

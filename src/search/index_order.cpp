@@ -13,11 +13,6 @@
 namespace {
 constexpr std::size_t kSurnameBytes = kPersonSurname.size;
 
-std::string_view key_text(const std::uint8_t* bytes, std::size_t size) {
-  const char* first = reinterpret_cast<const char*>(bytes);
-  return std::string_view(first, static_cast<std::size_t>(std::find(first, first + size, '\0') - first));
-}
-
 // Eight key bytes from `at` on as one number that orders as the bytes do.
 std::uint64_t key_word(const IndexEntry& entry, std::size_t at) {
   std::uint64_t word;
@@ -41,22 +36,18 @@ IndexEntry read_entry(const RecordFile& person_file, std::uint32_t n) {
 }
 }  // namespace
 
-std::string_view IndexEntry::surname() const {
-  return key_text(key.data(), kSurnameBytes);
-}
-
-std::string_view IndexEntry::other_names() const {
-  return key_text(key.data() + kSurnameBytes, kPersonOtherNames.size);
-}
-
 IndexEntry index_entry(std::uint32_t record, const std::uint8_t* person) {
   IndexEntry entry{};
-  const auto surname = fixed_text<kSurnameBytes>(record_text(person, kPersonSurname));
-  const auto other = fixed_text<kPersonOtherNames.size>(record_text(person, kPersonOtherNames));
-  std::copy(surname.begin(), surname.end(), entry.key.begin());
-  std::copy(other.begin(), other.end(), entry.key.begin() + kSurnameBytes);
-  entry.header_no = get_u16(person + kPersonHeaderNo.offset);
+  const std::string_view surname = record_text(person, kPersonSurname);
+  const std::string_view other = record_text(person, kPersonOtherNames);
+  const auto surname_key = fixed_text<kSurnameBytes>(surname);
+  const auto other_key = fixed_text<kPersonOtherNames.size>(other);
+  std::copy(surname_key.begin(), surname_key.end(), entry.key.begin());
+  std::copy(other_key.begin(), other_key.end(), entry.key.begin() + kSurnameBytes);
   entry.record = record;
+  entry.header_no = get_u16(person + kPersonHeaderNo.offset);
+  entry.surname_size = static_cast<std::uint8_t>(surname.size());
+  entry.other_names_size = static_cast<std::uint8_t>(other.size());
   return entry;
 }
 

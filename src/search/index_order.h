@@ -24,11 +24,18 @@ struct IndexEntry {
   // with zeros after the text, then zeros to a multiple of eight: compared
   // as one run of bytes, they give the order above.
   std::array<std::uint8_t, (kKeyBytes + 7) / 8 * 8> key;
-  std::uint16_t header_no;
   std::uint32_t record;
+  std::uint16_t header_no;
+  std::uint8_t surname_size;
+  std::uint8_t other_names_size;
 
-  std::string_view surname() const;
-  std::string_view other_names() const;
+  std::string_view surname() const {
+    return std::string_view(reinterpret_cast<const char*>(key.data()), surname_size);
+  }
+  std::string_view other_names() const {
+    return std::string_view(reinterpret_cast<const char*>(key.data()) + kPersonSurname.size,
+                            other_names_size);
+  }
 };
 
 // The entry for person record `record`, whose bytes are `person`.

@@ -1,9 +1,9 @@
 #include "search/person_index.h"
 
 #include <algorithm>
+#include <charconv>
 #include <string>
 
-#include "console/console.h"
 #include "console/report_line.h"
 #include "search/header_slots.h"
 #include "search/record_reader.h"
@@ -21,48 +21,66 @@ int report_page(const IndexEntry& entry, std::span<const std::uint16_t> result_p
   return result_position[entry.header_no] + 1;
 }
 
+// The widest an entry gets: 15 + 1 + 10 + 1 and a page number of up to
+// five digits.
+constexpr std::size_t kMostEntryWidth = 32;
+
+void append_entry(std::string& line, const IndexEntry& entry, int page) {
+  line += entry.surname().substr(0, 15);
+  line += ' ';
+  line += entry.other_names().substr(0, 10);
+  char number[8];
+  const auto end = std::to_chars(number, number + sizeof number, page).ptr;
+  const auto digits = static_cast<std::size_t>(end - number);
+  line.append(digits < 4 ? 5 - digits : 1, ' ');
+  line.append(number, digits);
+}
+
 class IndexWriter {
  public:
   IndexWriter(std::ostream& report, std::span<const std::uint16_t> result_position)
-      : report_(report), result_position_(result_position) {}
-
-  // One line of one to three entries.
-  void line(std::initializer_list<const IndexEntry*> entries) {
-    std::string text;
-    for (const IndexEntry* entry : entries) {
-      if (!text.empty()) text += kEntryGap;
-      text += entry->surname().substr(0, 15);
-      text += ' ';
-      text += entry->other_names().substr(0, 10);
-      text += format_text(" %4d", report_page(*entry, result_position_));
-    }
-    text += kReportLineEnd;
-    report_ << text;
+      : report_(report), result_position_(result_position) {
+    text_.reserve(kPageLines * (3 * kMostEntryWidth + 2 * kEntryGap.size() + 2) + 1);
   }
 
   // Up to a page of entries in three columns, filled column by column; the
-  // first columns take the entries that do not divide by three.
+  // first columns take the entries that do not divide by three. A page is
+  // made in memory and written at once.
   void page(std::span<const IndexEntry> entries) {
     const std::size_t q = entries.size() / 3;
     const std::size_t s = entries.size() % 3;
     const std::size_t second = q + (s >= 1 ? 1 : 0);
     const std::size_t third = second + q + (s >= 2 ? 1 : 0);
+    text_.clear();
     for (std::size_t i = 0; i < q; ++i) line({&entries[i], &entries[second + i], &entries[third + i]});
     if (s == 1) line({&entries[q]});
     if (s == 2) line({&entries[q], &entries[second + q]});
-    report_ << kFormFeed;
+    text_ += kFormFeed;
+    report_ << text_;
   }
 
  private:
+  // One line of one to three entries.
+  void line(std::initializer_list<const IndexEntry*> entries) {
+    bool first = true;
+    for (const IndexEntry* entry : entries) {
+      if (!first) text_ += kEntryGap;
+      first = false;
+      append_entry(text_, *entry, report_page(*entry, result_position_));
+    }
+    text_ += kReportLineEnd;
+  }
+
   std::ostream& report_;
   std::span<const std::uint16_t> result_position_;
+  std::string text_;
 };
 }  // namespace
 
 std::vector<IndexEntry> collect_index_entries(const OpenDatabase& db,
                                               std::span<const std::uint16_t> results) {
-  RecordReader headers(db.header_file, kHeaderRecordSize);
-  RecordReader persons(db.person_file, kPersonRecordSize);
+  RecordReader headers(db.header_file, kHeaderRecordSize, RecordReader::Pattern::scattered);
+  RecordReader persons(db.person_file, kPersonRecordSize, RecordReader::Pattern::scattered);
   std::vector<IndexEntry> entries;
   for (std::uint16_t h : results) {
     const std::uint8_t* header = headers.record(h);

@@ -26,16 +26,18 @@ std::string surname_code_of(const SearchCriteria& criteria) {
   return as_typed(code);
 }
 
-bool passes_equal(const std::string& wanted, std::string_view stored) {
-  return wanted.empty() || same_ignoring_case(stored, wanted);
+// Each test reads its field only when its criterion is given: most
+// criteria are blank, and the scan runs over every record.
+bool passes_equal(const std::string& wanted, const std::uint8_t* record, FieldPlace place) {
+  return wanted.empty() || same_ignoring_case(record_text(record, place), wanted);
 }
 
-bool passes_exact(const std::string& wanted, std::string_view stored) {
-  return wanted.empty() || stored == wanted;
+bool passes_exact(const std::string& wanted, const std::uint8_t* record, FieldPlace place) {
+  return wanted.empty() || record_text(record, place) == wanted;
 }
 
-bool passes_inside(const std::string& wanted, std::string_view stored) {
-  return wanted.empty() || contains_lower(stored, wanted);
+bool passes_inside(const std::string& wanted, const std::uint8_t* record, FieldPlace place) {
+  return wanted.empty() || contains_lower(record_text(record, place), wanted);
 }
 
 bool passes_neighbors(const std::string& wanted, const std::uint8_t* header) {
@@ -68,16 +70,14 @@ bool has_entry_criteria(const PreparedCriteria& criteria) {
 
 bool header_matches(const PreparedCriteria& c, HeaderView header) {
   const std::uint8_t* h = header.data();
-  return passes_equal(c.state, record_text(h, kHeaderState)) && passes_neighbors(c.neighbors, h) &&
-         passes_inside(c.notes, record_text(h, kHeaderNotes)) &&
-         passes_equal(c.county, record_text(h, kHeaderCounty)) &&
-         passes_exact(c.page_no, record_text(h, kHeaderPrintedPageNo)) &&
-         passes_exact(c.year, record_text(h, kHeaderYear));
+  return passes_equal(c.state, h, kHeaderState) && passes_neighbors(c.neighbors, h) &&
+         passes_inside(c.notes, h, kHeaderNotes) && passes_equal(c.county, h, kHeaderCounty) &&
+         passes_exact(c.page_no, h, kHeaderPrintedPageNo) && passes_exact(c.year, h, kHeaderYear);
 }
 
 bool entry_matches(const PreparedCriteria& c, PersonView person) {
   const std::uint8_t* p = person.data();
-  return passes_equal(c.surname, record_text(p, kPersonSurname)) &&
-         passes_inside(c.other_names, record_text(p, kPersonOtherNames)) &&
-         passes_equal(c.surname_code, record_text(p, kPersonSoundex));
+  return passes_equal(c.surname, p, kPersonSurname) &&
+         passes_inside(c.other_names, p, kPersonOtherNames) &&
+         passes_equal(c.surname_code, p, kPersonSoundex);
 }

@@ -9,11 +9,11 @@ namespace {
 constexpr std::size_t kBlockBytes = 1 << 20;
 }  // namespace
 
-RecordReader::RecordReader(const RecordFile& file, std::size_t record_size)
+RecordReader::RecordReader(const RecordFile& file, std::size_t record_size, Pattern pattern)
     : file_(file),
       record_size_(record_size),
       count_(file.size() / record_size),
-      block_records_(std::max<std::size_t>(kBlockBytes / record_size, 1)) {}
+      block_records_(pattern == Pattern::scattered ? 1 : std::max<std::size_t>(kBlockBytes / record_size, 1)) {}
 
 const std::uint8_t* RecordReader::record(std::uint64_t n, std::uint64_t run) {
   if (count_ == 0) {
@@ -35,4 +35,15 @@ void RecordReader::fill(std::uint64_t first, std::uint64_t records) {
   file_.read_at((first - 1) * record_size_, std::span(buffer_).first(bytes));
   first_ = first;
   held_ = records;
+}
+
+void RecordReader::copy(std::uint64_t n, std::uint64_t run, std::uint8_t* out) {
+  if (n >= 1 && n + run - 1 <= count_) {
+    file_.read_at((n - 1) * record_size_, std::span(out, run * record_size_));
+    return;
+  }
+  for (std::uint64_t i = 0; i < run; ++i) {
+    const std::uint8_t* bytes = record(n + i);
+    std::copy(bytes, bytes + record_size_, out + i * record_size_);
+  }
 }

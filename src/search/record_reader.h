@@ -13,16 +13,30 @@
 // zeros. The file must not change while the reader is in use.
 class RecordReader {
  public:
-  RecordReader(const RecordFile& file, std::size_t record_size);
+  enum class Pattern {
+    // Mostly rising record numbers, perhaps with gaps: a miss a little
+    // beyond the buffer fills a whole block.
+    in_order,
+    // Numbers in no order, as the found pages in census order: a miss reads
+    // only what was asked for, since a block read ahead would go to waste.
+    scattered,
+  };
+
+  RecordReader(const RecordFile& file, std::size_t record_size, Pattern pattern = Pattern::in_order);
 
   std::uint64_t count() const { return count_; }
 
   // The bytes of record n, valid until the next call. `run` says how many
   // records from n on the caller is about to read: a miss reads at least
-  // those. A miss less than a block beyond the buffer fills a whole block, so
-  // a pass in record order streams even when it skips records; a jump
-  // elsewhere reads only what was asked for.
+  // those. Reading in order, a miss less than a block beyond the buffer
+  // fills a whole block, so that a pass in record order streams even when it
+  // skips records; a jump elsewhere reads only what was asked for.
   const std::uint8_t* record(std::uint64_t n, std::uint64_t run = 1);
+
+  // Copies records n to n + run - 1 to `out` (run records long), clamped
+  // like record(); when they all exist they go straight from the file to
+  // `out`, past the buffer.
+  void copy(std::uint64_t n, std::uint64_t run, std::uint8_t* out);
 
  private:
   void fill(std::uint64_t first, std::uint64_t records);
@@ -30,7 +44,7 @@ class RecordReader {
   const RecordFile& file_;
   std::size_t record_size_;
   std::uint64_t count_;
-  std::uint64_t block_records_;
+  std::uint64_t block_records_;  // 1 when scattered
   std::vector<std::uint8_t> buffer_;
   std::uint64_t first_ = 1;  // the record at the start of the buffer
   std::uint64_t held_ = 0;   // how many records the buffer holds

@@ -1,7 +1,6 @@
 #include "search/split_database.h"
 
 #include <algorithm>
-#include <array>
 #include <filesystem>
 #include <vector>
 
@@ -19,11 +18,16 @@ constexpr std::size_t kWriteBlock = 1 << 20;
 // write that failed.
 class AppendingWriter {
  public:
-  AppendingWriter(FileSystem& fs, RecordFile& file) : fs_(fs), file_(file) { pending_.reserve(kWriteBlock); }
+  AppendingWriter(FileSystem& fs, RecordFile& file) : fs_(fs), file_(file) {
+    pending_.reserve(kWriteBlock);
+  }
 
-  void append(const std::uint8_t* record, std::size_t size) {
-    pending_.insert(pending_.end(), record, record + size);
-    if (pending_.size() >= kWriteBlock) flush();
+  // Room for `size` more bytes at the end, to be filled before the next
+  // call.
+  std::uint8_t* extend(std::size_t size) {
+    if (pending_.size() + size > kWriteBlock) flush();
+    pending_.resize(pending_.size() + size);
+    return pending_.data() + pending_.size() - size;
   }
 
   bool finish() {
@@ -46,30 +50,35 @@ class AppendingWriter {
   bool ok_ = true;
 };
 
+// The entries of one page, read in runs of consecutive records straight
+// into the new person file's buffer; renumbers the page's slots and the
+// entries' header_no as it goes.
+void copy_entries(std::uint8_t* header, std::uint16_t new_header_no, std::uint32_t& next_person,
+                  RecordReader& persons, AppendingWriter& new_persons) {
+  const std::size_t count = slot_count(header);
+  for (std::size_t slot = 0; slot < count;) {
+    const std::size_t run = consecutive_run(header, slot, count);
+    std::uint8_t* out = new_persons.extend(run * kPersonRecordSize);
+    persons.copy(slot_at(header, slot), run, out);
+    for (std::size_t i = 0; i < run; ++i, ++slot) {
+      put_u16(out + i * kPersonRecordSize + kPersonHeaderNo.offset, new_header_no);
+      put_slot(header, slot, next_person++);
+    }
+  }
+}
+
 bool copy_pages(FileSystem& fs, const OpenDatabase& db, std::span<const std::uint16_t> results,
                 RecordFile& header_file, RecordFile& person_file) {
-  RecordReader headers(db.header_file, kHeaderRecordSize);
-  RecordReader persons(db.person_file, kPersonRecordSize);
+  RecordReader headers(db.header_file, kHeaderRecordSize, RecordReader::Pattern::scattered);
+  RecordReader persons(db.person_file, kPersonRecordSize, RecordReader::Pattern::scattered);
   AppendingWriter new_headers(fs, header_file);
   AppendingWriter new_persons(fs, person_file);
-  const std::array<std::uint8_t, kHeaderRecordSize> empty{};
-  new_headers.append(empty.data(), empty.size());
+  std::fill_n(new_headers.extend(kHeaderRecordSize), kHeaderRecordSize, 0);
   std::uint32_t next_person = 1;
   for (std::size_t k = 0; k < results.size(); ++k) {
-    std::array<std::uint8_t, kHeaderRecordSize> header;
-    const std::uint8_t* stored = headers.record(results[k]);
-    std::copy(stored, stored + header.size(), header.begin());
-    const std::size_t count = slot_count(header.data());
-    for (std::size_t slot = 0; slot < count; ++slot) {
-      const std::uint8_t* found =
-          persons.record(slot_at(header.data(), slot), consecutive_run(header.data(), slot, count));
-      std::array<std::uint8_t, kPersonRecordSize> person;
-      std::copy(found, found + person.size(), person.begin());
-      put_u16(person.data() + kPersonHeaderNo.offset, static_cast<std::uint16_t>(k + 2));
-      new_persons.append(person.data(), person.size());
-      put_slot(header.data(), slot, next_person++);
-    }
-    new_headers.append(header.data(), header.size());
+    std::uint8_t* header = new_headers.extend(kHeaderRecordSize);
+    headers.copy(results[k], 1, header);
+    copy_entries(header, static_cast<std::uint16_t>(k + 2), next_person, persons, new_persons);
   }
   const bool headers_written = new_headers.finish();
   return new_persons.finish() && headers_written;

@@ -68,11 +68,15 @@ DatabaseRewrite::~DatabaseRewrite() {
 
 bool DatabaseRewrite::begin() {
   const RewritePaths paths(directory_);
-  // New files made while an old marker still stood would count as complete
-  // if a crash struck before they were: the marker must be gone, and its
-  // removal on the device, first.
-  if (!recover_interrupted_rewrite(directory_, fs_) || exists(paths.ready) ||
-      exists(paths.new_header) || exists(paths.new_person) || !fs_.sync_directory(directory_)) {
+  // A switch still due belongs to the next open: finishing it here would
+  // put new files under a database that is in use.
+  if (exists(paths.ready)) return false;
+  // New files made while the removal of an earlier marker was not yet on
+  // the device would count as complete should a crash bring the marker back
+  // before they are: the directory goes to the device first. New files
+  // without a marker are what a failed rewrite left; they are no one's.
+  if (!fs_.sync_directory(directory_) || !fs_.remove(paths.new_header) ||
+      !fs_.remove(paths.new_person)) {
     return false;
   }
   pending_ = true;

@@ -34,7 +34,8 @@ class DatabaseRewrite {
   DatabaseRewrite& operator=(const DatabaseRewrite&) = delete;
 
   // Creates both new files empty. False when they cannot be made, or when
-  // an earlier switch in this directory is still unfinished.
+  // an earlier switch in this directory is still due (the next open
+  // finishes it).
   bool begin();
   RecordFile& new_header_file() { return new_header_; }
   RecordFile& new_person_file() { return new_person_; }

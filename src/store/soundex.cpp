@@ -8,7 +8,9 @@ namespace {
 
 constexpr std::size_t kNameWidth = 20;
 
-char upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+char upper(char c) {
+  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
 
 // H, W and Y count as vowels; a character in no group stands for itself.
 char letter_code(char c) {

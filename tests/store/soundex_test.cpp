@@ -19,27 +19,13 @@ TEST(SoundexCode, CodesNamesByTheTable) {
     const char* code;
   };
   const Case cases[] = {
-      {"Robert", "R163"},
-      {"Rupert", "R163"},
-      {"Tymczak", "T522"},
-      {"Jackson", "J250"},
-      {"Gutierrez", "G362"},
-      {"Lee", "L000"},
-      {"Ashcraft", "A226"},
-      {"Schmidt", "S253"},
-      {"Lloyd", "L430"},
-      {"Pfister", "P123"},
-      {"O'Brien", "O'16"},
-      {"Van Dyke", "V5 3"},
-      {"smith", "S530"},
-      {"SMITH", "S530"},
-      {"SMITH               ", "S530"},
-      {" SMITH", " 253"},
-      {"A", "A000"},
-      {"Casas", "C220"},
-      {"Pepper", "P160"},
-      {"Tutt", "T300"},
-      {"Smith-Jones", "S53-"},
+      {"Robert", "R163"},   {"Rupert", "R163"},    {"Tymczak", "T522"},
+      {"Jackson", "J250"},  {"Gutierrez", "G362"}, {"Lee", "L000"},
+      {"Ashcraft", "A226"}, {"Schmidt", "S253"},   {"Lloyd", "L430"},
+      {"Pfister", "P123"},  {"O'Brien", "O'16"},   {"Van Dyke", "V5 3"},
+      {"smith", "S530"},    {"SMITH", "S530"},     {"SMITH               ", "S530"},
+      {" SMITH", " 253"},   {"A", "A000"},         {"Casas", "C220"},
+      {"Pepper", "P160"},   {"Tutt", "T300"},      {"Smith-Jones", "S53-"},
       {"Ab1c", "A120"},
   };
   for (const Case& c : cases) {
@@ -51,7 +37,9 @@ TEST(SoundexCode, CodesNamesByTheTable) {
 TEST(SoundexCode, BlankNameGivesAnEmptyCode) {
   for (const char* name : {"", " ", "                    "}) {
     SCOPED_TRACE('"' + std::string(name) + '"');
-    EXPECT_EQ(code_of(name), std::string("\0" "000\0", 5));
+    EXPECT_EQ(code_of(name), std::string("\0"
+                                         "000\0",
+                                         5));
   }
 }
 
@@ -66,7 +54,11 @@ TEST(SoundexCode, ReadsNoMoreThanTwentyCharacters) {
 
 TEST(SoundexCode, AccentedLettersStandForThemselves) {
   // 0x82 is a small e with an acute accent in the PC character set.
-  EXPECT_EQ(code_of("B\x82" "ck"), std::string("B\x82" "20\0", 5));
+  EXPECT_EQ(code_of("B\x82"
+                    "ck"),
+            std::string("B\x82"
+                        "20\0",
+                        5));
 }
 
 }  // namespace

@@ -2,13 +2,11 @@
 
 #include <cctype>
 #include <cstdint>
-#include <limits>
 #include <string>
 
 #include "console/bars.h"
 #include "console/field_editor.h"
 #include "console/keys.h"
-#include "console/message_box.h"
 #include "console/text_routines.h"
 #include "schedules/household/household_field.h"
 #include "schedules/household/household_page.h"
@@ -21,25 +19,15 @@ constexpr int kLabelRow = 6;
 constexpr int kColumnStripRow = 7;
 constexpr int kCountWidth = 2;
 
-// The one household of the header, made when the header has none yet.
-// Answers false, changing nothing, when the person file cannot number one
-// more record.
-bool find_household(OpenDatabase& db, std::uint16_t header_no, std::uint32_t& slot,
-                    PersonRecord& household) {
-  if (slot != 0) {
-    household = read_person(db.person_file, slot);
-    return true;
-  }
-  if (db.person_count == std::numeric_limits<std::uint32_t>::max()) return false;
-  household = PersonRecord{};
-  household.header_no = header_no;
+// The one household of the header. A header without one gets a new record
+// number at once, before anything is typed, so that the caller holds the
+// slot even though the record is written only when the form ends.
+PersonRecord find_household(OpenDatabase& db, std::uint32_t& slot) {
+  if (slot != 0) return read_person(db.person_file, slot);
+  PersonRecord household{};
+  household.header_no = db.current_header;
   slot = ++db.person_count;
-  return true;
-}
-
-void say_person_file_full(Console& con) {
-  show_message_box(con, 15, 10, 65, 13, con.colours().box,
-                   {"\aThe person file cannot hold another entry.  ", "Hit any key to continue"});
+  return household;
 }
 
 // The number at the start of a count's text: leading spaces skipped, then
@@ -81,7 +69,8 @@ struct EntryForm {
 // Answers the key that ended the edit, after the field's finishing rule.
 int EntryForm::edit(const HouseholdField& f) {
   if (f.kind == FieldKind::count) return edit_count(f);
-  const int key = edit_field(con, screen_column(f), screen_row(f), f.width, text_bytes(household, f));
+  const int key =
+      edit_field(con, screen_column(f), screen_row(f), f.width, text_bytes(household, f));
   if (f.kind == FieldKind::surname) {
     left_justify(upper_case(household.surname));
     soundex_code(household.surname, household.soundex);
@@ -181,12 +170,8 @@ void enter_persons(Console& con, OpenDatabase& db, ViewRect& view, const Househo
                    TextPage& page, HeaderRecord& header) {
   set_view_rect(view, 2, 8, 79, 19);
   con.write_at(2, kColumnStripRow, std::string(78, ' '));
-  PersonRecord household;
   std::uint32_t& slot = header.person_slots[0];
-  if (!find_household(db, db.current_header, slot, household)) {
-    say_person_file_full(con);
-    return;
-  }
+  PersonRecord household = find_household(db, slot);
   draw_household(con, view, s, page, household);
   show_page(con, view, page, 2, 1);
   show_status_line(con, s.status_line);

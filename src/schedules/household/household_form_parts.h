@@ -9,8 +9,8 @@
 // 1, always fields 0 and 1, and the two status lines.
 
 inline constexpr HouseholdField kSurnameField{"LASTNAME", 6, FieldKind::surname, 20, 17, 1};
-inline constexpr HouseholdField kOtherNamesField{"Other Names", 32, FieldKind::other_names, 15, 57,
-                                                 1};
+inline constexpr HouseholdField kOtherNamesField{
+    "Other Names", 32, FieldKind::other_names, 15, 57, 1};
 inline constexpr FixedText kLastnameLabel{7, 1, "Lastname:"};
 inline constexpr FixedText kFirstnameLabel{44, 1, " Firstname:"};
 

@@ -46,14 +46,14 @@ std::string text_of(const char (&field)[N]) {
 void put_header_block(std::ostream& out, HeaderSpacing spacing, const HeaderRecord& h) {
   if (spacing == HeaderSpacing::as_1790) {
     put(out, format_text("%c  District: %-20s   County: %-20s   State: %-2s  %c\n", kSide,
-                         text_of(h.district).c_str(), text_of(h.county).c_str(), text_of(h.state).c_str(),
-                         kSide));
+                         text_of(h.district).c_str(), text_of(h.county).c_str(),
+                         text_of(h.state).c_str(), kSide));
     put(out, format_text("%c  Date: %-15s           Ass't Marshall: %-15s            %c\n", kSide,
                          text_of(h.date).c_str(), text_of(h.enumerator).c_str(), kSide));
   } else {
     put(out, format_text("%c  District: %-20s    County: %-20s   State: %-2s %c\n", kSide,
-                         text_of(h.district).c_str(), text_of(h.county).c_str(), text_of(h.state).c_str(),
-                         kSide));
+                         text_of(h.district).c_str(), text_of(h.county).c_str(),
+                         text_of(h.state).c_str(), kSide));
     put(out, format_text("%c  Date: %-15s            Ass't Marshall: %-15s           %c\n", kSide,
                          text_of(h.date).c_str(), text_of(h.enumerator).c_str(), kSide));
   }
@@ -77,8 +77,10 @@ void put_household(std::ostream& out, const OpenDatabase& db, const HouseholdSch
 }
 
 void put_neighbours_and_notes(std::ostream& out, const HeaderRecord& h) {
-  put(out, format_text("\n%cNeighbors: %-*s %c", kSide, 65, text_of(h.neighbors[0]).c_str(), kSide));
-  put(out, format_text("\n%c           %-*s %c", kSide, 65, text_of(h.neighbors[1]).c_str(), kSide));
+  put(out,
+      format_text("\n%cNeighbors: %-*s %c", kSide, 65, text_of(h.neighbors[0]).c_str(), kSide));
+  put(out,
+      format_text("\n%c           %-*s %c", kSide, 65, text_of(h.neighbors[1]).c_str(), kSide));
   put(out, format_text("\n%cNotes:     %-*s %c", kSide, 65, text_of(h.notes).c_str(), kSide));
 }
 

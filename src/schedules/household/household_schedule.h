@@ -76,7 +76,9 @@ struct HouseholdSchedule {
   StackedFields stacked;
   std::string_view status_line;
   HeaderSpacing header_spacing;
-  // Printed under the transcription; none, no heading either.
+  // Printed under the transcription after a "Field Descriptions" heading,
+  // each as a line of its own (an empty one as an empty line); a year
+  // without any prints no heading either.
   std::span<const std::string_view> field_descriptions;
   // The browser's strip of column letters over a household is blank: only
   // its length, which bounds the sideways scrolling, is the year's.

@@ -1,0 +1,48 @@
+#include "app/delete_command.h"
+
+#include "app/database_open.h"
+#include "console/box.h"
+#include "store/database_rewrite.h"
+#include "store/delete_header.h"
+
+namespace {
+constexpr Screen::Rect kBox{20, 11, 60, 14};
+
+// Both files of `db` are closed by the rewrite; they are opened once more
+// whether it replaced them or not, their opening lines written in the box.
+void rewrite_without_current(Console& con, OpenDatabase& db, const DatabasePaths& paths) {
+  con.screen().clear_window();
+  con.write("Please wait while data is rewritten...");
+  con.present();
+  const RewriteOutcome outcome =
+      delete_current_header(db, database_directory(paths.header_path));
+  OpenDatabase reopened = open_database_or_end(con, paths);
+  db.header_file = std::move(reopened.header_file);
+  db.person_file = std::move(reopened.person_file);
+  if (outcome == RewriteOutcome::unchanged) {
+    con.screen().clear_window();
+    con.write("\aThe data could not be rewritten:\r\nnothing was deleted. Hit any key");
+    con.read_key();
+  }
+}
+}  // namespace
+
+int delete_header(Console& con, OpenDatabase& db, const DatabasePaths& paths) {
+  if (db.header_count < 2) return 1;
+  Screen& screen = con.screen();
+  const std::vector<Cell> kept = screen.copy_rect(kBox);
+  screen.set_window(kBox.left, kBox.top, kBox.right, kBox.bottom);
+  con.set_hot();
+  screen.clear_window();
+  screen.set_full_window();
+  draw_box(con, kBox.left, kBox.top, kBox.right, kBox.bottom);
+  screen.set_window(kBox.left + 1, kBox.top + 1, kBox.right - 1, kBox.bottom - 1);
+  con.write("\a   Are you absolutely sure you want\r\n");
+  con.write("   to delete this record? (Y/N)");
+  const int key = con.read_key();
+  if (key == 'Y' || key == 'y') rewrite_without_current(con, db, paths);
+  con.set_normal();
+  screen.set_full_window();
+  screen.put_rect(kBox, kept);
+  return 0;
+}

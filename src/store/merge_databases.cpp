@@ -1,0 +1,61 @@
+#include "store/merge_databases.h"
+
+#include "store/database_file.h"
+#include "store/database_rewrite.h"
+#include "store/fixed_records.h"
+#include "store/header_layout.h"
+#include "store/open_database.h"
+#include "store/page_copy.h"
+#include "store/person_layout.h"
+
+namespace {
+RecordFile open_for_reading(const std::string& path) {
+  std::error_code ignored;
+  return RecordFile::open(resolve_database_path(path), RecordFile::Mode::read_only, ignored);
+}
+
+MergeFault open_source(const std::string& directory, MergeSource& source) {
+  if (!recover_interrupted_rewrite(directory)) return MergeFault::rewrite_unfinished;
+  source.header_file = open_for_reading(header_file_path(directory));
+  if (!source.header_file.is_open()) return MergeFault::header_file_unreadable;
+  source.person_file = open_for_reading(person_file_path(directory));
+  if (!source.person_file.is_open()) return MergeFault::person_file_unreadable;
+  if (source.header_file.size() % kHeaderRecordSize != 0) return MergeFault::header_size_wrong;
+  if (source.person_file.size() % kPersonRecordSize != 0) return MergeFault::person_size_wrong;
+  source.header_count = count_records(source.header_file, kHeaderRecordSize);
+  return MergeFault::none;
+}
+
+// The pages of a source: its headers but record 1.
+std::uint64_t page_count(const MergeSource& source) {
+  return source.header_count > 1 ? source.header_count - 1 : 0;
+}
+}  // namespace
+
+MergeSources open_merge_sources(std::span<const std::string> directories) {
+  MergeSources result;
+  std::uint64_t headers = 1;
+  for (const std::string& directory : directories) {
+    MergeSource& source = result.sources.emplace_back();
+    result.fault = open_source(directory, source);
+    if (result.fault != MergeFault::none) {
+      result.faulty_directory = directory;
+      return result;
+    }
+    headers += page_count(source);
+  }
+  if (headers > kMaxHeaderCount) result.fault = MergeFault::too_many_headers;
+  return result;
+}
+
+bool write_merged_database(FileSystem& fs, RecordFile& header_file, RecordFile& person_file,
+                           std::span<const MergeSource> sources) {
+  PageCopy copy(fs, header_file, person_file);
+  copy.append_empty_header();
+  for (const MergeSource& source : sources) {
+    for (std::uint64_t n = 2; n <= source.header_count; ++n) {
+      copy.copy_page(source.header_file, source.person_file, static_cast<std::uint16_t>(n));
+    }
+  }
+  return copy.finish();
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "store/file_system.h"
+#include "store/record_file.h"
+
+// Building a new database from the pages of several others, one database
+// after another. The sources are only read.
+
+// One source database, open for reading.
+struct MergeSource {
+  RecordFile header_file;
+  RecordFile person_file;
+  std::uint64_t header_count = 0;
+};
+
+enum class MergeFault {
+  none,
+  header_file_unreadable,  // missing, or it cannot be opened
+  person_file_unreadable,
+  header_size_wrong,       // not a whole number of records
+  person_size_wrong,
+  rewrite_unfinished,      // an interrupted deletion that cannot be finished
+  too_many_headers,        // together, more than 16-bit numbers can count
+};
+
+struct MergeSources {
+  std::vector<MergeSource> sources;  // in the order given; all open when fault is none
+  MergeFault fault = MergeFault::none;
+  std::string faulty_directory;  // the source at fault; empty for too_many_headers
+};
+
+// Opens and checks every source directory before anything is copied, so
+// that a merge either copies all of them or none. A source still holding an
+// interrupted deletion is settled first, as an open would settle it.
+MergeSources open_merge_sources(std::span<const std::string> directories);
+
+// Fills the new, empty files: the empty header, then the pages of the
+// sources in order (each source's record 1 is not a page), with their
+// entries, renumbered as PageCopy says. False when a write failed.
+bool write_merged_database(FileSystem& fs, RecordFile& header_file, RecordFile& person_file,
+                           std::span<const MergeSource> sources);

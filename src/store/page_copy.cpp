@@ -1,0 +1,89 @@
+#include "store/page_copy.h"
+
+#include <algorithm>
+#include <span>
+
+#include "store/fixed_records.h"
+#include "store/header_record.h"
+#include "store/little_endian.h"
+#include "store/person_layout.h"
+
+namespace {
+// About a megabyte: the system calls vanish beside the copying.
+constexpr std::size_t kWriteBlock = 1 << 20;
+
+// How many slots from `first` on name consecutive person records that all
+// lie in the file, so that they are read in one go.
+std::size_t readable_run(const std::uint32_t* slots, std::size_t first, std::size_t count,
+                         std::uint64_t person_count) {
+  std::size_t end = first;
+  while (end < count && slots[end] <= person_count &&
+         (end == first || slots[end] == slots[end - 1] + 1)) {
+    ++end;
+  }
+  return end - first;
+}
+}  // namespace
+
+void PageCopy::Appender::append(const std::uint8_t* record, std::size_t size) {
+  pending_.insert(pending_.end(), record, record + size);
+  if (pending_.size() >= kWriteBlock) flush();
+}
+
+bool PageCopy::Appender::flush() {
+  if (!pending_.empty()) {
+    ok_ = fs_.write(file_, offset_, pending_) && ok_;
+    offset_ += pending_.size();
+    pending_.clear();
+  }
+  return ok_;
+}
+
+PageCopy::PageCopy(FileSystem& fs, RecordFile& header_file, RecordFile& person_file)
+    : headers_(fs, header_file), persons_(fs, person_file) {}
+
+void PageCopy::append_empty_header() {
+  const HeaderBytes bytes = encode_header(empty_header());
+  headers_.append(bytes.data(), bytes.size());
+  ++headers_appended_;
+}
+
+void PageCopy::copy_page(const RecordFile& source_headers, const RecordFile& source_persons,
+                         std::uint16_t n) {
+  HeaderBytes bytes;
+  read_clamped_record(source_headers, n, bytes);
+  HeaderRecord header = decode_header(bytes);
+  copy_entries(source_persons, header.person_slots.data(), entry_count(header));
+  bytes = encode_header(header);
+  headers_.append(bytes.data(), bytes.size());
+  ++headers_appended_;
+}
+
+// Each entry is written as the person file's reader hands it out: its
+// reserved bytes zero, whatever the source held there.
+void PageCopy::copy_entries(const RecordFile& source_persons, std::uint32_t* slots,
+                            std::size_t count) {
+  const auto header_no = static_cast<std::uint16_t>(headers_appended_ + 1);
+  const std::uint64_t person_count = count_records(source_persons, kPersonRecordSize);
+  for (std::size_t slot = 0; slot < count;) {
+    const std::size_t run = std::max<std::size_t>(readable_run(slots, slot, count, person_count), 1);
+    run_.resize(run * kPersonRecordSize);
+    if (run == 1) {
+      read_clamped_record(source_persons, slots[slot], run_);
+    } else {
+      source_persons.read_at((slots[slot] - 1) * std::uint64_t{kPersonRecordSize}, run_);
+    }
+    for (std::size_t k = 0; k < run; ++k, ++slot) {
+      std::uint8_t* person = run_.data() + k * kPersonRecordSize;
+      std::fill_n(person + kPersonReserved.offset, kPersonReserved.size, std::uint8_t{0});
+      put_u16(person + kPersonHeaderNo.offset, header_no);
+      persons_.append(person, kPersonRecordSize);
+      slots[slot] = ++persons_appended_;
+    }
+  }
+}
+
+bool PageCopy::finish() {
+  const bool headers_written = headers_.flush();
+  return persons_.flush() && headers_written;
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "store/file_system.h"
+#include "store/record_file.h"
+
+// Fills the new files of a database with pages copied from others, so that
+// the new database is consistent by itself: its headers are numbered in the
+// order they are copied, its person records in the order of the pages and
+// within a page in slot order, every slot names its entry's new record and
+// every entry's header_no its page's new record. Person records that no
+// copied slot names are left behind.
+//
+// Records are read and written a block at a time: a database of 65,535
+// pages is copied with a few thousand system calls, not millions.
+class PageCopy {
+ public:
+  // `header_file` and `person_file` are new and empty; both must outlive
+  // the copy.
+  PageCopy(FileSystem& fs, RecordFile& header_file, RecordFile& person_file);
+
+  // Appends the empty header, record 1 of every header file.
+  void append_empty_header();
+
+  // Appends header n of `source_headers` (1 <= n <= its count) and the
+  // entries its slots name in `source_persons`. A slot past the last person
+  // record reads the last one, as every reader of the person file does.
+  void copy_page(const RecordFile& source_headers, const RecordFile& source_persons,
+                 std::uint16_t n);
+
+  // Writes out what is still buffered. False when any write failed.
+  bool finish();
+
+  std::uint32_t headers_appended() const { return headers_appended_; }
+  std::uint32_t persons_appended() const { return persons_appended_; }
+
+ private:
+  class Appender {
+   public:
+    Appender(FileSystem& fs, RecordFile& file) : fs_(fs), file_(file) {}
+    void append(const std::uint8_t* record, std::size_t size);
+    bool flush();
+
+   private:
+    FileSystem& fs_;
+    RecordFile& file_;
+    std::vector<std::uint8_t> pending_;
+    std::uint64_t offset_ = 0;
+    bool ok_ = true;
+  };
+
+  void copy_entries(const RecordFile& source_persons, std::uint32_t* slots, std::size_t count);
+
+  Appender headers_;
+  Appender persons_;
+  std::vector<std::uint8_t> run_;
+  std::uint32_t headers_appended_ = 0;
+  std::uint32_t persons_appended_ = 0;
+};

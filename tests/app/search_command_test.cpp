@@ -1,0 +1,231 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "console/keys.h"
+#include "support/program_fixture.h"
+#include "support/record_bytes.h"
+
+namespace {
+
+namespace hf = header_field;
+
+std::string padded(std::string_view text, std::size_t width) {
+  std::string field(text);
+  field.resize(width, ' ');
+  return field + '\0';
+}
+
+// An entry as the entry forms store it, with its Soundex code.
+std::string entry(std::uint16_t header_no, std::string_view surname, std::string_view code,
+                  std::string_view other_names) {
+  std::string bytes = person_bytes(header_no, "", "");
+  bytes.replace(6, 21, padded(surname, 20));
+  bytes.replace(27, 5, padded(code, 4));
+  bytes.replace(32, 16, padded(other_names, 15));
+  return bytes;
+}
+
+RawHeader page(const char* year, const char* state, const char* county, const char* page_no,
+               const char* district) {
+  RawHeader h;
+  h.field(hf::kYear, 4, year).field(hf::kState, 2, state).field(hf::kCounty, 20, county);
+  h.field(hf::kPrintedPageNo, 5, page_no).field(hf::kDistrict, 20, district);
+  return h;
+}
+
+// CENSUS holds four pages; in census order they are Third (1850 AL Madison
+// page 9), Second (page 10), Fourth (1850 MA) and First (1860).
+class SearchCommandTest : public ProgramFixture {
+ protected:
+  void SetUp() override {
+    ProgramFixture::SetUp();
+    make_dir("CENSUS");
+    headers_ = {std::string(495, '\0'),
+                page("1860", "NY", "Kings", "3", "First").slot(0, 1).bytes,
+                page("1850", "AL", "Madison", "10", "Second").slot(0, 2).slot(1, 3).bytes,
+                page("1850", "AL", "Madison", "9", "Third").slot(0, 4).bytes,
+                page("1850", "MA", "Essex", "1", "Fourth").slot(0, 5).bytes};
+    persons_ = {entry(2, "SMITH", "S530", "John"), entry(3, "SMITH", "S530", "Mary"),
+                entry(3, "BROWN", "B650", "Ann"), entry(4, "JONES", "J520", "Sarah"),
+                entry(5, "WHITE", "W300", "Eli")};
+    write_file("CENSUS/rol$head.dta", concat(headers_));
+    write_file("CENSUS/rol$pers.dta", concat(persons_));
+  }
+
+  // The keys that open CENSUS (on its last page). Other directories of the
+  // working directory come before it or after it in the chooser, in the
+  // file system's listing order, so its place is looked for.
+  std::vector<int> open_census() {
+    if (!open_.empty()) return open_;
+    for (int downs = 2; downs < 6; ++downs) {
+      std::vector<int> script(static_cast<std::size_t>(downs), key::kDown);
+      script.push_back(key::kEnter);
+      run_until_waiting(script);
+      if (district() == "Fourth") return open_ = script;
+    }
+    ADD_FAILURE() << "CENSUS is not in the chooser";
+    return {};
+  }
+  // Opens CENSUS and starts the search.
+  std::vector<int> search(std::initializer_list<KeyStep> form) {
+    std::vector<int> script = open_census();
+    script.push_back('S');
+    const std::vector<int> typed = keys(form);
+    script.insert(script.end(), typed.begin(), typed.end());
+    return script;
+  }
+  static std::vector<int> plus(std::vector<int> a, std::initializer_list<KeyStep> b) {
+    const std::vector<int> more = keys(b);
+    a.insert(a.end(), more.begin(), more.end());
+    return a;
+  }
+  std::vector<int> soundex_smyth() {
+    return search({key::kTab, key::kTab, key::kTab, "SMYTH", key::kTab, "y", key::kF7});
+  }
+  std::vector<int> everything() { return search({key::kF7}); }
+
+  std::string district() const { return row(3, 12, 17); }
+  std::vector<std::string> rows() const {
+    std::vector<std::string> all;
+    for (int r = 1; r <= 25; ++r) all.push_back(row(r));
+    return all;
+  }
+
+  std::vector<std::string> headers_;
+  std::vector<std::string> persons_;
+  std::vector<int> open_;
+};
+
+TEST_F(SearchCommandTest, TheFormComesUpOverTheBrowser) {
+  run_until_waiting(search({}));
+  EXPECT_EQ(row(5, 32, 46), "Search Criteria");
+  EXPECT_EQ(row(7, 8, 14), "State: ");
+  EXPECT_EQ(row(9, 40, 66), "Soundex Equivalents? (Y/N):");
+  EXPECT_EQ(row(18, 8, 28), "Cancel Search? (Y/N):");
+  EXPECT_EQ(row(20, 8, 35), "F7 to end criteria selection");
+}
+
+TEST_F(SearchCommandTest, CancelWithLowerCaseYLeavesTheScreenAsItWas) {
+  run_until_waiting(open_census());
+  const auto before = rows();
+  // SHIFT-TAB from State wraps to Cancel.
+  run_until_waiting(search({key::kShiftTab, "y", key::kF7}));
+  EXPECT_EQ(rows(), before);
+}
+
+TEST_F(SearchCommandTest, NoMatchesWaitsForEnterAndKeepsThePage) {
+  run_until_waiting(open_census());
+  const auto before = rows();
+  run_until_waiting(search({key::kTab, key::kTab, key::kTab, "ZZZ", key::kF7, 'x'}));
+  EXPECT_EQ(row(7, 6, 32), "           No matches found");
+  EXPECT_EQ(row(9, 6, 34), "        Hit ENTER to continue");
+  run_until_waiting(search({key::kTab, key::kTab, key::kTab, "ZZZ", key::kF7, 'x', key::kEnter}));
+  EXPECT_EQ(rows(), before);
+}
+
+TEST_F(SearchCommandTest, SoundexSmythFindsSmithInCensusOrder) {
+  run_until_waiting(soundex_smyth());
+  EXPECT_EQ(row(2, 10, 26), "2 Record(s) Found");
+  EXPECT_EQ(row(2, 40, 68), "Use TAB and SHIFT TAB to View");
+  EXPECT_EQ(row(25, 4, 25), "F7 to exit search mode");
+  EXPECT_EQ(district(), "Second");
+  run_until_waiting(plus(soundex_smyth(), {key::kTab}));
+  EXPECT_EQ(district(), "First ");
+}
+
+TEST_F(SearchCommandTest, TabAndShiftTabWrapThroughTheFoundPages) {
+  struct Step {
+    std::vector<int> moves;
+    const char* shown;
+  };
+  const Step steps[] = {
+      {{}, "Third "},
+      {{key::kTab}, "Second"},
+      {{key::kTab, key::kTab, key::kTab}, "First "},
+      {{key::kTab, key::kTab, key::kTab, key::kTab}, "Third "},
+      {{key::kShiftTab}, "First "},
+      {{key::kShiftTab, key::kTab}, "Third "},
+  };
+  for (const Step& step : steps) {
+    std::vector<int> script = everything();
+    script.insert(script.end(), step.moves.begin(), step.moves.end());
+    run_until_waiting(script);
+    EXPECT_EQ(district(), step.shown) << step.moves.size() << " moves";
+    EXPECT_EQ(row(2, 10, 26), "4 Record(s) Found");
+  }
+}
+
+TEST_F(SearchCommandTest, F7LeavesOnThePageLastShown) {
+  run_until_waiting(plus(everything(), {key::kTab, key::kF7}));
+  EXPECT_EQ(district(), "Second");
+  EXPECT_EQ(row(2, 7, 9), "Add");
+  run_until_waiting(plus(everything(), {key::kTab, key::kF7, 'N'}));
+  EXPECT_EQ(district(), "Third ");
+  run_until_waiting(plus(everything(), {key::kTab, key::kF7, 'P'}));
+  EXPECT_EQ(district(), "First ");
+}
+
+TEST_F(SearchCommandTest, TextFileTwiceWritesTheReportAnew) {
+  run_until_waiting(plus(soundex_smyth(), {'T'}));
+  EXPECT_EQ(row(11, 21, 52), "     Copies of the records found");
+  EXPECT_EQ(row(13, 21, 40), "           ROSRCOUT.");
+  run_until_waiting(plus(soundex_smyth(), {'T', 'x'}));
+  const std::string once = file_bytes("rosrcout.txt");
+  EXPECT_EQ(once.substr(0, 10), "\r\nPage 1\r\n");
+  EXPECT_NE(once.find("\r\nPage 2\r\n"), std::string::npos);
+  EXPECT_EQ(once.find("\r\nPage 3\r\n"), std::string::npos);
+  // The index: BROWN and SMITH Mary of page 1, SMITH John of page 2.
+  const std::string index = "BROWN           Ann           1                 "
+                            "SMITH           John          2                 "
+                            "SMITH           Mary          1\r\n\f";
+  EXPECT_EQ(once.substr(once.size() - index.size()), index);
+  EXPECT_EQ(district(), "Second");
+  run_until_waiting(plus(soundex_smyth(), {'T', 'x', 't', 'x'}));
+  EXPECT_EQ(file_bytes("rosrcout.txt"), once);
+  EXPECT_EQ(row(2, 10, 26), "2 Record(s) Found");
+}
+
+TEST_F(SearchCommandTest, ADatabaseWithoutEntriesGetsAReportWithAnEmptyIndex) {
+  write_file("CENSUS/rol$pers.dta", "");
+  for (int k = 1; k <= 4; ++k) headers_[static_cast<std::size_t>(k)].replace(399, 96, std::string(96, '\0'));
+  write_file("CENSUS/rol$head.dta", concat(headers_));
+  EXPECT_EQ(run(plus(everything(), {'T', 'x', key::kF7, key::kEsc, key::kEsc})), 0);
+  const std::string report = file_bytes("rosrcout.txt");
+  EXPECT_EQ(report.substr(0, 10), "\r\nPage 1\r\n");
+  EXPECT_EQ(report.back(), '\f');
+}
+
+TEST_F(SearchCommandTest, AReportFileThatCannotBeOpenedEndsTheProgram) {
+  make_dir("rosrcout.txt");
+  EXPECT_EQ(run(plus(soundex_smyth(), {'T'})), 1);
+  EXPECT_NE(err().find("Unable to open file ROSRCOUT.TXT"), std::string::npos);
+}
+
+TEST_F(SearchCommandTest, SplitAsksAgainForANameThatExistsThenCopiesTheFoundPages) {
+  make_dir("OLD");
+  run_until_waiting(plus(soundex_smyth(), {'S', "old", key::kEnter}));
+  EXPECT_EQ(row(11, 6, 33), "Name for new data directory?");
+  EXPECT_EQ(row(13, 6, 32), "Cannot duplicate directory!");
+  EXPECT_EQ(row(14, 6, 28), "Hit any key to continue");
+  run_until_waiting(plus(soundex_smyth(), {'S', "old", key::kEnter, 'x', "part", key::kEnter}));
+  EXPECT_TRUE(std::filesystem::is_empty(dir() / "OLD"));
+  EXPECT_EQ(row(2, 10, 26), "2 Record(s) Found");
+  EXPECT_EQ(district(), "Second");
+  // Second (entries 2 and 3), then First (entry 1), renumbered.
+  std::string second = RawHeader{headers_[2]}.slot(0, 1).slot(1, 2).bytes;
+  std::string first = RawHeader{headers_[1]}.slot(0, 3).bytes;
+  EXPECT_EQ(file_bytes("PART/rol$head.dta"), concat({std::string(495, '\0'), second, first}));
+  EXPECT_EQ(file_bytes("PART/rol$pers.dta"),
+            concat({entry(2, "SMITH", "S530", "Mary"), entry(2, "BROWN", "B650", "Ann"),
+                    entry(3, "SMITH", "S530", "John")}));
+}
+
+TEST_F(SearchCommandTest, SplitRefusesNamesOutsideTheWorkingDirectory) {
+  run_until_waiting(plus(soundex_smyth(), {'S', "../x", key::kEnter}));
+  EXPECT_EQ(row(13, 6, 32), "Cannot duplicate directory!");
+  run_until_waiting(plus(soundex_smyth(), {'S', "..", key::kEnter}));
+  EXPECT_EQ(row(13, 6, 32), "Cannot duplicate directory!");
+}
+
+}  // namespace

@@ -1,0 +1,200 @@
+#include "store/database_rewrite.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "scratch_directory.h"
+#include "small_database.h"
+#include "store/delete_header.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The real file system, but step `fail_at` (counting every call from 0)
+// fails without doing anything. As a `crash`, every step after it fails
+// too: the program is gone and what it left on disk is all there is.
+class FaultyFileSystem final : public FileSystem {
+ public:
+  enum class Mode { once, crash };
+  FaultyFileSystem(int fail_at, Mode mode) : fail_at_(fail_at), mode_(mode) {}
+
+  RecordFile create(const std::string& path) override {
+    return step("create " + name(path)) ? real().create(path) : RecordFile();
+  }
+  bool write(RecordFile& file, std::uint64_t offset, std::span<const std::uint8_t> data) override {
+    return step("write") && real().write(file, offset, data);
+  }
+  bool sync(RecordFile& file) override { return step("sync") && real().sync(file); }
+  bool sync_directory(const std::string& directory) override {
+    return step("sync directory") && real().sync_directory(directory);
+  }
+  bool rename(const std::string& from, const std::string& to) override {
+    return step("rename " + name(from) + " " + name(to)) && real().rename(from, to);
+  }
+  bool remove(const std::string& path) override {
+    return step("remove " + name(path)) && real().remove(path);
+  }
+
+  int steps() const { return steps_; }
+  const std::vector<std::string>& log() const { return log_; }
+
+ private:
+  static FileSystem& real() { return real_file_system(); }
+  static std::string name(const std::string& path) { return fs::path(path).filename().string(); }
+
+  // Whether this step may go ahead.
+  bool step(const std::string& what) {
+    const int n = steps_++;
+    log_.push_back(what);
+    return !(n == fail_at_ || (mode_ == Mode::crash && fail_at_ >= 0 && n > fail_at_));
+  }
+
+  int fail_at_;
+  Mode mode_;
+  int steps_ = 0;
+  std::vector<std::string> log_;
+};
+
+struct FilePair {
+  std::vector<std::uint8_t> headers;
+  std::vector<std::uint8_t> persons;
+  friend bool operator==(const FilePair&, const FilePair&) = default;
+};
+
+class DatabaseRewriteTest : public testing::Test {
+ protected:
+  // A fresh database of three pages in a fresh directory, open, page 3
+  // current; answers its files as they are.
+  FilePair make_database() {
+    dir_ = std::make_unique<ScratchDirectory>();
+    write_small_database(dir_->path(), {{"A", {1, 2}}, {"B", {3, 4}}, {"C", {5}}}, 6);
+    db_ = OpenDatabase{};
+    db_.header_file = open_database_file(header_file_path(dir_->path())).file;
+    db_.person_file = open_database_file(person_file_path(dir_->path())).file;
+    EXPECT_EQ(check_database_sizes(db_), SizeCheck::accepted);
+    db_.current_header = 3;
+    return files();
+  }
+
+  FilePair files() const {
+    return {file_bytes(header_file_path(dir_->path())), file_bytes(person_file_path(dir_->path()))};
+  }
+
+  std::vector<std::string> entries() const {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dir_->path())) {
+      names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
+  std::unique_ptr<ScratchDirectory> dir_;
+  OpenDatabase db_;
+};
+
+// Whatever step of a deletion fails, and whether the program then goes on
+// or is gone, the next open finds the database as it was before or as it is
+// after the deletion, with nothing else beside it; and it is the one the
+// deletion answered.
+TEST_F(DatabaseRewriteTest, AFailureAtAnyStepLeavesTheOldPairOrTheNewPair) {
+  const FilePair before = make_database();
+  ASSERT_EQ(delete_current_header(db_, dir_->path()), RewriteOutcome::replaced);
+  const FilePair after = files();
+  ASSERT_NE(before, after);
+
+  for (const auto mode : {FaultyFileSystem::Mode::once, FaultyFileSystem::Mode::crash}) {
+    for (int fail_at = 0;; ++fail_at) {
+      make_database();
+      FaultyFileSystem faulty(fail_at, mode);
+      const RewriteOutcome outcome = delete_current_header(db_, dir_->path(), faulty);
+      if (faulty.steps() <= fail_at) break;
+      const std::string step = faulty.log()[static_cast<std::size_t>(fail_at)];
+      SCOPED_TRACE((mode == FaultyFileSystem::Mode::crash ? "crash at " : "failure of ") + step +
+                   " (step " + std::to_string(fail_at) + ")");
+      ASSERT_TRUE(recover_interrupted_rewrite(dir_->path()));
+      EXPECT_EQ(files(), outcome == RewriteOutcome::replaced ? after : before);
+      EXPECT_EQ(entries(), (std::vector<std::string>{"rol$head.dta", "rol$pers.dta"}));
+    }
+  }
+}
+
+// Nothing but fsync makes the new files' contents and the directory's
+// renames outlast a power cut, so the order of the steps is the guarantee:
+// both new files on the device before the marker, the marker on the device
+// before the first old file is replaced, and no old file ever removed.
+TEST_F(DatabaseRewriteTest, NewFilesReachTheDeviceBeforeAnOldFileIsReplaced) {
+  make_database();
+  FaultyFileSystem logging(-1, FaultyFileSystem::Mode::once);
+  ASSERT_EQ(delete_current_header(db_, dir_->path(), logging), RewriteOutcome::replaced);
+  const std::vector<std::string>& log = logging.log();
+  const auto at = [&](const std::string& step) {
+    return std::find(log.begin(), log.end(), step) - log.begin();
+  };
+  const auto marker = at("create ro$ready");
+  const auto last_write = log.rend() - std::find(log.rbegin(), log.rend(), "write");
+  const auto first_rename = at("rename ro$tmphd rol$head.dta");
+  ASSERT_LT(marker, static_cast<long>(log.size()));
+  ASSERT_LT(at("rename ro$tmppr rol$pers.dta"), static_cast<long>(log.size()));
+
+  EXPECT_EQ(std::count(log.begin() + last_write, log.begin() + marker, "sync"), 2)
+      << "both new files synced after their last write, before the marker";
+  EXPECT_NE(std::find(log.begin() + last_write, log.begin() + marker, "sync directory"),
+            log.begin() + marker);
+  EXPECT_NE(std::find(log.begin() + marker, log.begin() + first_rename, "sync directory"),
+            log.begin() + first_rename);
+  EXPECT_EQ(std::count_if(log.begin(), log.end(),
+                          [](const std::string& s) { return s.starts_with("remove rol$"); }),
+            0);
+}
+
+TEST_F(DatabaseRewriteTest, RecoveryFinishesASwitchThatWasDueAndDropsUnfinishedFiles) {
+  struct Case {
+    const char* name;
+    std::vector<const char*> left;  // files the interrupted rewrite left
+    bool new_pair;
+  };
+  const Case cases[] = {
+      {"new files without the marker", {"ro$tmphd", "ro$tmppr"}, false},
+      {"one new file without the marker", {"ro$tmphd"}, false},
+      {"the marker and both new files", {"ro$ready", "ro$tmphd", "ro$tmppr"}, true},
+      {"the marker and the new person file", {"ro$ready", "ro$tmppr"}, true},
+      {"the marker alone", {"ro$ready"}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const FilePair old_pair = make_database();
+    const std::vector<std::uint8_t> new_headers(2 * 495, 0), new_persons(170, 7);
+    for (const char* file : c.left) {
+      const std::string name = file;
+      write_file(dir_->file(name), name == "ro$tmphd"   ? new_headers
+                                   : name == "ro$tmppr" ? new_persons
+                                                        : std::vector<std::uint8_t>{});
+    }
+    // The marker with only the person file left: the header file was
+    // renamed already.
+    FilePair expected = old_pair;
+    if (c.new_pair) {
+      expected.persons = new_persons;
+      if (std::find(c.left.begin(), c.left.end(), std::string_view("ro$tmphd")) != c.left.end()) {
+        expected.headers = new_headers;
+      }
+    }
+    EXPECT_TRUE(recover_interrupted_rewrite(dir_->path()));
+    EXPECT_EQ(files(), expected);
+    EXPECT_EQ(entries(), (std::vector<std::string>{"rol$head.dta", "rol$pers.dta"}));
+  }
+}
+
+TEST_F(DatabaseRewriteTest, ARewriteDoesNotBeginWhileASwitchIsDue) {
+  const FilePair before = make_database();
+  write_file(dir_->file("ro$ready"), {});
+  EXPECT_EQ(delete_current_header(db_, dir_->path()), RewriteOutcome::unchanged);
+  EXPECT_EQ(files(), before);
+  EXPECT_EQ(entries(), (std::vector<std::string>{"ro$ready", "rol$head.dta", "rol$pers.dta"}));
+}
+
+}  // namespace

@@ -1,0 +1,127 @@
+#include "store/merge_databases.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "scratch_directory.h"
+#include "small_database.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class MergeDatabasesTest : public testing::Test {
+ protected:
+  std::string make(const std::string& name, const std::vector<PageSpec>& pages,
+                   std::uint32_t persons) {
+    const std::string directory = dir_.file(name);
+    fs::create_directory(directory);
+    write_small_database(directory, pages, persons);
+    return directory;
+  }
+
+  // Merges the sources into the new database NEW.
+  std::vector<std::string> merge(const std::vector<std::string>& sources) {
+    MergeSources opened = open_merge_sources(sources);
+    EXPECT_EQ(opened.fault, MergeFault::none);
+    const std::string target = dir_.file("NEW");
+    fs::create_directory(target);
+    RecordFile headers = real_file_system().create(header_file_path(target));
+    RecordFile persons = real_file_system().create(person_file_path(target));
+    EXPECT_TRUE(write_merged_database(real_file_system(), headers, persons, opened.sources));
+    return describe_database(target);
+  }
+
+  ScratchDirectory dir_;
+};
+
+TEST_F(MergeDatabasesTest, PagesFollowInSourceOrderWithEntriesRenumbered) {
+  const std::string a = make("A", {{"A1", {1}}, {"A2", {2, 3}}, {"A3", {}}}, 4);
+  const std::string b = make("B", {{"B1", {2, 1}}, {"B2", {3}}}, 3);
+  EXPECT_EQ(merge({a, b}), (std::vector<std::string>{"(empty)", "A1: 1=P1@2",
+                                                     "A2: 2=P2@3 3=P3@3", "A3:", "B1: 4=P2@5 5=P1@5",
+                                                     "B2: 6=P3@6", "persons: 6"}));
+}
+
+TEST_F(MergeDatabasesTest, OneDatabaseEnteredOutOfPageOrderIsRenumberedInPageOrder) {
+  const std::string a = make("A", {{"two", {5, 6}}, {"three", {1, 2, 3, 4}}}, 7);
+  EXPECT_EQ(merge({a}), (std::vector<std::string>{"(empty)", "two: 1=P5@2 2=P6@2",
+                                                  "three: 3=P1@3 4=P2@3 5=P3@3 6=P4@3",
+                                                  "persons: 6"}));
+}
+
+TEST_F(MergeDatabasesTest, NothingMarkedGivesAnEmptyDatabase) {
+  EXPECT_EQ(merge({}), (std::vector<std::string>{"(empty)", "persons: 0"}));
+}
+
+// A source copied from a file system that stores names in capitals is read
+// all the same; an empty one (no pages yet) adds nothing.
+TEST_F(MergeDatabasesTest, SourcesAreFoundIgnoringCaseAndMayBeEmpty) {
+  const std::string a = make("A", {{"A1", {1}}}, 1);
+  fs::rename(header_file_path(a), a + "/ROL$HEAD.DTA");
+  fs::rename(person_file_path(a), a + "/ROL$PERS.DTA");
+  const std::string empty = dir_.file("E");
+  fs::create_directory(empty);
+  write_file(header_file_path(empty), {});
+  write_file(person_file_path(empty), {});
+  EXPECT_EQ(merge({empty, a}),
+            (std::vector<std::string>{"(empty)", "A1: 1=P1@2", "persons: 1"}));
+}
+
+TEST_F(MergeDatabasesTest, EverySourceIsCheckedBeforeAnythingIsCopied) {
+  struct Case {
+    const char* name;
+    void (*spoil)(const std::string& directory);
+    MergeFault fault;
+  };
+  const Case cases[] = {
+      {"no header file", [](const std::string& d) { fs::remove(header_file_path(d)); },
+       MergeFault::header_file_unreadable},
+      {"no person file", [](const std::string& d) { fs::remove(person_file_path(d)); },
+       MergeFault::person_file_unreadable},
+      {"a header file of 496 bytes",
+       [](const std::string& d) { fs::resize_file(header_file_path(d), 496); },
+       MergeFault::header_size_wrong},
+      {"a person file of 171 bytes",
+       [](const std::string& d) { fs::resize_file(person_file_path(d), 171); },
+       MergeFault::person_size_wrong},
+      {"not a database at all",
+       [](const std::string& d) {
+         fs::remove(header_file_path(d));
+         fs::remove(person_file_path(d));
+       },
+       MergeFault::header_file_unreadable},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string good = make("GOOD", {{"G", {1}}}, 1);
+    const std::string bad = make("BAD", {{"B", {1}}}, 1);
+    const std::string later = make("LATER", {}, 0);
+    c.spoil(bad);
+    const std::vector<std::string> sources{good, bad, later};
+    const MergeSources opened = open_merge_sources(sources);
+    EXPECT_EQ(opened.fault, c.fault);
+    EXPECT_EQ(opened.faulty_directory, bad);
+    fs::remove_all(bad);
+  }
+}
+
+// Header record numbers are 16 bits: the empty header and every source's
+// pages must fit in 65,535 records.
+TEST_F(MergeDatabasesTest, MoreHeadersThanRecordNumbersCountAreRefused) {
+  const auto sized = [&](const std::string& name, std::uint64_t headers) {
+    const std::string directory = make(name, {}, 0);
+    fs::resize_file(header_file_path(directory), headers * 495);
+    return directory;
+  };
+  const std::string full = sized("FULL", 65535);  // 65,534 pages
+  const std::string one = sized("ONE", 2);        // one page
+  const std::string none = sized("NONE", 1);
+  EXPECT_EQ(open_merge_sources(std::vector<std::string>{full, none}).fault, MergeFault::none);
+  const MergeSources refused = open_merge_sources(std::vector<std::string>{full, one});
+  EXPECT_EQ(refused.fault, MergeFault::too_many_headers);
+  EXPECT_EQ(refused.faulty_directory, "");
+}
+
+}  // namespace
