@@ -20,6 +20,12 @@ struct OpenDatabase {
 // bits.
 inline constexpr std::uint64_t kMaxHeaderCount = 0xFFFF;
 
+// Person record numbers are 32 bits: once the file holds the largest, no
+// record can be appended without the next number wrapping to 0.
+inline bool person_file_full(const OpenDatabase& db) { return db.person_count == 0xFFFFFFFFu; }
+inline constexpr const char* kPersonFileFullMessage =
+    "\aThe person file is full: new entries could not be saved.  ";
+
 enum class SizeCheck {
   accepted,
   header_size_wrong,  // the header file is not a whole number of records

@@ -7,6 +7,7 @@
 #include "console/bars.h"
 #include "console/field_editor.h"
 #include "console/keys.h"
+#include "console/message_box.h"
 #include "console/text_routines.h"
 #include "schedules/household/household_field.h"
 #include "schedules/household/household_page.h"
@@ -171,6 +172,11 @@ void enter_persons(Console& con, OpenDatabase& db, ViewRect& view, const Househo
   set_view_rect(view, 2, 8, 79, 19);
   con.write_at(2, kColumnStripRow, std::string(78, ' '));
   std::uint32_t& slot = header.person_slots[0];
+  if (slot == 0 && person_file_full(db)) {
+    show_message_box(con, 15, 10, 65, 13, con.colours().box,
+                     {kPersonFileFullMessage, "Hit any key to continue"});
+    return;
+  }
   PersonRecord household = find_household(db, slot);
   draw_household(con, view, s, page, household);
   show_page(con, view, page, 2, 1);

@@ -15,6 +15,8 @@
 // ENTER and TAB move to the next field, SHIFT-TAB to the previous one, both
 // around the ends; a form in sections shows each section's part of the page
 // and moves between sections with PgDn and PgUp; Down and Up move between
-// stacked rows of counts. A count left with ESC keeps what it held.
+// stacked rows of counts. A count is the number typed; one typed with a
+// minus sign or without digits is 0, and one left with ESC keeps what it
+// held. The surname is stored in capitals with its Soundex code.
 void enter_persons(Console& con, OpenDatabase& db, ViewRect& view, const HouseholdSchedule& s,
                    TextPage& page, HeaderRecord& header);

@@ -200,7 +200,7 @@ void EntryForm::finish() {
   if (store_page_entries(db_, s_, page_, header_) == 0) return;
   show_message_box(
       con_, 15, 10, 65, 13, con_.colours().box,
-      {"\aThe person file is full: new entries could not be saved.  ", "Hit any key to continue"});
+      {kPersonFileFullMessage, "Hit any key to continue"});
 }
 }  // namespace
 

@@ -1,7 +1,6 @@
 #include "schedules/population/page_entries.h"
 
 #include <cstring>
-#include <limits>
 
 #include "console/text_routines.h"
 #include "schedules/population/person_columns.h"
@@ -68,8 +67,7 @@ int store_page_entries(OpenDatabase& db, const PopulationSchedule& s, PageEntrie
   for (std::size_t place = first_new; place < page.entries.size(); ++place) {
     PersonRecord& person = page.entries[place];
     if (has_no_name(person)) continue;
-    // Record numbers are 32 bits: one past the largest would wrap to 0.
-    if (db.person_count == std::numeric_limits<std::uint32_t>::max()) {
+    if (person_file_full(db)) {
       ++refused;
       continue;
     }

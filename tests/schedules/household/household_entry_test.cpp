@@ -202,6 +202,19 @@ TEST_F(HouseholdEntry, NewHouseholdIsAppendedOnF7) {
   EXPECT_EQ(record.substr(32), std::string(kRecordSize - 32, '\0'));
 }
 
+// Record numbers are 32 bits: a full person file takes no new household,
+// and the header keeps its empty slot rather than a wrapped number 0.
+TEST_F(HouseholdEntry, AFullPersonFileTakesNoNewHousehold) {
+  db.person_count = 0xFFFFFFFFu;
+  enter_until_waiting(kSchedule1790, {});
+  EXPECT_EQ(screen_row(11, 16, 49), "The person file is full: new entri");
+  EXPECT_EQ(term.bells(), 1);
+  enter(kSchedule1790, {'x'});
+  EXPECT_EQ(header.person_slots[0], 0u);
+  EXPECT_EQ(db.person_count, 0xFFFFFFFFu);
+  EXPECT_EQ(records_in_file(), 0u);
+}
+
 TEST_F(HouseholdEntry, F7AtOnceTidiesTheSurnameAndKeepsTheRest) {
   fill_person_file(2);
   PersonRecord household{};
