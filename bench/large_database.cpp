@@ -14,6 +14,7 @@
 #include "store/database_file.h"
 #include "store/header_field.h"
 #include "store/header_record.h"
+#include "store/open_database.h"
 #include "store/person_record.h"
 #include "store/soundex.h"
 
@@ -135,6 +136,10 @@ class RecordWriter {
 }  // namespace
 
 void make_large_database(const std::string& directory, int pages, int entries_per_page) {
+  if (pages < 0 || static_cast<std::uint64_t>(pages) + 1 > kMaxHeaderCount || entries_per_page < 0 ||
+      static_cast<std::size_t>(entries_per_page) > kPersonSlotCount) {
+    throw std::invalid_argument("a header file holds at most 65534 pages of 24 entries");
+  }
   RecordWriter headers(header_file_path(directory));
   RecordWriter persons(person_file_path(directory));
   Generator generate;

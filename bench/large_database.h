@@ -7,6 +7,7 @@
 // header and the pages, rol$pers.dta with every entry. The data is varied
 // the way a transcribed database is (all thirteen census years, several
 // states and counties, surnames that share Soundex codes, page and family
-// numbers) and the same for the same arguments. Throws std::runtime_error
-// when a file cannot be written.
+// numbers) and the same for the same arguments. At most 65534 pages of 24
+// entries (std::invalid_argument beyond); std::runtime_error when a file
+// cannot be written.
 void make_large_database(const std::string& directory, int pages = 65534, int entries_per_page = 24);

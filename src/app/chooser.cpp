@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/banner.h"
+#include "app/merge_command.h"
 #include "console/box.h"
 #include "console/field_editor.h"
 #include "console/pick_list.h"
@@ -102,7 +103,12 @@ std::optional<DatabasePaths> choose_database(Console& con, ChooserMemory& memory
         list->push_back(*made);
         remember(memory, *list, static_cast<int>(list->size()) - 1);
       }
-    } else if (choice != kMerge) {
+    } else if (choice == kMerge) {
+      if (auto merged = merge_databases(con, *list)) {
+        list->push_back(*merged);
+        remember(memory, *list, static_cast<int>(list->size()) - 1);
+      }
+    } else {
       const std::string& name = (*list)[static_cast<std::size_t>(choice)];
       return DatabasePaths{header_file_path(name), person_file_path(name)};
     }

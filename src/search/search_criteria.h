@@ -15,12 +15,6 @@ struct SearchCriteria {
   char cancel[2];  // Y or y: leave without searching
 };
 
-// The width of a field of SearchCriteria: its size without the NUL.
-template <int N>
-constexpr int criterion_width(const char (&)[N]) {
-  return N - 1;
-}
-
 // Every field filled with spaces, the way the form starts.
 SearchCriteria blank_criteria();
 

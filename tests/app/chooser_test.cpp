@@ -89,11 +89,4 @@ TEST_F(ChooserTest, EscAtThePromptCreatesNothing) {
   EXPECT_EQ(attr(48, 8), 112);
 }
 
-TEST_F(ChooserTest, MergeEntryIsNotBuiltYetAndChangesNothing) {
-  run_until_waiting(keys({key::kDown, key::kEnter}));
-  EXPECT_TRUE(std::filesystem::is_empty(dir()));
-  EXPECT_EQ(row(9, 48, 54), "<merge>");
-  EXPECT_EQ(attr(48, 9), 112);
-}
-
 }  // namespace

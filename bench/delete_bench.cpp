@@ -1,0 +1,83 @@
+// Deleting a page of the largest database (65,534 pages of 24 entries)
+// beside copying both of its files the way a rewrite must: in blocks, and
+// forced to the device before they could replace the originals.
+
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <vector>
+
+#include "large_database.h"
+#include "store/database_file.h"
+#include "store/delete_header.h"
+#include "store/file_system.h"
+#include "store/open_database.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Fixture {
+  Fixture() { make_large_database(directory.string()); }
+  ~Fixture() { fs::remove_all(root); }
+
+  fs::path root = fs::temp_directory_path() / ("rolvane_delete_bench_" + std::to_string(::getpid()));
+  fs::path directory = [this] {
+    fs::create_directories(root / "DATA");
+    return root / "DATA";
+  }();
+};
+
+Fixture& fixture() {
+  static Fixture f;
+  return f;
+}
+
+void copy_synced(const std::string& from, const std::string& to) {
+  std::error_code error;
+  const RecordFile source = RecordFile::open(from, RecordFile::Mode::read_only, error);
+  FileSystem& system = real_file_system();
+  RecordFile copy = system.create(to);
+  std::vector<std::uint8_t> block(1 << 20);
+  for (std::uint64_t at = 0, size = source.size(); at < size; at += block.size()) {
+    const std::size_t n = static_cast<std::size_t>(std::min<std::uint64_t>(block.size(), size - at));
+    source.read_at(at, std::span(block).first(n));
+    system.write(copy, at, std::span(block).first(n));
+  }
+  system.sync(copy);
+}
+
+void BM_CopyBothFiles(benchmark::State& state) {
+  const std::string directory = fixture().directory.string();
+  for (auto _ : state) {
+    copy_synced(header_file_path(directory), directory + "/copy.hd");
+    copy_synced(person_file_path(directory), directory + "/copy.pr");
+    state.PauseTiming();
+    fs::remove(directory + "/copy.hd");
+    fs::remove(directory + "/copy.pr");
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_CopyBothFiles)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// Each round deletes a page from the middle: the database loses one page a
+// round, a change too small to show.
+void BM_DeletePage(benchmark::State& state) {
+  const std::string directory = fixture().directory.string();
+  for (auto _ : state) {
+    state.PauseTiming();
+    OpenDatabase db;
+    db.header_file = open_database_file(header_file_path(directory)).file;
+    db.person_file = open_database_file(person_file_path(directory)).file;
+    check_database_sizes(db);
+    db.current_header = static_cast<std::uint16_t>(db.header_count / 2);
+    state.ResumeTiming();
+    if (delete_current_header(db, directory) != RewriteOutcome::replaced) {
+      state.SkipWithError("the page was not deleted");
+    }
+  }
+}
+BENCHMARK(BM_DeletePage)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+}  // namespace

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+
+#include "console/console.h"
+
+// The chooser's "<merge>": asks for the name of a new database, lets the
+// user mark databases of `list` (the chooser's list; its entries from the
+// third on are the databases) with the space bar, and builds the new
+// database from the marked ones in list order. Every marked database is
+// checked before anything is copied: one that cannot be merged is named in
+// a message and the new database is removed again, as it is when writing
+// fails. Answers the new database's name (upper case) when one was made,
+// with or without pages; nothing when none was: no databases to merge, ESC
+// at the name prompt, or a refused merge.
+std::optional<std::string> merge_databases(Console& con, std::span<const std::string> list);
