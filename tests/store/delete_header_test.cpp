@@ -60,7 +60,7 @@ TEST_F(DeleteHeaderTest, RenumbersHeadersSlotsAndEntries) {
        {"(empty)", "A: 1=P1@2 2=P2@2", "B: 3=P3@3", "persons: 3"}, 3},
       {"the only page", {{"A", {1, 2}}}, 2, 2, {"(empty)", "persons: 0"}, 1},
       {"entries renumbered in page order", {{"A", {5, 6}}, {"B", {1, 2, 3, 4}}, {"C", {7}}}, 7, 4,
-       {"(empty)", "A: 1=P5@2 2=P6@2", "B: 3=P1@3 4=P2@3 5=P3@3 6=P4@3", "persons: 6"}, 4 - 1},
+       {"(empty)", "A: 1=P5@2 2=P6@2", "B: 3=P1@3 4=P2@3 5=P3@3 6=P4@3", "persons: 6"}, 3},
       {"records no page names are dropped", {{"A", {2}}, {"B", {4}}}, 5, 3,
        {"(empty)", "A: 1=P2@2", "persons: 1"}, 2},
       {"a page without entries", {{"A", {}}, {"B", {1}}}, 1, 2, {"(empty)", "B: 1=P1@2", "persons: 1"},
