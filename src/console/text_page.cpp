@@ -136,12 +136,16 @@ void scroll_page_down(Console& con, const ViewRect& view, TextPage& page, int n)
   move_view(con, view, page, page.view_row + n <= page.height - view.height() + 1, 0, n);
 }
 
+// A report holds thousands of pages: each goes to the stream in one write.
 void write_page_to_file(const TextPage& page, std::ostream& out) {
   if (!page.allocated()) return;
+  std::string text;
+  text.reserve(static_cast<std::size_t>(page.height * (page.width + 2)));
   for (int row = 1; row <= page.height; ++row) {
     for (int column = 1; column <= page.width; ++column) {
-      out.put(static_cast<char>(page_cell(page, column, row).ch));
+      text += static_cast<char>(page_cell(page, column, row).ch);
     }
-    out << kReportLineEnd;
+    text += kReportLineEnd;
   }
+  out.write(text.data(), static_cast<std::streamsize>(text.size()));
 }

@@ -25,17 +25,19 @@ constexpr int kDescriptionIndent = 30;
 
 // Writes text in which "\n" stands for the report's line end.
 void put(std::ostream& out, std::string_view text) {
-  for (const char c : text) {
-    if (c == '\n') {
-      out << kReportLineEnd;
-    } else {
-      out.put(c);
-    }
+  for (std::size_t end; (end = text.find('\n')) != std::string_view::npos;) {
+    out.write(text.data(), static_cast<std::streamsize>(end));
+    out << kReportLineEnd;
+    text.remove_prefix(end + 1);
   }
+  out.write(text.data(), static_cast<std::streamsize>(text.size()));
 }
 
 std::string rule(int left, int right) {
-  return static_cast<char>(left) + std::string(77, kHorizontal) + static_cast<char>(right);
+  std::string line(kHouseholdPageWidth, kHorizontal);
+  line.front() = static_cast<char>(left);
+  line.back() = static_cast<char>(right);
+  return line;
 }
 
 template <std::size_t N>
@@ -101,14 +103,17 @@ void print_page(std::ostream& report, const OpenDatabase& db, const HouseholdSch
   if (!page.allocated()) create_page(own_page, kHouseholdPageWidth, s.page_height, 0);
   TextPage& drawn = page.allocated() ? page : own_page;
 
-  put(report, rule(kTopLeft, kTopRight) + "\n");
+  put(report, rule(kTopLeft, kTopRight));
+  put(report, "\n");
   put_header_block(report, s.header_spacing, header);
   put(report, rule(kLeftTee, kRightTee));
   put(report, format_text("\n%c%*c\n", kSide, 78, kSide));
   put_household(report, db, s, drawn, header);
   put(report, rule(kLeftTee, kRightTee));
   put_neighbours_and_notes(report, header);
-  put(report, "\n" + rule(kBottomLeft, kBottomRight) + "\n\n");
+  put(report, "\n");
+  put(report, rule(kBottomLeft, kBottomRight));
+  put(report, "\n\n");
   put_field_descriptions(report, s);
   report << '\f';
 }

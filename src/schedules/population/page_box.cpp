@@ -1,5 +1,7 @@
 #include "schedules/population/page_box.h"
 
+#include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -32,17 +34,20 @@ constexpr Rule kPersonTop{kDoubleVerticalSingleRight, kSingleHorizontal, kSingle
 constexpr Rule kRowsEnd{kDoubleVerticalRight, kDoubleHorizontal, kDoubleUpSingle,
                         kDoubleVerticalLeft};
 
-void print_column_rule(std::ostream& out, const PopulationSchedule& s, const Rule& rule) {
-  out << rule.left;
+void print_column_rule(std::string& out, const PopulationSchedule& s, const Rule& rule) {
+  out += rule.left;
   for (std::size_t k = 0; k < s.columns.size(); ++k) {
-    out << std::string(static_cast<std::size_t>(s.columns[k].width), rule.line);
-    out << (k + 1 < s.columns.size() ? rule.between : rule.right);
+    out.append(static_cast<std::size_t>(s.columns[k].width), rule.line);
+    out += k + 1 < s.columns.size() ? rule.between : rule.right;
   }
-  out << kReportLineEnd;
+  out += kReportLineEnd;
 }
 
-void print_framed(std::ostream& out, std::string_view text) {
-  out << kDoubleVertical << text << kDoubleVertical << kReportLineEnd;
+void print_framed(std::string& out, std::string_view text) {
+  out += kDoubleVertical;
+  out += text;
+  out += kDoubleVertical;
+  out += kReportLineEnd;
 }
 
 // The strip with a frame line in each space that separates two columns.
@@ -54,17 +59,19 @@ std::string divided_strip(const PopulationSchedule& s) {
   return strip;
 }
 
-void print_header_block(std::ostream& out, const PopulationSchedule& s,
+void print_header_block(std::string& out, const PopulationSchedule& s,
                         const HeaderRecord& header) {
   const auto inside = static_cast<std::size_t>(box_width(s) - 2);
-  out << kDoubleDownRight << std::string(inside, kDoubleHorizontal) << kDoubleDownLeft
-      << kReportLineEnd;
-  for (const HeaderLine& line : s.header_lines) out << format_header_line(line, header);
+  out += kDoubleDownRight;
+  out.append(inside, kDoubleHorizontal);
+  out += kDoubleDownLeft;
+  out += kReportLineEnd;
+  for (const HeaderLine& line : s.header_lines) out += format_header_line(line, header);
   print_column_rule(out, s, kStripTop);
   print_framed(out, std::string_view(divided_strip(s)).substr(0, inside));
 }
 
-void print_entries(std::ostream& out, const OpenDatabase& db, const PopulationSchedule& s,
+void print_entries(std::string& out, const OpenDatabase& db, const PopulationSchedule& s,
                    const HeaderRecord& header) {
   for (const std::uint32_t slot : header.person_slots) {
     if (slot == 0) break;
@@ -74,37 +81,52 @@ void print_entries(std::ostream& out, const OpenDatabase& db, const PopulationSc
   }
 }
 
-void print_notes_block(std::ostream& out, const PopulationSchedule& s, const HeaderRecord& header) {
+void print_notes_block(std::string& out, const PopulationSchedule& s, const HeaderRecord& header) {
   const int width = box_width(s) - 14;
   const auto line = [&](const char* label, std::string_view text) {
-    out << kDoubleVertical
-        << format_text("%s%-*.*s ", label, width, static_cast<int>(text.size()), text.data())
-        << kDoubleVertical << kReportLineEnd;
+    print_framed(out,
+                 format_text("%s%-*.*s ", label, width, static_cast<int>(text.size()), text.data()));
   };
   line("Neighbors: ", field_text(header.neighbors[0]));
   line("           ", field_text(header.neighbors[1]));
   line("Notes:     ", field_text(header.notes));
-  out << kDoubleUpRight
-      << std::string(static_cast<std::size_t>(box_width(s) - 2), kDoubleHorizontal) << kDoubleUpLeft
-      << kReportLineEnd << kReportLineEnd;
+  out += kDoubleUpRight;
+  out.append(static_cast<std::size_t>(box_width(s) - 2), kDoubleHorizontal);
+  out += kDoubleUpLeft;
+  out += kReportLineEnd;
+  out += kReportLineEnd;
 }
 
-void print_descriptions(std::ostream& out, const PopulationSchedule& s) {
+std::string descriptions_text(const PopulationSchedule& s) {
   const int half = box_width(s) / 2;
+  std::ostringstream out;
   out << std::string(static_cast<std::size_t>(half - 9), ' ') << "Field Descriptions"
       << kReportLineEnd << kReportLineEnd;
   std::vector<std::string> descriptions;
   for (const ColumnSpec& column : s.columns) descriptions.emplace_back(column.description);
   print_two_columns(descriptions, half - 3, out);
+  return out.str();
+}
+
+// A year's descriptions never change: each is laid out once per run.
+const std::string& descriptions_of(const PopulationSchedule& s) {
+  static std::map<const PopulationSchedule*, std::string> laid_out;
+  auto found = laid_out.find(&s);
+  if (found == laid_out.end()) found = laid_out.emplace(&s, descriptions_text(s)).first;
+  return found->second;
 }
 }  // namespace
 
+// The box is built whole and written at once: a search report holds
+// thousands of pages.
 void print_page(std::ostream& report, const OpenDatabase& db, const PopulationSchedule& s,
                 const HeaderRecord& header) {
-  print_header_block(report, s, header);
-  print_entries(report, db, s, header);
-  print_column_rule(report, s, kRowsEnd);
-  print_notes_block(report, s, header);
-  print_descriptions(report, s);
-  report << kFormFeed;
+  std::string box;
+  print_header_block(box, s, header);
+  print_entries(box, db, s, header);
+  print_column_rule(box, s, kRowsEnd);
+  print_notes_block(box, s, header);
+  box += descriptions_of(s);
+  box += kFormFeed;
+  report.write(box.data(), static_cast<std::streamsize>(box.size()));
 }
