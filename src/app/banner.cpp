@@ -1,5 +1,7 @@
 #include "app/banner.h"
 
+#include "console/box.h"
+
 namespace {
 // Drawn from the double-line box characters, the letters themselves on the
 // middle line.
@@ -16,4 +18,15 @@ constexpr const char* kBannerLines[] = {
 void write_banner(Console& con) {
   int row = 2;
   for (const char* line : kBannerLines) con.write_at(1, row++, line);
+}
+
+void draw_banner_screen(Console& con) {
+  con.set_box();
+  con.screen().clear_window();
+  write_banner(con);
+  con.set_normal();
+  con.screen().set_window(20, 6, 60, 17);
+  con.screen().clear_window();
+  con.screen().set_full_window();
+  draw_box(con, 20, 6, 60, 17);
 }

@@ -45,20 +45,8 @@ void remember(ChooserMemory& memory, const std::vector<std::string>& list, int i
   memory.name = index >= 2 ? list[static_cast<std::size_t>(index)] : std::string();
 }
 
-// The light grey screen with the banner and the blue panel framed.
-void draw_panel_screen(Console& con) {
-  con.set_box();
-  con.screen().clear_window();
-  write_banner(con);
-  con.set_normal();
-  con.screen().set_window(20, 6, 60, 17);
-  con.screen().clear_window();
-  con.screen().set_full_window();
-  draw_box(con, 20, 6, 60, 17);
-}
-
 int show_menu(Console& con, const std::vector<std::string>& list, int start) {
-  draw_panel_screen(con);
+  draw_banner_screen(con);
   con.set_highlight();
   con.write_at(22, 7, "Use existing database,");
   con.write_at(22, 8, "Merge existing databases");
@@ -75,7 +63,7 @@ int show_menu(Console& con, const std::vector<std::string>& list, int start) {
 // Asks for a name until a directory is made (its name) or ESC (nothing).
 std::optional<std::string> new_database_screen(Console& con) {
   for (;;) {
-    draw_panel_screen(con);
+    draw_banner_screen(con);
     con.set_highlight();
     con.write_at(26, 8, "Enter name for new database");
     con.write_at(29, 15, " or ESC to cancel");

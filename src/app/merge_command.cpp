@@ -20,17 +20,6 @@ namespace {
 // The chooser's list: "<newdata>" and "<merge>", then the databases.
 constexpr std::size_t kFirstDatabase = 2;
 
-void draw_merge_screen(Console& con) {
-  con.set_box();
-  con.screen().clear_window();
-  write_banner(con);
-  con.set_normal();
-  con.screen().set_window(20, 6, 60, 17);
-  con.screen().clear_window();
-  con.screen().set_full_window();
-  draw_box(con, 20, 6, 60, 17);
-}
-
 // Asks until a directory is made (its name) or ESC (nothing). A refused
 // name is erased with its message, and the prompt starts again from the
 // text still shown in the field.
@@ -135,7 +124,7 @@ bool merge_marked(Console& con, RecordFile& header_file,
 }  // namespace
 
 std::optional<std::string> merge_databases(Console& con, std::span<const std::string> list) {
-  draw_merge_screen(con);
+  draw_banner_screen(con);
   if (list.size() <= kFirstDatabase) {
     con.write_at(21, 9, "    There are no databases to merge!");
     con.write_at(21, 13, "       Hit any key to continue");

@@ -103,7 +103,9 @@ SplitOutcome write_split_database(FileSystem& fs, const OpenDatabase& db,
     remove_database(fs, directory);
     return SplitOutcome::person_file_not_created;
   }
-  const bool written = copy_pages(fs, db, results, header_file, person_file);
+  // Only a database that reached the disk is reported as written.
+  const bool written = copy_pages(fs, db, results, header_file, person_file) &&
+                       fs.sync(header_file) && fs.sync(person_file);
   header_file.close();
   person_file.close();
   if (written) return SplitOutcome::written;
