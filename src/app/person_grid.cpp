@@ -12,14 +12,6 @@ namespace {
 // Population pages are drawn on the grid; every later year counts as one.
 constexpr int kFirstGridYear = 1850;
 
-std::vector<PersonRecord> read_entries(const OpenDatabase& db, const HeaderRecord& header) {
-  std::vector<PersonRecord> entries;
-  for (std::size_t slot = 0; slot < entry_count(header); ++slot) {
-    entries.push_back(read_person(db.person_file, header.person_slots[slot]));
-  }
-  return entries;
-}
-
 void draw_entry(Console& con, SchedulePages& pages, TextPage& installed, const CensusYear* year,
                 int index, const PersonRecord& entry) {
   if (year == nullptr) {
@@ -41,7 +33,7 @@ void show_all_people(Console& con, OpenDatabase& db, SchedulePages& pages, TextP
                      const HeaderRecord& header) {
   const int year_number = header_year(header);
   const CensusYear* year = find_census_year(year_number);
-  const std::vector<PersonRecord> entries = read_entries(db, header);
+  const std::vector<PersonRecord> entries = read_page_entries(db.person_file, header);
   clear_grid_page(pages.grid);
   set_view_rect(pages.view, 2, 8, 79, 19);
   for (std::size_t j = 0; j < entries.size(); ++j) {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
+#include "store/header_record.h"
 #include "store/person_record.h"
 #include "store/record_file.h"
 
@@ -9,6 +11,12 @@
 // 0 reads record 1; an empty file reads as zeros. Read errors are not
 // reported; what cannot be read is zero.
 PersonRecord read_person(const RecordFile& person_file, std::uint32_t n);
+
+// The entries a header's slots name, slot 0 on, up to the first empty slot:
+// each as read_person reads it, a run of consecutive record numbers with
+// one read.
+std::vector<PersonRecord> read_page_entries(const RecordFile& person_file,
+                                            const HeaderRecord& header);
 
 // Writes `person` as record n, where n runs from 1 to the count + 1 (which
 // appends). Answers 0 when written, 1 when n is outside that range and

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <algorithm>
 #include <filesystem>
 #include <limits>
 
@@ -39,6 +40,32 @@ TEST_F(PersonFileTest, ReadClampsTheRecordNumber) {
       {0, 1}, {1, 1}, {3, 3}, {4, 3}, {std::numeric_limits<std::uint32_t>::max(), 3}};
   for (const auto& [n, record] : cases) {
     EXPECT_EQ(read_person(file_, n).header_no, record) << "n = " << n;
+  }
+}
+
+// A page's entries come in runs of consecutive numbers, read at once; each
+// must read exactly as read_person reads it, in slot order.
+TEST_F(PersonFileTest, PageEntriesReadAsEachSlotNamesThem) {
+  make_file(6);
+  struct Case {
+    std::vector<std::uint32_t> slots;
+    std::vector<std::uint16_t> records;
+  };
+  const Case cases[] = {
+      {{}, {}},
+      {{2, 3, 4}, {2, 3, 4}},
+      {{5, 1, 2, 6}, {5, 1, 2, 6}},
+      {{4, 4, 3}, {4, 4, 3}},
+      {{6, 7, 9}, {6, 6, 6}},  // past the end reads the last record
+      {{1, 0, 3}, {1}},        // the first empty slot ends the page
+  };
+  for (const Case& c : cases) {
+    HeaderRecord header{};
+    std::copy(c.slots.begin(), c.slots.end(), header.person_slots.begin());
+    const std::vector<PersonRecord> entries = read_page_entries(file_, header);
+    std::vector<std::uint16_t> read;
+    for (const PersonRecord& p : entries) read.push_back(p.header_no);
+    EXPECT_EQ(read, c.records) << testing::PrintToString(c.slots);
   }
 }
 

@@ -73,9 +73,7 @@ void print_header_block(std::string& out, const PopulationSchedule& s,
 
 void print_entries(std::string& out, const OpenDatabase& db, const PopulationSchedule& s,
                    const HeaderRecord& header) {
-  for (const std::uint32_t slot : header.person_slots) {
-    if (slot == 0) break;
-    const PersonRecord person = read_person(db.person_file, slot);
+  for (const PersonRecord& person : read_page_entries(db.person_file, header)) {
     print_column_rule(out, s, kPersonTop);
     print_framed(out, row_image(s, person, kSingleVertical));
   }
