@@ -118,14 +118,10 @@ void BM_SearchReportOfAllPages(benchmark::State& state) {
   std::vector<std::uint16_t> results = f.all_pages;
   sort_results(f.db.header_file, results);
   const auto positions = result_positions(results, f.db.header_count);
-  SchedulePages pages;
   const fs::path path = f.root / "report.txt";
   for (auto _ : state) {
-    std::vector<char> buffer(1 << 20);
-    std::ofstream out;
-    out.rdbuf()->pubsetbuf(buffer.data(), static_cast<std::streamsize>(buffer.size()));
-    out.open(path, std::ios::binary | std::ios::trunc);
-    print_search_report(out, f.db, pages, results, positions);
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    print_search_report(out, f.db, results, positions);
   }
   report_size = fs::file_size(path);
   state.counters["bytes"] = static_cast<double>(report_size);

@@ -123,7 +123,7 @@ void Browser::act_on(int key) {
       output_record_command(con_, db_, shell_.pages);
       break;
     case 'S':
-      search_command(con_, db_, shell_.pages, [this](std::uint16_t h) { show_header(h); });
+      search_command(con_, db_, [this](std::uint16_t h) { show_header(h); });
       break;
     case 'D':
       delete_header(con_, db_, paths_);

@@ -15,8 +15,7 @@ void leave_search(Console& con) {
 }
 }  // namespace
 
-void search_command(Console& con, OpenDatabase& db, SchedulePages& pages,
-                    const ShowHeader& show_header) {
+void search_command(Console& con, OpenDatabase& db, const ShowHeader& show_header) {
   CriteriaWindow window(con);
   const SearchCriteria criteria = window.ask();
   if (cancel_requested(criteria)) {
@@ -37,6 +36,6 @@ void search_command(Console& con, OpenDatabase& db, SchedulePages& pages,
   con.present();
   sort_results(db.header_file, results);
   window.close();
-  browse_results(con, db, pages, results, show_header);
+  browse_results(con, db, results, show_header);
   leave_search(con);
 }

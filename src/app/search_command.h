@@ -1,7 +1,6 @@
 #pragma once
 
 #include "console/console.h"
-#include "report/schedule_pages.h"
 #include "search/result_screen.h"
 #include "store/open_database.h"
 
@@ -9,5 +8,4 @@
 // the result screen over the found pages. Afterwards the browser's bars are
 // back and the current header is the found page last shown, or unchanged
 // when the search was cancelled or found nothing.
-void search_command(Console& con, OpenDatabase& db, SchedulePages& pages,
-                    const ShowHeader& show_header);
+void search_command(Console& con, OpenDatabase& db, const ShowHeader& show_header);

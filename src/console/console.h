@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdarg>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -52,3 +53,4 @@ class Console {
 
 // printf-style formatting into a std::string, for the program's fixed formats.
 std::string format_text(const char* format, ...) __attribute__((format(printf, 1, 2)));
+std::string vformat_text(const char* format, va_list args);

@@ -33,17 +33,6 @@ void pair_view_cells(ScreenT& screen, const ViewRect& view, const TextPage& page
   }
 }
 
-std::string vformat(const char* format, va_list args) {
-  va_list copy;
-  va_copy(copy, args);
-  const int length = std::vsnprintf(nullptr, 0, format, copy);
-  va_end(copy);
-  if (length <= 0) return {};
-  std::string text(static_cast<std::size_t>(length), '\0');
-  std::vsnprintf(text.data(), text.size() + 1, format, args);
-  return text;
-}
-
 void move_view(Console& con, const ViewRect& view, TextPage& page, bool inside, int columns,
                int rows) {
   if (!inside) {
@@ -94,14 +83,14 @@ void page_printf(TextPage& page, const char* format, ...) {
 }
 
 void page_vprintf(TextPage& page, const char* format, va_list args) {
-  const std::string text = vformat(format, args);
+  page_write(page, vformat_text(format, args));
+}
+
+void page_write(TextPage& page, std::string_view text) {
   if (!on_page(page, page.cursor_column, page.cursor_row)) return;
-  const int room = page.width - page.cursor_column + 1;
-  const int length = std::min(static_cast<int>(text.size()), room);
-  for (int i = 0; i < length; ++i) {
-    page_cell(page, page.cursor_column + i, page.cursor_row).ch =
-        static_cast<std::uint8_t>(text[static_cast<std::size_t>(i)]);
-  }
+  const auto room = static_cast<std::size_t>(page.width - page.cursor_column + 1);
+  Cell* cell = &page_cell(page, page.cursor_column, page.cursor_row);
+  for (const char c : text.substr(0, room)) (cell++)->ch = static_cast<std::uint8_t>(c);
 }
 
 void show_page(Console& con, const ViewRect& view, TextPage& page, int column, int row) {
@@ -136,16 +125,15 @@ void scroll_page_down(Console& con, const ViewRect& view, TextPage& page, int n)
   move_view(con, view, page, page.view_row + n <= page.height - view.height() + 1, 0, n);
 }
 
-// A report holds thousands of pages: each goes to the stream in one write.
-void write_page_to_file(const TextPage& page, std::ostream& out) {
+void append_page_text(const TextPage& page, std::string& out) {
   if (!page.allocated()) return;
-  std::string text;
-  text.reserve(static_cast<std::size_t>(page.height * (page.width + 2)));
+  const auto width = static_cast<std::size_t>(page.width);
+  std::size_t at = out.size();
+  out.resize(at + static_cast<std::size_t>(page.height) * (width + kReportLineEnd.size()));
+  char* to = out.data() + at;
+  const Cell* from = page.cells->data();
   for (int row = 1; row <= page.height; ++row) {
-    for (int column = 1; column <= page.width; ++column) {
-      text += static_cast<char>(page_cell(page, column, row).ch);
-    }
-    text += kReportLineEnd;
+    for (std::size_t column = 0; column < width; ++column) *to++ = static_cast<char>((from++)->ch);
+    to = std::copy(kReportLineEnd.begin(), kReportLineEnd.end(), to);
   }
-  out.write(text.data(), static_cast<std::streamsize>(text.size()));
 }

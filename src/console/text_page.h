@@ -2,7 +2,8 @@
 
 #include <cstdarg>
 #include <memory>
-#include <ostream>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "console/cell.h"
@@ -53,6 +54,8 @@ void set_page_cursor(TextPage& page, int column, int row);
 // on, cut at the row's end. Attributes and the cursor stay as they are.
 void page_printf(TextPage& page, const char* format, ...) __attribute__((format(printf, 2, 3)));
 void page_vprintf(TextPage& page, const char* format, va_list args);
+// The same for text that needs no formatting.
+void page_write(TextPage& page, std::string_view text);
 
 // Puts the page, from page column `column` and row `row` on, into the view
 // rectangle, and makes that the page's view position. Callers keep the view
@@ -71,6 +74,6 @@ void scroll_page_left(Console& con, const ViewRect& view, TextPage& page, int n)
 void scroll_page_up(Console& con, const ViewRect& view, TextPage& page, int n);
 void scroll_page_down(Console& con, const ViewRect& view, TextPage& page, int n);
 
-// The characters of every row (no attributes, no trimming), each row ending
-// in a report line end. `out` is opened in binary.
-void write_page_to_file(const TextPage& page, std::ostream& out);
+// Appends the characters of every row (no attributes, no trimming), each
+// row ending in a report line end.
+void append_page_text(const TextPage& page, std::string& out);

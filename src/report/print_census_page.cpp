@@ -5,7 +5,7 @@
 #include "schedules/population/page_box.h"
 #include "store/header_file.h"
 
-void print_census_page(std::ostream& report, OpenDatabase& db, SchedulePages& pages,
+void print_census_page(std::ostream& report, const OpenDatabase& db, SchedulePages& pages,
                        std::uint16_t n) {
   const HeaderRecord header = read_header(db.header_file, n);
   const CensusYear* year = find_census_year(header_year(header));

@@ -9,5 +9,5 @@
 // Writes the transcription of header record n and its entries to `report`
 // (opened in binary: every line ends in CR LF) with the printer of the
 // header's census year. A header of no census year writes nothing.
-void print_census_page(std::ostream& report, OpenDatabase& db, SchedulePages& pages,
+void print_census_page(std::ostream& report, const OpenDatabase& db, SchedulePages& pages,
                        std::uint16_t n);

@@ -29,6 +29,11 @@ int compare_keys(const IndexEntry& a, const IndexEntry& b) {
   return 0;
 }
 
+bool index_order(const IndexEntry& a, const IndexEntry& b) {
+  const int c = compare_keys(a, b);
+  return c != 0 ? c < 0 : a.record < b.record;
+}
+
 IndexEntry read_entry(const RecordFile& person_file, std::uint32_t n) {
   PersonBytes bytes;
   read_clamped_record(person_file, n, bytes);
@@ -56,8 +61,14 @@ int compare_index_entries(const RecordFile& person_file, std::uint32_t a, std::u
 }
 
 void sort_index_entries(std::span<IndexEntry> entries) {
-  std::sort(entries.begin(), entries.end(), [](const IndexEntry& a, const IndexEntry& b) {
-    const int c = compare_keys(a, b);
-    return c != 0 ? c < 0 : a.record < b.record;
-  });
+  std::sort(entries.begin(), entries.end(),
+            [](const IndexEntry& a, const IndexEntry& b) { return index_order(a, b); });
+}
+
+std::vector<IndexEntry> merge_index_entries(std::span<const IndexEntry> a,
+                                            std::span<const IndexEntry> b) {
+  std::vector<IndexEntry> merged(a.size() + b.size());
+  std::merge(a.begin(), a.end(), b.begin(), b.end(), merged.begin(),
+             [](const IndexEntry& x, const IndexEntry& y) { return index_order(x, y); });
+  return merged;
 }

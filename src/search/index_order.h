@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "store/person_layout.h"
 #include "store/record_file.h"
@@ -43,3 +44,6 @@ IndexEntry index_entry(std::uint32_t record, const std::uint8_t* person);
 
 // Sorts into index order; entries that compare equal stay in record order.
 void sort_index_entries(std::span<IndexEntry> entries);
+// Two runs, each sorted so, as one run sorted the same way.
+std::vector<IndexEntry> merge_index_entries(std::span<const IndexEntry> a,
+                                            std::span<const IndexEntry> b);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <future>
 #include <string>
 
 #include "console/report_line.h"
@@ -91,6 +92,60 @@ std::vector<IndexEntry> collect_index_entries(const OpenDatabase& db,
     }
   }
   return entries;
+}
+
+namespace {
+using SortedRun = std::future<std::vector<IndexEntry>>;
+
+// Runs the work on a thread of its own, or later on this one when the
+// machine has no thread to spare.
+template <typename Work>
+SortedRun beside(Work work) {
+  return std::async(std::launch::async | std::launch::deferred, std::move(work));
+}
+
+std::vector<IndexEntry> sorted_run(const OpenDatabase& db, std::span<const std::uint16_t> results) {
+  std::vector<IndexEntry> entries = collect_index_entries(db, results);
+  sort_index_entries(entries);
+  return entries;
+}
+
+std::vector<std::vector<IndexEntry>> results_of(std::vector<SortedRun>& work) {
+  std::vector<std::vector<IndexEntry>> runs;
+  for (SortedRun& run : work) runs.push_back(run.get());
+  return runs;
+}
+
+// Merges the runs two by two, each pair beside the others, until one is left.
+std::vector<IndexEntry> merged(std::vector<std::vector<IndexEntry>> runs) {
+  while (runs.size() > 1) {
+    std::vector<SortedRun> merging;
+    for (std::size_t i = 0; i + 1 < runs.size(); i += 2) {
+      merging.push_back(beside([&a = runs[i], &b = runs[i + 1]] {
+        return merge_index_entries(a, b);
+      }));
+    }
+    std::vector<std::vector<IndexEntry>> next = results_of(merging);
+    if (runs.size() % 2 == 1) next.push_back(std::move(runs.back()));
+    runs = std::move(next);
+  }
+  return runs.empty() ? std::vector<IndexEntry>{} : std::move(runs.front());
+}
+}  // namespace
+
+std::vector<IndexEntry> sorted_index_entries(const OpenDatabase& db,
+                                             std::span<const std::uint16_t> results,
+                                             std::size_t parts) {
+  parts = std::clamp<std::size_t>(parts, 1, std::max<std::size_t>(results.size(), 1));
+  std::vector<SortedRun> sorting;
+  for (std::size_t p = 0; p < parts; ++p) {
+    const std::size_t first = results.size() * p / parts;
+    const std::size_t end = results.size() * (p + 1) / parts;
+    sorting.push_back(beside([&db, run = results.subspan(first, end - first)] {
+      return sorted_run(db, run);
+    }));
+  }
+  return merged(results_of(sorting));
 }
 
 void write_person_index(std::ostream& report, std::span<const IndexEntry> entries,

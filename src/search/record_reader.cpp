@@ -21,6 +21,8 @@ const std::uint8_t* RecordReader::record(std::uint64_t n, std::uint64_t run) {
     return buffer_.data();
   }
   n = std::clamp<std::uint64_t>(n, 1, count_);
+  const auto in_memory = file_.mapped((n - 1) * record_size_, record_size_);
+  if (!in_memory.empty()) return in_memory.data();
   if (n < first_ || n >= first_ + held_) {
     const bool streaming = n >= first_ + held_ && n < first_ + held_ + block_records_;
     fill(n, std::max(run, streaming ? block_records_ : 1));

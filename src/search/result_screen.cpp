@@ -24,8 +24,8 @@ void draw_result_bars(Console& con, std::size_t found) {
 }
 }  // namespace
 
-void browse_results(Console& con, OpenDatabase& db, SchedulePages& pages,
-                    std::span<const std::uint16_t> results, const ShowHeader& show_header) {
+void browse_results(Console& con, OpenDatabase& db, std::span<const std::uint16_t> results,
+                    const ShowHeader& show_header) {
   const std::vector<std::uint16_t> positions = result_positions(results, db.header_count);
   draw_result_bars(con, results.size());
   const std::size_t n = results.size();
@@ -46,7 +46,7 @@ void browse_results(Console& con, OpenDatabase& db, SchedulePages& pages,
         show_header(results[at]);
         break;
       case 'T':
-        write_search_report(con, db, pages, results, positions);
+        write_search_report(con, db, results, positions);
         break;
       case 'S':
         split_results(con, db, results);

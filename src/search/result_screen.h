@@ -5,7 +5,6 @@
 #include <span>
 
 #include "console/console.h"
-#include "report/schedule_pages.h"
 #include "store/open_database.h"
 
 // Shows header record n on the browser screen and makes it the current one.
@@ -16,5 +15,4 @@ using ShowHeader = std::function<void(std::uint16_t)>;
 // SHIFT-TAB stepping through them in a ring, T and S writing the search
 // report or a new database of them. Returns on F7 with the page last shown
 // the current header; the bars are left to the caller.
-void browse_results(Console& con, OpenDatabase& db, SchedulePages& pages,
-                    std::span<const std::uint16_t> results, const ShowHeader& show_header);
+void browse_results(Console& con, OpenDatabase& db, std::span<const std::uint16_t> results, const ShowHeader& show_header);

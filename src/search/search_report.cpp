@@ -1,27 +1,46 @@
 #include "search/search_report.h"
 
+#include <algorithm>
 #include <fstream>
+#include <future>
 #include <vector>
 
 #include "console/box.h"
 #include "console/kept_screen.h"
 #include "console/program_exit.h"
 #include "console/report_line.h"
+#include "report/block_buffer.h"
+#include "report/pieces_in_order.h"
 #include "report/print_census_page.h"
+#include "report/schedule_pages.h"
 #include "search/person_index.h"
+#include "store/reading_view.h"
 
 namespace {
-// Large writes keep a report of tens of thousands of pages from costing a
-// system call for every few lines.
-constexpr std::size_t kReportBuffer = 1 << 20;
+// Pages are formatted in runs of this many, each run on whichever worker
+// is free.
+constexpr std::size_t kPagesAPiece = 64;
+// The index of a long report is gathered and sorted in up to this many
+// parts at once.
+constexpr std::size_t kMostIndexParts = 4;
 
-void print_pages(std::ostream& report, OpenDatabase& db, SchedulePages& pages,
+std::size_t index_parts() { return std::min(report_workers(), kMostIndexParts); }
+
+void print_pages(std::ostream& report, const OpenDatabase& db,
                  std::span<const std::uint16_t> results) {
-  for (std::size_t k = 0; k < results.size(); ++k) {
-    report << kReportLineEnd << "Page " << k + 1 << kReportLineEnd;
-    print_census_page(report, db, pages, results[k]);
-  }
+  const std::size_t workers = report_workers();
+  std::vector<SchedulePages> pages(workers);
+  const std::size_t pieces = (results.size() + kPagesAPiece - 1) / kPagesAPiece;
+  write_pieces_in_order(
+      report, pieces, workers, [&](std::size_t worker, std::size_t piece, std::ostream& out) {
+        const std::size_t end = std::min(results.size(), (piece + 1) * kPagesAPiece);
+        for (std::size_t k = piece * kPagesAPiece; k < end; ++k) {
+          out << kReportLineEnd << "Page " << k + 1 << kReportLineEnd;
+          print_census_page(out, db, pages[worker], results[k]);
+        }
+      });
 }
+
 
 void show_done(Console& con, bool written) {
   con.screen().clear_window();
@@ -38,22 +57,26 @@ void show_done(Console& con, bool written) {
 }
 }  // namespace
 
-void print_search_report(std::ostream& report, OpenDatabase& db, SchedulePages& pages,
+void print_search_report(std::ostream& report, const OpenDatabase& db,
                          std::span<const std::uint16_t> results,
                          std::span<const std::uint16_t> result_position) {
-  std::vector<IndexEntry> entries = collect_index_entries(db, results);
-  sort_index_entries(entries);
-  print_pages(report, db, pages, results);
-  write_person_index(report, entries, result_position);
+  const ReadingView headers(db.header_file);
+  const ReadingView persons(db.person_file);
+  // The index is gathered and sorted beside the pages' transcription; a
+  // machine out of threads does it when the pages are done.
+  auto index = std::async(std::launch::async | std::launch::deferred,
+                          [&] { return sorted_index_entries(db, results, index_parts()); });
+  BlockBuffer blocks(*report.rdbuf());
+  std::ostream out(&blocks);
+  print_pages(out, db, results);
+  write_person_index(out, index.get(), result_position);
+  if (!out.flush()) report.setstate(std::ios::badbit);
 }
 
-void write_search_report(Console& con, OpenDatabase& db, SchedulePages& pages,
+void write_search_report(Console& con, const OpenDatabase& db,
                          std::span<const std::uint16_t> results,
                          std::span<const std::uint16_t> result_position) {
-  std::vector<char> buffer(kReportBuffer);
-  std::ofstream report;
-  report.rdbuf()->pubsetbuf(buffer.data(), static_cast<std::streamsize>(buffer.size()));
-  report.open(kSearchReportFile, std::ios::binary | std::ios::trunc);
+  std::ofstream report(kSearchReportFile, std::ios::binary | std::ios::trunc);
   if (!report) {
     con.write_plain("\aUnable to open file ROSRCOUT.TXT");
     throw ProgramExit(kExitFatal, "Unable to open file ROSRCOUT.TXT");
@@ -66,7 +89,7 @@ void write_search_report(Console& con, OpenDatabase& db, SchedulePages& pages,
   con.screen().clear_window();
   con.write("\r\n            Please wait...");
   con.present();
-  print_search_report(report, db, pages, results, result_position);
+  print_search_report(report, db, results, result_position);
   report.close();
   // A full disk must not pass for a report safely written.
   show_done(con, static_cast<bool>(report));

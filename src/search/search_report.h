@@ -5,7 +5,6 @@
 #include <span>
 
 #include "console/console.h"
-#include "report/schedule_pages.h"
 #include "store/open_database.h"
 
 // The search report file, written anew by each T command of the result
@@ -13,14 +12,15 @@
 inline constexpr const char* kSearchReportFile = "rosrcout.txt";
 
 // The report of the found pages: each page numbered from 1 in result order
-// and transcribed by its census year, then the index of their entries.
-void print_search_report(std::ostream& report, OpenDatabase& db, SchedulePages& pages,
+// and transcribed by its census year, then the index of their entries. The
+// pages are drawn into pages of the report's own.
+void print_search_report(std::ostream& report, const OpenDatabase& db,
                          std::span<const std::uint16_t> results,
                          std::span<const std::uint16_t> result_position);
 
 // The T command: writes the report into the search report file and tells
 // the user whether it was all written. Ends the program when the file
 // cannot be opened.
-void write_search_report(Console& con, OpenDatabase& db, SchedulePages& pages,
+void write_search_report(Console& con, const OpenDatabase& db,
                          std::span<const std::uint16_t> results,
                          std::span<const std::uint16_t> result_position);

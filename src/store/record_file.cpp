@@ -48,6 +48,7 @@ RecordFile RecordFile::open(const std::string& path, Mode mode, std::error_code&
 }
 
 std::uint64_t RecordFile::size() const {
+  if (mapped_ != nullptr) return mapped_size_;
   struct stat info;
   if (fd_ < 0 || ::fstat(fd_, &info) != 0) return 0;
   return static_cast<std::uint64_t>(info.st_size);
@@ -55,7 +56,11 @@ std::uint64_t RecordFile::size() const {
 
 bool RecordFile::read_at(std::uint64_t offset, std::span<std::uint8_t> out) const {
   std::size_t done = 0;
-  while (fd_ >= 0 && done < out.size()) {
+  if (mapped_ != nullptr) {
+    if (offset < mapped_size_) done = static_cast<std::size_t>(std::min<std::uint64_t>(out.size(), mapped_size_ - offset));
+    std::copy_n(mapped_ + offset, done, out.begin());
+  }
+  while (mapped_ == nullptr && fd_ >= 0 && done < out.size()) {
     const ssize_t n =
         ::pread(fd_, out.data() + done, out.size() - done, static_cast<off_t>(offset + done));
     if (n < 0 && errno == EINTR) continue;
@@ -64,6 +69,11 @@ bool RecordFile::read_at(std::uint64_t offset, std::span<std::uint8_t> out) cons
   }
   std::fill(out.begin() + static_cast<std::ptrdiff_t>(done), out.end(), std::uint8_t{0});
   return done == out.size();
+}
+
+std::span<const std::uint8_t> RecordFile::mapped(std::uint64_t offset, std::size_t size) const {
+  if (mapped_ == nullptr || offset > mapped_size_ || size > mapped_size_ - offset) return {};
+  return {mapped_ + offset, size};
 }
 
 bool RecordFile::write_at(std::uint64_t offset, std::span<const std::uint8_t> data) {

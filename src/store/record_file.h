@@ -6,8 +6,9 @@
 #include <system_error>
 
 // An open file of fixed-size records, read and written by position only: no
-// operation relies on a file position left by another. The one owner of the
-// file descriptor; closed when destroyed. Move-only.
+// operation relies on a file position left by another, so that threads may
+// read at once. The one owner of the file descriptor; closed when
+// destroyed. Move-only; not moved while a ReadingView of it is open.
 class RecordFile {
  public:
   enum class Mode {
@@ -36,6 +37,10 @@ class RecordFile {
   // or cannot be read is left zero; the result says whether all was read.
   bool read_at(std::uint64_t offset, std::span<std::uint8_t> out) const;
 
+  // While a ReadingView is open, the `size` bytes from `offset` on, where
+  // they all lie in the file; otherwise nothing. Valid while the view is.
+  std::span<const std::uint8_t> mapped(std::uint64_t offset, std::size_t size) const;
+
   // Writes all of `data` at byte `offset`, growing the file as needed.
   bool write_at(std::uint64_t offset, std::span<const std::uint8_t> data);
 
@@ -47,5 +52,10 @@ class RecordFile {
  private:
   explicit RecordFile(int fd) : fd_(fd) {}
 
+  friend class ReadingView;
+
   int fd_ = -1;
+  // The file's bytes in memory while a ReadingView is open.
+  mutable const std::uint8_t* mapped_ = nullptr;
+  mutable std::uint64_t mapped_size_ = 0;
 };

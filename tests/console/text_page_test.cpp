@@ -55,22 +55,33 @@ TEST_F(TextPages, CreateFillsSpacesInAttributeAndSetsFields) {
   EXPECT_FALSE(page.allocated());
 }
 
-TEST_F(TextPages, WriteFreshPageGivesRowsOfSpacesWithCrLf) {
+TEST_F(TextPages, TextOfFreshPageIsRowsOfSpacesWithCrLf) {
   create_page(page, 79, 12, 30);
-  std::ostringstream out;
-  write_page_to_file(page, out);
-  std::string expected;
+  std::string out = "before";
+  append_page_text(page, out);
+  std::string expected = "before";
   for (int row = 0; row < 12; ++row) expected += std::string(79, ' ') + "\r\n";
-  EXPECT_EQ(out.str(), expected);
+  EXPECT_EQ(out, expected);
 }
 
-TEST_F(TextPages, WriteGivesCharactersWithoutTrimming) {
+TEST_F(TextPages, TextKeepsCharactersWithoutTrimming) {
   create_page(page, 4, 2, 30);
   set_page_cursor(page, 2, 2);
   page_printf(page, "%c%s", 186, "x");
-  std::ostringstream out;
-  write_page_to_file(page, out);
-  EXPECT_EQ(out.str(), "    \r\n \xBAx \r\n");
+  std::string out;
+  append_page_text(page, out);
+  EXPECT_EQ(out, "    \r\n \xBAx \r\n");
+}
+
+TEST_F(TextPages, WriteIsCutAtTheRowEnd) {
+  create_page(page, 4, 2, 30);
+  set_page_cursor(page, 3, 1);
+  page_write(page, "abc");
+  set_page_cursor(page, 5, 2);
+  page_write(page, "z");
+  std::string out;
+  append_page_text(page, out);
+  EXPECT_EQ(out, "  ab\r\n    \r\n");
 }
 
 TEST_F(TextPages, PrintfChangesCharactersOnlyAndKeepsCursor) {

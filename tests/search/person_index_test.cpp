@@ -89,4 +89,41 @@ TEST(PersonIndex, CollectsTheEntriesOfTheFoundPagesInResultOrder) {
   EXPECT_EQ(records, (std::vector<std::uint32_t>{3, 1, 2}));
 }
 
+// Forty headers of one to three entries, the surnames repeating so that
+// runs of equal names cross the parts of the sort.
+SearchDatabase many_entries() {
+  const char* names[] = {"SMITH", "BROWN", "SMITH", "ADAMS", "BROWN", "SMITH", "YOUNG"};
+  std::vector<std::string> headers;
+  std::vector<std::string> persons;
+  for (std::uint16_t h = 2; h < 42; ++h) {
+    RawHeader header;
+    for (int slot = 0; slot <= h % 3; ++slot) {
+      persons.push_back(entry_bytes(h, names[persons.size() % 7], "", slot == 1 ? "Ann" : "John"));
+      header.slot(slot, static_cast<std::uint32_t>(persons.size()));
+    }
+    headers.push_back(header.bytes);
+  }
+  return SearchDatabase(headers, persons);
+}
+
+std::vector<std::uint32_t> records_of(const std::vector<IndexEntry>& entries) {
+  std::vector<std::uint32_t> records;
+  for (const IndexEntry& e : entries) records.push_back(e.record);
+  return records;
+}
+
+TEST(SortedIndexEntries, AnyNumberOfPartsGivesTheOneOrder) {
+  SearchDatabase data = many_entries();
+  std::vector<std::uint16_t> results;
+  for (std::uint16_t h = 41; h >= 2; h -= 2) results.push_back(h);
+  for (std::uint16_t h = 2; h < 42; h += 2) results.push_back(h);
+  std::vector<IndexEntry> expected = collect_index_entries(data.db(), results);
+  sort_index_entries(expected);
+  for (const std::size_t parts : {1u, 2u, 3u, 4u, 7u, 40u, 1000u}) {
+    EXPECT_EQ(records_of(sorted_index_entries(data.db(), results, parts)), records_of(expected))
+        << parts << " parts";
+  }
+  EXPECT_TRUE(sorted_index_entries(data.db(), {}, 4).empty());
+}
+
 }  // namespace

@@ -1,7 +1,12 @@
 #include "schedules/household/household_page.h"
 
+#include <charconv>
 #include <cstdint>
+#include <map>
+#include <mutex>
 #include <string>
+#include <tuple>
+#include <vector>
 #include <string_view>
 
 #include "schedules/household/household_field.h"
@@ -39,7 +44,7 @@ void add_box(BoxLines& lines, const CellBox& box) {
 
 void write_at(TextPage& page, int column, int row, std::string_view text) {
   set_page_cursor(page, column, row);
-  page_printf(page, "%.*s", static_cast<int>(text.size()), text.data());
+  page_write(page, text);
 }
 
 void draw_boxes(TextPage& page, const BoxRow& row) {
@@ -58,7 +63,9 @@ void draw_boxes(TextPage& page, const BoxRow& row) {
 // within 0 to 99.
 std::string shown_count(char byte) {
   const auto widened = static_cast<std::uint16_t>(static_cast<std::int8_t>(byte));
-  return format_text("%2u", static_cast<unsigned>(widened));
+  char digits[8];
+  const auto length = static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, widened).ptr - digits);
+  return std::string(length < 2 ? 2 - length : 0, ' ') + std::string(digits, length);
 }
 
 void draw_value(TextPage& page, const HouseholdField& field, const PersonRecord& person) {
@@ -67,6 +74,29 @@ void draw_value(TextPage& page, const HouseholdField& field, const PersonRecord&
   } else if (count_byte(person, field) != 0) {
     write_at(page, field.column, field.row, shown_count(count_byte(person, field)));
   }
+}
+
+void draw_form(const HouseholdSchedule& s, TextPage& page) {
+  for (const FixedText& text : s.texts) write_at(page, text.column, text.row, text.text);
+  for (const BoxRow& row : s.boxes) draw_boxes(page, row);
+}
+
+// The characters of the year's labels and boxes on a page of the given size,
+// drawn once: a search report draws the form again for every household.
+const std::vector<std::uint8_t>& empty_form(const HouseholdSchedule& s, int width, int height) {
+  static std::mutex guard;
+  static std::map<std::tuple<const HouseholdSchedule*, int, int>, std::vector<std::uint8_t>> drawn;
+  const std::lock_guard lock(guard);
+  std::vector<std::uint8_t>& form = drawn[{&s, width, height}];
+  if (form.empty()) {
+    TextPage page;
+    create_page(page, width, height, 0);
+    draw_form(s, page);
+    if (page.allocated()) {
+      for (const Cell& cell : *page.cells) form.push_back(cell.ch);
+    }
+  }
+  return form;
 }
 
 }  // namespace
@@ -81,8 +111,14 @@ void draw_household(Console& con, ViewRect& view, const HouseholdSchedule& s, Te
 }
 
 void draw_household_page(const HouseholdSchedule& s, TextPage& page, const PersonRecord& person) {
-  clear_page(page);
-  for (const FixedText& text : s.texts) write_at(page, text.column, text.row, text.text);
-  for (const BoxRow& row : s.boxes) draw_boxes(page, row);
+  if (!page.allocated()) return;
+  std::vector<Cell>& cells = *page.cells;
+  const std::vector<std::uint8_t>& form = empty_form(s, page.width, page.height);
+  if (form.size() == cells.size()) {
+    for (std::size_t i = 0; i < cells.size(); ++i) cells[i].ch = form[i];
+  } else {
+    clear_page(page);
+    draw_form(s, page);
+  }
   for (const HouseholdField& field : s.fields) draw_value(page, field, person);
 }

@@ -1,5 +1,7 @@
 #include "schedules/household/household_print.h"
 
+#include <map>
+#include <mutex>
 #include <string>
 #include <string_view>
 
@@ -23,21 +25,20 @@ constexpr char kHorizontal = '\xCD';
 
 constexpr int kDescriptionIndent = 30;
 
-// Writes text in which "\n" stands for the report's line end.
-void put(std::ostream& out, std::string_view text) {
+// Appends text in which "\n" stands for the report's line end.
+void put(std::string& out, std::string_view text) {
   for (std::size_t end; (end = text.find('\n')) != std::string_view::npos;) {
-    out.write(text.data(), static_cast<std::streamsize>(end));
-    out << kReportLineEnd;
+    out += text.substr(0, end);
+    out += kReportLineEnd;
     text.remove_prefix(end + 1);
   }
-  out.write(text.data(), static_cast<std::streamsize>(text.size()));
+  out += text;
 }
 
-std::string rule(int left, int right) {
-  std::string line(kHouseholdPageWidth, kHorizontal);
-  line.front() = static_cast<char>(left);
-  line.back() = static_cast<char>(right);
-  return line;
+void put_rule(std::string& out, int left, int right) {
+  out += static_cast<char>(left);
+  out.append(kHouseholdPageWidth - 2, kHorizontal);
+  out += static_cast<char>(right);
 }
 
 template <std::size_t N>
@@ -45,7 +46,7 @@ std::string text_of(const char (&field)[N]) {
   return std::string(field_text(field));
 }
 
-void put_header_block(std::ostream& out, HeaderSpacing spacing, const HeaderRecord& h) {
+void put_header_block(std::string& out, HeaderSpacing spacing, const HeaderRecord& h) {
   if (spacing == HeaderSpacing::as_1790) {
     put(out, format_text("%c  District: %-20s   County: %-20s   State: %-2s  %c\n", kSide,
                          text_of(h.district).c_str(), text_of(h.county).c_str(),
@@ -64,21 +65,22 @@ void put_header_block(std::ostream& out, HeaderSpacing spacing, const HeaderReco
 }
 
 // The household page with the frame's sides in its first and last columns.
-void put_household(std::ostream& out, const OpenDatabase& db, const HouseholdSchedule& s,
+void put_household(std::string& out, const OpenDatabase& db, const HouseholdSchedule& s,
                    TextPage& page, const HeaderRecord& h) {
   const std::uint32_t slot = h.person_slots[0];
   const PersonRecord household = slot != 0 ? read_person(db.person_file, slot) : PersonRecord{};
   draw_household_page(s, page, household);
+  const std::string side(1, static_cast<char>(kSide));
   for (int row = 1; row <= page.height; ++row) {
     for (const int column : {1, kHouseholdPageWidth}) {
       set_page_cursor(page, column, row);
-      page_printf(page, "%c", kSide);
+      page_write(page, side);
     }
   }
-  write_page_to_file(page, out);
+  append_page_text(page, out);
 }
 
-void put_neighbours_and_notes(std::ostream& out, const HeaderRecord& h) {
+void put_neighbours_and_notes(std::string& out, const HeaderRecord& h) {
   put(out,
       format_text("\n%cNeighbors: %-*s %c", kSide, 65, text_of(h.neighbors[0]).c_str(), kSide));
   put(out,
@@ -86,34 +88,50 @@ void put_neighbours_and_notes(std::ostream& out, const HeaderRecord& h) {
   put(out, format_text("\n%cNotes:     %-*s %c", kSide, 65, text_of(h.notes).c_str(), kSide));
 }
 
-void put_field_descriptions(std::ostream& out, const HouseholdSchedule& s) {
-  if (s.field_descriptions.empty()) return;
+std::string descriptions_text(const HouseholdSchedule& s) {
+  std::string out;
+  if (s.field_descriptions.empty()) return out;
   put(out, format_text("%*cField Descriptions\n", kDescriptionIndent, ' '));
   for (const std::string_view line : s.field_descriptions) {
     put(out, line);
     put(out, "\n");
   }
+  return out;
+}
+
+// A year's descriptions never change: each is laid out once per run.
+const std::string& descriptions_of(const HouseholdSchedule& s) {
+  static std::mutex guard;
+  static std::map<const HouseholdSchedule*, std::string> laid_out;
+  const std::lock_guard lock(guard);
+  auto found = laid_out.find(&s);
+  if (found == laid_out.end()) found = laid_out.emplace(&s, descriptions_text(s)).first;
+  return found->second;
 }
 
 }  // namespace
 
+// The transcription is built whole and written at once: a search report
+// holds thousands of pages.
 void print_page(std::ostream& report, const OpenDatabase& db, const HouseholdSchedule& s,
                 TextPage& page, const HeaderRecord& header) {
   TextPage own_page;
   if (!page.allocated()) create_page(own_page, kHouseholdPageWidth, s.page_height, 0);
   TextPage& drawn = page.allocated() ? page : own_page;
 
-  put(report, rule(kTopLeft, kTopRight));
-  put(report, "\n");
-  put_header_block(report, s.header_spacing, header);
-  put(report, rule(kLeftTee, kRightTee));
-  put(report, format_text("\n%c%*c\n", kSide, 78, kSide));
-  put_household(report, db, s, drawn, header);
-  put(report, rule(kLeftTee, kRightTee));
-  put_neighbours_and_notes(report, header);
-  put(report, "\n");
-  put(report, rule(kBottomLeft, kBottomRight));
-  put(report, "\n\n");
-  put_field_descriptions(report, s);
-  report << '\f';
+  std::string out;
+  put_rule(out, kTopLeft, kTopRight);
+  put(out, "\n");
+  put_header_block(out, s.header_spacing, header);
+  put_rule(out, kLeftTee, kRightTee);
+  put(out, format_text("\n%c%*c\n", kSide, 78, kSide));
+  put_household(out, db, s, drawn, header);
+  put_rule(out, kLeftTee, kRightTee);
+  put_neighbours_and_notes(out, header);
+  put(out, "\n");
+  put_rule(out, kBottomLeft, kBottomRight);
+  put(out, "\n\n");
+  out += descriptions_of(s);
+  out += '\f';
+  report.write(out.data(), static_cast<std::streamsize>(out.size()));
 }

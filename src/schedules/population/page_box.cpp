@@ -1,6 +1,7 @@
 #include "schedules/population/page_box.h"
 
 #include <map>
+#include <mutex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -34,13 +35,18 @@ constexpr Rule kPersonTop{kDoubleVerticalSingleRight, kSingleHorizontal, kSingle
 constexpr Rule kRowsEnd{kDoubleVerticalRight, kDoubleHorizontal, kDoubleUpSingle,
                         kDoubleVerticalLeft};
 
-void print_column_rule(std::string& out, const PopulationSchedule& s, const Rule& rule) {
-  out += rule.left;
+std::string column_rule(const PopulationSchedule& s, const Rule& rule) {
+  std::string out(1, rule.left);
   for (std::size_t k = 0; k < s.columns.size(); ++k) {
     out.append(static_cast<std::size_t>(s.columns[k].width), rule.line);
     out += k + 1 < s.columns.size() ? rule.between : rule.right;
   }
   out += kReportLineEnd;
+  return out;
+}
+
+void print_column_rule(std::string& out, const PopulationSchedule& s, const Rule& rule) {
+  out += column_rule(s, rule);
 }
 
 void print_framed(std::string& out, std::string_view text) {
@@ -73,9 +79,13 @@ void print_header_block(std::string& out, const PopulationSchedule& s,
 
 void print_entries(std::string& out, const OpenDatabase& db, const PopulationSchedule& s,
                    const HeaderRecord& header) {
+  const std::string rule = column_rule(s, kPersonTop);
   for (const PersonRecord& person : read_page_entries(db.person_file, header)) {
-    print_column_rule(out, s, kPersonTop);
-    print_framed(out, row_image(s, person, kSingleVertical));
+    out += rule;
+    out += kDoubleVertical;
+    append_row_image(out, s, person, kSingleVertical);
+    out += kDoubleVertical;
+    out += kReportLineEnd;
   }
 }
 
@@ -108,7 +118,9 @@ std::string descriptions_text(const PopulationSchedule& s) {
 
 // A year's descriptions never change: each is laid out once per run.
 const std::string& descriptions_of(const PopulationSchedule& s) {
+  static std::mutex guard;
   static std::map<const PopulationSchedule*, std::string> laid_out;
+  const std::lock_guard lock(guard);
   auto found = laid_out.find(&s);
   if (found == laid_out.end()) found = laid_out.emplace(&s, descriptions_text(s)).first;
   return found->second;

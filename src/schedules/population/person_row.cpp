@@ -4,13 +4,20 @@
 
 std::string row_image(const PopulationSchedule& s, const PersonRecord& person, char separator) {
   std::string image;
-  for (const ColumnSpec& column : s.columns) {
-    if (!image.empty()) image += separator;
-    const std::string_view text = column_text(person, column);
-    image.append(static_cast<std::size_t>(column.width) - text.size(), ' ');
-    image += text;
-  }
+  append_row_image(image, s, person, separator);
   return image;
+}
+
+void append_row_image(std::string& out, const PopulationSchedule& s, const PersonRecord& person,
+                      char separator) {
+  bool first = true;
+  for (const ColumnSpec& column : s.columns) {
+    if (!first) out += separator;
+    first = false;
+    const std::string_view text = column_text(person, column);
+    out.append(static_cast<std::size_t>(column.width) - text.size(), ' ');
+    out += text;
+  }
 }
 
 void draw_person_row(GridPage& grid, const PopulationSchedule& s, int index,

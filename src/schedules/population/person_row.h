@@ -10,6 +10,9 @@
 // the columns in order with `separator` between them (a space on the
 // screen, a frame line in the page box).
 std::string row_image(const PopulationSchedule& s, const PersonRecord& person, char separator);
+// The same appended to `out`.
+void append_row_image(std::string& out, const PopulationSchedule& s, const PersonRecord& person,
+                      char separator);
 
 // Writes the person's row image into grid row index + 1 from column 1,
 // keeping the cells' attributes; the grid position is left at that row's

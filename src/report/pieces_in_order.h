@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <ostream>
+
+// Formats the pieces 0 to count - 1 of a text, each by a call of
+// `format(worker, piece, out)`, and writes them to `report` one after the
+// other in their order. With more than one worker the pieces are formatted
+// on that many threads at once while the calling thread writes those that
+// are done; `worker` (below `workers`) names the thread, so that each can
+// keep state of its own. Only a few pieces wait in memory at any time.
+//
+// An exception thrown by a call stops the work and is thrown again here,
+// after every thread has ended; the pieces before it have been written.
+using FormatPiece = std::function<void(std::size_t worker, std::size_t piece, std::ostream& out)>;
+
+void write_pieces_in_order(std::ostream& report, std::size_t count, std::size_t workers,
+                           const FormatPiece& format);
+
+// How many workers the machine lends a long report: one for each processor
+// the program may run on, up to eight, and at least one.
+std::size_t report_workers();
