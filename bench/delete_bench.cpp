@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "large_database.h"
+#include "synced_copy.h"
 #include "store/database_file.h"
 #include "store/delete_header.h"
 #include "store/file_system.h"
@@ -32,20 +33,6 @@ struct Fixture {
 Fixture& fixture() {
   static Fixture f;
   return f;
-}
-
-void copy_synced(const std::string& from, const std::string& to) {
-  std::error_code error;
-  const RecordFile source = RecordFile::open(from, RecordFile::Mode::read_only, error);
-  FileSystem& system = real_file_system();
-  RecordFile copy = system.create(to);
-  std::vector<std::uint8_t> block(1 << 20);
-  for (std::uint64_t at = 0, size = source.size(); at < size; at += block.size()) {
-    const std::size_t n = static_cast<std::size_t>(std::min<std::uint64_t>(block.size(), size - at));
-    source.read_at(at, std::span(block).first(n));
-    system.write(copy, at, std::span(block).first(n));
-  }
-  system.sync(copy);
 }
 
 void BM_CopyBothFiles(benchmark::State& state) {

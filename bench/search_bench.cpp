@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "large_database.h"
+#include "synced_copy.h"
 #include "report/schedule_pages.h"
 #include "search/header_scan.h"
 #include "search/person_index.h"
@@ -161,7 +162,7 @@ void BM_WriteFileOfReportSize(benchmark::State& state) {
 }
 BENCHMARK(BM_WriteFileOfReportSize)->Unit(benchmark::kMillisecond);
 
-void BM_SplitAllPages(benchmark::State& state) {
+void split_all_pages(benchmark::State& state, FileSystem& system) {
   Fixture& f = fixture();
   std::vector<std::uint16_t> results = f.all_pages;
   sort_results(f.db.header_file, results);
@@ -169,10 +170,34 @@ void BM_SplitAllPages(benchmark::State& state) {
     const fs::path out = f.root / "SPLIT";
     fs::remove_all(out);
     fs::create_directory(out);
-    benchmark::DoNotOptimize(write_split_database(real_file_system(), f.db, results, out.string()));
+    benchmark::DoNotOptimize(write_split_database(system, f.db, results, out.string()));
   }
 }
+
+void BM_SplitAllPages(benchmark::State& state) { split_all_pages(state, real_file_system()); }
 BENCHMARK(BM_SplitAllPages)->Unit(benchmark::kMillisecond);
+
+// The system's file system without the forcing to disk: what the split
+// costs beside a plain copy of both files.
+class UnsyncedFileSystem : public FileSystem {
+ public:
+  RecordFile create(const std::string& path) override { return real_file_system().create(path); }
+  bool write(RecordFile& file, std::uint64_t offset, std::span<const std::uint8_t> data) override {
+    return real_file_system().write(file, offset, data);
+  }
+  bool sync(RecordFile&) override { return true; }
+  bool sync_directory(const std::string&) override { return true; }
+  bool rename(const std::string& from, const std::string& to) override {
+    return real_file_system().rename(from, to);
+  }
+  bool remove(const std::string& path) override { return real_file_system().remove(path); }
+};
+
+void BM_SplitAllPagesUnsynced(benchmark::State& state) {
+  UnsyncedFileSystem unsynced;
+  split_all_pages(state, unsynced);
+}
+BENCHMARK(BM_SplitAllPagesUnsynced)->Unit(benchmark::kMillisecond);
 
 void BM_CopyBothFiles(benchmark::State& state) {
   Fixture& f = fixture();
@@ -185,6 +210,20 @@ void BM_CopyBothFiles(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_CopyBothFiles)->Unit(benchmark::kMillisecond);
+
+// The split forces the new database to the disk before it reports success:
+// so does this copy.
+void BM_CopyBothFilesSynced(benchmark::State& state) {
+  Fixture& f = fixture();
+  for (auto _ : state) {
+    const fs::path out = f.root / "COPY";
+    fs::remove_all(out);
+    fs::create_directory(out);
+    copy_synced(header_file_path(f.directory.string()), (out / kHeaderFileName).string());
+    copy_synced(person_file_path(f.directory.string()), (out / kPersonFileName).string());
+  }
+}
+BENCHMARK(BM_CopyBothFilesSynced)->Unit(benchmark::kMillisecond);
 
 // The same copy through the program's own memory, as any copy that changes
 // the records on the way must make it.

@@ -18,7 +18,8 @@ enum class SplitOutcome {
 // `directory` (which exists and is empty): header record 1 the empty header,
 // the pages as records 2 onward, their entries page by page in slot order
 // as person records 1 onward, with the slots and each entry's header_no
-// renumbered to match. Nothing else of the open database is copied.
+// renumbered to match, and their reserved bytes zero. Nothing else of the
+// open database is copied.
 SplitOutcome write_split_database(FileSystem& fs, const OpenDatabase& db,
                                   std::span<const std::uint16_t> results,
                                   const std::string& directory);

@@ -26,15 +26,21 @@ std::size_t readable_run(const std::uint32_t* slots, std::size_t first, std::siz
 }  // namespace
 
 void PageCopy::Appender::append(const std::uint8_t* record, std::size_t size) {
-  pending_.insert(pending_.end(), record, record + size);
-  if (pending_.size() >= kWriteBlock) flush();
+  std::copy_n(record, size, extend(size));
+}
+
+std::uint8_t* PageCopy::Appender::extend(std::size_t size) {
+  if (used_ + size > kWriteBlock) flush();
+  if (!pending_) pending_ = std::make_unique_for_overwrite<std::uint8_t[]>(kWriteBlock);
+  used_ += size;
+  return pending_.get() + used_ - size;
 }
 
 bool PageCopy::Appender::flush() {
-  if (!pending_.empty()) {
-    ok_ = fs_.write(file_, offset_, pending_) && ok_;
-    offset_ += pending_.size();
-    pending_.clear();
+  if (used_ > 0) {
+    ok_ = fs_.write(file_, offset_, std::span(pending_.get(), used_)) && ok_;
+    offset_ += used_;
+    used_ = 0;
   }
   return ok_;
 }
@@ -67,17 +73,16 @@ void PageCopy::copy_entries(const RecordFile& source_persons, std::uint32_t* slo
   const std::uint64_t person_count = count_records(source_persons, kPersonRecordSize);
   for (std::size_t slot = 0; slot < count;) {
     const std::size_t run = std::max<std::size_t>(readable_run(slots, slot, count, person_count), 1);
-    run_.resize(run * kPersonRecordSize);
+    const std::span run_bytes(persons_.extend(run * kPersonRecordSize), run * kPersonRecordSize);
     if (run == 1) {
-      read_clamped_record(source_persons, slots[slot], run_);
+      read_clamped_record(source_persons, slots[slot], run_bytes);
     } else {
-      source_persons.read_at((slots[slot] - 1) * std::uint64_t{kPersonRecordSize}, run_);
+      source_persons.read_at((slots[slot] - 1) * std::uint64_t{kPersonRecordSize}, run_bytes);
     }
     for (std::size_t k = 0; k < run; ++k, ++slot) {
-      std::uint8_t* person = run_.data() + k * kPersonRecordSize;
+      std::uint8_t* person = run_bytes.data() + k * kPersonRecordSize;
       std::fill_n(person + kPersonReserved.offset, kPersonReserved.size, std::uint8_t{0});
       put_u16(person + kPersonHeaderNo.offset, header_no);
-      persons_.append(person, kPersonRecordSize);
       slots[slot] = ++persons_appended_;
     }
   }

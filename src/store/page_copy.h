@@ -1,7 +1,7 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
+#include <memory>
 
 #include "store/file_system.h"
 #include "store/record_file.h"
@@ -41,12 +41,18 @@ class PageCopy {
    public:
     Appender(FileSystem& fs, RecordFile& file) : fs_(fs), file_(file) {}
     void append(const std::uint8_t* record, std::size_t size);
+    // Room for `size` more bytes (a megabyte at most) at the end, filled by
+    // the caller before the next call.
+    std::uint8_t* extend(std::size_t size);
     bool flush();
 
    private:
     FileSystem& fs_;
     RecordFile& file_;
-    std::vector<std::uint8_t> pending_;
+    // Left unset until filled: clearing a block that is written over at
+    // once would cost as much as the copying.
+    std::unique_ptr<std::uint8_t[]> pending_;
+    std::size_t used_ = 0;
     std::uint64_t offset_ = 0;
     bool ok_ = true;
   };
@@ -55,7 +61,6 @@ class PageCopy {
 
   Appender headers_;
   Appender persons_;
-  std::vector<std::uint8_t> run_;
   std::uint32_t headers_appended_ = 0;
   std::uint32_t persons_appended_ = 0;
 };
