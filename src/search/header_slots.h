@@ -12,10 +12,6 @@ inline std::uint32_t slot_at(const std::uint8_t* header, std::size_t slot) {
   return get_u32(header + kHeaderPersonSlots.offset + slot * kPersonSlotSize);
 }
 
-inline void put_slot(std::uint8_t* header, std::size_t slot, std::uint32_t person) {
-  put_u32(header + kHeaderPersonSlots.offset + slot * kPersonSlotSize, person);
-}
-
 // The number of entries: the slots before the first empty one.
 inline std::size_t slot_count(const std::uint8_t* header) {
   std::size_t count = 0;

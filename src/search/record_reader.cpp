@@ -38,14 +38,3 @@ void RecordReader::fill(std::uint64_t first, std::uint64_t records) {
   first_ = first;
   held_ = records;
 }
-
-void RecordReader::copy(std::uint64_t n, std::uint64_t run, std::uint8_t* out) {
-  if (n >= 1 && n + run - 1 <= count_) {
-    file_.read_at((n - 1) * record_size_, std::span(out, run * record_size_));
-    return;
-  }
-  for (std::uint64_t i = 0; i < run; ++i) {
-    const std::uint8_t* bytes = record(n + i);
-    std::copy(bytes, bytes + record_size_, out + i * record_size_);
-  }
-}

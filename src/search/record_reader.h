@@ -30,13 +30,9 @@ class RecordReader {
   // records from n on the caller is about to read: a miss reads at least
   // those. Reading in order, a miss less than a block beyond the buffer
   // fills a whole block, so that a pass in record order streams even when it
-  // skips records; a jump elsewhere reads only what was asked for.
+  // skips records; a jump elsewhere reads only what was asked for. While a
+  // ReadingView of the file is open the bytes come straight from it.
   const std::uint8_t* record(std::uint64_t n, std::uint64_t run = 1);
-
-  // Copies records n to n + run - 1 to `out` (run records long), clamped
-  // like record(); when they all exist they go straight from the file to
-  // `out`, past the buffer.
-  void copy(std::uint64_t n, std::uint64_t run, std::uint8_t* out);
 
  private:
   void fill(std::uint64_t first, std::uint64_t records);
