@@ -17,16 +17,13 @@ BlockBuffer::int_type BlockBuffer::overflow(int_type c) {
   return c;
 }
 
-// Whole blocks of a long text go on straight from it, without a copy.
+// A long text goes on without being copied into the block.
 std::streamsize BlockBuffer::xsputn(const char* s, std::streamsize n) {
-  const auto block = static_cast<std::streamsize>(block_.size());
+  if (n >= static_cast<std::streamsize>(block_.size() / 4)) {
+    return pass_on() && pass_on(s, n) ? n : 0;
+  }
   std::streamsize done = 0;
   while (done < n) {
-    if (pptr() == pbase() && n - done >= block) {
-      if (!pass_on(s + done, block)) break;
-      done += block;
-      continue;
-    }
     const std::streamsize part = std::min<std::streamsize>(epptr() - pptr(), n - done);
     std::copy_n(s + done, part, pptr());
     pbump(static_cast<int>(part));
@@ -38,7 +35,7 @@ std::streamsize BlockBuffer::xsputn(const char* s, std::streamsize n) {
 
 int BlockBuffer::sync() { return pass_on() && to_.pubsync() == 0 ? 0 : -1; }
 
-// Once a block has been lost nothing more is passed on: the file would
+// Once a write has been lost nothing more is passed on: the file would
 // have a hole in it.
 bool BlockBuffer::pass_on() {
   const bool passed = pass_on(pbase(), pptr() - pbase());

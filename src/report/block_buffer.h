@@ -4,14 +4,16 @@
 #include <streambuf>
 #include <vector>
 
-// Gathers what is written into blocks of a fixed size and passes each full
-// block on to `to` in one piece. A report of hundreds of megabytes goes to
-// the file in writes the size of a block at offsets that are multiples of
-// it, which the kernel's page cache takes far faster than the uneven writes
+// Gathers short writes into blocks of a fixed size and passes each full
+// block on to `to` in one piece; a long text (a quarter of a block or more)
+// goes on straight after what was gathered before it. A report of hundreds
+// of megabytes then reaches the file in writes of hundreds of kilobytes,
+// which the kernel's page cache takes several times faster than the writes
 // of one page or one line at a time.
 //
 // The rest is passed on by a flush of the stream (or the buffer's
-// destruction); a failure of `to` to take a block makes the stream bad.
+// destruction); a failure of `to` to take a write makes the stream bad, and
+// nothing is passed on after it.
 class BlockBuffer : public std::streambuf {
  public:
   static constexpr std::size_t kBlockBytes = 1 << 20;

@@ -44,28 +44,26 @@ std::string letters(std::size_t n, char first) {
   return text;
 }
 
-TEST(BlockBuffer, PassesOnWholeBlocksAndTheRestOnFlush) {
+TEST(BlockBuffer, GathersShortWritesIntoBlocksAndPassesLongOnesStraight) {
   RecordingBuffer to;
-  BlockBuffer blocks(to, 8);
+  BlockBuffer blocks(to, 64);
   std::ostream out(&blocks);
-  // Small writes, a single character, one long write starting mid-block,
-  // and one starting on a block's edge.
-  const std::vector<std::string> parts{"abc", "d", letters(21, 'a'), letters(3, 'n'), letters(16, 'A'), "xy"};
-  std::string all;
-  for (const std::string& part : parts) {
-    if (part.size() == 1) {
-      out.put(part[0]);
-    } else {
-      out << part;
-    }
-    all += part;
-  }
-  EXPECT_EQ(to.text, all.substr(0, all.size() / 8 * 8)) << "nothing but whole blocks before the flush";
-  for (const std::streamsize n : to.writes) EXPECT_EQ(n, 8);
+  out << "abc";
+  out.put('d');
+  out << letters(10, 'a');
+  EXPECT_TRUE(to.writes.empty()) << "short writes wait for a block";
+  const std::string long_text = letters(40, 'A');
+  out << long_text;
+  EXPECT_EQ(to.writes, (std::vector<std::streamsize>{14, 40})) << "what waited, then the long text";
+  // Short writes filling more than a block: one full block goes on.
+  std::string shorts;
+  for (int i = 0; i < 6; ++i) shorts += letters(15, static_cast<char>('a' + i));
+  for (int i = 0; i < 6; ++i) out << shorts.substr(static_cast<std::size_t>(i) * 15, 15);
+  EXPECT_EQ(to.writes, (std::vector<std::streamsize>{14, 40, 64}));
   out.flush();
   EXPECT_TRUE(out.good());
-  EXPECT_EQ(to.text, all);
-  EXPECT_EQ(to.writes.back(), static_cast<std::streamsize>(all.size() % 8));
+  EXPECT_EQ(to.writes.back(), static_cast<std::streamsize>(6 * 15 - 64));
+  EXPECT_EQ(to.text, "abcd" + letters(10, 'a') + long_text + shorts);
   EXPECT_EQ(to.syncs, 1);
 }
 
@@ -79,11 +77,11 @@ TEST(BlockBuffer, DestructionPassesOnTheRest) {
   EXPECT_EQ(to.text, "twelve bytes");
 }
 
-TEST(BlockBuffer, ALostBlockMakesTheStreamBadAndNothingFollowsIt) {
+TEST(BlockBuffer, ALostWriteMakesTheStreamBadAndNothingFollowsIt) {
   RecordingBuffer to(2);
-  BlockBuffer blocks(to, 4);
+  BlockBuffer blocks(to, 16);
   std::ostream out(&blocks);
-  out << "1234" << "5678" << "9abc";
+  out << "12" << "34" << letters(16, 'a') << letters(16, 'b') << "x";
   out.flush();
   EXPECT_FALSE(out.good());
   EXPECT_EQ(to.text, "1234");
