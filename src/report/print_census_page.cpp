@@ -5,6 +5,14 @@
 #include "schedules/population/page_box.h"
 #include "store/header_file.h"
 
+void create_printing_pages(SchedulePages& pages) {
+  for (const CensusYear& year : census_years()) {
+    if (year.household == nullptr) continue;
+    TextPage& page = pages.household[static_cast<std::size_t>(year.household_page)];
+    if (!page.allocated()) create_page(page, kHouseholdPageWidth, year.household->page_height, 0);
+  }
+}
+
 void print_census_page(std::ostream& report, const OpenDatabase& db, SchedulePages& pages,
                        std::uint16_t n) {
   const HeaderRecord header = read_header(db.header_file, n);

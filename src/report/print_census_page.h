@@ -11,3 +11,8 @@
 // header's census year. A header of no census year writes nothing.
 void print_census_page(std::ostream& report, const OpenDatabase& db, SchedulePages& pages,
                        std::uint16_t n);
+
+// Gives every household year's page among `pages` its cells, for pages that
+// are only printed, never shown: without them each household printed would
+// make a page of its own.
+void create_printing_pages(SchedulePages& pages);

@@ -30,6 +30,7 @@ void print_pages(std::ostream& report, const OpenDatabase& db,
                  std::span<const std::uint16_t> results) {
   const std::size_t workers = report_workers();
   std::vector<SchedulePages> pages(workers);
+  for (SchedulePages& own : pages) create_printing_pages(own);
   const std::size_t pieces = (results.size() + kPagesAPiece - 1) / kPagesAPiece;
   write_pieces_in_order(
       report, pieces, workers, [&](std::size_t worker, std::size_t piece, std::ostream& out) {

@@ -17,8 +17,13 @@ void append_padded(std::string& out, std::string_view text, std::size_t width, b
 }  // namespace
 
 std::string format_header_line(const HeaderLine& line, const HeaderRecord& header) {
-  const std::string_view format = line.format;
   std::string out;
+  append_header_line(out, line, header);
+  return out;
+}
+
+void append_header_line(std::string& out, const HeaderLine& line, const HeaderRecord& header) {
+  const std::string_view format = line.format;
   std::size_t next_field = 0;
   for (std::size_t i = 0; i < format.size(); ++i) {
     const char c = format[i];
@@ -40,5 +45,4 @@ std::string format_header_line(const HeaderLine& line, const HeaderRecord& heade
       }
     }
   }
-  return out;
 }

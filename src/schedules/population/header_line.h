@@ -20,3 +20,5 @@ struct HeaderLine {
 // The line with the frame character 186 for each %c, the header's fields for
 // the %s conversions, and a report line end for each "\n".
 std::string format_header_line(const HeaderLine& line, const HeaderRecord& header);
+// The same appended to `out`.
+void append_header_line(std::string& out, const HeaderLine& line, const HeaderRecord& header);

@@ -11,6 +11,7 @@
 #include "console/two_columns.h"
 #include "schedules/population/box_characters.h"
 #include "schedules/population/person_row.h"
+#include "store/header_layout.h"
 #include "store/person_file.h"
 #include "store/text_field.h"
 
@@ -72,7 +73,7 @@ void print_header_block(std::string& out, const PopulationSchedule& s,
   out.append(inside, kDoubleHorizontal);
   out += kDoubleDownLeft;
   out += kReportLineEnd;
-  for (const HeaderLine& line : s.header_lines) out += format_header_line(line, header);
+  for (const HeaderLine& line : s.header_lines) append_header_line(out, line, header);
   print_column_rule(out, s, kStripTop);
   print_framed(out, std::string_view(divided_strip(s)).substr(0, inside));
 }
@@ -131,7 +132,10 @@ const std::string& descriptions_of(const PopulationSchedule& s) {
 // thousands of pages.
 void print_page(std::ostream& report, const OpenDatabase& db, const PopulationSchedule& s,
                 const HeaderRecord& header) {
+  // Room for the longest box, so that it is never moved as it grows.
+  const std::size_t lines = s.header_lines.size() + 2 * kPersonSlotCount + 8;
   std::string box;
+  box.reserve(lines * static_cast<std::size_t>(box_width(s) + 2) + descriptions_of(s).size() + 1);
   print_header_block(box, s, header);
   print_entries(box, db, s, header);
   print_column_rule(box, s, kRowsEnd);

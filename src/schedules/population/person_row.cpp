@@ -1,5 +1,7 @@
 #include "schedules/population/person_row.h"
 
+#include <algorithm>
+
 #include "schedules/population/person_columns.h"
 
 std::string row_image(const PopulationSchedule& s, const PersonRecord& person, char separator) {
@@ -8,15 +10,18 @@ std::string row_image(const PopulationSchedule& s, const PersonRecord& person, c
   return image;
 }
 
+// The row is laid out in spaces at once, then each text is put in place:
+// a search report lays out millions of rows.
 void append_row_image(std::string& out, const PopulationSchedule& s, const PersonRecord& person,
                       char separator) {
-  bool first = true;
-  for (const ColumnSpec& column : s.columns) {
-    if (!first) out += separator;
-    first = false;
+  const std::size_t start = out.size();
+  out.append(static_cast<std::size_t>(row_image_length(s)), ' ');
+  char* at = out.data() + start;
+  for (std::size_t k = 0; k < s.columns.size(); ++k) {
+    const ColumnSpec& column = s.columns[k];
+    if (k > 0) *at++ = separator;
     const std::string_view text = column_text(person, column);
-    out.append(static_cast<std::size_t>(column.width) - text.size(), ' ');
-    out += text;
+    at = std::copy(text.begin(), text.end(), at + (static_cast<std::size_t>(column.width) - text.size()));
   }
 }
 
