@@ -199,30 +199,27 @@ void BM_SplitAllPagesUnsynced(benchmark::State& state) {
 }
 BENCHMARK(BM_SplitAllPagesUnsynced)->Unit(benchmark::kMillisecond);
 
-void BM_CopyBothFiles(benchmark::State& state) {
+// Copies both files of the database into a new directory with `copy`.
+template <typename Copy>
+void copy_both_files(benchmark::State& state, Copy copy) {
   Fixture& f = fixture();
   for (auto _ : state) {
     const fs::path out = f.root / "COPY";
     fs::remove_all(out);
     fs::create_directory(out);
-    fs::copy_file(header_file_path(f.directory.string()), out / kHeaderFileName);
-    fs::copy_file(person_file_path(f.directory.string()), out / kPersonFileName);
+    copy(header_file_path(f.directory.string()), (out / kHeaderFileName).string());
+    copy(person_file_path(f.directory.string()), (out / kPersonFileName).string());
   }
+}
+
+void BM_CopyBothFiles(benchmark::State& state) {
+  copy_both_files(state, [](const std::string& from, const std::string& to) { fs::copy_file(from, to); });
 }
 BENCHMARK(BM_CopyBothFiles)->Unit(benchmark::kMillisecond);
 
 // The split forces the new database to the disk before it reports success:
 // so does this copy.
-void BM_CopyBothFilesSynced(benchmark::State& state) {
-  Fixture& f = fixture();
-  for (auto _ : state) {
-    const fs::path out = f.root / "COPY";
-    fs::remove_all(out);
-    fs::create_directory(out);
-    copy_synced(header_file_path(f.directory.string()), (out / kHeaderFileName).string());
-    copy_synced(person_file_path(f.directory.string()), (out / kPersonFileName).string());
-  }
-}
+void BM_CopyBothFilesSynced(benchmark::State& state) { copy_both_files(state, copy_synced); }
 BENCHMARK(BM_CopyBothFilesSynced)->Unit(benchmark::kMillisecond);
 
 // The same copy through the program's own memory, as any copy that changes

@@ -2,13 +2,12 @@
 
 #include <charconv>
 #include <cstdint>
-#include <map>
-#include <mutex>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
-#include <string_view>
 
+#include "console/made_once.h"
 #include "schedules/household/household_field.h"
 
 namespace {
@@ -81,22 +80,22 @@ void draw_form(const HouseholdSchedule& s, TextPage& page) {
   for (const BoxRow& row : s.boxes) draw_boxes(page, row);
 }
 
+std::vector<std::uint8_t> form_characters(const HouseholdSchedule& s, int width, int height) {
+  std::vector<std::uint8_t> form;
+  TextPage page;
+  create_page(page, width, height, 0);
+  draw_form(s, page);
+  if (page.allocated()) {
+    for (const Cell& cell : *page.cells) form.push_back(cell.ch);
+  }
+  return form;
+}
+
 // The characters of the year's labels and boxes on a page of the given size,
 // drawn once: a search report draws the form again for every household.
 const std::vector<std::uint8_t>& empty_form(const HouseholdSchedule& s, int width, int height) {
-  static std::mutex guard;
-  static std::map<std::tuple<const HouseholdSchedule*, int, int>, std::vector<std::uint8_t>> drawn;
-  const std::lock_guard lock(guard);
-  std::vector<std::uint8_t>& form = drawn[{&s, width, height}];
-  if (form.empty()) {
-    TextPage page;
-    create_page(page, width, height, 0);
-    draw_form(s, page);
-    if (page.allocated()) {
-      for (const Cell& cell : *page.cells) form.push_back(cell.ch);
-    }
-  }
-  return form;
+  static MadeOnce<std::tuple<const HouseholdSchedule*, int, int>, std::vector<std::uint8_t>> drawn;
+  return drawn.get({&s, width, height}, [&] { return form_characters(s, width, height); });
 }
 
 }  // namespace

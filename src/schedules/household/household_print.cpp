@@ -1,11 +1,10 @@
 #include "schedules/household/household_print.h"
 
-#include <map>
-#include <mutex>
 #include <string>
 #include <string_view>
 
 #include "console/console.h"
+#include "console/made_once.h"
 #include "console/report_line.h"
 #include "schedules/household/household_page.h"
 #include "store/person_file.h"
@@ -101,12 +100,8 @@ std::string descriptions_text(const HouseholdSchedule& s) {
 
 // A year's descriptions never change: each is laid out once per run.
 const std::string& descriptions_of(const HouseholdSchedule& s) {
-  static std::mutex guard;
-  static std::map<const HouseholdSchedule*, std::string> laid_out;
-  const std::lock_guard lock(guard);
-  auto found = laid_out.find(&s);
-  if (found == laid_out.end()) found = laid_out.emplace(&s, descriptions_text(s)).first;
-  return found->second;
+  static MadeOnce<const HouseholdSchedule*, std::string> laid_out;
+  return laid_out.get(&s, [&] { return descriptions_text(s); });
 }
 
 }  // namespace

@@ -1,12 +1,11 @@
 #include "schedules/population/page_box.h"
 
-#include <map>
-#include <mutex>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "console/console.h"
+#include "console/made_once.h"
 #include "console/report_line.h"
 #include "console/two_columns.h"
 #include "schedules/population/box_characters.h"
@@ -119,12 +118,8 @@ std::string descriptions_text(const PopulationSchedule& s) {
 
 // A year's descriptions never change: each is laid out once per run.
 const std::string& descriptions_of(const PopulationSchedule& s) {
-  static std::mutex guard;
-  static std::map<const PopulationSchedule*, std::string> laid_out;
-  const std::lock_guard lock(guard);
-  auto found = laid_out.find(&s);
-  if (found == laid_out.end()) found = laid_out.emplace(&s, descriptions_text(s)).first;
-  return found->second;
+  static MadeOnce<const PopulationSchedule*, std::string> laid_out;
+  return laid_out.get(&s, [&] { return descriptions_text(s); });
 }
 }  // namespace
 
