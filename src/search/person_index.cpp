@@ -6,6 +6,7 @@
 #include <string>
 
 #include "console/report_line.h"
+#include "report/pieces_in_order.h"
 #include "search/header_slots.h"
 #include "search/record_reader.h"
 #include "store/header_layout.h"
@@ -14,6 +15,7 @@
 namespace {
 constexpr std::size_t kPageLines = 57;
 constexpr std::size_t kPageEntries = kPageLines * 3;
+constexpr std::size_t kIndexPagesAPiece = 16;
 constexpr std::string_view kEntryGap = "                 ";  // 17 spaces
 constexpr char kFormFeed = '\f';
 
@@ -148,12 +150,19 @@ std::vector<IndexEntry> sorted_index_entries(const OpenDatabase& db,
   return merged(results_of(sorting));
 }
 
+// Runs of index pages are laid out on the report's workers; no entries
+// still make one page.
 void write_person_index(std::ostream& report, std::span<const IndexEntry> entries,
                         std::span<const std::uint16_t> result_position) {
-  IndexWriter writer(report, result_position);
-  while (entries.size() > kPageEntries) {
-    writer.page(entries.first(kPageEntries));
-    entries = entries.subspan(kPageEntries);
-  }
-  writer.page(entries);
+  const std::size_t pages = std::max<std::size_t>((entries.size() + kPageEntries - 1) / kPageEntries, 1);
+  const std::size_t pieces = (pages + kIndexPagesAPiece - 1) / kIndexPagesAPiece;
+  write_pieces_in_order(
+      report, pieces, report_workers(), [&](std::size_t, std::size_t piece, std::ostream& out) {
+        IndexWriter writer(out, result_position);
+        const std::size_t end = std::min(pages, (piece + 1) * kIndexPagesAPiece);
+        for (std::size_t page = piece * kIndexPagesAPiece; page < end; ++page) {
+          const std::size_t first = page * kPageEntries;
+          writer.page(entries.subspan(first, std::min(kPageEntries, entries.size() - first)));
+        }
+      });
 }

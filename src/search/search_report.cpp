@@ -22,7 +22,7 @@ namespace {
 constexpr std::size_t kPagesAPiece = 64;
 // The index of a long report is gathered and sorted in up to this many
 // parts at once.
-constexpr std::size_t kMostIndexParts = 4;
+constexpr std::size_t kMostIndexParts = 8;
 
 std::size_t index_parts() { return std::min(report_workers(), kMostIndexParts); }
 

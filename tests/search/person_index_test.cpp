@@ -70,6 +70,13 @@ TEST(PersonIndex, OneMoreEntryStartsAPage) {
   EXPECT_EQ(index_of(342), full_page(1) + full_page(172));
 }
 
+// More pages than one worker lays out at a time: they follow in order.
+TEST(PersonIndex, ManyPagesFollowInOrder) {
+  std::string expected;
+  for (std::size_t page = 0; page < 40; ++page) expected += full_page(1 + page * 171);
+  EXPECT_EQ(index_of(40 * 171 + 1), expected + line({40 * 171 + 1}) + "\f");
+}
+
 TEST(PersonIndex, LongFieldsAreCutAndHeadersOutsideTheDatabaseShowZero) {
   const std::string bytes = entry_bytes(9, "WORTHINGTONSMYTHE", "", "Bartholomew Jo");
   const std::vector<IndexEntry> entries{index_entry(1, reinterpret_cast<const std::uint8_t*>(bytes.data()))};
