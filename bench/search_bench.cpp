@@ -12,6 +12,7 @@
 #include "large_database.h"
 #include "synced_copy.h"
 #include "report/schedule_pages.h"
+#include "report/pieces_in_order.h"
 #include "search/header_scan.h"
 #include "search/person_index.h"
 #include "search/prepared_criteria.h"
@@ -20,6 +21,7 @@
 #include "search/split_database.h"
 #include "store/database_file.h"
 #include "store/open_database.h"
+#include "store/reading_view.h"
 
 namespace {
 
@@ -137,13 +139,10 @@ void BM_PersonIndexOfAllPages(benchmark::State& state) {
   sort_results(f.db.header_file, results);
   const auto positions = result_positions(results, f.db.header_count);
   for (auto _ : state) {
-    std::vector<char> buffer(1 << 20);
-    std::ofstream out;
-    out.rdbuf()->pubsetbuf(buffer.data(), static_cast<std::streamsize>(buffer.size()));
-    out.open(f.root / "index.txt", std::ios::binary | std::ios::trunc);
-    std::vector<IndexEntry> entries = collect_index_entries(f.db, results);
-    sort_index_entries(entries);
-    write_person_index(out, entries, positions);
+    const ReadingView headers(f.db.header_file);
+    const ReadingView persons(f.db.person_file);
+    std::ofstream out(f.root / "index.txt", std::ios::binary | std::ios::trunc);
+    write_person_index(out, sorted_index_entries(f.db, results, report_workers()), positions);
   }
   state.counters["bytes"] = static_cast<double>(fs::file_size(f.root / "index.txt"));
 }

@@ -20,11 +20,6 @@ namespace {
 // Pages are formatted in runs of this many, each run on whichever worker
 // is free.
 constexpr std::size_t kPagesAPiece = 64;
-// The index of a long report is gathered and sorted in up to this many
-// parts at once.
-constexpr std::size_t kMostIndexParts = 8;
-
-std::size_t index_parts() { return std::min(report_workers(), kMostIndexParts); }
 
 void print_pages(std::ostream& report, const OpenDatabase& db,
                  std::span<const std::uint16_t> results) {
@@ -66,7 +61,7 @@ void print_search_report(std::ostream& report, const OpenDatabase& db,
   // The index is gathered and sorted beside the pages' transcription; a
   // machine out of threads does it when the pages are done.
   auto index = std::async(std::launch::async | std::launch::deferred,
-                          [&] { return sorted_index_entries(db, results, index_parts()); });
+                          [&] { return sorted_index_entries(db, results, report_workers()); });
   BlockBuffer blocks(*report.rdbuf());
   std::ostream out(&blocks);
   print_pages(out, db, results);
