@@ -1,9 +1,9 @@
 #include "search/header_scan.h"
 
 #include "search/header_slots.h"
-#include "search/record_reader.h"
 #include "store/header_layout.h"
 #include "store/person_layout.h"
+#include "store/record_reader.h"
 
 namespace {
 bool has_matching_entry(const PreparedCriteria& criteria, const std::uint8_t* header,

@@ -8,9 +8,9 @@
 #include "console/report_line.h"
 #include "report/pieces_in_order.h"
 #include "search/header_slots.h"
-#include "search/record_reader.h"
 #include "store/header_layout.h"
 #include "store/person_layout.h"
+#include "store/record_reader.h"
 
 namespace {
 constexpr std::size_t kPageLines = 57;

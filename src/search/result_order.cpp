@@ -5,11 +5,11 @@
 
 #include "search/fixed_text.h"
 #include "search/leading_number.h"
-#include "search/record_reader.h"
 #include "search/record_text.h"
 #include "store/fixed_records.h"
 #include "store/header_layout.h"
 #include "store/header_record.h"
+#include "store/record_reader.h"
 
 namespace {
 // What the order looks at in one header.

@@ -130,7 +130,9 @@ TEST_P(HouseholdSectionsTest, TheMovesReachTheirField) {
   const std::string persons = person_file();
   ASSERT_EQ(persons.size(), kPersonSize);
   for (std::size_t offset = 48; offset < kPersonSize; ++offset) {
-    if (is_count(offset)) EXPECT_EQ(person_byte(offset), offset == c.offset ? 7 : 0) << offset;
+    if (is_count(offset)) {
+      EXPECT_EQ(person_byte(offset), offset == c.offset ? 7 : 0) << offset;
+    }
   }
 }
 

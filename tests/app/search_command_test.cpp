@@ -10,22 +10,6 @@ namespace {
 
 namespace hf = header_field;
 
-std::string padded(std::string_view text, std::size_t width) {
-  std::string field(text);
-  field.resize(width, ' ');
-  return field + '\0';
-}
-
-// An entry as the entry forms store it, with its Soundex code.
-std::string entry(std::uint16_t header_no, std::string_view surname, std::string_view code,
-                  std::string_view other_names) {
-  std::string bytes = person_bytes(header_no, "", "");
-  bytes.replace(6, 21, padded(surname, 20));
-  bytes.replace(27, 5, padded(code, 4));
-  bytes.replace(32, 16, padded(other_names, 15));
-  return bytes;
-}
-
 RawHeader page(const char* year, const char* state, const char* county, const char* page_no,
                const char* district) {
   RawHeader h;
@@ -46,9 +30,9 @@ class SearchCommandTest : public ProgramFixture {
                 page("1850", "AL", "Madison", "10", "Second").slot(0, 2).slot(1, 3).bytes,
                 page("1850", "AL", "Madison", "9", "Third").slot(0, 4).bytes,
                 page("1850", "MA", "Essex", "1", "Fourth").slot(0, 5).bytes};
-    persons_ = {entry(2, "SMITH", "S530", "John"), entry(3, "SMITH", "S530", "Mary"),
-                entry(3, "BROWN", "B650", "Ann"), entry(4, "JONES", "J520", "Sarah"),
-                entry(5, "WHITE", "W300", "Eli")};
+    persons_ = {entry_bytes(2, "SMITH", "S530", "John"), entry_bytes(3, "SMITH", "S530", "Mary"),
+                entry_bytes(3, "BROWN", "B650", "Ann"), entry_bytes(4, "JONES", "J520", "Sarah"),
+                entry_bytes(5, "WHITE", "W300", "Eli")};
     write_file("CENSUS/rol$head.dta", concat(headers_));
     write_file("CENSUS/rol$pers.dta", concat(persons_));
   }
@@ -217,8 +201,8 @@ TEST_F(SearchCommandTest, SplitAsksAgainForANameThatExistsThenCopiesTheFoundPage
   std::string first = RawHeader{headers_[1]}.slot(0, 3).bytes;
   EXPECT_EQ(file_bytes("PART/rol$head.dta"), concat({std::string(495, '\0'), second, first}));
   EXPECT_EQ(file_bytes("PART/rol$pers.dta"),
-            concat({entry(2, "SMITH", "S530", "Mary"), entry(2, "BROWN", "B650", "Ann"),
-                    entry(3, "SMITH", "S530", "John")}));
+            concat({entry_bytes(2, "SMITH", "S530", "Mary"), entry_bytes(2, "BROWN", "B650", "Ann"),
+                    entry_bytes(3, "SMITH", "S530", "John")}));
 }
 
 TEST_F(SearchCommandTest, SplitRefusesNamesOutsideTheWorkingDirectory) {

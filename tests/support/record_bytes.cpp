@@ -26,6 +26,23 @@ std::string person_bytes(std::uint16_t header_no, std::string_view surname,
   return bytes;
 }
 
+namespace {
+std::string padded(std::string_view text, std::size_t width) {
+  std::string field(text);
+  field.resize(width, ' ');
+  return field + '\0';
+}
+}  // namespace
+
+std::string entry_bytes(std::uint16_t header_no, std::string_view surname, std::string_view code,
+                        std::string_view other_names) {
+  std::string bytes = person_bytes(header_no, "", "");
+  bytes.replace(6, 21, padded(surname, 20));
+  bytes.replace(27, 5, padded(code, 4));
+  bytes.replace(32, 16, padded(other_names, 15));
+  return bytes;
+}
+
 std::string concat(const std::vector<std::string>& records) {
   std::string out;
   for (const auto& r : records) out += r;

@@ -27,5 +27,12 @@ inline constexpr int kYear = 2, kDistrict = 13, kCounty = 34, kState = 55, kDate
 std::string person_bytes(std::uint16_t header_no, std::string_view surname,
                          std::string_view other_names);
 
+// A person record as the entry forms leave one: surname and other names
+// padded to their widths, the surname's Soundex code beside it. The code
+// is given rather than computed, so that a test states which names share
+// one.
+std::string entry_bytes(std::uint16_t header_no, std::string_view surname, std::string_view code,
+                        std::string_view other_names);
+
 // A database file of the given records, one after another.
 std::string concat(const std::vector<std::string>& records);

@@ -1,4 +1,4 @@
-#include "search/record_reader.h"
+#include "store/record_reader.h"
 
 #include <algorithm>
 #include <span>
