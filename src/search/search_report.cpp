@@ -37,7 +37,6 @@ void print_pages(std::ostream& report, const OpenDatabase& db,
       });
 }
 
-
 void show_done(Console& con, bool written) {
   con.screen().clear_window();
   if (written) {
