@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "large_database.h"
-#include "synced_copy.h"
 #include "store/database_file.h"
 #include "store/delete_header.h"
 #include "store/file_system.h"
 #include "store/open_database.h"
+#include "synced_copy.h"
 
 namespace {
 

@@ -10,9 +10,8 @@
 #include <vector>
 
 #include "large_database.h"
-#include "synced_copy.h"
-#include "report/schedule_pages.h"
 #include "report/pieces_in_order.h"
+#include "report/schedule_pages.h"
 #include "search/header_scan.h"
 #include "search/person_index.h"
 #include "search/prepared_criteria.h"
@@ -22,6 +21,7 @@
 #include "store/database_file.h"
 #include "store/open_database.h"
 #include "store/reading_view.h"
+#include "synced_copy.h"
 
 namespace {
 
@@ -173,7 +173,9 @@ void split_all_pages(benchmark::State& state, FileSystem& system) {
   }
 }
 
-void BM_SplitAllPages(benchmark::State& state) { split_all_pages(state, real_file_system()); }
+void BM_SplitAllPages(benchmark::State& state) {
+  split_all_pages(state, real_file_system());
+}
 BENCHMARK(BM_SplitAllPages)->Unit(benchmark::kMillisecond);
 
 // The system's file system without the forcing to disk: what the split
@@ -212,13 +214,16 @@ void copy_both_files(benchmark::State& state, Copy copy) {
 }
 
 void BM_CopyBothFiles(benchmark::State& state) {
-  copy_both_files(state, [](const std::string& from, const std::string& to) { fs::copy_file(from, to); });
+  copy_both_files(state,
+                  [](const std::string& from, const std::string& to) { fs::copy_file(from, to); });
 }
 BENCHMARK(BM_CopyBothFiles)->Unit(benchmark::kMillisecond);
 
 // The split forces the new database to the disk before it reports success:
 // so does this copy.
-void BM_CopyBothFilesSynced(benchmark::State& state) { copy_both_files(state, copy_synced); }
+void BM_CopyBothFilesSynced(benchmark::State& state) {
+  copy_both_files(state, copy_synced);
+}
 BENCHMARK(BM_CopyBothFilesSynced)->Unit(benchmark::kMillisecond);
 
 // The same copy through the program's own memory, as any copy that changes

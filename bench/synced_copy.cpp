@@ -15,7 +15,8 @@ void copy_synced(const std::string& from, const std::string& to) {
   RecordFile copy = system.create(to);
   std::vector<std::uint8_t> block(1 << 20);
   for (std::uint64_t at = 0, size = source.size(); at < size; at += block.size()) {
-    const std::size_t n = static_cast<std::size_t>(std::min<std::uint64_t>(block.size(), size - at));
+    const std::size_t n =
+        static_cast<std::size_t>(std::min<std::uint64_t>(block.size(), size - at));
     source.read_at(at, std::span(block).first(n));
     system.write(copy, at, std::span(block).first(n));
   }

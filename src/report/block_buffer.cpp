@@ -7,7 +7,9 @@ BlockBuffer::BlockBuffer(std::streambuf& to, std::size_t block_bytes)
   setp(block_.data(), block_.data() + block_.size());
 }
 
-BlockBuffer::~BlockBuffer() { pass_on(); }
+BlockBuffer::~BlockBuffer() {
+  pass_on();
+}
 
 BlockBuffer::int_type BlockBuffer::overflow(int_type c) {
   if (!pass_on()) return traits_type::eof();
@@ -33,7 +35,9 @@ std::streamsize BlockBuffer::xsputn(const char* s, std::streamsize n) {
   return done;
 }
 
-int BlockBuffer::sync() { return pass_on() && to_.pubsync() == 0 ? 0 : -1; }
+int BlockBuffer::sync() {
+  return pass_on() && to_.pubsync() == 0 ? 0 : -1;
+}
 
 // Once a write has been lost nothing more is passed on: the file would
 // have a hole in it.

@@ -111,7 +111,8 @@ class Pipeline {
  private:
   bool claim(std::size_t& piece) {
     std::unique_lock lock(mutex_);
-    room_.wait(lock, [&] { return stopped_ || next_ >= count_ || next_ < written_ + slots_.size(); });
+    room_.wait(lock,
+               [&] { return stopped_ || next_ >= count_ || next_ < written_ + slots_.size(); });
     if (stopped_ || next_ >= count_) return false;
     piece = next_++;
     return true;

@@ -123,9 +123,8 @@ std::vector<IndexEntry> merged(std::vector<std::vector<IndexEntry>> runs) {
   while (runs.size() > 1) {
     std::vector<SortedRun> merging;
     for (std::size_t i = 0; i + 1 < runs.size(); i += 2) {
-      merging.push_back(beside([&a = runs[i], &b = runs[i + 1]] {
-        return merge_index_entries(a, b);
-      }));
+      merging.push_back(
+          beside([&a = runs[i], &b = runs[i + 1]] { return merge_index_entries(a, b); }));
     }
     std::vector<std::vector<IndexEntry>> next = results_of(merging);
     if (runs.size() % 2 == 1) next.push_back(std::move(runs.back()));
@@ -143,9 +142,8 @@ std::vector<IndexEntry> sorted_index_entries(const OpenDatabase& db,
   for (std::size_t p = 0; p < parts; ++p) {
     const std::size_t first = results.size() * p / parts;
     const std::size_t end = results.size() * (p + 1) / parts;
-    sorting.push_back(beside([&db, run = results.subspan(first, end - first)] {
-      return sorted_run(db, run);
-    }));
+    sorting.push_back(
+        beside([&db, run = results.subspan(first, end - first)] { return sorted_run(db, run); }));
   }
   return merged(results_of(sorting));
 }
@@ -154,7 +152,8 @@ std::vector<IndexEntry> sorted_index_entries(const OpenDatabase& db,
 // still make one page.
 void write_person_index(std::ostream& report, std::span<const IndexEntry> entries,
                         std::span<const std::uint16_t> result_position) {
-  const std::size_t pages = std::max<std::size_t>((entries.size() + kPageEntries - 1) / kPageEntries, 1);
+  const std::size_t pages =
+      std::max<std::size_t>((entries.size() + kPageEntries - 1) / kPageEntries, 1);
   const std::size_t pieces = (pages + kIndexPagesAPiece - 1) / kIndexPagesAPiece;
   write_pieces_in_order(
       report, pieces, report_workers(), [&](std::size_t, std::size_t piece, std::ostream& out) {

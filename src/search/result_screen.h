@@ -15,4 +15,5 @@ using ShowHeader = std::function<void(std::uint16_t)>;
 // SHIFT-TAB stepping through them in a ring, T and S writing the search
 // report or a new database of them. Returns on F7 with the page last shown
 // the current header; the bars are left to the caller.
-void browse_results(Console& con, OpenDatabase& db, std::span<const std::uint16_t> results, const ShowHeader& show_header);
+void browse_results(Console& con, OpenDatabase& db, std::span<const std::uint16_t> results,
+                    const ShowHeader& show_header);

@@ -57,7 +57,8 @@ std::uint64_t RecordFile::size() const {
 bool RecordFile::read_at(std::uint64_t offset, std::span<std::uint8_t> out) const {
   std::size_t done = 0;
   if (mapped_ != nullptr) {
-    if (offset < mapped_size_) done = static_cast<std::size_t>(std::min<std::uint64_t>(out.size(), mapped_size_ - offset));
+    if (offset < mapped_size_)
+      done = static_cast<std::size_t>(std::min<std::uint64_t>(out.size(), mapped_size_ - offset));
     std::copy_n(mapped_ + offset, done, out.begin());
   }
   while (mapped_ == nullptr && fd_ >= 0 && done < out.size()) {

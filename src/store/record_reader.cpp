@@ -13,7 +13,9 @@ RecordReader::RecordReader(const RecordFile& file, std::size_t record_size, Patt
     : file_(file),
       record_size_(record_size),
       count_(file.size() / record_size),
-      block_records_(pattern == Pattern::scattered ? 1 : std::max<std::size_t>(kBlockBytes / record_size, 1)) {}
+      block_records_(
+          pattern == Pattern::scattered ? 1 : std::max<std::size_t>(kBlockBytes / record_size, 1)) {
+}
 
 const std::uint8_t* RecordReader::record(std::uint64_t n, std::uint64_t run) {
   if (count_ == 0) {

@@ -22,7 +22,8 @@ class RecordReader {
     scattered,
   };
 
-  RecordReader(const RecordFile& file, std::size_t record_size, Pattern pattern = Pattern::in_order);
+  RecordReader(const RecordFile& file, std::size_t record_size,
+               Pattern pattern = Pattern::in_order);
 
   std::uint64_t count() const { return count_; }
 

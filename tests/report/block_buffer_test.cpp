@@ -81,7 +81,8 @@ TEST(BlockBuffer, ALostWriteMakesTheStreamBadAndNothingFollowsIt) {
   RecordingBuffer to(2);
   BlockBuffer blocks(to, 16);
   std::ostream out(&blocks);
-  out << "12" << "34" << letters(16, 'a') << letters(16, 'b') << "x";
+  out << "12"
+      << "34" << letters(16, 'a') << letters(16, 'b') << "x";
   out.flush();
   EXPECT_FALSE(out.good());
   EXPECT_EQ(to.text, "1234");

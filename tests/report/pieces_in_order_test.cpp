@@ -34,18 +34,19 @@ class PiecesInOrder : public testing::TestWithParam<Case> {};
 TEST_P(PiecesInOrder, WritesEveryPieceOnceInItsOrder) {
   const auto [count, workers] = GetParam();
   std::ostringstream out;
-  write_pieces_in_order(out, count, workers, [&](std::size_t worker, std::size_t piece, std::ostream& to) {
-    EXPECT_LT(worker, workers);
-    // Later pieces finish first now and then.
-    if (piece % 5 == 0) std::this_thread::yield();
-    to << piece_text(piece);
-  });
+  write_pieces_in_order(out, count, workers,
+                        [&](std::size_t worker, std::size_t piece, std::ostream& to) {
+                          EXPECT_LT(worker, workers);
+                          // Later pieces finish first now and then.
+                          if (piece % 5 == 0) std::this_thread::yield();
+                          to << piece_text(piece);
+                        });
   EXPECT_EQ(out.str(), expected_text(count));
 }
 
 INSTANTIATE_TEST_SUITE_P(CountsAndWorkers, PiecesInOrder,
-                         testing::Values(Case{0, 4}, Case{1, 4}, Case{7, 1}, Case{2, 2}, Case{500, 3},
-                                         Case{1000, 8}));
+                         testing::Values(Case{0, 4}, Case{1, 4}, Case{7, 1}, Case{2, 2},
+                                         Case{500, 3}, Case{1000, 8}));
 
 TEST(PiecesInOrderFailure, StopsAtTheFailedPieceAndThrowsItsException) {
   for (const std::size_t workers : {1u, 4u}) {

@@ -25,7 +25,8 @@ SearchDatabase many_pages() {
     RawHeader header;
     header.field(hf::kYear, 4, years[h % 3]).field(hf::kCounty, 20, "County " + std::to_string(h));
     for (int slot = 0; slot <= h % 4; ++slot) {
-      persons.push_back(entry_bytes(h, names[persons.size() % 5], "", "Given " + std::to_string(h)));
+      persons.push_back(
+          entry_bytes(h, names[persons.size() % 5], "", "Given " + std::to_string(h)));
       header.slot(slot, static_cast<std::uint32_t>(persons.size()));
     }
     headers.push_back(header.bytes);

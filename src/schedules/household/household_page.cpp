@@ -63,7 +63,8 @@ void draw_boxes(TextPage& page, const BoxRow& row) {
 std::string shown_count(char byte) {
   const auto widened = static_cast<std::uint16_t>(static_cast<std::int8_t>(byte));
   char digits[8];
-  const auto length = static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, widened).ptr - digits);
+  const auto length =
+      static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, widened).ptr - digits);
   return std::string(length < 2 ? 2 - length : 0, ' ') + std::string(digits, length);
 }
 

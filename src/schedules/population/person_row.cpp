@@ -21,7 +21,8 @@ void append_row_image(std::string& out, const PopulationSchedule& s, const Perso
     const ColumnSpec& column = s.columns[k];
     if (k > 0) *at++ = separator;
     const std::string_view text = column_text(person, column);
-    at = std::copy(text.begin(), text.end(), at + (static_cast<std::size_t>(column.width) - text.size()));
+    at = std::copy(text.begin(), text.end(),
+                   at + (static_cast<std::size_t>(column.width) - text.size()));
   }
 }
 
