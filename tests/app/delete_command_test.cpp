@@ -9,17 +9,6 @@
 
 namespace {
 
-namespace hf = header_field;
-
-// A 1790 page of district `district` naming the person records `slots`.
-std::string page(const std::string& district, std::initializer_list<std::uint32_t> slots) {
-  RawHeader header;
-  header.field(hf::kYear, 4, "1790").field(hf::kDistrict, 20, district);
-  int index = 0;
-  for (std::uint32_t slot : slots) header.slot(index++, slot);
-  return header.bytes;
-}
-
 std::vector<int> then(std::vector<int> script, std::initializer_list<int> more) {
   script.insert(script.end(), more);
   return script;
@@ -37,8 +26,9 @@ class DeleteCommandTest : public ProgramFixture {
   void SetUp() override {
     ProgramFixture::SetUp();
     make_dir("DATA");
-    write_file("DATA/rol$head.dta", concat({kEmpty, page("Town 1", {1, 2}), page("Town 2", {3}),
-                                            page("Town 3", {4, 5})}));
+    write_file("DATA/rol$head.dta",
+               concat({kEmpty, page_1790("Town 1", {1, 2}), page_1790("Town 2", {3}),
+                       page_1790("Town 3", {4, 5})}));
     write_file("DATA/rol$pers.dta",
                concat({person_bytes(2, "ADAMS", "Ann"), person_bytes(2, "ADAMS", "Abel"),
                        person_bytes(3, "BAKER", "Bob"), person_bytes(4, "CLARK", "Cy"),
@@ -88,7 +78,8 @@ TEST_F(DeleteCommandTest, YRewritesBothFilesAndShowsThePageThatFollowed) {
   for (const int yes : {'Y', 'y'}) {
     SCOPED_TRACE(static_cast<char>(yes));
     run_until_waiting(then(open_on_town_2(), {'D', yes}));
-    EXPECT_EQ(headers(), concat({kEmpty, page("Town 1", {1, 2}), page("Town 3", {3, 4})}));
+    EXPECT_EQ(headers(),
+              concat({kEmpty, page_1790("Town 1", {1, 2}), page_1790("Town 3", {3, 4})}));
     EXPECT_EQ(persons(), concat({person_bytes(2, "ADAMS", "Ann"), person_bytes(2, "ADAMS", "Abel"),
                                  person_bytes(3, "CLARK", "Cy"), person_bytes(3, "CLARK", "Cora")}));
     EXPECT_EQ(district(), padded("Town 3"));
@@ -108,7 +99,7 @@ TEST_F(DeleteCommandTest, PagingWorksOnTheNewFiles) {
 TEST_F(DeleteCommandTest, DeletingTheLastPageShowsTheNewLastPage) {
   run_until_waiting(keys({key::kDown, key::kDown, key::kEnter, 'D', 'Y'}));
   EXPECT_EQ(district(), padded("Town 2"));
-  EXPECT_EQ(headers(), concat({kEmpty, page("Town 1", {1, 2}), page("Town 2", {3})}));
+  EXPECT_EQ(headers(), concat({kEmpty, page_1790("Town 1", {1, 2}), page_1790("Town 2", {3})}));
 }
 
 TEST_F(DeleteCommandTest, DeletingEveryPageLeavesTheScratchHeader) {
@@ -142,7 +133,7 @@ TEST_F(DeleteCommandTest, ADatabaseWithoutPagesAsksNothing) {
 // the person file is finished when the database is next opened.
 TEST_F(DeleteCommandTest, OpeningFinishesAnInterruptedSwitch) {
   const std::string new_persons = concat({person_bytes(2, "ADAMS", "Ann")});
-  write_file("DATA/rol$head.dta", concat({kEmpty, page("Town 1", {1})}));
+  write_file("DATA/rol$head.dta", concat({kEmpty, page_1790("Town 1", {1})}));
   write_file("DATA/ro$tmppr", new_persons);
   write_file("DATA/ro$ready", "");
   run_until_waiting(keys({key::kDown, key::kDown, key::kEnter}));

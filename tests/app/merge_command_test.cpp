@@ -11,15 +11,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-namespace hf = header_field;
-
-std::string page(const std::string& district, std::initializer_list<std::uint32_t> slots) {
-  RawHeader header;
-  header.field(hf::kYear, 4, "1790").field(hf::kDistrict, 20, district);
-  int index = 0;
-  for (std::uint32_t slot : slots) header.slot(index++, slot);
-  return header.bytes;
-}
 
 const std::string kEmpty(495, '\0');
 
@@ -33,18 +24,19 @@ class MergeCommandTest : public ProgramFixture {
   // A: two pages; B: one page whose entries were entered before A's.
   void make_a_and_b() {
     make_dir("A");
-    write_file("A/rol$head.dta", concat({kEmpty, page("A one", {1}), page("A two", {2, 3})}));
+    write_file("A/rol$head.dta",
+               concat({kEmpty, page_1790("A one", {1}), page_1790("A two", {2, 3})}));
     write_file("A/rol$pers.dta", concat({person_bytes(2, "ALPHA", "Al"), person_bytes(3, "ABLE", "Ab"),
                                          person_bytes(3, "ACRE", "Ac")}));
     make_dir("B");
-    write_file("B/rol$head.dta", concat({kEmpty, page("B one", {2, 1})}));
+    write_file("B/rol$head.dta", concat({kEmpty, page_1790("B one", {2, 1})}));
     write_file("B/rol$pers.dta", concat({person_bytes(2, "BETA", "Be"), person_bytes(2, "BOLD", "Bo"),
                                          person_bytes(0, "BYE", "By")}));
   }
   // What merging one database adds, given the numbers already taken.
   static std::vector<std::string> pages_of(const std::string& name, std::uint32_t p) {
-    if (name == "A") return {page("A one", {p}), page("A two", {p + 1, p + 2})};
-    return {page("B one", {p, p + 1})};
+    if (name == "A") return {page_1790("A one", {p}), page_1790("A two", {p + 1, p + 2})};
+    return {page_1790("B one", {p, p + 1})};
   }
 
   // <merge>, the name, then the keys of the pick list.

@@ -1,22 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "pty_session.h"
 #include "scratch_directory.h"
+#include "shared_steps.h"
 
 // An 1880 page through the built program: added with its header, its
 // persons typed in the lettered columns, shown in the grid, scrolled and
 // printed to the record report.
 namespace {
-
-std::string read_bytes(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 // The page box as the 1880 form lays it out for the page typed below.
 std::string expected_record_report() {
@@ -84,12 +78,7 @@ TEST(PopulationEntry, An1880PageIsTypedShownScrolledAndPrinted) {
   s.press(VTERM_KEY_ENTER);
   ASSERT_TRUE(s.wait_for_text(7, 2, "Add"));
 
-  s.press(VTERM_KEY_ESCAPE);
-  ASSERT_TRUE(s.wait_for_text(22, 7, "Use existing database,"));
-  s.press(VTERM_KEY_ESCAPE);
-  const auto status = s.wait_for_exit();
-  ASSERT_TRUE(status.has_value());
-  EXPECT_EQ(status->exit_code, 0);
+  sign_off_from_browser(s);
 }
 
 }  // namespace

@@ -16,6 +16,14 @@ RawHeader& RawHeader::slot(int index, std::uint32_t person_record) {
   return *this;
 }
 
+std::string page_1790(const std::string& district, std::initializer_list<std::uint32_t> slots) {
+  RawHeader header;
+  header.field(header_field::kYear, 4, "1790").field(header_field::kDistrict, 20, district);
+  int index = 0;
+  for (std::uint32_t slot : slots) header.slot(index++, slot);
+  return header.bytes;
+}
+
 std::string person_bytes(std::uint16_t header_no, std::string_view surname,
                          std::string_view other_names) {
   std::string bytes(170, '\0');

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +24,9 @@ inline constexpr int kYear = 2, kDistrict = 13, kCounty = 34, kState = 55, kDate
                      kFamilyNo = 189, kPrintedPageNo = 195, kNeighbors0 = 201, kNeighbors1 = 267,
                      kNotes = 333;
 }
+
+// A 1790 page of district `district` naming the person records `slots`.
+std::string page_1790(const std::string& district, std::initializer_list<std::uint32_t> slots);
 
 std::string person_bytes(std::uint16_t header_no, std::string_view surname,
                          std::string_view other_names);
