@@ -128,7 +128,7 @@ void scroll_page_down(Console& con, const ViewRect& view, TextPage& page, int n)
 void append_page_text(const TextPage& page, std::string& out) {
   if (!page.allocated()) return;
   const auto width = static_cast<std::size_t>(page.width);
-  std::size_t at = out.size();
+  const std::size_t at = out.size();
   out.resize(at + static_cast<std::size_t>(page.height) * (width + kReportLineEnd.size()));
   char* to = out.data() + at;
   const Cell* from = page.cells->data();

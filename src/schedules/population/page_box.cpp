@@ -80,12 +80,12 @@ void print_header_block(std::string& out, const PopulationSchedule& s,
 void print_entries(std::string& out, const OpenDatabase& db, const PopulationSchedule& s,
                    const HeaderRecord& header) {
   const std::string rule = column_rule(s, kPersonTop);
+  std::string row;
   for (const PersonRecord& person : read_page_entries(db.person_file, header)) {
     out += rule;
-    out += kDoubleVertical;
-    append_row_image(out, s, person, kSingleVertical);
-    out += kDoubleVertical;
-    out += kReportLineEnd;
+    row.clear();
+    append_row_image(row, s, person, kSingleVertical);
+    print_framed(out, row);
   }
 }
 
