@@ -11,6 +11,11 @@ void read_clamped_record(const RecordFile& file, std::uint64_t n, std::span<std:
   file.read_at((n - 1) * out.size(), out);
 }
 
-void write_record(RecordFile& file, std::uint64_t n, std::span<const std::uint8_t> data) {
-  file.write_at((n - 1) * data.size(), data);
+std::error_code write_record(RecordFile& file, std::uint64_t n,
+                             std::span<const std::uint8_t> data) {
+  const std::uint64_t whole = count_records(file, data.size()) * data.size();
+  const std::uint64_t offset = (n - 1) * data.size();
+  const std::error_code error = file.write(offset, data);
+  if (error && offset >= whole) (void)file.truncate(whole);
+  return error;
 }

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <system_error>
 
 #include "store/record_file.h"
 
@@ -19,5 +20,8 @@ std::uint64_t count_records(const RecordFile& file, std::size_t record_size);
 // zeros.
 void read_clamped_record(const RecordFile& file, std::uint64_t n, std::span<std::uint8_t> out);
 
-// Writes `data` (one record long) as record n, n >= 1.
-void write_record(RecordFile& file, std::uint64_t n, std::span<const std::uint8_t> data);
+// Writes `data` (one record long) as record n, n >= 1. An append that fails
+// cuts the file back to the whole records it held before, so that a full
+// disk never leaves a part of a record at its end.
+[[nodiscard]] std::error_code write_record(RecordFile& file, std::uint64_t n,
+                                           std::span<const std::uint8_t> data);

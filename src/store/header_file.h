@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <system_error>
 
 #include "store/header_record.h"
 #include "store/record_file.h"
@@ -12,5 +13,7 @@ HeaderRecord read_header(const RecordFile& header_file, std::uint16_t n);
 
 // Writes `header` over record n, or, when n is beyond the last record,
 // appends it as the record after the last whatever n was; 0 writes record 1.
-// Write errors are not reported. Whoever appends raises the header count.
-void write_header(RecordFile& header_file, std::uint16_t n, const HeaderRecord& header);
+// Answers why the write failed, if it did; a failed append leaves the file
+// as it was. Whoever appends raises the header count.
+[[nodiscard]] std::error_code write_header(RecordFile& header_file, std::uint16_t n,
+                                           const HeaderRecord& header);

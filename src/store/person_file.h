@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <system_error>
 #include <vector>
 
 #include "store/header_record.h"
@@ -19,7 +20,9 @@ std::vector<PersonRecord> read_page_entries(const RecordFile& person_file,
                                             const HeaderRecord& header);
 
 // Writes `person` as record n, where n runs from 1 to the count + 1 (which
-// appends). Answers 0 when written, 1 when n is outside that range and
-// nothing was written. Write errors are not reported. Whoever appends
+// appends). Answers no error when written; std::errc::invalid_argument when
+// n is outside that range and nothing was written; else why the write
+// failed (a failed append leaves the file as it was). Whoever appends
 // raises the person count.
-int write_person(RecordFile& person_file, std::uint32_t n, const PersonRecord& person);
+[[nodiscard]] std::error_code write_person(RecordFile& person_file, std::uint32_t n,
+                                           const PersonRecord& person);

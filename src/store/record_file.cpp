@@ -78,15 +78,30 @@ std::span<const std::uint8_t> RecordFile::mapped(std::uint64_t offset, std::size
 }
 
 bool RecordFile::write_at(std::uint64_t offset, std::span<const std::uint8_t> data) {
+  return !write(offset, data);
+}
+
+std::error_code RecordFile::write(std::uint64_t offset, std::span<const std::uint8_t> data) {
+  if (fd_ < 0) return std::make_error_code(std::errc::bad_file_descriptor);
   std::size_t done = 0;
-  while (fd_ >= 0 && done < data.size()) {
+  while (done < data.size()) {
     const ssize_t n =
         ::pwrite(fd_, data.data() + done, data.size() - done, static_cast<off_t>(offset + done));
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
+    if (n < 0) return {errno, std::generic_category()};
+    if (n == 0) return std::make_error_code(std::errc::no_space_on_device);
     done += static_cast<std::size_t>(n);
   }
-  return done == data.size();
+  return {};
+}
+
+std::error_code RecordFile::truncate(std::uint64_t size) {
+  if (fd_ < 0) return std::make_error_code(std::errc::bad_file_descriptor);
+  int result;
+  do {
+    result = ::ftruncate(fd_, static_cast<off_t>(size));
+  } while (result != 0 && errno == EINTR);
+  return result == 0 ? std::error_code() : std::error_code(errno, std::generic_category());
 }
 
 bool RecordFile::sync() {

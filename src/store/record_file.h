@@ -44,6 +44,13 @@ class RecordFile {
   // Writes all of `data` at byte `offset`, growing the file as needed.
   bool write_at(std::uint64_t offset, std::span<const std::uint8_t> data);
 
+  // As write_at, and says why a write fell short: a write that the system
+  // took only in part, with no error of its own, is a full device.
+  [[nodiscard]] std::error_code write(std::uint64_t offset, std::span<const std::uint8_t> data);
+
+  // Cuts the file back (or out) to `size` bytes.
+  [[nodiscard]] std::error_code truncate(std::uint64_t size);
+
   // Forces what was written to the storage device.
   bool sync();
 

@@ -22,7 +22,7 @@ class HeaderFileTest : public testing::Test {
   // A header file of `count` records, record k being numbered_header(k).
   void make_file(std::uint16_t count) {
     std::filesystem::resize_file(path_, 0);
-    for (std::uint16_t k = 1; k <= count; ++k) write_header(file_, k, numbered_header(k));
+    for (std::uint16_t k = 1; k <= count; ++k) ASSERT_FALSE(write_header(file_, k, numbered_header(k)));
     ASSERT_EQ(file_.size(), count * 495u);
   }
   std::vector<std::uint8_t> record_bytes(std::size_t n) const {
@@ -69,7 +69,7 @@ TEST_F(HeaderFileTest, WriteOverwritesOrAppendsAfterTheLast) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "n = " << c.n);
     make_file(3);
-    write_header(file_, c.n, numbered_header(99));
+    EXPECT_FALSE(write_header(file_, c.n, numbered_header(99)));
     EXPECT_EQ(file_.size(), c.count_after * 495);
     EXPECT_EQ(record_bytes(c.written_as), bytes_of(numbered_header(99)));
     for (std::size_t k = 1; k <= 3; ++k) {
@@ -80,9 +80,9 @@ TEST_F(HeaderFileTest, WriteOverwritesOrAppendsAfterTheLast) {
   }
 }
 
-TEST(HeaderFile, ClosedFileReadsZerosAndIgnoresWrites) {
+TEST(HeaderFile, ClosedFileReadsZerosAndRefusesWrites) {
   RecordFile closed;
-  write_header(closed, 1, numbered_header(5));
+  EXPECT_TRUE(write_header(closed, 1, numbered_header(5)));
   EXPECT_EQ(encode_header(read_header(closed, 1)), HeaderBytes{});
 }
 

@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "scratch_directory.h"
+#include "support/file_size_limit.h"
 #include "store/database_file.h"
 
 namespace {
@@ -24,7 +25,7 @@ class PersonFileTest : public testing::Test {
   void make_file(std::uint32_t count) {
     std::filesystem::resize_file(path_, 0);
     for (std::uint32_t k = 1; k <= count; ++k) {
-      ASSERT_EQ(write_person(file_, k, numbered_person(static_cast<std::uint16_t>(k))), 0);
+      ASSERT_FALSE(write_person(file_, k, numbered_person(static_cast<std::uint16_t>(k))));
     }
     ASSERT_EQ(file_.size(), count * 170u);
   }
@@ -87,7 +88,8 @@ TEST_F(PersonFileTest, WriteAcceptsOnlyExistingNumbersAndTheNextOne) {
     SCOPED_TRACE(testing::Message() << "n = " << c.n);
     make_file(3);
     const auto before = file_bytes(path_);
-    EXPECT_EQ(write_person(file_, c.n, numbered_person(99)), c.result);
+    EXPECT_EQ(write_person(file_, c.n, numbered_person(99)),
+              c.result == 0 ? std::error_code() : std::make_error_code(std::errc::invalid_argument));
     EXPECT_EQ(file_.size(), c.count_after * 170);
     if (c.result == 0) {
       EXPECT_EQ(read_person(file_, c.n).header_no, 99);
@@ -98,9 +100,23 @@ TEST_F(PersonFileTest, WriteAcceptsOnlyExistingNumbersAndTheNextOne) {
 }
 
 TEST_F(PersonFileTest, FirstWriteToAnEmptyFileAppendsRecordOne) {
-  EXPECT_EQ(write_person(file_, 1, numbered_person(7)), 0);
+  EXPECT_FALSE(write_person(file_, 1, numbered_person(7)));
   EXPECT_EQ(file_.size(), 170u);
   EXPECT_EQ(read_person(file_, 1).header_no, 7);
+}
+
+// A disk that fills in the middle of an append takes part of the record;
+// the file is cut back to the records it held, and the error says why.
+TEST_F(PersonFileTest, AFailedAppendLeavesTheFileAsItWas) {
+  make_file(3);
+  const auto before = file_bytes(path_);
+  std::error_code error;
+  {
+    const FileSizeLimit limit(3 * 170 + 100);
+    error = write_person(file_, 4, numbered_person(99));
+  }
+  EXPECT_EQ(error, std::errc::file_too_large);
+  EXPECT_EQ(file_bytes(path_), before);
 }
 
 }  // namespace

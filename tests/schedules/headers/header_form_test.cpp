@@ -165,7 +165,7 @@ TEST_F(EditHeaderTest, SavedHeaderHoldsTheFormsYearWhateverItHeld) {
   HeaderRecord h{};
   std::memcpy(h.year, "1999", 5);
   std::memcpy(h.state, "VT", 3);
-  write_header(db_.header_file, 1, h);
+  ASSERT_FALSE(write_header(db_.header_file, 1, h));
   ASSERT_TRUE(edit(1880, keys({key::kF7})));
   EXPECT_EQ(std::string(stored().year), "1880");
   EXPECT_EQ(std::string(stored().state), "VT");

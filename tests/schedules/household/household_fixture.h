@@ -36,13 +36,13 @@ class HouseholdFixture : public ::testing::Test {
     while (db.person_count < count) {
       PersonRecord other{};
       other.header_no = 2;
-      write_person(db.person_file, ++db.person_count, other);
+      EXPECT_FALSE(write_person(db.person_file, ++db.person_count, other));
     }
   }
 
   // Stores `household` as the next record and names it in slot 0.
   void store_household(const PersonRecord& household) {
-    write_person(db.person_file, ++db.person_count, household);
+    EXPECT_FALSE(write_person(db.person_file, ++db.person_count, household));
     header.person_slots[0] = db.person_count;
   }
 

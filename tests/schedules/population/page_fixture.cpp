@@ -52,7 +52,7 @@ void TestDatabase::add_page_persons(HeaderRecord& header, const std::vector<Pers
   std::size_t slot = entry_count(header);
   for (PersonRecord person : persons) {
     person.header_no = db_.current_header;
-    write_person(db_.person_file, ++db_.person_count, person);
+    EXPECT_FALSE(write_person(db_.person_file, ++db_.person_count, person));
     header.person_slots.at(slot++) = db_.person_count;
   }
 }
