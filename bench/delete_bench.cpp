@@ -55,12 +55,14 @@ void BM_DeletePage(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     OpenDatabase db;
-    db.header_file = open_database_file(header_file_path(directory)).file;
-    db.person_file = open_database_file(person_file_path(directory)).file;
+    std::error_code error;
+    db.directory = DatabaseDirectory::open(directory, error);
+    db.header_file = open_database_file(db.directory, kHeaderFileName, *db.fs).file;
+    db.person_file = open_database_file(db.directory, kPersonFileName, *db.fs).file;
     check_database_sizes(db);
     db.current_header = static_cast<std::uint16_t>(db.header_count / 2);
     state.ResumeTiming();
-    if (delete_current_header(db, directory) != RewriteOutcome::replaced) {
+    if (delete_current_header(db) != RewriteOutcome::replaced) {
       state.SkipWithError("the page was not deleted");
     }
   }

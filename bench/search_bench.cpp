@@ -182,16 +182,28 @@ BENCHMARK(BM_SplitAllPages)->Unit(benchmark::kMillisecond);
 // costs beside a plain copy of both files.
 class UnsyncedFileSystem : public FileSystem {
  public:
-  RecordFile create(const std::string& path) override { return real_file_system().create(path); }
-  bool write(RecordFile& file, std::uint64_t offset, std::span<const std::uint8_t> data) override {
+  std::error_code write(RecordFile& file, std::uint64_t offset,
+                        std::span<const std::uint8_t> data) override {
     return real_file_system().write(file, offset, data);
   }
-  bool sync(RecordFile&) override { return true; }
-  bool sync_directory(const std::string&) override { return true; }
-  bool rename(const std::string& from, const std::string& to) override {
-    return real_file_system().rename(from, to);
+  std::error_code truncate(RecordFile& file, std::uint64_t size) override {
+    return real_file_system().truncate(file, size);
   }
-  bool remove(const std::string& path) override { return real_file_system().remove(path); }
+  bool sync(RecordFile&) override { return true; }
+  bool sync_directory(const DatabaseDirectory&) override { return true; }
+  bool rename(const DatabaseDirectory& directory, const std::string& from,
+              const std::string& to) override {
+    return real_file_system().rename(directory, from, to);
+  }
+  bool remove(const DatabaseDirectory& directory, const std::string& name) override {
+    return real_file_system().remove(directory, name);
+  }
+
+ protected:
+  RecordFile open_file(const DatabaseDirectory& directory, const std::string& name,
+                       RecordFile::Mode mode, std::error_code& error) override {
+    return real_file_system().open(directory, name, mode, error);
+  }
 };
 
 void BM_SplitAllPagesUnsynced(benchmark::State& state) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
 #include <span>
 #include <vector>
 
@@ -12,13 +13,16 @@ void copy_synced(const std::string& from, const std::string& to) {
   std::error_code error;
   const RecordFile source = RecordFile::open(from, RecordFile::Mode::read_only, error);
   FileSystem& system = real_file_system();
-  RecordFile copy = system.create(to);
+  std::error_code ignored;
+  const DatabaseDirectory directory =
+      DatabaseDirectory::open(std::filesystem::path(to).parent_path().string(), ignored);
+  RecordFile copy = system.create(directory, std::filesystem::path(to).filename().string());
   std::vector<std::uint8_t> block(1 << 20);
   for (std::uint64_t at = 0, size = source.size(); at < size; at += block.size()) {
     const std::size_t n =
         static_cast<std::size_t>(std::min<std::uint64_t>(block.size(), size - at));
     source.read_at(at, std::span(block).first(n));
-    system.write(copy, at, std::span(block).first(n));
+    (void)system.write(copy, at, std::span(block).first(n));
   }
-  system.sync(copy);
+  (void)system.sync(copy);
 }

@@ -7,6 +7,7 @@
 #include "app/census_year_services.h"
 #include "app/database_open.h"
 #include "app/delete_command.h"
+#include "app/notice.h"
 #include "app/person_grid.h"
 #include "app/search_command.h"
 #include "console/bars.h"
@@ -104,13 +105,13 @@ void Browser::act_on(int key) {
   const ViewRect& view = shell_.pages.view;
   switch (key) {
     case 'A':
-      add();
+      if (!refused_as_read_only(con_, db_)) add();
       break;
     case key::kPgDn:
-      enter_entries();
+      if (!refused_as_read_only(con_, db_)) enter_entries();
       break;
     case 'M':
-      if (db_.current_header > 1) modify_header(con_, db_);
+      if (db_.current_header > 1 && !refused_as_read_only(con_, db_)) modify_header(con_, db_);
       show_header(db_.current_header);
       break;
     case 'N':
@@ -126,7 +127,7 @@ void Browser::act_on(int key) {
       search_command(con_, db_, [this](std::uint16_t h) { show_header(h); });
       break;
     case 'D':
-      delete_header(con_, db_, paths_);
+      if (!refused_as_read_only(con_, db_)) delete_header(con_, db_, paths_);
       show_header(db_.current_header);
       break;
     case key::kUp:
@@ -167,7 +168,7 @@ void release_pages(ShellState& shell) {
 }  // namespace
 
 BrowserEnd run_browser(Console& con, const DatabasePaths& paths, ShellState& shell) {
-  OpenDatabase db = open_database_or_end(con, paths);
+  OpenDatabase db = open_database_or_end(con, paths, *shell.fs);
   create_grid_page(con, shell.pages.grid);
   draw_browser_screen(con);
   show_browser_status_line(con);
@@ -181,7 +182,7 @@ BrowserEnd run_browser(Console& con, const DatabasePaths& paths, ShellState& she
   browser.show_header(db.header_count > 1 ? db.header_count : 1);
   con.goto_xy(80, 25);
   // A database without pages starts with the Add command.
-  if (db.header_count == 1) con.push_back_key('A');
+  if (db.header_count == 1 && !db.read_only) con.push_back_key('A');
   browser.run_key_loop();
   release_pages(shell);
   return BrowserEnd::kToChooser;

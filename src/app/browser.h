@@ -5,6 +5,7 @@
 #include "console/console.h"
 #include "console/text_page.h"
 #include "report/schedule_pages.h"
+#include "store/file_system.h"
 
 // What the shell keeps for the whole run beside the open database.
 struct ShellState {
@@ -14,6 +15,8 @@ struct ShellState {
   // The page the browser's arrow keys scroll; without cells until a page
   // of entries is drawn, and again after each database is closed.
   TextPage installed;
+  // What every database operation of the run goes through.
+  FileSystem* fs = &real_file_system();
 };
 
 enum class BrowserEnd {

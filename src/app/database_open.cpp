@@ -5,6 +5,7 @@
 #include "store/database_file.h"
 #include "store/database_rewrite.h"
 #include "store/working_directory.h"
+#include "store/write_failure.h"
 
 namespace {
 [[noreturn]] void end_unopened(Console& con, const std::string& path) {
@@ -17,14 +18,23 @@ namespace {
   throw ProgramExit(kExitFatal, message);
 }
 
-RecordFile open_or_end(Console& con, const std::string& path) {
-  OpenedFile opened = open_database_file(path);
+// A missing file is made unless `create_missing` is false; it is then left
+// closed, for the size check to reject.
+RecordFile open_or_end(Console& con, OpenDatabase& db, const char* name, const std::string& path,
+                       bool create_missing = true) {
+  OpenedFile opened = open_database_file(db.directory, name, *db.fs, create_missing);
   switch (opened.outcome) {
     case FileOpenOutcome::opened:
       con.write_plain(format_text("%s open for reading update\n", path.c_str()));
       break;
+    case FileOpenOutcome::opened_read_only:
+      con.write_plain(format_text("%s open for reading only\n", path.c_str()));
+      db.read_only = true;
+      break;
     case FileOpenOutcome::created:
       con.write_plain(format_text("%s open for writing update\n", path.c_str()));
+      break;
+    case FileOpenOutcome::missing:
       break;
     case FileOpenOutcome::failed:
       end_unopened(con, path);
@@ -32,14 +42,21 @@ RecordFile open_or_end(Console& con, const std::string& path) {
   return std::move(opened.file);
 }
 
-const char* rejection_message(SizeCheck check) {
+std::string rejection_message(SizeCheck check, std::error_code write_error) {
   switch (check) {
     case SizeCheck::header_size_wrong:
       return "\a\nERROR: Size of header file is not multiple of header size\n";
-    case SizeCheck::person_size_wrong:
-      return "\a\nERROR: Size of person file is not multiple of person size\n";
     case SizeCheck::too_many_headers:
       return "\a\nERROR: Header file holds more than 65535 headers\n";
+    case SizeCheck::person_file_missing:
+      return "\a\nERROR: Headers name entries but there is no person file\n";
+    case SizeCheck::person_size_wrong:
+      return "\a\nERROR: Size of person file is not multiple of person size\n";
+    case SizeCheck::too_many_persons:
+      return "\a\nERROR: Person file holds more than 4294967295 persons\n";
+    case SizeCheck::header_unwritable:
+      return "\a\nERROR: Header file could not be written: " + write_failure_reason(write_error) +
+             "\n";
     case SizeCheck::accepted:
       break;
   }
@@ -47,23 +64,35 @@ const char* rejection_message(SizeCheck check) {
 }
 }  // namespace
 
-OpenDatabase open_database_or_end(Console& con, const DatabasePaths& paths) {
+OpenDatabase open_database_or_end(Console& con, const DatabasePaths& paths, FileSystem& fs) {
+  OpenDatabase db;
+  db.fs = &fs;
+  std::error_code error;
+  db.directory = DatabaseDirectory::open(database_directory(paths.header_path), error);
   // A deletion that a crash interrupted is finished or undone first, so that
   // the two files opened belong together. A switch that is due and cannot
   // be finished leaves a pair that must not be used.
-  if (!recover_interrupted_rewrite(database_directory(paths.header_path))) {
+  if (!db.directory.is_open() || !recover_interrupted_rewrite(db.directory, fs)) {
     end_unopened(con, paths.header_path);
   }
-  OpenDatabase db;
-  db.header_file = open_or_end(con, paths.header_path);
-  db.person_file = open_or_end(con, paths.person_path);
+  open_database_files_or_end(con, db, paths);
   return db;
 }
 
+void open_database_files_or_end(Console& con, OpenDatabase& db, const DatabasePaths& paths) {
+  db.read_only = false;
+  db.header_file = open_or_end(con, db, kHeaderFileName, paths.header_path);
+  // An empty person file made beside pages that name entries would show
+  // them all empty: such a database is rejected instead.
+  db.person_file = open_or_end(con, db, kPersonFileName, paths.person_path,
+                               !pages_name_entries(db.header_file));
+}
+
 std::optional<int> check_sizes_or_report(Console& con, OpenDatabase& db) {
-  const SizeCheck check = check_database_sizes(db);
+  std::error_code write_error;
+  const SizeCheck check = check_database_sizes(db, &write_error);
   if (check == SizeCheck::accepted) return std::nullopt;
-  con.write_plain(rejection_message(check));
+  con.write_plain(rejection_message(check, write_error));
   con.write_plain("Hit ESC to quit program, any other key to continue");
   const int key = con.read_key();
   close_database(db);

@@ -2,23 +2,20 @@
 
 #include "app/database_open.h"
 #include "console/box.h"
-#include "store/database_rewrite.h"
 #include "store/delete_header.h"
 
 namespace {
 constexpr Screen::Rect kBox{20, 11, 60, 14};
 
 // Both files of `db` are closed by the rewrite; they are opened once more
-// whether it replaced them or not, their opening lines written in the box.
+// in the database's directory whether it replaced them or not, their
+// opening lines written in the box.
 void rewrite_without_current(Console& con, OpenDatabase& db, const DatabasePaths& paths) {
   con.screen().clear_window();
   con.write("Please wait while data is rewritten...");
   con.present();
-  const RewriteOutcome outcome =
-      delete_current_header(db, database_directory(paths.header_path));
-  OpenDatabase reopened = open_database_or_end(con, paths);
-  db.header_file = std::move(reopened.header_file);
-  db.person_file = std::move(reopened.person_file);
+  const RewriteOutcome outcome = delete_current_header(db);
+  open_database_files_or_end(con, db, paths);
   if (outcome == RewriteOutcome::unchanged) {
     con.screen().clear_window();
     con.write("\aThe data could not be rewritten:\r\nnothing was deleted. Hit any key");

@@ -1,18 +1,43 @@
 #include "app/header_commands.h"
 
 #include "app/census_year_services.h"
+#include "app/notice.h"
 #include "console/box.h"
 #include "console/kept_screen.h"
-#include "console/message_box.h"
 #include "console/pick_list.h"
 #include "console/program_exit.h"
 #include "report/census_years.h"
 #include "schedules/headers/header_form.h"
 #include "store/header_file.h"
+#include "store/write_failure.h"
 
 namespace {
-void show_notice(Console& con, std::string_view text) {
-  show_message_box(con, 15, 10, 65, 13, con.colours().box, {text, "Hit any key to continue"});
+// Says that a write of the header file failed, and why; the program goes
+// on.
+void show_write_failure(Console& con, const char* what, std::error_code error) {
+  show_notice(con, std::string("\a") + what + write_failure_reason(error) + ".  ");
+}
+
+// The scratch header zeroed once more; it is zeroed again at every open,
+// so a failure loses nothing.
+void clear_scratch_header(Console& con, OpenDatabase& db) {
+  if (const std::error_code error = write_header(db.header_file, 1, db.empty_header)) {
+    show_write_failure(con, "The scratch header could not be cleared: ", error);
+  }
+}
+
+// Appends the page that the header form left in record 1. A failed append
+// leaves the header file as it was.
+bool append_scratch_header(Console& con, OpenDatabase& db) {
+  const HeaderRecord added = read_header(db.header_file, 1);
+  const auto n = static_cast<std::uint16_t>(db.header_count + 1);
+  if (const std::error_code error = write_header(db.header_file, n, added)) {
+    show_write_failure(con, "The page could not be saved: ", error);
+    return false;
+  }
+  db.header_count = n;
+  db.current_header = n;
+  return true;
 }
 
 // Asks for the year in the one-row list; answers its index or -1 for ESC.
@@ -40,16 +65,11 @@ bool add_header(Console& con, OpenDatabase& db, RememberedYear& remembered) {
   db.current_header = 1;
   const int picked = pick_year(con, remembered);
   const bool saved =
-      picked != -1 && edit_header(con, db, census_years()[static_cast<std::size_t>(picked)].year);
-  if (saved) {
-    const HeaderRecord added = read_header(db.header_file, 1);
-    write_header(db.header_file, static_cast<std::uint16_t>(db.header_count + 1), added);
-    ++db.header_count;
-    db.current_header = db.header_count;
-  } else {
-    db.current_header = was_current;
-  }
-  write_header(db.header_file, 1, db.empty_header);
+      picked != -1 &&
+      edit_header(con, db, census_years()[static_cast<std::size_t>(picked)].year) &&
+      append_scratch_header(con, db);
+  if (!saved) db.current_header = was_current;
+  clear_scratch_header(con, db);
   return saved;
 }
 
@@ -70,7 +90,10 @@ bool enter_page_entries(Console& con, OpenDatabase& db, SchedulePages& pages) {
     return false;
   }
   enter_census_persons(con, db, pages, *year, copy);
-  write_header(db.header_file, db.current_header, copy);
+  if (const std::error_code error = write_header(db.header_file, db.current_header, copy)) {
+    show_write_failure(con, "The page's entries could not be saved: ", error);
+    return true;
+  }
   if (!headers_equal(read_header(db.header_file, db.current_header), copy)) {
     con.write_plain("\aError in I/O of headers\n");
     throw ProgramExit(kExitFatal, "Error in I/O of headers");

@@ -41,7 +41,11 @@ std::optional<std::string> ask_new_name(Console& con) {
 }
 
 RecordFile create_or_end(Console& con, const std::string& path, const char* message) {
-  RecordFile file = real_file_system().create(path);
+  std::error_code ignored;
+  const std::filesystem::path file_path(path);
+  const DatabaseDirectory directory =
+      DatabaseDirectory::open(file_path.parent_path().string(), ignored);
+  RecordFile file = real_file_system().create(directory, file_path.filename().string());
   if (file.is_open()) return file;
   con.write_plain(message);
   throw ProgramExit(kExitFatal, message);

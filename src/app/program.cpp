@@ -16,8 +16,9 @@ namespace {
 // black is what a console starts with.
 constexpr int kStartAttribute = 7;
 
-void database_loop(Console& con) {
+void database_loop(Console& con, FileSystem& fs) {
   ShellState shell;
+  shell.fs = &fs;
   while (auto paths = choose_database(con, shell.chooser)) {
     if (run_browser(con, *paths, shell) == BrowserEnd::kEndProgram) return;
   }
@@ -64,12 +65,17 @@ int end_fatally(Console& con, const ProgramExit& end, std::ostream& err) {
 
 int run_program(Terminal& terminal, const std::vector<std::string>& args, std::ostream& out,
                 std::ostream& err) {
+  return run_program(terminal, args, out, err, real_file_system());
+}
+
+int run_program(Terminal& terminal, const std::vector<std::string>& args, std::ostream& out,
+                std::ostream& err, FileSystem& fs) {
   const ColourScheme colours = choose_colour_scheme(args.empty() ? std::string() : args.front(),
                                                     terminal.has_colours(), std::getenv("NO_COLOR"));
   Console con(terminal, colours);
   try {
     con.set_normal();
-    database_loop(con);
+    database_loop(con, fs);
     exit_sequence(con);
   } catch (const std::bad_alloc&) {
     con.write_plain("\aNot enough memory");

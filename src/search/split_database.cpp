@@ -17,9 +17,9 @@ bool copy_pages(FileSystem& fs, const OpenDatabase& db, std::span<const std::uin
   return copy.finish();
 }
 
-void remove_database(FileSystem& fs, const std::string& directory) {
-  fs.remove(header_file_path(directory));
-  fs.remove(person_file_path(directory));
+void remove_database(FileSystem& fs, const DatabaseDirectory& held, const std::string& directory) {
+  fs.remove(held, kHeaderFileName);
+  fs.remove(held, kPersonFileName);
   std::error_code ignored;
   std::filesystem::remove(directory, ignored);
 }
@@ -28,12 +28,14 @@ void remove_database(FileSystem& fs, const std::string& directory) {
 SplitOutcome write_split_database(FileSystem& fs, const OpenDatabase& db,
                                   std::span<const std::uint16_t> results,
                                   const std::string& directory) {
-  RecordFile header_file = fs.create(header_file_path(directory));
+  std::error_code ignored;
+  const DatabaseDirectory held = DatabaseDirectory::open(directory, ignored);
+  RecordFile header_file = fs.create(held, kHeaderFileName);
   if (!header_file.is_open()) return SplitOutcome::header_file_not_created;
-  RecordFile person_file = fs.create(person_file_path(directory));
+  RecordFile person_file = fs.create(held, kPersonFileName);
   if (!person_file.is_open()) {
     header_file.close();
-    remove_database(fs, directory);
+    remove_database(fs, held, directory);
     return SplitOutcome::person_file_not_created;
   }
   // Only a database that reached the disk is reported as written.
@@ -42,6 +44,6 @@ SplitOutcome write_split_database(FileSystem& fs, const OpenDatabase& db,
   header_file.close();
   person_file.close();
   if (written) return SplitOutcome::written;
-  remove_database(fs, directory);
+  remove_database(fs, held, directory);
   return SplitOutcome::write_failed;
 }

@@ -1,31 +1,19 @@
 #include "store/database_file.h"
 
 #include <filesystem>
-#include <optional>
-#include <system_error>
-
-#include "store/working_directory.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string to_lower_ascii(std::string text) {
-  for (char& c : text) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return text;
+bool writing_refused(std::error_code error) {
+  return error == std::errc::permission_denied || error == std::errc::read_only_file_system ||
+         error == std::errc::operation_not_permitted;
 }
 
-std::optional<fs::path> entry_ignoring_case(const fs::path& directory, const std::string& name) {
-  std::optional<fs::path> found;
-  std::error_code ec;
-  for (fs::directory_iterator it(directory.empty() ? "." : directory, ec), end; !ec && it != end;
-       it.increment(ec)) {
-    const fs::path entry = it->path().filename();
-    if (equal_ignoring_case(entry.string(), name) && (!found || entry < *found)) found = entry;
-  }
-  return found;
+std::string parent_of(const std::string& path) {
+  const fs::path parent = fs::path(path).parent_path();
+  return parent.empty() ? "." : parent.string();
 }
 
 }  // namespace
@@ -39,23 +27,38 @@ std::string person_file_path(const std::string& directory) {
 }
 
 std::string resolve_database_path(const std::string& path) {
-  std::error_code ec;
-  if (fs::exists(fs::symlink_status(path, ec))) return path;
-  const fs::path given(path);
-  const std::string name = given.filename().string();
-  const auto match = entry_ignoring_case(given.parent_path(), name);
-  return (given.parent_path() / match.value_or(to_lower_ascii(name))).string();
+  std::error_code error;
+  const DatabaseDirectory directory = DatabaseDirectory::open(parent_of(path), error);
+  const std::string name = fs::path(path).filename().string();
+  return (fs::path(path).parent_path() / directory.find_entry(name)).string();
 }
 
-OpenedFile open_database_file(const std::string& path) {
-  OpenedFile result{FileOpenOutcome::failed, {}, resolve_database_path(path)};
+OpenedFile open_database_file(const DatabaseDirectory& directory, const std::string& name,
+                              FileSystem& fs, bool create_missing) {
+  OpenedFile result{FileOpenOutcome::failed, {}, directory.find_entry(name)};
   std::error_code error;
-  result.file = RecordFile::open(result.path, RecordFile::Mode::read_write, error);
+  result.file = fs.open(directory, result.name, RecordFile::Mode::read_write, error);
   if (result.file.is_open()) {
     result.outcome = FileOpenOutcome::opened;
+  } else if (writing_refused(error)) {
+    result.file = fs.open(directory, result.name, RecordFile::Mode::read_only, error);
+    if (result.file.is_open()) result.outcome = FileOpenOutcome::opened_read_only;
   } else if (error == std::errc::no_such_file_or_directory) {
-    result.file = RecordFile::open(result.path, RecordFile::Mode::create_new, error);
+    if (!create_missing) {
+      result.outcome = FileOpenOutcome::missing;
+      return result;
+    }
+    result.file = fs.open(directory, result.name, RecordFile::Mode::create_new, error);
     if (result.file.is_open()) result.outcome = FileOpenOutcome::created;
   }
   return result;
+}
+
+OpenedFile open_database_file(const std::string& path) {
+  std::error_code error;
+  const DatabaseDirectory directory = DatabaseDirectory::open(parent_of(path), error);
+  OpenedFile opened =
+      open_database_file(directory, fs::path(path).filename().string(), real_file_system());
+  opened.name = (fs::path(path).parent_path() / opened.name).string();
+  return opened;
 }

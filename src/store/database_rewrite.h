@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "store/database_directory.h"
 #include "store/file_system.h"
 #include "store/record_file.h"
 
@@ -27,7 +28,8 @@ enum class RewriteOutcome {
 
 class DatabaseRewrite {
  public:
-  DatabaseRewrite(const std::string& directory, FileSystem& fs);
+  // `directory` must outlive the rewrite.
+  DatabaseRewrite(const DatabaseDirectory& directory, FileSystem& fs);
   // A rewrite that was begun but not committed removes its new files.
   ~DatabaseRewrite();
   DatabaseRewrite(const DatabaseRewrite&) = delete;
@@ -51,7 +53,7 @@ class DatabaseRewrite {
   RewriteOutcome settle();
   void discard();
 
-  std::string directory_;
+  const DatabaseDirectory& directory_;
   FileSystem& fs_;
   RecordFile new_header_;
   RecordFile new_person_;
@@ -62,7 +64,7 @@ class DatabaseRewrite {
 // removes the new files of a rewrite interrupted before. Answers whether the
 // directory's pair of files now belongs together: false only when a switch
 // is due and could not be finished, and then the database must not be used.
-bool recover_interrupted_rewrite(const std::string& directory,
+bool recover_interrupted_rewrite(const DatabaseDirectory& directory,
                                  FileSystem& fs = real_file_system());
 
 // The database directory in which the file `database_file_path` lies.

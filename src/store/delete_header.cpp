@@ -26,9 +26,9 @@ bool is_page(const OpenDatabase& db) {
 }
 }  // namespace
 
-RewriteOutcome delete_current_header(OpenDatabase& db, const std::string& directory,
-                                     FileSystem& fs) {
-  DatabaseRewrite rewrite(directory, fs);
+RewriteOutcome delete_current_header(OpenDatabase& db) {
+  FileSystem& fs = *db.fs;
+  DatabaseRewrite rewrite(db.directory, fs);
   std::optional<std::uint32_t> persons;
   if (is_page(db) && rewrite.begin()) persons = copy_all_but_current(db, rewrite, fs);
   close_database(db);

@@ -11,16 +11,15 @@
 // their numbers, those after it move down by one; the person file holds the
 // entries of the remaining pages, page by page and within a page in slot
 // order, numbered from 1, with every slot and header_no renumbered to match.
-// `directory` is the database's directory.
+// The new files are made in db.directory through db.fs.
 //
 // The new files replace the old ones as DatabaseRewrite does, so that a
 // failure or a crash at any step leaves the old pair or the new pair.
 // Answers which of the two the database now is, and sets header_count,
 // person_count and current_header to match (current_header keeps its number
 // unless that is now past the last header). Both files of `db` are closed on
-// return; the caller opens them once more by their paths.
+// return; the caller opens them once more in db.directory.
 //
 // Only a page can be deleted: with current_header outside 2..header_count
 // nothing is written and the answer is `unchanged`.
-RewriteOutcome delete_current_header(OpenDatabase& db, const std::string& directory,
-                                     FileSystem& fs = real_file_system());
+RewriteOutcome delete_current_header(OpenDatabase& db);

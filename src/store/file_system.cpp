@@ -6,35 +6,56 @@
 #include <cerrno>
 #include <cstdio>
 
+RecordFile FileSystem::open(const DatabaseDirectory& directory, const std::string& name,
+                            RecordFile::Mode mode, std::error_code& error) {
+  RecordFile file = open_file(directory, name, mode, error);
+  if (file.is_open()) file.fs_ = this;
+  return file;
+}
+
+RecordFile FileSystem::create(const DatabaseDirectory& directory, const std::string& name) {
+  std::error_code error;
+  return open(directory, name, RecordFile::Mode::create_new, error);
+}
+
 namespace {
+
+std::error_code gone() {
+  return std::make_error_code(std::errc::no_such_file_or_directory);
+}
 
 class SystemFileSystem final : public FileSystem {
  public:
-  RecordFile create(const std::string& path) override {
-    std::error_code error;
-    return RecordFile::open(path, RecordFile::Mode::create_new, error);
+  std::error_code write(RecordFile& file, std::uint64_t offset,
+                        std::span<const std::uint8_t> data) override {
+    if (file.unlinked()) return gone();
+    return file.system_write(offset, data);
   }
 
-  bool write(RecordFile& file, std::uint64_t offset, std::span<const std::uint8_t> data) override {
-    return file.write_at(offset, data);
+  std::error_code truncate(RecordFile& file, std::uint64_t size) override {
+    if (file.unlinked()) return gone();
+    return file.system_truncate(size);
   }
 
-  bool sync(RecordFile& file) override { return file.sync(); }
+  bool sync(RecordFile& file) override { return !file.unlinked() && file.system_sync(); }
 
-  bool sync_directory(const std::string& directory) override {
-    const int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return false;
-    const bool synced = ::fsync(fd) == 0;
-    ::close(fd);
-    return synced;
+  bool sync_directory(const DatabaseDirectory& directory) override {
+    return !directory.gone() && ::fsync(directory.fd()) == 0;
   }
 
-  bool rename(const std::string& from, const std::string& to) override {
-    return std::rename(from.c_str(), to.c_str()) == 0;
+  bool rename(const DatabaseDirectory& directory, const std::string& from,
+              const std::string& to) override {
+    return ::renameat(directory.fd(), from.c_str(), directory.fd(), to.c_str()) == 0;
   }
 
-  bool remove(const std::string& path) override {
-    return ::unlink(path.c_str()) == 0 || errno == ENOENT;
+  bool remove(const DatabaseDirectory& directory, const std::string& name) override {
+    return ::unlinkat(directory.fd(), name.c_str(), 0) == 0 || errno == ENOENT;
+  }
+
+ protected:
+  RecordFile open_file(const DatabaseDirectory& directory, const std::string& name,
+                       RecordFile::Mode mode, std::error_code& error) override {
+    return RecordFile::open_at(directory.fd(), name, mode, error);
   }
 };
 

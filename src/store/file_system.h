@@ -3,32 +3,53 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <system_error>
 
+#include "store/database_directory.h"
 #include "store/record_file.h"
 
-// The file-system calls that write a database's files anew and put them in
-// place of the old ones, behind one interface so that a test can make any of
-// them fail, once or from some step on, the way a full disk or a crash
-// would. Every call answers whether it succeeded.
+// Every file-system call that touches a database: opening and making its
+// files in their directory, writing, cutting back and syncing them,
+// renaming and removing them, and syncing the directory. Behind one
+// interface so that a test can make any of them fail, once or from some
+// step on, the way a full disk or a crash would. Names are entries of the
+// directory given, never paths looked up anew.
 class FileSystem {
  public:
   virtual ~FileSystem() = default;
 
-  // A new empty file for reading and writing; closed when it cannot be made,
-  // also when a file of that name is there already.
-  virtual RecordFile create(const std::string& path) = 0;
-  virtual bool write(RecordFile& file, std::uint64_t offset, std::span<const std::uint8_t> data) = 0;
+  // Opens the entry `name` of `directory` as `mode` says (only a regular
+  // file, never through a link; see RecordFile). A closed file when that
+  // fails, and `error` says why. The file's writes, truncations and syncs
+  // go through this FileSystem.
+  RecordFile open(const DatabaseDirectory& directory, const std::string& name,
+                  RecordFile::Mode mode, std::error_code& error);
+  // A new empty file for reading and writing; closed when it cannot be
+  // made, also when an entry of that name is there already.
+  RecordFile create(const DatabaseDirectory& directory, const std::string& name);
+
+  [[nodiscard]] virtual std::error_code write(RecordFile& file, std::uint64_t offset,
+                                              std::span<const std::uint8_t> data) = 0;
+  [[nodiscard]] virtual std::error_code truncate(RecordFile& file, std::uint64_t size) = 0;
   // Forces the file's contents to the storage device.
-  virtual bool sync(RecordFile& file) = 0;
+  [[nodiscard]] virtual bool sync(RecordFile& file) = 0;
   // Forces the directory's entries (files made, renamed, removed) to the
   // storage device.
-  virtual bool sync_directory(const std::string& directory) = 0;
+  [[nodiscard]] virtual bool sync_directory(const DatabaseDirectory& directory) = 0;
   // Puts `from` in the place of `to` in one step: whoever looks finds either
   // the old file at `to` or the new one, never neither.
-  virtual bool rename(const std::string& from, const std::string& to) = 0;
-  // True also when there was no such file.
-  virtual bool remove(const std::string& path) = 0;
+  [[nodiscard]] virtual bool rename(const DatabaseDirectory& directory, const std::string& from,
+                                    const std::string& to) = 0;
+  // True also when there was no such entry.
+  virtual bool remove(const DatabaseDirectory& directory, const std::string& name) = 0;
+
+ protected:
+  virtual RecordFile open_file(const DatabaseDirectory& directory, const std::string& name,
+                               RecordFile::Mode mode, std::error_code& error) = 0;
 };
 
-// The operating system's file system.
+// The operating system's file system. A write to a file that has lost its
+// name (its database's directory was removed) is refused as
+// std::errc::no_such_file_or_directory, since nothing written there would
+// last.
 FileSystem& real_file_system();

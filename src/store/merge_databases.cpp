@@ -15,7 +15,10 @@ RecordFile open_for_reading(const std::string& path) {
 }
 
 MergeFault open_source(const std::string& directory, MergeSource& source) {
-  if (!recover_interrupted_rewrite(directory)) return MergeFault::rewrite_unfinished;
+  std::error_code ignored;
+  if (!recover_interrupted_rewrite(DatabaseDirectory::open(directory, ignored))) {
+    return MergeFault::rewrite_unfinished;
+  }
   source.header_file = open_for_reading(header_file_path(directory));
   if (!source.header_file.is_open()) return MergeFault::header_file_unreadable;
   source.person_file = open_for_reading(person_file_path(directory));

@@ -4,7 +4,10 @@
 
 #include "store/fixed_records.h"
 #include "store/header_file.h"
+#include "store/header_layout.h"
+#include "store/little_endian.h"
 #include "store/person_layout.h"
+#include "store/record_reader.h"
 
 namespace {
 
@@ -12,17 +15,38 @@ bool whole_records(const RecordFile& file, std::size_t record_size) {
   return file.size() % record_size == 0;
 }
 
-}  // namespace
-
-SizeCheck check_database_sizes(OpenDatabase& db) {
+SizeCheck check_counts(OpenDatabase& db) {
   if (!whole_records(db.header_file, kHeaderRecordSize)) return SizeCheck::header_size_wrong;
   const std::uint64_t headers = count_records(db.header_file, kHeaderRecordSize);
   if (headers > kMaxHeaderCount) return SizeCheck::too_many_headers;
+  if (!db.person_file.is_open()) return SizeCheck::person_file_missing;
   if (!whole_records(db.person_file, kPersonRecordSize)) return SizeCheck::person_size_wrong;
+  const std::uint64_t persons = count_records(db.person_file, kPersonRecordSize);
+  if (persons > kMaxPersonCount) return SizeCheck::too_many_persons;
   db.header_count = static_cast<std::uint16_t>(std::max<std::uint64_t>(headers, 1));
-  db.person_count = static_cast<std::uint32_t>(count_records(db.person_file, kPersonRecordSize));
-  write_header(db.header_file, 1, db.empty_header);
+  db.person_count = static_cast<std::uint32_t>(persons);
   return SizeCheck::accepted;
+}
+
+}  // namespace
+
+bool pages_name_entries(const RecordFile& header_file) {
+  const std::uint64_t count = count_records(header_file, kHeaderRecordSize);
+  RecordReader reader(header_file, kHeaderRecordSize);
+  for (std::uint64_t n = 2; n <= count; ++n) {
+    // A page names entries when its first slot does.
+    if (get_u32(reader.record(n) + kHeaderPersonSlots.offset) != 0) return true;
+  }
+  return false;
+}
+
+SizeCheck check_database_sizes(OpenDatabase& db, std::error_code* write_error) {
+  const SizeCheck check = check_counts(db);
+  if (check != SizeCheck::accepted || db.read_only) return check;
+  const std::error_code error = write_header(db.header_file, 1, db.empty_header);
+  if (!error) return SizeCheck::accepted;
+  if (write_error != nullptr) *write_error = error;
+  return SizeCheck::header_unwritable;
 }
 
 void close_database(OpenDatabase& db) {

@@ -38,7 +38,7 @@ std::uint8_t* PageCopy::Appender::extend(std::size_t size) {
 
 bool PageCopy::Appender::flush() {
   if (used_ > 0) {
-    ok_ = fs_.write(file_, offset_, std::span(pending_.get(), used_)) && ok_;
+    ok_ = !fs_.write(file_, offset_, std::span(pending_.get(), used_)) && ok_;
     offset_ += used_;
     used_ = 0;
   }

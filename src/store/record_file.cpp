@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <utility>
 
+#include "store/file_system.h"
+
 namespace {
 
 int open_flags(RecordFile::Mode mode) {
@@ -22,29 +24,57 @@ int open_flags(RecordFile::Mode mode) {
   return O_RDONLY;
 }
 
+// Opened without waiting (a FIFO would block an open for reading until a
+// writer came), then refused unless it is a regular file.
+int open_regular_file(int directory_fd, const std::string& name, RecordFile::Mode mode) {
+  int fd;
+  do {
+    fd = ::openat(directory_fd, name.c_str(), open_flags(mode) | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK,
+                  0666);
+  } while (fd < 0 && errno == EINTR);
+  if (fd < 0) return -1;
+  struct stat info;
+  const int error = ::fstat(fd, &info) != 0 ? errno : S_ISREG(info.st_mode) ? 0 : EINVAL;
+  if (error != 0) {
+    ::close(fd);
+    errno = error;
+    return -1;
+  }
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  return fd;
+}
+
 }  // namespace
 
 RecordFile::~RecordFile() {
   close();
 }
 
-RecordFile::RecordFile(RecordFile&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+RecordFile::RecordFile(RecordFile&& other) noexcept
+    : fd_(std::exchange(other.fd_, -1)), fs_(std::exchange(other.fs_, nullptr)) {}
 
 RecordFile& RecordFile::operator=(RecordFile&& other) noexcept {
   if (this != &other) {
     close();
     fd_ = std::exchange(other.fd_, -1);
+    fs_ = std::exchange(other.fs_, nullptr);
   }
   return *this;
 }
 
 RecordFile RecordFile::open(const std::string& path, Mode mode, std::error_code& error) {
-  int fd;
-  do {
-    fd = ::open(path.c_str(), open_flags(mode) | O_CLOEXEC, 0666);
-  } while (fd < 0 && errno == EINTR);
+  return open_at(AT_FDCWD, path, mode, error);
+}
+
+RecordFile RecordFile::open_at(int directory_fd, const std::string& name, Mode mode,
+                               std::error_code& error) {
+  const int fd = open_regular_file(directory_fd, name, mode);
   error = fd < 0 ? std::error_code(errno, std::generic_category()) : std::error_code();
   return RecordFile(fd);
+}
+
+FileSystem& RecordFile::file_system() const {
+  return fs_ != nullptr ? *fs_ : real_file_system();
 }
 
 std::uint64_t RecordFile::size() const {
@@ -77,11 +107,24 @@ std::span<const std::uint8_t> RecordFile::mapped(std::uint64_t offset, std::size
   return {mapped_ + offset, size};
 }
 
-bool RecordFile::write_at(std::uint64_t offset, std::span<const std::uint8_t> data) {
-  return !write(offset, data);
+std::error_code RecordFile::write(std::uint64_t offset, std::span<const std::uint8_t> data) {
+  return file_system().write(*this, offset, data);
 }
 
-std::error_code RecordFile::write(std::uint64_t offset, std::span<const std::uint8_t> data) {
+std::error_code RecordFile::truncate(std::uint64_t size) {
+  return file_system().truncate(*this, size);
+}
+
+bool RecordFile::sync() {
+  return file_system().sync(*this);
+}
+
+bool RecordFile::unlinked() const {
+  struct stat info;
+  return fd_ >= 0 && ::fstat(fd_, &info) == 0 && info.st_nlink == 0;
+}
+
+std::error_code RecordFile::system_write(std::uint64_t offset, std::span<const std::uint8_t> data) {
   if (fd_ < 0) return std::make_error_code(std::errc::bad_file_descriptor);
   std::size_t done = 0;
   while (done < data.size()) {
@@ -95,7 +138,7 @@ std::error_code RecordFile::write(std::uint64_t offset, std::span<const std::uin
   return {};
 }
 
-std::error_code RecordFile::truncate(std::uint64_t size) {
+std::error_code RecordFile::system_truncate(std::uint64_t size) {
   if (fd_ < 0) return std::make_error_code(std::errc::bad_file_descriptor);
   int result;
   do {
@@ -104,7 +147,7 @@ std::error_code RecordFile::truncate(std::uint64_t size) {
   return result == 0 ? std::error_code() : std::error_code(errno, std::generic_category());
 }
 
-bool RecordFile::sync() {
+bool RecordFile::system_sync() {
   return fd_ >= 0 && ::fsync(fd_) == 0;
 }
 

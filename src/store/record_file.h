@@ -5,10 +5,17 @@
 #include <string>
 #include <system_error>
 
+class FileSystem;
+
 // An open file of fixed-size records, read and written by position only: no
 // operation relies on a file position left by another, so that threads may
 // read at once. The one owner of the file descriptor; closed when
 // destroyed. Move-only; not moved while a ReadingView of it is open.
+//
+// Only regular files are opened: a symbolic link is never followed, and a
+// FIFO or a device is refused without waiting for it. Its writes,
+// truncations and syncs go through the FileSystem that opened it (the
+// operating system's when it was opened by path).
 class RecordFile {
  public:
   enum class Mode {
@@ -25,8 +32,13 @@ class RecordFile {
   RecordFile& operator=(const RecordFile&) = delete;
 
   // A closed file when the system refuses; `error` then says why
-  // (std::errc::no_such_file_or_directory for a file that is not there).
+  // (std::errc::no_such_file_or_directory for a file that is not there,
+  // std::errc::too_many_symbolic_link_levels for a link,
+  // std::errc::invalid_argument for what is not a regular file).
   static RecordFile open(const std::string& path, Mode mode, std::error_code& error);
+  // As open, for the entry `name` of the directory open as `directory_fd`.
+  static RecordFile open_at(int directory_fd, const std::string& name, Mode mode,
+                            std::error_code& error);
 
   bool is_open() const { return fd_ >= 0; }
 
@@ -41,18 +53,26 @@ class RecordFile {
   // they all lie in the file; otherwise nothing. Valid while the view is.
   std::span<const std::uint8_t> mapped(std::uint64_t offset, std::size_t size) const;
 
-  // Writes all of `data` at byte `offset`, growing the file as needed.
-  bool write_at(std::uint64_t offset, std::span<const std::uint8_t> data);
-
-  // As write_at, and says why a write fell short: a write that the system
-  // took only in part, with no error of its own, is a full device.
+  // Writes all of `data` at byte `offset`, growing the file as needed, and
+  // says why a write fell short: a write that the system took only in part,
+  // with no error of its own, is a full device.
   [[nodiscard]] std::error_code write(std::uint64_t offset, std::span<const std::uint8_t> data);
 
   // Cuts the file back (or out) to `size` bytes.
   [[nodiscard]] std::error_code truncate(std::uint64_t size);
 
   // Forces what was written to the storage device.
-  bool sync();
+  [[nodiscard]] bool sync();
+
+  // Whether the file has lost its last name (it, or its directory, was
+  // removed): what is written to it then is lost when it is closed.
+  bool unlinked() const;
+
+  // The system calls themselves, past the FileSystem: for the
+  // implementations of FileSystem only.
+  std::error_code system_write(std::uint64_t offset, std::span<const std::uint8_t> data);
+  std::error_code system_truncate(std::uint64_t size);
+  bool system_sync();
 
   void close();
 
@@ -60,8 +80,12 @@ class RecordFile {
   explicit RecordFile(int fd) : fd_(fd) {}
 
   friend class ReadingView;
+  friend class FileSystem;
+
+  FileSystem& file_system() const;
 
   int fd_ = -1;
+  FileSystem* fs_ = nullptr;  // null: the operating system's
   // The file's bytes in memory while a ReadingView is open.
   mutable const std::uint8_t* mapped_ = nullptr;
   mutable std::uint64_t mapped_size_ = 0;

@@ -22,7 +22,7 @@ TEST(DatabaseFile, MissingFilesAreCreatedEmpty) {
     OpenedFile opened = open_database_file(path);
     EXPECT_EQ(opened.outcome, FileOpenOutcome::created) << path;
     EXPECT_TRUE(opened.file.is_open());
-    EXPECT_EQ(opened.path, path);
+    EXPECT_EQ(opened.name, path);
     EXPECT_TRUE(fs::exists(path));
     EXPECT_EQ(fs::file_size(path), 0u);
   }
@@ -35,7 +35,7 @@ TEST(DatabaseFile, ExistingFileIsOpenedForReadingAndWriting) {
   OpenedFile opened = open_database_file(path);
   ASSERT_EQ(opened.outcome, FileOpenOutcome::opened);
   EXPECT_EQ(opened.file.size(), 495u);
-  EXPECT_TRUE(opened.file.write_at(495, std::vector<std::uint8_t>(495)));
+  EXPECT_FALSE(opened.file.write(495, std::vector<std::uint8_t>(495)));
   EXPECT_EQ(fs::file_size(path), 990u);
 }
 
@@ -44,7 +44,7 @@ TEST(DatabaseFile, FileIsFoundWithoutRegardToCase) {
   write_file(dir.file("ROL$HEAD.DTA"), pattern_bytes(495));
   OpenedFile opened = open_database_file(header_file_path(dir.path()));
   EXPECT_EQ(opened.outcome, FileOpenOutcome::opened);
-  EXPECT_EQ(opened.path, dir.file("ROL$HEAD.DTA"));
+  EXPECT_EQ(opened.name, dir.file("ROL$HEAD.DTA"));
   EXPECT_EQ(opened.file.size(), 495u);
   EXPECT_FALSE(fs::exists(dir.file("rol$head.dta")));
 }
@@ -61,7 +61,7 @@ TEST(DatabaseFile, NewFileGetsTheLowerCaseName) {
   ScratchDirectory dir;
   OpenedFile opened = open_database_file(dir.file("ROL$PERS.DTA"));
   EXPECT_EQ(opened.outcome, FileOpenOutcome::created);
-  EXPECT_EQ(opened.path, dir.file("rol$pers.dta"));
+  EXPECT_EQ(opened.name, dir.file("rol$pers.dta"));
   EXPECT_TRUE(fs::exists(dir.file("rol$pers.dta")));
 }
 

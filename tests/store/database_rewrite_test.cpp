@@ -8,55 +8,11 @@
 #include "scratch_directory.h"
 #include "small_database.h"
 #include "store/delete_header.h"
+#include "support/faulty_file_system.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// The real file system, but step `fail_at` (counting every call from 0)
-// fails without doing anything. As a `crash`, every step after it fails
-// too: the program is gone and what it left on disk is all there is.
-class FaultyFileSystem final : public FileSystem {
- public:
-  enum class Mode { once, crash };
-  FaultyFileSystem(int fail_at, Mode mode) : fail_at_(fail_at), mode_(mode) {}
-
-  RecordFile create(const std::string& path) override {
-    return step("create " + name(path)) ? real().create(path) : RecordFile();
-  }
-  bool write(RecordFile& file, std::uint64_t offset, std::span<const std::uint8_t> data) override {
-    return step("write") && real().write(file, offset, data);
-  }
-  bool sync(RecordFile& file) override { return step("sync") && real().sync(file); }
-  bool sync_directory(const std::string& directory) override {
-    return step("sync directory") && real().sync_directory(directory);
-  }
-  bool rename(const std::string& from, const std::string& to) override {
-    return step("rename " + name(from) + " " + name(to)) && real().rename(from, to);
-  }
-  bool remove(const std::string& path) override {
-    return step("remove " + name(path)) && real().remove(path);
-  }
-
-  int steps() const { return steps_; }
-  const std::vector<std::string>& log() const { return log_; }
-
- private:
-  static FileSystem& real() { return real_file_system(); }
-  static std::string name(const std::string& path) { return fs::path(path).filename().string(); }
-
-  // Whether this step may go ahead.
-  bool step(const std::string& what) {
-    const int n = steps_++;
-    log_.push_back(what);
-    return !(n == fail_at_ || (mode_ == Mode::crash && fail_at_ >= 0 && n > fail_at_));
-  }
-
-  int fail_at_;
-  Mode mode_;
-  int steps_ = 0;
-  std::vector<std::string> log_;
-};
 
 struct FilePair {
   std::vector<std::uint8_t> headers;
@@ -71,10 +27,7 @@ class DatabaseRewriteTest : public testing::Test {
   FilePair make_database() {
     dir_ = std::make_unique<ScratchDirectory>();
     write_small_database(dir_->path(), {{"A", {1, 2}}, {"B", {3, 4}}, {"C", {5}}}, 6);
-    db_ = OpenDatabase{};
-    db_.header_file = open_database_file(header_file_path(dir_->path())).file;
-    db_.person_file = open_database_file(person_file_path(dir_->path())).file;
-    EXPECT_EQ(check_database_sizes(db_), SizeCheck::accepted);
+    EXPECT_EQ(open_database_in(db_, dir_->path()), SizeCheck::accepted);
     db_.current_header = 3;
     return files();
   }
@@ -102,7 +55,7 @@ class DatabaseRewriteTest : public testing::Test {
 // deletion answered.
 TEST_F(DatabaseRewriteTest, AFailureAtAnyStepLeavesTheOldPairOrTheNewPair) {
   const FilePair before = make_database();
-  ASSERT_EQ(delete_current_header(db_, dir_->path()), RewriteOutcome::replaced);
+  ASSERT_EQ(delete_current_header(db_), RewriteOutcome::replaced);
   const FilePair after = files();
   ASSERT_NE(before, after);
 
@@ -110,12 +63,13 @@ TEST_F(DatabaseRewriteTest, AFailureAtAnyStepLeavesTheOldPairOrTheNewPair) {
     for (int fail_at = 0;; ++fail_at) {
       make_database();
       FaultyFileSystem faulty(fail_at, mode);
-      const RewriteOutcome outcome = delete_current_header(db_, dir_->path(), faulty);
+      db_.fs = &faulty;
+      const RewriteOutcome outcome = delete_current_header(db_);
       if (faulty.steps() <= fail_at) break;
       const std::string step = faulty.log()[static_cast<std::size_t>(fail_at)];
       SCOPED_TRACE((mode == FaultyFileSystem::Mode::crash ? "crash at " : "failure of ") + step +
                    " (step " + std::to_string(fail_at) + ")");
-      ASSERT_TRUE(recover_interrupted_rewrite(dir_->path()));
+      ASSERT_TRUE(recover_interrupted_rewrite(db_.directory));
       EXPECT_EQ(files(), outcome == RewriteOutcome::replaced ? after : before);
       EXPECT_EQ(entries(), (std::vector<std::string>{"rol$head.dta", "rol$pers.dta"}));
     }
@@ -129,7 +83,8 @@ TEST_F(DatabaseRewriteTest, AFailureAtAnyStepLeavesTheOldPairOrTheNewPair) {
 TEST_F(DatabaseRewriteTest, NewFilesReachTheDeviceBeforeAnOldFileIsReplaced) {
   make_database();
   FaultyFileSystem logging(-1, FaultyFileSystem::Mode::once);
-  ASSERT_EQ(delete_current_header(db_, dir_->path(), logging), RewriteOutcome::replaced);
+  db_.fs = &logging;
+  ASSERT_EQ(delete_current_header(db_), RewriteOutcome::replaced);
   const std::vector<std::string>& log = logging.log();
   const auto at = [&](const std::string& step) {
     return std::find(log.begin(), log.end(), step) - log.begin();
@@ -183,7 +138,7 @@ TEST_F(DatabaseRewriteTest, RecoveryFinishesASwitchThatWasDueAndDropsUnfinishedF
         expected.headers = new_headers;
       }
     }
-    EXPECT_TRUE(recover_interrupted_rewrite(dir_->path()));
+    EXPECT_TRUE(recover_interrupted_rewrite(db_.directory));
     EXPECT_EQ(files(), expected);
     EXPECT_EQ(entries(), (std::vector<std::string>{"rol$head.dta", "rol$pers.dta"}));
   }
@@ -192,7 +147,7 @@ TEST_F(DatabaseRewriteTest, RecoveryFinishesASwitchThatWasDueAndDropsUnfinishedF
 TEST_F(DatabaseRewriteTest, ARewriteDoesNotBeginWhileASwitchIsDue) {
   const FilePair before = make_database();
   write_file(dir_->file("ro$ready"), {});
-  EXPECT_EQ(delete_current_header(db_, dir_->path()), RewriteOutcome::unchanged);
+  EXPECT_EQ(delete_current_header(db_), RewriteOutcome::unchanged);
   EXPECT_EQ(files(), before);
   EXPECT_EQ(entries(), (std::vector<std::string>{"ro$ready", "rol$head.dta", "rol$pers.dta"}));
 }

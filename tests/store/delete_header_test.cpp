@@ -17,15 +17,11 @@ namespace fs = std::filesystem;
 class DeleteHeaderTest : public testing::Test {
  protected:
   // Opens the database of the directory as the program does.
-  void open() {
-    db_.header_file = open_database_file(header_file_path(dir_.path())).file;
-    db_.person_file = open_database_file(person_file_path(dir_.path())).file;
-    ASSERT_EQ(check_database_sizes(db_), SizeCheck::accepted);
-  }
+  void open() { ASSERT_EQ(open_database_in(db_, dir_.path()), SizeCheck::accepted); }
 
   RewriteOutcome delete_page(std::uint16_t page) {
     db_.current_header = page;
-    return delete_current_header(db_, dir_.path());
+    return delete_current_header(db_);
   }
 
   std::vector<std::string> entries() const {

@@ -27,8 +27,10 @@ class MergeDatabasesTest : public testing::Test {
     EXPECT_EQ(opened.fault, MergeFault::none);
     const std::string target = dir_.file("NEW");
     fs::create_directory(target);
-    RecordFile headers = real_file_system().create(header_file_path(target));
-    RecordFile persons = real_file_system().create(person_file_path(target));
+    std::error_code error;
+    const DatabaseDirectory directory = DatabaseDirectory::open(target, error);
+    RecordFile headers = real_file_system().create(directory, kHeaderFileName);
+    RecordFile persons = real_file_system().create(directory, kPersonFileName);
     EXPECT_TRUE(write_merged_database(real_file_system(), headers, persons, opened.sources));
     return describe_database(target);
   }

@@ -73,7 +73,7 @@ TEST_F(ReadingViews, AnEmptyFileReadsAsBefore) {
 TEST_F(ReadingViews, AfterTheViewTheFileIsReadAndSizedAnew) {
   RecordFile file = open({1, 2});
   { const ReadingView view(file); }
-  ASSERT_TRUE(file.write_at(2, std::vector<std::uint8_t>{3}));
+  ASSERT_FALSE(file.write(2, std::vector<std::uint8_t>{3}));
   EXPECT_EQ(file.size(), 3u);
   std::vector<std::uint8_t> out(3);
   EXPECT_TRUE(file.read_at(0, out));

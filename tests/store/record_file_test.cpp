@@ -38,7 +38,7 @@ TEST(RecordFile, MovingHandsOverTheFile) {
   RecordFile second = std::move(first);
   EXPECT_FALSE(first.is_open());
   ASSERT_TRUE(second.is_open());
-  EXPECT_TRUE(second.write_at(2, std::vector<std::uint8_t>{7}));
+  EXPECT_FALSE(second.write(2, std::vector<std::uint8_t>{7}));
   EXPECT_TRUE(second.sync());
   EXPECT_EQ(file_bytes(dir.file("f")), (std::vector<std::uint8_t>{0, 0, 7}));
   second.close();

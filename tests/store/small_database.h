@@ -9,6 +9,7 @@
 #include "scratch_directory.h"
 #include "store/database_file.h"
 #include "store/header_record.h"
+#include "store/open_database.h"
 #include "store/person_record.h"
 
 // Small databases for the tests of deleting and merging, described by their
@@ -54,6 +55,19 @@ inline void write_small_database(const std::string& directory, const std::vector
   }
   write_file(header_file_path(directory), headers);
   write_file(person_file_path(directory), people);
+}
+
+// Opens the database of `directory` as the program does: the directory
+// held, both files opened in it through `fs`, the sizes checked.
+inline SizeCheck open_database_in(OpenDatabase& db, const std::string& directory,
+                                  FileSystem& fs = real_file_system()) {
+  db = OpenDatabase{};
+  db.fs = &fs;
+  std::error_code error;
+  db.directory = DatabaseDirectory::open(directory, error);
+  db.header_file = open_database_file(db.directory, kHeaderFileName, fs).file;
+  db.person_file = open_database_file(db.directory, kPersonFileName, fs).file;
+  return check_database_sizes(db);
 }
 
 // Each page of the database as "<district>: <slot>=<surname>@<header_no> ...",

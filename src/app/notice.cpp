@@ -1,0 +1,13 @@
+#include "app/notice.h"
+
+#include "console/message_box.h"
+
+void show_notice(Console& con, std::string_view text) {
+  show_message_box(con, 15, 10, 65, 13, con.colours().box, {text, "Hit any key to continue"});
+}
+
+bool refused_as_read_only(Console& con, const OpenDatabase& db) {
+  if (!db.read_only) return false;
+  show_notice(con, "\aThe database is read-only: it cannot be changed.  ");
+  return true;
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string_view>
+
+#include "console/console.h"
+#include "store/open_database.h"
+
+// A boxed notice over the middle of the screen, "Hit any key to continue"
+// after `text`; gone again after the key.
+void show_notice(Console& con, std::string_view text);
+
+// Refuses a command that would write the database when it is open for
+// reading only, saying so in a notice. True when refused.
+bool refused_as_read_only(Console& con, const OpenDatabase& db);
