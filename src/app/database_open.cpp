@@ -84,8 +84,8 @@ void open_database_files_or_end(Console& con, OpenDatabase& db, const DatabasePa
   db.header_file = open_or_end(con, db, kHeaderFileName, paths.header_path);
   // An empty person file made beside pages that name entries would show
   // them all empty: such a database is rejected instead.
-  db.person_file = open_or_end(con, db, kPersonFileName, paths.person_path,
-                               !pages_name_entries(db.header_file));
+  db.person_file =
+      open_or_end(con, db, kPersonFileName, paths.person_path, !pages_name_entries(db.header_file));
 }
 
 std::optional<int> check_sizes_or_report(Console& con, OpenDatabase& db) {

@@ -64,10 +64,9 @@ bool add_header(Console& con, OpenDatabase& db, RememberedYear& remembered) {
   const std::uint16_t was_current = db.current_header;
   db.current_header = 1;
   const int picked = pick_year(con, remembered);
-  const bool saved =
-      picked != -1 &&
-      edit_header(con, db, census_years()[static_cast<std::size_t>(picked)].year) &&
-      append_scratch_header(con, db);
+  const bool saved = picked != -1 &&
+                     edit_header(con, db, census_years()[static_cast<std::size_t>(picked)].year) &&
+                     append_scratch_header(con, db);
   if (!saved) db.current_header = was_current;
   clear_scratch_header(con, db);
   return saved;

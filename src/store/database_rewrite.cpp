@@ -101,9 +101,8 @@ bool DatabaseRewrite::mark_ready() {
 bool DatabaseRewrite::switch_files() {
   const RewriteNames names(directory_);
   return fs_.rename(directory_, names.new_header, names.header) &&
-         fs_.rename(directory_, names.new_person, names.person) &&
-         fs_.sync_directory(directory_) && fs_.remove(directory_, names.ready) &&
-         fs_.sync_directory(directory_);
+         fs_.rename(directory_, names.new_person, names.person) && fs_.sync_directory(directory_) &&
+         fs_.remove(directory_, names.ready) && fs_.sync_directory(directory_);
 }
 
 // A marker that could not be made for certain may be there all the same;

@@ -37,7 +37,9 @@ inline constexpr std::uint64_t kMaxPersonCount = 0xFFFFFFFF;
 
 // Person record numbers are 32 bits: once the file holds the largest, no
 // record can be appended without the next number wrapping to 0.
-inline bool person_file_full(const OpenDatabase& db) { return db.person_count == kMaxPersonCount; }
+inline bool person_file_full(const OpenDatabase& db) {
+  return db.person_count == kMaxPersonCount;
+}
 inline constexpr const char* kPersonFileFullMessage =
     "\aThe person file is full: new entries could not be saved.  ";
 

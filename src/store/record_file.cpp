@@ -29,8 +29,8 @@ int open_flags(RecordFile::Mode mode) {
 int open_regular_file(int directory_fd, const std::string& name, RecordFile::Mode mode) {
   int fd;
   do {
-    fd = ::openat(directory_fd, name.c_str(), open_flags(mode) | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK,
-                  0666);
+    fd = ::openat(directory_fd, name.c_str(),
+                  open_flags(mode) | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0666);
   } while (fd < 0 && errno == EINTR);
   if (fd < 0) return -1;
   struct stat info;
