@@ -1,6 +1,7 @@
 #include "store/database_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -93,6 +94,115 @@ TEST(DatabaseFile, NameTakenByADirectoryFails) {
   fs::create_directory(path);
   EXPECT_EQ(open_database_file(path).outcome, FileOpenOutcome::failed);
   EXPECT_TRUE(fs::is_directory(path));
+}
+
+}  // namespace
+
+namespace {
+
+// A file system on which nothing may be written, as on a read-only medium:
+// every open that would write answers `refusal`.
+class WriteRefusingFileSystem final : public FileSystem {
+ public:
+  explicit WriteRefusingFileSystem(std::errc refusal) : refusal_(refusal) {}
+  std::error_code write(RecordFile&, std::uint64_t, std::span<const std::uint8_t>) override {
+    return std::make_error_code(refusal_);
+  }
+  std::error_code truncate(RecordFile&, std::uint64_t) override {
+    return std::make_error_code(refusal_);
+  }
+  bool sync(RecordFile&) override { return false; }
+  bool sync_directory(const DatabaseDirectory&) override { return false; }
+  bool rename(const DatabaseDirectory&, const std::string&, const std::string&) override {
+    return false;
+  }
+  bool remove(const DatabaseDirectory&, const std::string&) override { return false; }
+
+ protected:
+  RecordFile open_file(const DatabaseDirectory& directory, const std::string& name,
+                       RecordFile::Mode mode, std::error_code& error) override {
+    if (mode != RecordFile::Mode::read_only) {
+      error = std::make_error_code(refusal_);
+      return RecordFile();
+    }
+    return real_file_system().open(directory, name, mode, error);
+  }
+
+ private:
+  std::errc refusal_;
+};
+
+DatabaseDirectory held(const ScratchDirectory& dir) {
+  std::error_code error;
+  return DatabaseDirectory::open(dir.path(), error);
+}
+
+TEST(DatabaseFile, AFileThatMayNotBeWrittenIsOpenedForReading) {
+  for (const std::errc refusal : {std::errc::permission_denied, std::errc::read_only_file_system}) {
+    SCOPED_TRACE(std::make_error_code(refusal).message());
+    ScratchDirectory dir;
+    write_file(dir.file("rol$head.dta"), pattern_bytes(495));
+    WriteRefusingFileSystem refusing(refusal);
+    OpenedFile opened = open_database_file(held(dir), kHeaderFileName, refusing);
+    EXPECT_EQ(opened.outcome, FileOpenOutcome::opened_read_only);
+    EXPECT_EQ(opened.file.size(), 495u);
+    // Nor is a missing one made where nothing may be written.
+    EXPECT_EQ(open_database_file(held(dir), kPersonFileName, refusing).outcome,
+              FileOpenOutcome::failed);
+  }
+}
+
+TEST(DatabaseFile, AFileWithoutWritePermissionIsOpenedForReading) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root writes a file whatever its permissions";
+  ScratchDirectory dir;
+  write_file(dir.file("rol$head.dta"), pattern_bytes(495));
+  fs::permissions(dir.file("rol$head.dta"), fs::perms::owner_read);
+  OpenedFile opened = open_database_file(held(dir), kHeaderFileName, real_file_system());
+  EXPECT_EQ(opened.outcome, FileOpenOutcome::opened_read_only);
+  EXPECT_TRUE(opened.file.write(0, pattern_bytes(495)));
+}
+
+TEST(DatabaseFile, AMissingFileIsMadeOnlyWhenAsked) {
+  ScratchDirectory dir;
+  EXPECT_EQ(open_database_file(held(dir), kPersonFileName, real_file_system(), false).outcome,
+            FileOpenOutcome::missing);
+  EXPECT_FALSE(fs::exists(dir.file("rol$pers.dta")));
+}
+
+// What is not a regular file is refused before it can be read or written:
+// a link is not followed (and what it names is neither made nor touched),
+// a FIFO is not waited on.
+TEST(DatabaseFile, OnlyARegularFileIsOpened) {
+  struct Case {
+    const char* name;
+    void (*make)(const ScratchDirectory& dir);
+  };
+  const Case cases[] = {
+      {"a link to a file outside",
+       [](const ScratchDirectory& dir) {
+         write_file(dir.file("outside"), pattern_bytes(600));
+         fs::create_symlink(dir.file("outside"), dir.file("rol$head.dta"));
+       }},
+      {"a link to nothing",
+       [](const ScratchDirectory& dir) {
+         fs::create_symlink(dir.file("outside"), dir.file("rol$head.dta"));
+       }},
+      {"a FIFO",
+       [](const ScratchDirectory& dir) {
+         ASSERT_EQ(::mkfifo(dir.file("rol$head.dta").c_str(), 0600), 0);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScratchDirectory dir;
+    c.make(dir);
+    const bool outside = fs::exists(dir.file("outside"));
+    OpenedFile opened = open_database_file(held(dir), kHeaderFileName, real_file_system());
+    EXPECT_EQ(opened.outcome, FileOpenOutcome::failed);
+    EXPECT_FALSE(opened.file.is_open());
+    EXPECT_EQ(fs::exists(dir.file("outside")), outside);
+    if (outside) EXPECT_EQ(file_bytes(dir.file("outside")), pattern_bytes(600));
+  }
 }
 
 }  // namespace

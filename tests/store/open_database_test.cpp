@@ -6,6 +6,8 @@
 
 #include "scratch_directory.h"
 #include "store/database_file.h"
+#include "store/header_layout.h"
+#include "support/file_size_limit.h"
 
 namespace {
 
@@ -96,6 +98,55 @@ TEST_F(OpenDatabaseTest, HeaderCountMustFitSixteenBits) {
     }
     close_database(db_);
   }
+}
+
+TEST_F(OpenDatabaseTest, PersonCountMustFitThirtyTwoBits) {
+  const std::vector<std::pair<std::uintmax_t, SizeCheck>> cases = {
+      {0xFFFFFFFFu, SizeCheck::accepted}, {0x100000000u, SizeCheck::too_many_persons}};
+  for (const auto& [records, outcome] : cases) {
+    SCOPED_TRACE(testing::Message() << records << " records");
+    write_file(header_path_, {});
+    write_file(person_path_, {});
+    std::filesystem::resize_file(person_path_, records * 170);  // sparse: costs no disk
+    open();
+    EXPECT_EQ(check_database_sizes(db_), outcome);
+    if (outcome == SizeCheck::accepted) EXPECT_TRUE(person_file_full(db_));
+    close_database(db_);
+  }
+}
+
+TEST_F(OpenDatabaseTest, AMissingPersonFileIsRejectedAfterTheHeaderChecks) {
+  std::vector<std::uint8_t> headers(2 * 495, 0);
+  write_file(header_path_, headers);
+  db_.header_file = open_database_file(header_path_).file;
+  EXPECT_FALSE(pages_name_entries(db_.header_file));
+  headers[495 + kHeaderPersonSlots.offset] = 1;
+  write_file(header_path_, headers);
+  EXPECT_TRUE(pages_name_entries(db_.header_file));
+  EXPECT_EQ(check_database_sizes(db_), SizeCheck::person_file_missing);
+  EXPECT_EQ(file_bytes(header_path_), headers) << "a rejected database is not written";
+  write_file(header_path_, std::vector<std::uint8_t>(496, 0));
+  EXPECT_EQ(check_database_sizes(db_), SizeCheck::header_size_wrong);
+}
+
+TEST_F(OpenDatabaseTest, RecordOneOfAReadOnlyDatabaseIsNotWritten) {
+  const auto headers = pattern_bytes(2 * 495);
+  open_with(headers, {});
+  db_.read_only = true;
+  EXPECT_EQ(check_database_sizes(db_), SizeCheck::accepted);
+  EXPECT_EQ(db_.header_count, 2);
+  EXPECT_EQ(file_bytes(header_path_), headers);
+}
+
+TEST_F(OpenDatabaseTest, ARecordOneThatCannotBeWrittenRejectsTheDatabase) {
+  open();
+  std::error_code error;
+  {
+    const FileSizeLimit full_disk(0);
+    EXPECT_EQ(check_database_sizes(db_, &error), SizeCheck::header_unwritable);
+  }
+  EXPECT_EQ(error, std::errc::file_too_large);
+  EXPECT_EQ(std::filesystem::file_size(header_path_), 0u);
 }
 
 TEST_F(OpenDatabaseTest, CloseClosesBothFiles) {

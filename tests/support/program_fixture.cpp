@@ -42,7 +42,7 @@ int ProgramFixture::start(const std::vector<int>& script, const std::vector<std:
   restore_setup();
   terminal_ = std::make_unique<ScriptedTerminal>(script);
   std::ostringstream out, err;
-  const int code = run_program(*terminal_, args, out, err);
+  const int code = run_program(*terminal_, args, out, err, *fs_);
   out_ = out.str();
   err_ = err.str();
   return code;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "store/file_system.h"
 #include "support/scripted_terminal.h"
 
 // Runs the whole program against a scripted terminal in a fresh temporary
@@ -25,6 +26,10 @@ class ProgramFixture : public ::testing::Test {
   // then shows what the user sees at that point.
   void run_until_waiting(const std::vector<int>& script,
                          const std::vector<std::string>& args = {});
+
+  // The runs that follow make every call on a database's files through `fs`,
+  // which must outlive them.
+  void use_file_system(FileSystem& fs) { fs_ = &fs; }
 
   const Screen& screen() const { return terminal_->last_screen(); }
   std::string row(int r) const { return row_text(screen(), r); }
@@ -48,6 +53,7 @@ class ProgramFixture : public ::testing::Test {
   std::filesystem::path setup_;  // the working directory before the first run
   std::filesystem::path old_dir_;
   std::unique_ptr<ScriptedTerminal> terminal_;
+  FileSystem* fs_ = &real_file_system();
   std::string out_;
   std::string err_;
 };
