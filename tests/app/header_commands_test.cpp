@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "console/keys.h"
+#include "support/file_size_limit.h"
 #include "support/program_fixture.h"
 #include "support/record_bytes.h"
 
@@ -110,6 +111,30 @@ TEST_F(HeaderCommandsTest, OutputWithoutAPageSendsNothingButSaysSo) {
   EXPECT_EQ(file_bytes("rorecout.txt"), "");
   run_until_waiting(plus(new_database(), {key::kEsc, 'o', 'x'}));
   for (int r = 1; r <= 25; ++r) EXPECT_EQ(row(r), row_text(before, r)) << r;
+}
+
+// On a full disk the page is not added, and the user is told why; the
+// header file keeps its whole records and the program goes on.
+TEST_F(HeaderCommandsTest, APageThatCannotBeAppendedIsNotAdded) {
+  make_dir("SMITH");
+  const std::string headers = concat({std::string(495, '\0'), page_1790("Town", {})});
+  write_file("SMITH/rol$head.dta", headers);
+  write_file("SMITH/rol$pers.dta", "");
+  const std::vector<int> add = keys({key::kDown, key::kDown, key::kEnter, 'a', key::kEnter, "Salem",
+                                     key::kTab, key::kTab, "ma", key::kF7});
+  {
+    const FileSizeLimit full_disk(headers.size());
+    run_until_waiting(add);
+  }
+  EXPECT_EQ(row(11, 16, 64), "The page could not be saved: the disk is full.  H");
+  EXPECT_EQ(bells(), 1);
+  EXPECT_EQ(header_file().size(), headers.size());
+  {
+    const FileSizeLimit full_disk(headers.size());
+    run_until_waiting(plus(add, {'x', key::kF7, 'n'}));
+  }
+  EXPECT_EQ(row(3, 12, 31), "Town" + std::string(16, ' '));
+  EXPECT_EQ(header_file(), headers);
 }
 
 }  // namespace

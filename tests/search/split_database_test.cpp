@@ -6,38 +6,20 @@
 
 #include "search_database.h"
 #include "store/database_file.h"
+#include "support/pass_through_file_system.h"
 
 namespace {
 
 namespace hf = header_field;
 
 // The system's file system, but writes fail from the n-th on.
-class FailingWrites : public FileSystem {
+class FailingWrites : public PassThroughFileSystem {
  public:
   explicit FailingWrites(int failing) : failing_(failing) {}
   std::error_code write(RecordFile& file, std::uint64_t offset,
                         std::span<const std::uint8_t> data) override {
     if (++writes_ >= failing_) return std::make_error_code(std::errc::io_error);
     return real_file_system().write(file, offset, data);
-  }
-  std::error_code truncate(RecordFile& file, std::uint64_t size) override {
-    return real_file_system().truncate(file, size);
-  }
-  bool sync(RecordFile& file) override { return real_file_system().sync(file); }
-  bool sync_directory(const DatabaseDirectory& d) override {
-    return real_file_system().sync_directory(d);
-  }
-  bool rename(const DatabaseDirectory& d, const std::string& f, const std::string& t) override {
-    return real_file_system().rename(d, f, t);
-  }
-  bool remove(const DatabaseDirectory& d, const std::string& name) override {
-    return real_file_system().remove(d, name);
-  }
-
- protected:
-  RecordFile open_file(const DatabaseDirectory& d, const std::string& name, RecordFile::Mode mode,
-                       std::error_code& error) override {
-    return real_file_system().open(d, name, mode, error);
   }
 
  private:

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "scratch_directory.h"
+#include "support/pass_through_file_system.h"
 
 namespace fs = std::filesystem;
 
@@ -99,38 +100,6 @@ TEST(DatabaseFile, NameTakenByADirectoryFails) {
 }  // namespace
 
 namespace {
-
-// A file system on which nothing may be written, as on a read-only medium:
-// every open that would write answers `refusal`.
-class WriteRefusingFileSystem final : public FileSystem {
- public:
-  explicit WriteRefusingFileSystem(std::errc refusal) : refusal_(refusal) {}
-  std::error_code write(RecordFile&, std::uint64_t, std::span<const std::uint8_t>) override {
-    return std::make_error_code(refusal_);
-  }
-  std::error_code truncate(RecordFile&, std::uint64_t) override {
-    return std::make_error_code(refusal_);
-  }
-  bool sync(RecordFile&) override { return false; }
-  bool sync_directory(const DatabaseDirectory&) override { return false; }
-  bool rename(const DatabaseDirectory&, const std::string&, const std::string&) override {
-    return false;
-  }
-  bool remove(const DatabaseDirectory&, const std::string&) override { return false; }
-
- protected:
-  RecordFile open_file(const DatabaseDirectory& directory, const std::string& name,
-                       RecordFile::Mode mode, std::error_code& error) override {
-    if (mode != RecordFile::Mode::read_only) {
-      error = std::make_error_code(refusal_);
-      return RecordFile();
-    }
-    return real_file_system().open(directory, name, mode, error);
-  }
-
- private:
-  std::errc refusal_;
-};
 
 DatabaseDirectory held(const ScratchDirectory& dir) {
   std::error_code error;

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "store/file_system.h"
+#include "support/pass_through_file_system.h"
 
 // The real file system, but step `fail_at` (counting every call from 0)
 // fails without doing anything, as a full disk or a failing device would.
@@ -11,7 +11,7 @@
 // it left on disk is all there is. A `fail_at` of -1 fails nothing and only
 // logs. Each step is logged as what it did ("write", "rename ro$tmphd
 // rol$head.dta", ...).
-class FaultyFileSystem final : public FileSystem {
+class FaultyFileSystem final : public PassThroughFileSystem {
  public:
   enum class Mode { once, crash };
   FaultyFileSystem(int fail_at, Mode mode) : fail_at_(fail_at), mode_(mode) {}
@@ -46,13 +46,12 @@ class FaultyFileSystem final : public FileSystem {
   RecordFile open_file(const DatabaseDirectory& directory, const std::string& name,
                        RecordFile::Mode mode, std::error_code& error) override {
     const char* verb = mode == RecordFile::Mode::create_new ? "create " : "open ";
-    if (step(verb + name)) return real().open(directory, name, mode, error);
+    if (step(verb + name)) return PassThroughFileSystem::open_file(directory, name, mode, error);
     error = failure();
     return RecordFile();
   }
 
  private:
-  static FileSystem& real() { return real_file_system(); }
   static std::error_code failure() { return std::make_error_code(std::errc::io_error); }
 
   // Whether this step may go ahead.

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <string>
+
+#include "store/file_system.h"
+
+// The real file system, call for call: a test double overrides only the
+// calls it changes.
+class PassThroughFileSystem : public FileSystem {
+ public:
+  std::error_code write(RecordFile& file, std::uint64_t offset,
+                        std::span<const std::uint8_t> data) override {
+    return real().write(file, offset, data);
+  }
+  std::error_code truncate(RecordFile& file, std::uint64_t size) override {
+    return real().truncate(file, size);
+  }
+  bool sync(RecordFile& file) override { return real().sync(file); }
+  bool sync_directory(const DatabaseDirectory& directory) override {
+    return real().sync_directory(directory);
+  }
+  bool rename(const DatabaseDirectory& directory, const std::string& from,
+              const std::string& to) override {
+    return real().rename(directory, from, to);
+  }
+  bool remove(const DatabaseDirectory& directory, const std::string& name) override {
+    return real().remove(directory, name);
+  }
+
+ protected:
+  RecordFile open_file(const DatabaseDirectory& directory, const std::string& name,
+                       RecordFile::Mode mode, std::error_code& error) override {
+    return real().open(directory, name, mode, error);
+  }
+
+  static FileSystem& real() { return real_file_system(); }
+};
+
+// A file system on which nothing may be written, as a read-only medium or
+// another user's files: every open that would write is refused with
+// `refusal`, and so is every write.
+class WriteRefusingFileSystem final : public PassThroughFileSystem {
+ public:
+  explicit WriteRefusingFileSystem(std::errc refusal) : refusal_(refusal) {}
+  std::error_code write(RecordFile&, std::uint64_t, std::span<const std::uint8_t>) override {
+    return std::make_error_code(refusal_);
+  }
+  std::error_code truncate(RecordFile&, std::uint64_t) override {
+    return std::make_error_code(refusal_);
+  }
+
+ protected:
+  RecordFile open_file(const DatabaseDirectory& directory, const std::string& name,
+                       RecordFile::Mode mode, std::error_code& error) override {
+    if (mode == RecordFile::Mode::read_only) {
+      return PassThroughFileSystem::open_file(directory, name, mode, error);
+    }
+    error = std::make_error_code(refusal_);
+    return RecordFile();
+  }
+
+ private:
+  std::errc refusal_;
+};
