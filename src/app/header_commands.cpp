@@ -26,12 +26,21 @@ void clear_scratch_header(Console& con, OpenDatabase& db) {
   }
 }
 
-// Appends the page that the header form left in record 1. A failed append
-// leaves the header file as it was.
-bool append_scratch_header(Console& con, OpenDatabase& db) {
+// Appends the page that the header form left in record 1. A record 1 that
+// holds no page of the year picked is what a failed write of the form
+// left: nothing is appended. A failed append leaves the header file as it
+// was.
+bool append_scratch_header(Console& con, OpenDatabase& db, int year) {
   const HeaderRecord added = read_header(db.header_file, 1);
   const auto n = static_cast<std::uint16_t>(db.header_count + 1);
-  if (const std::error_code error = write_header(db.header_file, n, added)) {
+  std::error_code error;
+  if (header_year(added) != year) {
+    error = std::make_error_code(db.header_file.unlinked() ? std::errc::no_such_file_or_directory
+                                                           : std::errc::io_error);
+  } else {
+    error = write_header(db.header_file, n, added);
+  }
+  if (error) {
     show_write_failure(con, "The page could not be saved: ", error);
     return false;
   }
@@ -64,9 +73,9 @@ bool add_header(Console& con, OpenDatabase& db, RememberedYear& remembered) {
   const std::uint16_t was_current = db.current_header;
   db.current_header = 1;
   const int picked = pick_year(con, remembered);
-  const bool saved = picked != -1 &&
-                     edit_header(con, db, census_years()[static_cast<std::size_t>(picked)].year) &&
-                     append_scratch_header(con, db);
+  const int year = picked == -1 ? 0 : census_years()[static_cast<std::size_t>(picked)].year;
+  const bool saved =
+      picked != -1 && edit_header(con, db, year) && append_scratch_header(con, db, year);
   if (!saved) db.current_header = was_current;
   clear_scratch_header(con, db);
   return saved;
