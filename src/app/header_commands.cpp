@@ -9,20 +9,13 @@
 #include "report/census_years.h"
 #include "schedules/headers/header_form.h"
 #include "store/header_file.h"
-#include "store/write_failure.h"
 
 namespace {
-// Says that a write of the header file failed, and why; the program goes
-// on.
-void show_write_failure(Console& con, const char* what, std::error_code error) {
-  show_notice(con, std::string("\a") + what + write_failure_reason(error) + ".  ");
-}
-
 // The scratch header zeroed once more; it is zeroed again at every open,
 // so a failure loses nothing.
 void clear_scratch_header(Console& con, OpenDatabase& db) {
   if (const std::error_code error = write_header(db.header_file, 1, db.empty_header)) {
-    show_write_failure(con, "The scratch header could not be cleared: ", error);
+    show_write_failure(con, "Record 1 could not be cleared", error);
   }
 }
 
@@ -41,7 +34,7 @@ bool append_scratch_header(Console& con, OpenDatabase& db, int year) {
     error = write_header(db.header_file, n, added);
   }
   if (error) {
-    show_write_failure(con, "The page could not be saved: ", error);
+    show_write_failure(con, "The page could not be saved", error);
     return false;
   }
   db.header_count = n;
@@ -99,7 +92,7 @@ bool enter_page_entries(Console& con, OpenDatabase& db, SchedulePages& pages) {
   }
   enter_census_persons(con, db, pages, *year, copy);
   if (const std::error_code error = write_header(db.header_file, db.current_header, copy)) {
-    show_write_failure(con, "The page's entries could not be saved: ", error);
+    show_write_failure(con, "The entries could not be saved", error);
     return true;
   }
   if (!headers_equal(read_header(db.header_file, db.current_header), copy)) {

@@ -126,7 +126,9 @@ TEST_F(HeaderCommandsTest, APageThatCannotBeAppendedIsNotAdded) {
     const FileSizeLimit full_disk(headers.size());
     run_until_waiting(add);
   }
-  EXPECT_EQ(row(11, 16, 64), "The page could not be saved: the disk is full.  H");
+  EXPECT_EQ(row(11, 9, 71),
+            "The page could not be saved: the disk is full." + std::string(17, ' '));
+  EXPECT_EQ(row(12, 9, 31), "Hit any key to continue");
   EXPECT_EQ(bells(), 1);
   EXPECT_EQ(header_file().size(), headers.size());
   {
