@@ -14,6 +14,6 @@ void show_write_failure(Console& con, std::string_view what, std::error_code err
 
 bool refused_as_read_only(Console& con, const OpenDatabase& db) {
   if (!db.read_only) return false;
-  show_notice(con, "\aThe database is read-only: it cannot be changed.  ");
+  show_notice(con, "\aThe database is read-only: it cannot be changed.\r\n");
   return true;
 }

@@ -72,7 +72,6 @@ class DatabaseOpenTest : public ProgramFixture {
   std::string files(const std::string& name) const {
     return file_bytes(name + "/rol$head.dta") + "|" + file_bytes(name + "/rol$pers.dta");
   }
-  std::string box() const { return row(11, 16, 64) + row(12, 16, 64); }
 };
 
 // Renamed behind the program's back, and another database put under its
@@ -158,8 +157,8 @@ TEST_F(DatabaseOpenTest, AReadOnlyDatabaseIsReadAndNeverWritten) {
   for (const int command : {int{'A'}, int{'M'}, key::kPgDn, int{'D'}}) {
     SCOPED_TRACE(command);
     run_until_waiting(then(choose("D1"), {command}));
-    EXPECT_EQ(box().substr(0, 73),
-              "The database is read-only: it cannot be changed.  Hit any key to continue");
+    EXPECT_EQ(row(11, 16, 63), "The database is read-only: it cannot be changed.");
+    EXPECT_EQ(row(12, 16, 38), "Hit any key to continue");
     EXPECT_EQ(files("D1"), before);
     run_until_waiting(then(choose("D1"), {command, key::kEsc}));
     EXPECT_EQ(district(), "Town 3" + std::string(14, ' '));
@@ -176,7 +175,7 @@ TEST_F(DatabaseOpenTest, FilesWithoutWritePermissionAreOpenedForReading) {
     fs::permissions(dir() / "D1" / file, fs::perms::owner_read);
   }
   run_until_waiting(then(choose("D1"), {'D'}));
-  EXPECT_EQ(box().substr(0, 25), "The database is read-only");
+  EXPECT_EQ(row(11, 16, 63), "The database is read-only: it cannot be changed.");
   EXPECT_EQ(files("D1"), before);
 }
 
