@@ -19,7 +19,7 @@ namespace {
 }
 
 // A missing file is made unless `create_missing` is false; it is then left
-// closed, for the size check to reject.
+// closed.
 RecordFile open_or_end(Console& con, OpenDatabase& db, const char* name, const std::string& path,
                        bool create_missing = true) {
   OpenedFile opened = open_database_file(db.directory, name, *db.fs, create_missing);
@@ -84,8 +84,10 @@ void open_database_files_or_end(Console& con, OpenDatabase& db, const DatabasePa
   db.header_file = open_or_end(con, db, kHeaderFileName, paths.header_path);
   // An empty person file made beside pages that name entries would show
   // them all empty: such a database is rejected instead.
-  db.person_file =
-      open_or_end(con, db, kPersonFileName, paths.person_path, !pages_name_entries(db.header_file));
+  db.person_file = open_or_end(con, db, kPersonFileName, paths.person_path, false);
+  if (!db.person_file.is_open() && !pages_name_entries(db.header_file)) {
+    db.person_file = open_or_end(con, db, kPersonFileName, paths.person_path);
+  }
 }
 
 std::optional<int> check_sizes_or_report(Console& con, OpenDatabase& db) {
