@@ -1,9 +1,6 @@
 #pragma once
 
-#include <string>
-
 #include "store/database_rewrite.h"
-#include "store/file_system.h"
 #include "store/open_database.h"
 
 // Writes both files of the open database anew without its current page: the
