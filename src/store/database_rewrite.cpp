@@ -1,41 +1,39 @@
 #include "store/database_rewrite.h"
 
+#include <array>
 #include <filesystem>
 
 #include "store/database_file.h"
 
 namespace {
 
-// The entries of each file of a rewrite. The old files are found as any
-// open finds them, ignoring case, so that each new file replaces the very
-// file the database was read from.
-struct RewriteNames {
-  explicit RewriteNames(const DatabaseDirectory& directory)
-      : header(directory.find_entry(kHeaderFileName)),
-        person(directory.find_entry(kPersonFileName)) {}
-
-  std::string new_header = kNewHeaderFileName, new_person = kNewPersonFileName,
-              ready = kNewFilesReadyName, header, person;
+// Each new file and the old file it replaces. The old files are found as
+// any open finds them, ignoring case, so that each new file replaces the
+// very file the database was read from.
+struct Replacement {
+  const char* new_name;
+  std::string old_name;
 };
+
+std::array<Replacement, 2> replacements(const DatabaseDirectory& directory) {
+  return {{{kNewHeaderFileName, directory.find_entry(kHeaderFileName)},
+           {kNewPersonFileName, directory.find_entry(kPersonFileName)}}};
+}
 
 // Renames each new file still there over its old file.
 bool finish_switch(const DatabaseDirectory& directory, FileSystem& fs) {
-  const RewriteNames names(directory);
   // The marker must be on the device before the first old file goes: a
   // crash after one rename must still find it.
   if (!fs.sync_directory(directory)) return false;
-  if (directory.has_entry(names.new_header) &&
-      !fs.rename(directory, names.new_header, names.header)) {
-    return false;
-  }
-  if (directory.has_entry(names.new_person) &&
-      !fs.rename(directory, names.new_person, names.person)) {
-    return false;
+  for (const Replacement& r : replacements(directory)) {
+    if (directory.has_entry(r.new_name) && !fs.rename(directory, r.new_name, r.old_name)) {
+      return false;
+    }
   }
   if (!fs.sync_directory(directory)) return false;
   // A marker left behind does no harm: with no new file beside it, the next
   // recovery only removes it.
-  if (fs.remove(directory, names.ready)) (void)fs.sync_directory(directory);
+  if (fs.remove(directory, kNewFilesReadyName)) (void)fs.sync_directory(directory);
   return true;
 }
 
@@ -99,10 +97,11 @@ bool DatabaseRewrite::mark_ready() {
 }
 
 bool DatabaseRewrite::switch_files() {
-  const RewriteNames names(directory_);
-  return fs_.rename(directory_, names.new_header, names.header) &&
-         fs_.rename(directory_, names.new_person, names.person) && fs_.sync_directory(directory_) &&
-         fs_.remove(directory_, names.ready) && fs_.sync_directory(directory_);
+  for (const Replacement& r : replacements(directory_)) {
+    if (!fs_.rename(directory_, r.new_name, r.old_name)) return false;
+  }
+  return fs_.sync_directory(directory_) && fs_.remove(directory_, kNewFilesReadyName) &&
+         fs_.sync_directory(directory_);
 }
 
 // A marker that could not be made for certain may be there all the same;
