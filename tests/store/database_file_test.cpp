@@ -170,7 +170,9 @@ TEST(DatabaseFile, OnlyARegularFileIsOpened) {
     EXPECT_EQ(opened.outcome, FileOpenOutcome::failed);
     EXPECT_FALSE(opened.file.is_open());
     EXPECT_EQ(fs::exists(dir.file("outside")), outside);
-    if (outside) EXPECT_EQ(file_bytes(dir.file("outside")), pattern_bytes(600));
+    if (outside) {
+      EXPECT_EQ(file_bytes(dir.file("outside")), pattern_bytes(600));
+    }
   }
 }
 

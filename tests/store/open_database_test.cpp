@@ -110,7 +110,9 @@ TEST_F(OpenDatabaseTest, PersonCountMustFitThirtyTwoBits) {
     std::filesystem::resize_file(person_path_, records * 170);  // sparse: costs no disk
     open();
     EXPECT_EQ(check_database_sizes(db_), outcome);
-    if (outcome == SizeCheck::accepted) EXPECT_TRUE(person_file_full(db_));
+    if (outcome == SizeCheck::accepted) {
+      EXPECT_TRUE(person_file_full(db_));
+    }
     close_database(db_);
   }
 }
