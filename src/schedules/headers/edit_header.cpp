@@ -8,6 +8,7 @@
 #include "console/field_editor.h"
 #include "console/form.h"
 #include "console/text_routines.h"
+#include "schedules/entry_notice.h"
 #include "schedules/headers/browser_key_help.h"
 #include "schedules/headers/header_form.h"
 #include "store/header_file.h"
@@ -67,6 +68,9 @@ bool edit_header(Console& con, OpenDatabase& db, int year) {
   finish(header);
   show_status_line(con, kBrowserKeyHelp);
   if (is_blank(header.state)) return false;
-  write_header(db.header_file, db.current_header, header);
+  if (const std::error_code error = write_header(db.header_file, db.current_header, header)) {
+    show_save_failure(con, "The header", error);
+    return false;
+  }
   return true;
 }

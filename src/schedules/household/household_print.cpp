@@ -67,7 +67,7 @@ void put_header_block(std::string& out, HeaderSpacing spacing, const HeaderRecor
 void put_household(std::string& out, const OpenDatabase& db, const HouseholdSchedule& s,
                    TextPage& page, const HeaderRecord& h) {
   const std::uint32_t slot = h.person_slots[0];
-  const PersonRecord household = slot != 0 ? read_person(db.person_file, slot) : PersonRecord{};
+  const PersonRecord household = read_person(db.person_file, slot).value_or(PersonRecord{});
   draw_household_page(s, page, household);
   const std::string side(1, static_cast<char>(kSide));
   for (int row = 1; row <= page.height; ++row) {

@@ -19,3 +19,7 @@ void append_row_image(std::string& out, const PopulationSchedule& s, const Perso
 // first column for the caller to reset.
 void draw_person_row(GridPage& grid, const PopulationSchedule& s, int index,
                      const PersonRecord& person);
+
+// Writes the row of an entry whose record could not be read into grid row
+// index + 1: empty, with the mark of an unreadable entry in its surname.
+void draw_unreadable_row(GridPage& grid, const PopulationSchedule& s, int index);

@@ -18,7 +18,7 @@ TEST(PageEntries, NewEntryPastTheLastRecordNumberIsRefused) {
   page.entries[0] = typed_person(kSchedule1850, {{'A', "SMITH"}, {'B', "John"}});
   page.entries[1] = typed_person(kSchedule1850, {{'B', "Mary"}});
 
-  EXPECT_EQ(store_page_entries(store.db(), kSchedule1850, page, header), 2);
+  EXPECT_EQ(store_page_entries(store.db(), kSchedule1850, page, header).refused, 2);
   EXPECT_EQ(store.db().person_count, std::numeric_limits<std::uint32_t>::max());
   EXPECT_EQ(header.person_slots[0], 0u);
   EXPECT_TRUE(store.person_file().empty());
