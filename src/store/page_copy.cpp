@@ -59,7 +59,12 @@ void PageCopy::copy_page(const RecordFile& source_headers, const RecordFile& sou
   HeaderBytes bytes;
   read_clamped_record(source_headers, n, bytes);
   HeaderRecord header = decode_header(bytes);
-  copy_entries(source_persons, header.person_slots.data(), entry_count(header));
+  const std::size_t count = entry_count(header);
+  copy_entries(source_persons, header.person_slots.data(), count);
+  // Slots after the first empty one name records of the source that were
+  // not copied: left in place they would name another page's records here.
+  std::fill(header.person_slots.begin() + static_cast<std::ptrdiff_t>(count),
+            header.person_slots.end(), 0u);
   bytes = encode_header(header);
   headers_.append(bytes.data(), bytes.size());
   ++headers_appended_;

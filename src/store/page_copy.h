@@ -25,7 +25,8 @@ class PageCopy {
   void append_empty_header();
 
   // Appends header n of `source_headers` (1 <= n <= its count) and the
-  // entries its slots name in `source_persons`. A slot past the last person
+  // entries its slots name in `source_persons`; its slots after the first
+  // empty one are cleared. A slot past the last person
   // record reads the last one, as every reader of the person file does.
   void copy_page(const RecordFile& source_headers, const RecordFile& source_persons,
                  std::uint16_t n);

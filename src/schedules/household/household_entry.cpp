@@ -117,7 +117,7 @@ int EntryForm::edit_count(const HouseholdField& f) {
 
 void EntryForm::show_name(const HouseholdField& f) {
   con.set_highlight();
-  con.write_at(screen_column(f), screen_row(f), stored_text(household, f));
+  con.write_glyphs_at(screen_column(f), screen_row(f), stored_text(household, f));
   con.set_normal();
 }
 

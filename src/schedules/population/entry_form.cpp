@@ -216,7 +216,7 @@ void EntryForm::reshow_name(int k) {
       k == kSurnameColumn ? upper_case(person.surname) : capitalize_words(person.other_names);
   const std::string_view text(field.data(), strnlen(field.data(), field.size()));
   con_.set_highlight();
-  con_.write_at(positions_[static_cast<std::size_t>(k)], screen_row(), text);
+  con_.write_glyphs_at(positions_[static_cast<std::size_t>(k)], screen_row(), text);
   con_.set_normal();
 }
 
