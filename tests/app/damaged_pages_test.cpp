@@ -88,7 +88,9 @@ TEST_F(DamagedPagesTest, ASlotPastTheEndIsMarkedAndNeverWritten) {
   open_and({});
   EXPECT_EQ(surname_on_row(1), padded("SMITH", 20));
   EXPECT_EQ(surname_on_row(2), padded("(unreadable)", 20));
-  open_and(keys({key::kPgDn, key::kF7}));
+  // Typing on the marked row only rings the bell.
+  open_and(keys({key::kPgDn, key::kDown, "xy", key::kTab, "z", key::kF7}));
+  EXPECT_EQ(bells(), 3);
   expect_files_unchanged();
   EXPECT_EQ(surname_on_row(2), padded("(unreadable)", 20));
 }
@@ -185,6 +187,7 @@ TEST_F(DamagedPagesTest, APageOfNoCensusYearIsShownWithoutEntries) {
     EXPECT_EQ(surname_on_row(1), padded("SMITH", 20));
     open_and(keys({'P', 'N'}));
     EXPECT_EQ(row(3, 12, 15), "Lynn");
+    EXPECT_EQ(row(7, 2, 79), std::string(78, ' '));  // no column letters of 1850 left
     expect_files_unchanged();
   }
 }

@@ -188,7 +188,7 @@ std::string_view kept_reason(EntryStanding standing) {
 // What is typed lives on the screen until the view moves, so the view
 // rectangle is grabbed back into the grid before it is shown from another
 // column. An entry that is not the page's own takes only the keys that
-// move.
+// move; a typed character rings the bell.
 int EntryForm::edit_column(int k) {
   const ColumnSpec& column = s_.columns[static_cast<std::size_t>(k)];
   if (column.scroll_offset != kKeepOffset) offset_ = column.scroll_offset;
@@ -199,7 +199,9 @@ int EntryForm::edit_column(int k) {
   if (standing != EntryStanding::own) {
     draw_label_bar(con_, kLabelRow, kept_reason(standing));
     con_.goto_xy(positions_[static_cast<std::size_t>(k)] - offset_, screen_row());
-    return con_.read_key();
+    const int key = con_.read_key();
+    if (key >= ' ' && key <= 255) con_.ring_bell();
+    return key;
   }
   draw_label_bar(con_, kLabelRow, column.description.substr(kDescriptionLead));
   const int key = edit_field(con_, positions_[static_cast<std::size_t>(k)] - offset_, screen_row(),
