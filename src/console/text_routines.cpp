@@ -25,7 +25,9 @@ std::size_t text_length(std::span<const char> field) {
   return static_cast<std::size_t>(std::find(field.begin(), field.end(), '\0') - field.begin());
 }
 
-std::span<char> text_of(std::span<char> field) { return field.first(text_length(field)); }
+std::span<char> text_of(std::span<char> field) {
+  return field.first(text_length(field));
+}
 
 std::size_t trimmed_length(std::span<const char> text) {
   std::size_t length = text.size();

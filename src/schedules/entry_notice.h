@@ -17,6 +17,6 @@ inline void show_entry_notice(Console& con, std::string_view text) {
 // Tells the user that `what` ("The entries", "The header") could not be
 // saved and why.
 inline void show_save_failure(Console& con, std::string_view what, std::error_code error) {
-  show_entry_notice(con, "\a" + std::string(what) + " could not be saved: " +
-                             write_failure_reason(error) + ".  ");
+  show_entry_notice(con, "\a" + std::string(what) +
+                             " could not be saved: " + write_failure_reason(error) + ".  ");
 }

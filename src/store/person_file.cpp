@@ -40,9 +40,8 @@ std::vector<std::optional<PersonRecord>> read_page_entries(const RecordFile& per
       continue;
     }
     run_bytes.resize(run * kPersonRecordSize);
-    const bool read =
-        person_file.read_at((header.person_slots[slot] - 1) * std::uint64_t{kPersonRecordSize},
-                            run_bytes);
+    const bool read = person_file.read_at(
+        (header.person_slots[slot] - 1) * std::uint64_t{kPersonRecordSize}, run_bytes);
     for (std::size_t i = 0; i < run; ++i) {
       PersonBytes bytes;
       std::memcpy(bytes.data(), run_bytes.data() + i * kPersonRecordSize, kPersonRecordSize);

@@ -26,8 +26,12 @@ RawHeader page(const std::string& year, const std::string& district) {
       .field(hf::kState, 2, "MA");
 }
 
-std::string smith(std::uint16_t header_no) { return entry_bytes(header_no, "SMITH", "S530", "John"); }
-std::string jones(std::uint16_t header_no) { return entry_bytes(header_no, "JONES", "J520", "Ann"); }
+std::string smith(std::uint16_t header_no) {
+  return entry_bytes(header_no, "SMITH", "S530", "John");
+}
+std::string jones(std::uint16_t header_no) {
+  return entry_bytes(header_no, "JONES", "J520", "Ann");
+}
 
 // An 1800 household of `header_no` with three tallies, in the bytes where
 // 1850 columns end (an age, a sex and a colour column's NUL).
@@ -62,7 +66,8 @@ class DamagedPagesTest : public ProgramFixture {
   }
   std::string surname_on_row(int entry) const { return row(kFirstRow + entry - 1, 2, 21); }
   std::string slots(int page_record) const {
-    return file_bytes("D/rol$head.dta").substr(static_cast<std::size_t>(page_record - 1) * 495 + 399, 12);
+    return file_bytes("D/rol$head.dta")
+        .substr(static_cast<std::size_t>(page_record - 1) * 495 + 399, 12);
   }
 
   std::string headers_before_;

@@ -13,8 +13,12 @@ struct InPlaceCase {
   const char* after;
 };
 
-const char* start_of(const char* text) { return text; }
-const char* start_of(std::span<char> field) { return field.data(); }
+const char* start_of(const char* text) {
+  return text;
+}
+const char* start_of(std::span<char> field) {
+  return field.data();
+}
 
 // Runs an in-place routine on a copy of `before` and checks that it answers
 // its own buffer.
@@ -62,7 +66,8 @@ TEST(TextRoutines, CapitalizeWords) {
 }
 
 TEST(TextRoutines, UpperCase) {
-  expect_in_place([](std::span<char> field) { return upper_case(field); }, {"new york 1850 \x81", "NEW YORK 1850 \x81"});
+  expect_in_place([](std::span<char> field) { return upper_case(field); },
+                  {"new york 1850 \x81", "NEW YORK 1850 \x81"});
 }
 
 TEST(TextRoutines, FillStringEndsWithNul) {

@@ -100,9 +100,9 @@ TEST(PersonIndex, CollectsTheEntriesOfTheFoundPagesInResultOrder) {
 // entry in the index: it is shown on the report page of the page it was
 // found on.
 TEST(PersonIndex, AnEntryShowsThePageItWasFoundOnWhateverItsHeaderNoSays) {
-  SearchDatabase data({RawHeader{}.slot(0, 1).slot(1, 2).bytes, RawHeader{}.slot(0, 3).bytes},
-                      {entry_bytes(0, "A", "", ""), entry_bytes(3, "B", "", ""),
-                       entry_bytes(2, "C", "", "")});
+  SearchDatabase data(
+      {RawHeader{}.slot(0, 1).slot(1, 2).bytes, RawHeader{}.slot(0, 3).bytes},
+      {entry_bytes(0, "A", "", ""), entry_bytes(3, "B", "", ""), entry_bytes(2, "C", "", "")});
   const std::vector<std::uint16_t> results{3, 2};
   const std::vector<std::uint16_t> positions{0, 0, 1, 0};
   std::vector<IndexEntry> entries = collect_index_entries(data.db(), results);

@@ -55,8 +55,8 @@ TEST_F(MergeDatabasesTest, OneDatabaseEnteredOutOfPageOrderIsRenumberedInPageOrd
 // records of the new database that belong to other pages.
 TEST_F(MergeDatabasesTest, StaleSlotsAfterTheFirstEmptyOneAreCleared) {
   const std::string a = make("A", {{"A1", {1, 0, 2}}, {"A2", {3, 4}}}, 4);
-  EXPECT_EQ(merge({a}), (std::vector<std::string>{"(empty)", "A1: 1=P1@2", "A2: 2=P3@3 3=P4@3",
-                                                  "persons: 3"}));
+  EXPECT_EQ(merge({a}),
+            (std::vector<std::string>{"(empty)", "A1: 1=P1@2", "A2: 2=P3@3 3=P4@3", "persons: 3"}));
   const std::vector<std::uint8_t> headers = file_bytes(header_file_path(dir_.file("NEW")));
   const HeaderBytes first_page = [&] {
     HeaderBytes bytes;

@@ -34,9 +34,9 @@ std::string_view text_of(std::span<char> slot) {
 void write_labels(Console& con, const HeaderForm& form, HeaderRecord& header) {
   con.set_highlight();
   for (const HeaderFormLine& line : form.lines) {
-    con.write_glyphs_at(kLabelColumn, line.row,
-                        std::string(label_of(line)) +
-                            std::string(text_of(header_field(header, line.field))));
+    con.write_glyphs_at(
+        kLabelColumn, line.row,
+        std::string(label_of(line)) + std::string(text_of(header_field(header, line.field))));
   }
 }
 

@@ -8,9 +8,9 @@
 #include "console/field_editor.h"
 #include "console/keys.h"
 #include "console/text_routines.h"
+#include "schedules/entry_notice.h"
 #include "schedules/population/page_entries.h"
 #include "schedules/population/person_columns.h"
-#include "schedules/entry_notice.h"
 #include "schedules/population/person_row.h"
 
 namespace {

@@ -86,7 +86,8 @@ StoreResult store_page_entries(OpenDatabase& db, const PopulationSchedule& s, Pa
       continue;
     }
     settle_surname(page.entries[i], remembered);
-    const std::error_code error = write_person(db.person_file, header.person_slots[i], page.entries[i]);
+    const std::error_code error =
+        write_person(db.person_file, header.person_slots[i], page.entries[i]);
     if (!result.error) result.error = error;
   }
   const std::size_t first_new = page.loaded;
