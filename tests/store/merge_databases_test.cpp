@@ -68,6 +68,14 @@ TEST_F(MergeDatabasesTest, StaleSlotsAfterTheFirstEmptyOneAreCleared) {
             (std::vector<std::uint32_t>{1, 0, 0}));
 }
 
+// A slot past the end of the source's person file has no entry to copy:
+// it is left out rather than filled with the source's last record.
+TEST_F(MergeDatabasesTest, SlotsPastTheEndOfTheSourceAreLeftOut) {
+  const std::string a = make("A", {{"A1", {1, 9, 2}}, {"A2", {7}}, {"A3", {3}}}, 3);
+  EXPECT_EQ(merge({a}), (std::vector<std::string>{"(empty)", "A1: 1=P1@2 2=P2@2", "A2:",
+                                                  "A3: 3=P3@4", "persons: 3"}));
+}
+
 TEST_F(MergeDatabasesTest, NothingMarkedGivesAnEmptyDatabase) {
   EXPECT_EQ(merge({}), (std::vector<std::string>{"(empty)", "persons: 0"}));
 }
