@@ -177,6 +177,18 @@ TEST_F(DamagedPagesTest, ControlBytesInTheHeaderAreShownAsGlyphs) {
   EXPECT_EQ(row(3, 37, 51), "County: Essex  ");
 }
 
+// The header form and its field editor show them so too, and Modify with
+// nothing typed gives the bytes back as they were.
+TEST_F(DamagedPagesTest, ControlBytesInTheHeaderFormAreShownAsGlyphs) {
+  make({page("1850", "Ab\n\r\b\a").bytes}, {});
+  open_and(keys({'M'}));
+  EXPECT_EQ(row(5, 2, 28), "District or Township Ab◙♪◘•");
+  EXPECT_EQ(bells(), 0);
+  open_and(keys({'M', key::kF7}));
+  EXPECT_EQ(bells(), 0);
+  expect_files_unchanged();
+}
+
 // A page of no census year (1890, or a year that is not one) is shown by
 // its header and a line that says why; paging goes on as before.
 TEST_F(DamagedPagesTest, APageOfNoCensusYearIsShownWithoutEntries) {
