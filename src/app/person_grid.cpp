@@ -11,6 +11,10 @@
 namespace {
 // Population pages are drawn on the grid; every later year counts as one.
 constexpr int kFirstGridYear = 1850;
+constexpr int kNoYearColumn = 3;
+constexpr int kNoYearRow = 9;
+constexpr const char* kNoCensusYearLine =
+    "This page belongs to no census year: its entries cannot be shown.";
 
 void draw_entry(Console& con, SchedulePages& pages, TextPage& installed, const CensusYear& year,
                 int index, const std::optional<PersonRecord>& entry) {

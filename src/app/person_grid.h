@@ -11,12 +11,7 @@
 // browser's arrow keys scroll. A household header without entries draws
 // nothing and leaves the installed page as it was. An entry whose record
 // cannot be read is drawn empty, marked in its surname. A header of no
-// census year (other than the empty header) gets kNoCensusYearLine in place
+// census year (other than the empty header) gets a line saying so in place
 // of its entries, and no page is installed.
-inline constexpr int kNoYearColumn = 3;
-inline constexpr int kNoYearRow = 9;
-inline constexpr const char* kNoCensusYearLine =
-    "This page belongs to no census year: its entries cannot be shown.";
-
 void show_all_people(Console& con, OpenDatabase& db, SchedulePages& pages, TextPage& installed,
                      const HeaderRecord& header);
