@@ -98,10 +98,10 @@ TEST(PersonIndex, CollectsTheEntriesOfTheFoundPagesInResultOrder) {
 
 // A damaged header_no (0, or the number of another page) does not move an
 // entry in the index: it is shown on the report page of the page it was
-// found on.
+// found on. A slot past the end of the person file (4) lists nothing.
 TEST(PersonIndex, AnEntryShowsThePageItWasFoundOnWhateverItsHeaderNoSays) {
   SearchDatabase data(
-      {RawHeader{}.slot(0, 1).slot(1, 2).bytes, RawHeader{}.slot(0, 3).bytes},
+      {RawHeader{}.slot(0, 1).slot(1, 2).slot(2, 4).bytes, RawHeader{}.slot(0, 3).bytes},
       {entry_bytes(0, "A", "", ""), entry_bytes(3, "B", "", ""), entry_bytes(2, "C", "", "")});
   const std::vector<std::uint16_t> results{3, 2};
   const std::vector<std::uint16_t> positions{0, 0, 1, 0};
