@@ -98,6 +98,11 @@ TEST_F(DamagedPagesTest, ASlotPastTheEndIsMarkedAndNeverWritten) {
   EXPECT_EQ(bells(), 3);
   expect_files_unchanged();
   EXPECT_EQ(surname_on_row(2), padded("(unreadable)", 20));
+  // The transcription marks it too, rather than repeating the last record.
+  open_and(keys({'O'}));
+  const std::string printed = file_bytes("rorecout.txt");
+  EXPECT_NE(printed.find("(unreadable)"), std::string::npos);
+  EXPECT_EQ(printed.find("JONES"), std::string::npos);
 }
 
 // A household page whose slot names no record of the file is not entered:
@@ -106,6 +111,8 @@ TEST_F(DamagedPagesTest, AnUnreadableHouseholdIsNotEntered) {
   make({page("1790", "Salem").slot(0, 4).bytes}, {smith(2)});
   open_and({});
   EXPECT_EQ(row(kFirstRow, 17, 28), "(unreadable)");
+  open_and(keys({'O'}));
+  EXPECT_NE(file_bytes("rorecout.txt").find("(unreadable)"), std::string::npos);
   open_and(keys({key::kPgDn}));
   EXPECT_EQ(row(11, 16, 60), "This page's household cannot be read: it is k");
   open_and(keys({key::kPgDn, key::kEnter, key::kF7}));

@@ -114,6 +114,10 @@ void draw_household(Console& con, ViewRect& view, const HouseholdSchedule& s, Te
 void draw_unreadable_household(Console& con, ViewRect& view, const HouseholdSchedule& s,
                                TextPage& page) {
   draw_household(con, view, s, page, PersonRecord{});
+  mark_unreadable_household(s, page);
+}
+
+void mark_unreadable_household(const HouseholdSchedule& s, TextPage& page) {
   for (const HouseholdField& field : s.fields) {
     if (field.kind == FieldKind::surname) {
       write_at(page, field.column, field.row, kUnreadableEntryMark);

@@ -84,7 +84,11 @@ void print_entries(std::string& out, const OpenDatabase& db, const PopulationSch
   for (const std::optional<PersonRecord>& person : read_page_entries(db.person_file, header)) {
     out += rule;
     row.clear();
-    append_row_image(row, s, person.value_or(PersonRecord{}), kSingleVertical);
+    if (person) {
+      append_row_image(row, s, *person, kSingleVertical);
+    } else {
+      row = unreadable_row_image(s, kSingleVertical);
+    }
     print_framed(out, row);
   }
 }

@@ -39,8 +39,12 @@ void draw_person_row(GridPage& grid, const PopulationSchedule& s, int index,
   put_row(grid, index, row_image(s, person, ' '));
 }
 
-void draw_unreadable_row(GridPage& grid, const PopulationSchedule& s, int index) {
-  std::string image = row_image(s, PersonRecord{}, ' ');
+std::string unreadable_row_image(const PopulationSchedule& s, char separator) {
+  std::string image = row_image(s, PersonRecord{}, separator);
   image.replace(0, kUnreadableEntryMark.size(), kUnreadableEntryMark);
-  put_row(grid, index, image);
+  return image;
+}
+
+void draw_unreadable_row(GridPage& grid, const PopulationSchedule& s, int index) {
+  put_row(grid, index, unreadable_row_image(s, ' '));
 }
