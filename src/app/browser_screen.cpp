@@ -32,10 +32,11 @@ std::string command_bar_text() {
   return text;
 }
 
-// A field shown left-aligned and padded to its width. The precision keeps
-// the read inside the field even where a damaged record lacks its NUL.
+// A field shown left-aligned and padded to its width, each byte as its
+// glyph. The precision keeps the read inside the field even where a damaged
+// record lacks its NUL.
 void write_field(Console& con, int column, int row, int width, const char* text) {
-  con.write_at(column, row, format_text("%-*.*s", width, width, text));
+  con.write_glyphs_at(column, row, format_text("%-*.*s", width, width, text));
 }
 }  // namespace
 

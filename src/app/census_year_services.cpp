@@ -13,8 +13,14 @@ void enter_census_persons(Console& con, OpenDatabase& db, SchedulePages& pages,
   }
 }
 
+namespace {
+// As wide as the strip's row: a page of no census year clears what the
+// page before it showed there.
+constexpr std::size_t kBlankStripWidth = 78;
+}  // namespace
+
 std::string census_column_strip(const CensusYear* year) {
-  if (year == nullptr) return {};
+  if (year == nullptr) return std::string(kBlankStripWidth, ' ');
   if (year->household != nullptr) return std::string(static_cast<std::size_t>(year->household->column_strip_length), ' ');
   return std::string(year->population->column_strip);
 }

@@ -15,5 +15,6 @@
 void enter_census_persons(Console& con, OpenDatabase& db, SchedulePages& pages,
                           const CensusYear& year, HeaderRecord& header_copy);
 
-// The strip of column letters over the year's rows; empty for no census year.
+// The strip of column letters over the year's rows; blank for no census
+// year.
 std::string census_column_strip(const CensusYear* year);

@@ -27,6 +27,11 @@ void Console::write_at(int column, int row, std::string_view text) {
   screen_.write(text);
 }
 
+void Console::write_glyphs_at(int column, int row, std::string_view text) {
+  screen_.goto_xy(column, row);
+  screen_.write_glyphs(text);
+}
+
 std::string format_text(const char* format, ...) {
   va_list args;
   va_start(args, format);

@@ -40,6 +40,8 @@ class Console {
 
   // Writing at a screen position (window-relative, as goto_xy).
   void write_at(int column, int row, std::string_view text);
+  // Record text at a screen position: every byte as its glyph.
+  void write_glyphs_at(int column, int row, std::string_view text);
   void write(std::string_view text) { screen_.write(text); }
   void write_plain(std::string_view text) { screen_.write_plain(text); }
   void goto_xy(int column, int row) { screen_.goto_xy(column, row); }

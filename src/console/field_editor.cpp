@@ -136,7 +136,7 @@ void LineEditor::redraw() {
   if (left_.size() + right_.size() > width_) right_.pop_back();
   std::string shown = text();
   shown.resize(width_, ' ');
-  con_.write_at(column_, row_, shown);
+  con_.write_glyphs_at(column_, row_, shown);
   con_.goto_xy(column_ + static_cast<int>(left_.size()), row_);
 }
 }  // namespace
@@ -149,12 +149,12 @@ int edit_field(Console& con, int column, int row, int width, std::span<char> buf
   con.goto_xy(column, row);
   const std::string shown = screen_text(con, width);
   con.set_box();
-  con.write_at(column, row, shown);
+  con.write_glyphs_at(column, row, shown);
   con.goto_xy(column, row);
   const int key = edit_text(con, buffer, width);
   pad(buffer, width);
   con.set_highlight();
-  con.write_at(column, row, std::string_view(buffer.data(), static_cast<std::size_t>(width)));
+  con.write_glyphs_at(column, row, std::string_view(buffer.data(), static_cast<std::size_t>(width)));
   con.set_normal();
   return key;
 }

@@ -26,6 +26,10 @@ void Screen::write(std::string_view text) { write_text(text, false); }
 
 void Screen::write_plain(std::string_view text) { write_text(text, true); }
 
+void Screen::write_glyphs(std::string_view text) {
+  for (const char c : text) put_char(static_cast<std::uint8_t>(c));
+}
+
 void Screen::write_text(std::string_view text, bool plain) {
   for (char c : text) {
     const auto ch = static_cast<std::uint8_t>(c);

@@ -44,6 +44,10 @@ class Screen {
   // Plain output, as a program's standard output reaches the console: like
   // write, but '\n' also returns to column 1.
   void write_plain(std::string_view text);
+  // Every byte drawn as its glyph, control bytes too: the way text read
+  // from a record is shown, so that what a damaged record holds can never
+  // move the cursor, ring or scroll. Wraps and scrolls as write does.
+  void write_glyphs(std::string_view text);
 
   void clear_window();
   void clear_to_end_of_line();

@@ -1,5 +1,6 @@
 #include "console/text_routines.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -19,43 +20,61 @@ char* fill_string(char* buffer, int count, char ch) {
   return buffer;
 }
 
-bool is_blank(const char* text) {
-  return text[std::strspn(text, " ")] == '\0';
+namespace {
+std::size_t text_length(std::span<const char> field) {
+  return static_cast<std::size_t>(std::find(field.begin(), field.end(), '\0') - field.begin());
 }
 
-char* trim_right_unless_blank(char* text) {
-  return is_blank(text) ? text : trim_right(text);
+std::span<char> text_of(std::span<char> field) {
+  return field.first(text_length(field));
 }
 
-char* left_justify(char* text) {
-  if (is_blank(text)) return text;
-  const std::size_t length = std::strlen(text);
-  const std::size_t lead = std::strspn(text, " ");
-  std::memmove(text, text + lead, length - lead);
-  std::memset(text + length - lead, ' ', lead);
-  return text;
+std::size_t trimmed_length(std::span<const char> text) {
+  std::size_t length = text.size();
+  while (length > 0 && text[length - 1] == ' ') --length;
+  return length;
+}
+}  // namespace
+
+bool is_blank(std::span<const char> field) {
+  const std::span<const char> text = field.first(text_length(field));
+  return std::all_of(text.begin(), text.end(), [](char c) { return c == ' '; });
 }
 
-char* capitalize_words(char* text) {
+std::span<char> trim_right_unless_blank(std::span<char> field) {
+  if (is_blank(field)) return field;
+  const std::span<char> text = text_of(field);
+  const std::size_t length = trimmed_length(text);
+  if (length < text.size()) field[length] = '\0';
+  return field;
+}
+
+std::span<char> left_justify(std::span<char> field) {
+  if (is_blank(field)) return field;
+  const std::span<char> text = text_of(field);
+  const auto lead = std::find_if(text.begin(), text.end(), [](char c) { return c != ' '; });
+  std::fill(std::rotate(text.begin(), lead, text.end()), text.end(), ' ');
+  return field;
+}
+
+std::span<char> capitalize_words(std::span<char> field) {
   bool word_start = true;
-  for (char* p = text; *p != '\0'; ++p) {
-    const char original = *p;
-    *p = word_start ? upper(original) : lower(original);
+  for (char& c : text_of(field)) {
+    const char original = c;
+    c = word_start ? upper(original) : lower(original);
     word_start = original == ' ';
   }
-  return text;
+  return field;
 }
 
 char* trim_right(char* text) {
-  std::size_t length = std::strlen(text);
-  while (length > 0 && text[length - 1] == ' ') --length;
-  text[length] = '\0';
+  text[trimmed_length(std::span<const char>(text, std::strlen(text)))] = '\0';
   return text;
 }
 
-char* upper_case(char* text) {
-  for (char* p = text; *p != '\0'; ++p) *p = upper(*p);
-  return text;
+std::span<char> upper_case(std::span<char> field) {
+  for (char& c : text_of(field)) c = upper(c);
+  return field;
 }
 
 bool split_at_width(int width, std::string& first, std::string& rest) {

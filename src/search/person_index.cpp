@@ -90,7 +90,13 @@ std::vector<IndexEntry> collect_index_entries(const OpenDatabase& db,
     const std::size_t count = slot_count(header);
     for (std::size_t slot = 0; slot < count; ++slot) {
       const std::uint32_t n = slot_at(header, slot);
-      entries.push_back(index_entry(n, persons.record(n, consecutive_run(header, slot, count))));
+      // A slot past the last record names no entry: it has no name to list.
+      if (n > db.person_count) continue;
+      IndexEntry entry = index_entry(n, persons.record(n, consecutive_run(header, slot, count)));
+      // The page that names the entry, not the header_no it holds: a
+      // damaged header_no must not send the reader to another page.
+      entry.header_no = h;
+      entries.push_back(entry);
     }
   }
   return entries;

@@ -12,7 +12,9 @@
 // order, with the number of the report page that transcribes its page.
 
 // The entries of the found headers, page by page in slot order, each read
-// once; not yet sorted.
+// once; not yet sorted. Each entry's header_no is the found header that
+// names it, whatever its record holds. A slot past the last person record
+// gives no entry.
 std::vector<IndexEntry> collect_index_entries(const OpenDatabase& db,
                                               std::span<const std::uint16_t> results);
 

@@ -10,7 +10,7 @@
 namespace {
 // The text as typed, or nothing when it is blank.
 std::string as_typed(const char* text) {
-  return is_blank(text) ? std::string() : std::string(text);
+  return is_blank(std::string_view(text)) ? std::string() : std::string(text);
 }
 
 // Trimmed and in lower case: the form of the criteria found inside a field.

@@ -13,11 +13,12 @@ namespace {
 constexpr std::size_t kWriteBlock = 1 << 20;
 
 // How many slots from `first` on name consecutive person records that all
-// lie in the file, so that they are read in one go.
+// lie in the file, so that they are read in one go; 0 when the first names
+// none of its records.
 std::size_t readable_run(const std::uint32_t* slots, std::size_t first, std::size_t count,
                          std::uint64_t person_count) {
   std::size_t end = first;
-  while (end < count && slots[end] <= person_count &&
+  while (end < count && slots[end] >= 1 && slots[end] <= person_count &&
          (end == first || slots[end] == slots[end - 1] + 1)) {
     ++end;
   }
@@ -59,33 +60,43 @@ void PageCopy::copy_page(const RecordFile& source_headers, const RecordFile& sou
   HeaderBytes bytes;
   read_clamped_record(source_headers, n, bytes);
   HeaderRecord header = decode_header(bytes);
-  copy_entries(source_persons, header.person_slots.data(), entry_count(header));
+  const std::size_t count =
+      copy_entries(source_persons, header.person_slots.data(), entry_count(header));
+  // Slots after the entries name records of the source that were not
+  // copied: left in place they would name another page's records here.
+  std::fill(header.person_slots.begin() + static_cast<std::ptrdiff_t>(count),
+            header.person_slots.end(), 0u);
   bytes = encode_header(header);
   headers_.append(bytes.data(), bytes.size());
   ++headers_appended_;
 }
 
 // Each entry is written as the person file's reader hands it out: its
-// reserved bytes zero, whatever the source held there.
-void PageCopy::copy_entries(const RecordFile& source_persons, std::uint32_t* slots,
-                            std::size_t count) {
+// reserved bytes zero, whatever the source held there. A slot that names
+// no record of the source has nothing to copy: it is left out and the
+// entries after it close up, so that no slot of the new database lies
+// outside its person file. Answers the number of entries copied.
+std::size_t PageCopy::copy_entries(const RecordFile& source_persons, std::uint32_t* slots,
+                                   std::size_t count) {
   const auto header_no = static_cast<std::uint16_t>(headers_appended_ + 1);
   const std::uint64_t person_count = count_records(source_persons, kPersonRecordSize);
+  std::size_t copied = 0;
   for (std::size_t slot = 0; slot < count;) {
-    const std::size_t run = std::max<std::size_t>(readable_run(slots, slot, count, person_count), 1);
-    const std::span run_bytes(persons_.extend(run * kPersonRecordSize), run * kPersonRecordSize);
-    if (run == 1) {
-      read_clamped_record(source_persons, slots[slot], run_bytes);
-    } else {
-      source_persons.read_at((slots[slot] - 1) * std::uint64_t{kPersonRecordSize}, run_bytes);
+    const std::size_t run = readable_run(slots, slot, count, person_count);
+    if (run == 0) {
+      ++slot;
+      continue;
     }
+    const std::span run_bytes(persons_.extend(run * kPersonRecordSize), run * kPersonRecordSize);
+    source_persons.read_at((slots[slot] - 1) * std::uint64_t{kPersonRecordSize}, run_bytes);
     for (std::size_t k = 0; k < run; ++k, ++slot) {
       std::uint8_t* person = run_bytes.data() + k * kPersonRecordSize;
       std::fill_n(person + kPersonReserved.offset, kPersonReserved.size, std::uint8_t{0});
       put_u16(person + kPersonHeaderNo.offset, header_no);
-      slots[slot] = ++persons_appended_;
+      slots[copied++] = ++persons_appended_;
     }
   }
+  return copied;
 }
 
 bool PageCopy::finish() {

@@ -25,8 +25,9 @@ class PageCopy {
   void append_empty_header();
 
   // Appends header n of `source_headers` (1 <= n <= its count) and the
-  // entries its slots name in `source_persons`. A slot past the last person
-  // record reads the last one, as every reader of the person file does.
+  // entries its slots name in `source_persons`, up to the first empty slot;
+  // the slots after them are cleared. A slot that names no record of the
+  // source (past its last) is left out, the entries after it closing up.
   void copy_page(const RecordFile& source_headers, const RecordFile& source_persons,
                  std::uint16_t n);
 
@@ -57,7 +58,8 @@ class PageCopy {
     bool ok_ = true;
   };
 
-  void copy_entries(const RecordFile& source_persons, std::uint32_t* slots, std::size_t count);
+  std::size_t copy_entries(const RecordFile& source_persons, std::uint32_t* slots,
+                           std::size_t count);
 
   Appender headers_;
   Appender persons_;

@@ -1,36 +1,51 @@
 #include "store/person_file.h"
 
-#include <algorithm>
 #include <cstring>
 
 #include "store/fixed_records.h"
 
-PersonRecord read_person(const RecordFile& person_file, std::uint32_t n) {
+namespace {
+// How many slots from `first` on name consecutive records, all in the file.
+std::size_t stored_run(const HeaderRecord& header, std::size_t first, std::size_t filled,
+                       std::uint64_t count) {
+  const auto stored = [&](std::uint32_t n) { return n >= 1 && n <= count; };
+  std::size_t run = 0;
+  while (first + run < filled && stored(header.person_slots[first + run]) &&
+         (run == 0 || header.person_slots[first + run] == header.person_slots[first] + run)) {
+    ++run;
+  }
+  return run;
+}
+}  // namespace
+
+std::optional<PersonRecord> read_person(const RecordFile& person_file, std::uint32_t n) {
+  if (n == 0 || n > count_records(person_file, kPersonRecordSize)) return std::nullopt;
   PersonBytes bytes;
-  read_clamped_record(person_file, n, bytes);
+  if (!person_file.read_at((n - 1) * std::uint64_t{kPersonRecordSize}, bytes)) return std::nullopt;
   return decode_person(bytes);
 }
 
-std::vector<PersonRecord> read_page_entries(const RecordFile& person_file,
-                                            const HeaderRecord& header) {
+std::vector<std::optional<PersonRecord>> read_page_entries(const RecordFile& person_file,
+                                                           const HeaderRecord& header) {
   const std::uint64_t count = count_records(person_file, kPersonRecordSize);
-  const auto clamped = [&](std::uint32_t n) {
-    return std::max<std::uint64_t>(std::min<std::uint64_t>(n, count), 1);
-  };
   const std::size_t filled = entry_count(header);
-  std::vector<PersonRecord> entries;
+  std::vector<std::optional<PersonRecord>> entries;
   entries.reserve(filled);
   std::vector<std::uint8_t> run_bytes;
   for (std::size_t slot = 0; slot < filled;) {
-    const std::uint64_t first = clamped(header.person_slots[slot]);
-    std::size_t run = 1;
-    while (slot + run < filled && clamped(header.person_slots[slot + run]) == first + run) ++run;
-    run_bytes.assign(run * kPersonRecordSize, 0);
-    if (count > 0) person_file.read_at((first - 1) * kPersonRecordSize, run_bytes);
+    const std::size_t run = stored_run(header, slot, filled, count);
+    if (run == 0) {
+      entries.emplace_back();
+      ++slot;
+      continue;
+    }
+    run_bytes.resize(run * kPersonRecordSize);
+    const bool read = person_file.read_at(
+        (header.person_slots[slot] - 1) * std::uint64_t{kPersonRecordSize}, run_bytes);
     for (std::size_t i = 0; i < run; ++i) {
       PersonBytes bytes;
       std::memcpy(bytes.data(), run_bytes.data() + i * kPersonRecordSize, kPersonRecordSize);
-      entries.push_back(decode_person(bytes));
+      entries.push_back(read ? std::optional(decode_person(bytes)) : std::nullopt);
     }
     slot += run;
   }

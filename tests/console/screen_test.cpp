@@ -40,6 +40,17 @@ TEST(Screen, ControlCharactersInsideWindow) {
   EXPECT_EQ(s.take_bells(), 0);
 }
 
+// Record text: the control bytes are glyphs like any other byte, and the
+// text still wraps at the window's edge.
+TEST(Screen, GlyphWritingDrawsControlBytesAsTheirGlyphs) {
+  Screen s;
+  s.set_window(10, 5, 14, 8);
+  s.write_glyphs("a\n\r\b\ab\x7F");
+  EXPECT_EQ(row_text(s, 5, 10, 14), "a◙♪◘•");
+  EXPECT_EQ(row_text(s, 6, 10, 11), "b⌂");
+  EXPECT_EQ(s.take_bells(), 0);
+}
+
 TEST(Screen, TextWrapsAndScrollsInsideWindowOnly) {
   Screen s;
   s.goto_xy(1, 1);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <span>
 #include <string>
 
 namespace {
@@ -12,26 +13,33 @@ struct InPlaceCase {
   const char* after;
 };
 
+const char* start_of(const char* text) {
+  return text;
+}
+const char* start_of(std::span<char> field) {
+  return field.data();
+}
+
 // Runs an in-place routine on a copy of `before` and checks that it answers
 // its own buffer.
 template <typename Routine>
 void expect_in_place(Routine routine, const InPlaceCase& c) {
   char buffer[32];
   std::strcpy(buffer, c.before);
-  EXPECT_EQ(routine(buffer), buffer);
+  EXPECT_EQ(start_of(routine(buffer)), buffer);
   EXPECT_STREQ(buffer, c.after) << "from \"" << c.before << "\"";
 }
 
 TEST(TextRoutines, TrimRight) {
   for (const InPlaceCase& c :
        {InPlaceCase{"ab  ", "ab"}, {" a b ", " a b"}, {"   ", ""}, {"", ""}, {"x", "x"}}) {
-    expect_in_place(trim_right, c);
+    expect_in_place([](char* text) { return trim_right(text); }, c);
   }
 }
 
 TEST(TextRoutines, TrimRightUnlessBlank) {
   for (const InPlaceCase& c : {InPlaceCase{"ab  ", "ab"}, {"   ", "   "}, {"", ""}}) {
-    expect_in_place(trim_right_unless_blank, c);
+    expect_in_place([](std::span<char> field) { return trim_right_unless_blank(field); }, c);
   }
 }
 
@@ -41,7 +49,7 @@ TEST(TextRoutines, LeftJustify) {
                                {"ab", "ab"},
                                {"    ", "    "},
                                {"", ""}}) {
-    expect_in_place(left_justify, c);
+    expect_in_place([](std::span<char> field) { return left_justify(field); }, c);
   }
 }
 
@@ -53,12 +61,13 @@ TEST(TextRoutines, CapitalizeWords) {
                                {"", ""},
                                {" x  yZ", " X  Yz"},
                                {"\x81X", "\x81x"}}) {
-    expect_in_place(capitalize_words, c);
+    expect_in_place([](std::span<char> field) { return capitalize_words(field); }, c);
   }
 }
 
 TEST(TextRoutines, UpperCase) {
-  expect_in_place(upper_case, {"new york 1850 \x81", "NEW YORK 1850 \x81"});
+  expect_in_place([](std::span<char> field) { return upper_case(field); },
+                  {"new york 1850 \x81", "NEW YORK 1850 \x81"});
 }
 
 TEST(TextRoutines, FillStringEndsWithNul) {
@@ -67,11 +76,37 @@ TEST(TextRoutines, FillStringEndsWithNul) {
   EXPECT_STREQ(buffer, "---");
 }
 
+// A damaged field holds no NUL: its text is all of its bytes, and the
+// bytes after the field (here "NY") are another field's.
+TEST(TextRoutines, AFieldWithoutItsNulEndsAtItsLastByte) {
+  struct Case {
+    const char* name;
+    std::span<char> (*routine)(std::span<char>);
+    const char* before;
+    const char* after;
+  };
+  const Case cases[] = {
+      {"left_justify", left_justify, "  essex", "essex  "},
+      {"capitalize_words", capitalize_words, "ESSEX  ", "Essex  "},
+      {"upper_case", upper_case, "essex  ", "ESSEX  "},
+      {"trim_right_unless_blank", trim_right_unless_blank, "essex  ", "essex\0 "},
+  };
+  for (const Case& c : cases) {
+    char bytes[] = "1234567NY";
+    std::memcpy(bytes, c.before, 7);
+    c.routine(std::span<char>(bytes, 7));
+    EXPECT_EQ(std::string(bytes, 9), std::string(c.after, 7) + "NY") << c.name;
+  }
+  char blank[] = "   NY";
+  EXPECT_TRUE(is_blank(std::span<const char>(blank, 3)));
+  EXPECT_FALSE(is_blank(std::span<const char>(blank, 4)));
+}
+
 TEST(TextRoutines, IsBlank) {
-  EXPECT_TRUE(is_blank(""));
-  EXPECT_TRUE(is_blank("   "));
-  EXPECT_FALSE(is_blank("  a "));
-  EXPECT_FALSE(is_blank("\t"));
+  EXPECT_TRUE(is_blank(std::string_view("")));
+  EXPECT_TRUE(is_blank(std::string_view("   ")));
+  EXPECT_FALSE(is_blank(std::string_view("  a ")));
+  EXPECT_FALSE(is_blank(std::string_view("\t")));
 }
 
 struct SplitCase {

@@ -96,6 +96,24 @@ TEST(PersonIndex, CollectsTheEntriesOfTheFoundPagesInResultOrder) {
   EXPECT_EQ(records, (std::vector<std::uint32_t>{3, 1, 2}));
 }
 
+// A damaged header_no (0, or the number of another page) does not move an
+// entry in the index: it is shown on the report page of the page it was
+// found on. A slot past the end of the person file (4) lists nothing.
+TEST(PersonIndex, AnEntryShowsThePageItWasFoundOnWhateverItsHeaderNoSays) {
+  SearchDatabase data(
+      {RawHeader{}.slot(0, 1).slot(1, 2).slot(2, 4).bytes, RawHeader{}.slot(0, 3).bytes},
+      {entry_bytes(0, "A", "", ""), entry_bytes(3, "B", "", ""), entry_bytes(2, "C", "", "")});
+  const std::vector<std::uint16_t> results{3, 2};
+  const std::vector<std::uint16_t> positions{0, 0, 1, 0};
+  std::vector<IndexEntry> entries = collect_index_entries(data.db(), results);
+  sort_index_entries(entries);
+  std::ostringstream out;
+  write_person_index(out, entries, positions);
+  EXPECT_EQ(out.str(), std::string("A") + std::string(14, ' ') + std::string(11, ' ') + "    2" +
+                           std::string(17, ' ') + "B" + std::string(25, ' ') + "    2" +
+                           std::string(17, ' ') + "C" + std::string(25, ' ') + "    1\r\n\f");
+}
+
 // Forty headers of one to three entries, the surnames repeating so that
 // runs of equal names cross the parts of the sort.
 SearchDatabase many_entries() {

@@ -53,6 +53,31 @@ TEST_F(MergeDatabasesTest, OneDatabaseEnteredOutOfPageOrderIsRenumberedInPageOrd
                                                   "persons: 6"}));
 }
 
+// Slots after the first empty one are stale: copied, they would name
+// records of the new database that belong to other pages.
+TEST_F(MergeDatabasesTest, StaleSlotsAfterTheFirstEmptyOneAreCleared) {
+  const std::string a = make("A", {{"A1", {1, 0, 2}}, {"A2", {3, 4}}}, 4);
+  EXPECT_EQ(merge({a}),
+            (std::vector<std::string>{"(empty)", "A1: 1=P1@2", "A2: 2=P3@3 3=P4@3", "persons: 3"}));
+  const std::vector<std::uint8_t> headers = file_bytes(header_file_path(dir_.file("NEW")));
+  const HeaderBytes first_page = [&] {
+    HeaderBytes bytes;
+    std::copy_n(headers.begin() + 495, bytes.size(), bytes.begin());
+    return bytes;
+  }();
+  const HeaderRecord page = decode_header(first_page);
+  EXPECT_EQ(std::vector<std::uint32_t>(page.person_slots.begin(), page.person_slots.begin() + 3),
+            (std::vector<std::uint32_t>{1, 0, 0}));
+}
+
+// A slot past the end of the source's person file has no entry to copy:
+// it is left out rather than filled with the source's last record.
+TEST_F(MergeDatabasesTest, SlotsPastTheEndOfTheSourceAreLeftOut) {
+  const std::string a = make("A", {{"A1", {1, 9, 2}}, {"A2", {7}}, {"A3", {3}}}, 3);
+  EXPECT_EQ(merge({a}), (std::vector<std::string>{"(empty)", "A1: 1=P1@2 2=P2@2", "A2:",
+                                                  "A3: 3=P3@4", "persons: 3"}));
+}
+
 TEST_F(MergeDatabasesTest, NothingMarkedGivesAnEmptyDatabase) {
   EXPECT_EQ(merge({}), (std::vector<std::string>{"(empty)", "persons: 0"}));
 }

@@ -35,12 +35,16 @@ class PersonFileTest : public testing::Test {
   RecordFile file_ = open_database_file(path_).file;
 };
 
-TEST_F(PersonFileTest, ReadClampsTheRecordNumber) {
+// A record the file does not hold is not another record: 0 and numbers past
+// the last read nothing, so that a damaged slot is never taken for the last
+// record and written through.
+TEST_F(PersonFileTest, ReadGivesOnlyTheRecordsTheFileHolds) {
   make_file(3);
-  const std::vector<std::pair<std::uint32_t, std::uint16_t>> cases = {
-      {0, 1}, {1, 1}, {3, 3}, {4, 3}, {std::numeric_limits<std::uint32_t>::max(), 3}};
+  const std::vector<std::pair<std::uint32_t, int>> cases = {
+      {0, -1}, {1, 1}, {3, 3}, {4, -1}, {std::numeric_limits<std::uint32_t>::max(), -1}};
   for (const auto& [n, record] : cases) {
-    EXPECT_EQ(read_person(file_, n).header_no, record) << "n = " << n;
+    const std::optional<PersonRecord> person = read_person(file_, n);
+    EXPECT_EQ(person ? person->header_no : -1, record) << "n = " << n;
   }
 }
 
@@ -50,29 +54,35 @@ TEST_F(PersonFileTest, PageEntriesReadAsEachSlotNamesThem) {
   make_file(6);
   struct Case {
     std::vector<std::uint32_t> slots;
-    std::vector<std::uint16_t> records;
+    std::vector<int> records;  // -1: the slot names no record of the file
   };
   const Case cases[] = {
       {{}, {}},
       {{2, 3, 4}, {2, 3, 4}},
       {{5, 1, 2, 6}, {5, 1, 2, 6}},
       {{4, 4, 3}, {4, 4, 3}},
-      {{6, 7, 9}, {6, 6, 6}},  // past the end reads the last record
-      {{1, 0, 3}, {1}},        // the first empty slot ends the page
+      {{5, 6, 7, 9}, {5, 6, -1, -1}},
+      {{7, 1, 2}, {-1, 1, 2}},
+      {{1, 0, 3}, {1}},  // the first empty slot ends the page
   };
   for (const Case& c : cases) {
     HeaderRecord header{};
     std::copy(c.slots.begin(), c.slots.end(), header.person_slots.begin());
-    const std::vector<PersonRecord> entries = read_page_entries(file_, header);
-    std::vector<std::uint16_t> read;
-    for (const PersonRecord& p : entries) read.push_back(p.header_no);
+    std::vector<int> read;
+    for (const std::optional<PersonRecord>& p : read_page_entries(file_, header)) {
+      read.push_back(p ? p->header_no : -1);
+    }
     EXPECT_EQ(read, c.records) << testing::PrintToString(c.slots);
   }
 }
 
-TEST_F(PersonFileTest, ReadOfAnEmptyFileIsZeros) {
-  EXPECT_EQ(encode_person(read_person(file_, 1)), PersonBytes{});
-  EXPECT_EQ(encode_person(read_person(file_, 5)), PersonBytes{});
+TEST_F(PersonFileTest, AnEmptyFileHoldsNoRecord) {
+  EXPECT_FALSE(read_person(file_, 1));
+  HeaderRecord header{};
+  header.person_slots[0] = 1;
+  const std::vector<std::optional<PersonRecord>> entries = read_page_entries(file_, header);
+  ASSERT_EQ(entries.size(), 1u);
+  EXPECT_FALSE(entries[0]);
 }
 
 TEST_F(PersonFileTest, WriteAcceptsOnlyExistingNumbersAndTheNextOne) {
@@ -92,7 +102,7 @@ TEST_F(PersonFileTest, WriteAcceptsOnlyExistingNumbersAndTheNextOne) {
               c.result == 0 ? std::error_code() : std::make_error_code(std::errc::invalid_argument));
     EXPECT_EQ(file_.size(), c.count_after * 170);
     if (c.result == 0) {
-      EXPECT_EQ(read_person(file_, c.n).header_no, 99);
+      EXPECT_EQ(read_person(file_, c.n)->header_no, 99);
     } else {
       EXPECT_EQ(file_bytes(path_), before);
     }
@@ -102,7 +112,7 @@ TEST_F(PersonFileTest, WriteAcceptsOnlyExistingNumbersAndTheNextOne) {
 TEST_F(PersonFileTest, FirstWriteToAnEmptyFileAppendsRecordOne) {
   EXPECT_FALSE(write_person(file_, 1, numbered_person(7)));
   EXPECT_EQ(file_.size(), 170u);
-  EXPECT_EQ(read_person(file_, 1).header_no, 7);
+  EXPECT_EQ(read_person(file_, 1)->header_no, 7);
 }
 
 // A disk that fills in the middle of an append takes part of the record;

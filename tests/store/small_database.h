@@ -43,7 +43,8 @@ inline void write_small_database(const std::string& directory, const std::vector
     std::strcpy(header.district, pages[p].district.c_str());
     for (std::size_t s = 0; s < pages[p].slots.size(); ++s) {
       header.person_slots[s] = pages[p].slots[s];
-      owner[pages[p].slots[s]] = static_cast<std::uint16_t>(p + 2);
+      // A damaged page may name records the file does not hold.
+      if (pages[p].slots[s] <= persons) owner[pages[p].slots[s]] = static_cast<std::uint16_t>(p + 2);
     }
     const HeaderBytes bytes = encode_header(header);
     headers.insert(headers.end(), bytes.begin(), bytes.end());

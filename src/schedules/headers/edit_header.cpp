@@ -8,6 +8,7 @@
 #include "console/field_editor.h"
 #include "console/form.h"
 #include "console/text_routines.h"
+#include "schedules/entry_notice.h"
 #include "schedules/headers/browser_key_help.h"
 #include "schedules/headers/header_form.h"
 #include "store/header_file.h"
@@ -33,8 +34,9 @@ std::string_view text_of(std::span<char> slot) {
 void write_labels(Console& con, const HeaderForm& form, HeaderRecord& header) {
   con.set_highlight();
   for (const HeaderFormLine& line : form.lines) {
-    con.write_at(kLabelColumn, line.row,
-                 std::string(label_of(line)) + std::string(text_of(header_field(header, line.field))));
+    con.write_glyphs_at(
+        kLabelColumn, line.row,
+        std::string(label_of(line)) + std::string(text_of(header_field(header, line.field))));
   }
 }
 
@@ -67,6 +69,9 @@ bool edit_header(Console& con, OpenDatabase& db, int year) {
   finish(header);
   show_status_line(con, kBrowserKeyHelp);
   if (is_blank(header.state)) return false;
-  write_header(db.header_file, db.current_header, header);
+  if (const std::error_code error = write_header(db.header_file, db.current_header, header)) {
+    show_save_failure(con, "The header", error);
+    return false;
+  }
   return true;
 }

@@ -1,14 +1,17 @@
 #include "schedules/household/household_entry.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "console/bars.h"
 #include "console/field_editor.h"
 #include "console/keys.h"
-#include "console/message_box.h"
 #include "console/text_routines.h"
+#include "schedules/entry_notice.h"
 #include "schedules/household/household_field.h"
 #include "schedules/household/household_page.h"
 #include "store/person_file.h"
@@ -20,15 +23,33 @@ constexpr int kLabelRow = 6;
 constexpr int kColumnStripRow = 7;
 constexpr int kCountWidth = 2;
 
-// The one household of the header. A header without one gets a new record
-// number at once, before anything is typed, so that the caller holds the
-// slot even though the record is written only when the form ends.
-PersonRecord find_household(OpenDatabase& db, std::uint32_t& slot) {
-  if (slot != 0) return read_person(db.person_file, slot);
-  PersonRecord household{};
-  household.header_no = db.current_header;
-  slot = ++db.person_count;
-  return household;
+// Why the header's household cannot be entered on this page, or nothing
+// when it can: a household that was not read, or is another page's, is
+// not this page's to rewrite.
+std::string_view household_kept(const std::optional<PersonRecord>& household,
+                                std::uint16_t page_header) {
+  if (!household) return "\aThis page's household cannot be read: it is kept as it is.  ";
+  if (household->header_no != page_header) {
+    return "\aThis page's household belongs to another page: it is kept as it is.  ";
+  }
+  return {};
+}
+
+// A new household is written as the record after the last; only once it is
+// written does the header's slot name it and the person count grow.
+std::error_code store_household(OpenDatabase& db, HeaderRecord& header,
+                                const PersonRecord& household) {
+  std::uint32_t& slot = header.person_slots[0];
+  const std::uint32_t number = slot != 0 ? slot : db.person_count + 1;
+  if (const std::error_code error = write_person(db.person_file, number, household)) return error;
+  if (slot == 0) {
+    slot = number;
+    ++db.person_count;
+  }
+  // A household page names one record: stale slots after it must not come
+  // back as entries.
+  std::fill(header.person_slots.begin() + 1, header.person_slots.end(), 0u);
+  return {};
 }
 
 // The number at the start of a count's text: leading spaces skipped, then
@@ -96,7 +117,7 @@ int EntryForm::edit_count(const HouseholdField& f) {
 
 void EntryForm::show_name(const HouseholdField& f) {
   con.set_highlight();
-  con.write_at(screen_column(f), screen_row(f), stored_text(household, f));
+  con.write_glyphs_at(screen_column(f), screen_row(f), stored_text(household, f));
   con.set_normal();
 }
 
@@ -171,17 +192,27 @@ void enter_persons(Console& con, OpenDatabase& db, ViewRect& view, const Househo
                    TextPage& page, HeaderRecord& header) {
   set_view_rect(view, 2, 8, 79, 19);
   con.write_at(2, kColumnStripRow, std::string(78, ' '));
-  std::uint32_t& slot = header.person_slots[0];
+  const std::uint32_t slot = header.person_slots[0];
   if (slot == 0 && person_file_full(db)) {
-    show_message_box(con, 15, 10, 65, 13, con.colours().box,
-                     {kPersonFileFullMessage, "Hit any key to continue"});
+    show_entry_notice(con, kPersonFileFullMessage);
     return;
   }
-  PersonRecord household = find_household(db, slot);
+  PersonRecord household{};
+  household.header_no = db.current_header;
+  if (slot != 0) {
+    const std::optional<PersonRecord> stored = read_person(db.person_file, slot);
+    if (const std::string_view kept = household_kept(stored, db.current_header); !kept.empty()) {
+      show_entry_notice(con, kept);
+      return;
+    }
+    household = *stored;
+  }
   draw_household(con, view, s, page, household);
   show_page(con, view, page, 2, 1);
   show_status_line(con, s.status_line);
   EntryForm form{con, view, s, page, household};
   run_fields(form);
-  write_person(db.person_file, slot, household);
+  if (const std::error_code error = store_household(db, header, household)) {
+    show_save_failure(con, "The entries", error);
+  }
 }

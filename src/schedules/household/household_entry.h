@@ -6,11 +6,13 @@
 #include "store/header_record.h"
 #include "store/open_database.h"
 
-// The household entry form of the header's year, run until F7. A header
-// without a household gets one at once: the next person record number goes
-// into slot 0 of `header` and person_count is raised before anything is
-// typed; the record itself is written (appended or rewritten) when the user
-// leaves with F7. The header is the caller's to write back.
+// The household entry form of the header's year, run until F7, when the
+// household is written: rewritten in place, or, for a header without one,
+// appended, and only then named by slot 0 of `header` and counted in
+// person_count; the slots after it are cleared. A write that fails is
+// reported in a message box and changes no slot. A household whose record
+// cannot be read or belongs to another page is not entered: a notice says
+// so. The header is the caller's to write back.
 //
 // ENTER and TAB move to the next field, SHIFT-TAB to the previous one, both
 // around the ends; a form in sections shows each section's part of the page

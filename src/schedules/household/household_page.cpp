@@ -9,6 +9,7 @@
 
 #include "console/made_once.h"
 #include "schedules/household/household_field.h"
+#include "schedules/unreadable_entry.h"
 
 namespace {
 
@@ -108,6 +109,20 @@ void draw_household(Console& con, ViewRect& view, const HouseholdSchedule& s, Te
     set_view_rect(view, 2, 8, 79, 19);
   }
   draw_household_page(s, page, person);
+}
+
+void draw_unreadable_household(Console& con, ViewRect& view, const HouseholdSchedule& s,
+                               TextPage& page) {
+  draw_household(con, view, s, page, PersonRecord{});
+  mark_unreadable_household(s, page);
+}
+
+void mark_unreadable_household(const HouseholdSchedule& s, TextPage& page) {
+  for (const HouseholdField& field : s.fields) {
+    if (field.kind == FieldKind::surname) {
+      write_at(page, field.column, field.row, kUnreadableEntryMark);
+    }
+  }
 }
 
 void draw_household_page(const HouseholdSchedule& s, TextPage& page, const PersonRecord& person) {

@@ -12,6 +12,13 @@
 void draw_household(Console& con, ViewRect& view, const HouseholdSchedule& s, TextPage& page,
                     const PersonRecord& person);
 
+// The same for a household whose record could not be read: the form empty,
+// the mark of an unreadable entry in its surname.
+void draw_unreadable_household(Console& con, ViewRect& view, const HouseholdSchedule& s,
+                               TextPage& page);
+// The mark of an unreadable household written into a drawn page.
+void mark_unreadable_household(const HouseholdSchedule& s, TextPage& page);
+
 // The drawing alone, into a page that exists: every cell cleared, then the
 // labels and boxes, the texts and every count that is not 0.
 void draw_household_page(const HouseholdSchedule& s, TextPage& page, const PersonRecord& person);

@@ -1,5 +1,6 @@
 #include "schedules/household/household_print.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -67,8 +68,10 @@ void put_header_block(std::string& out, HeaderSpacing spacing, const HeaderRecor
 void put_household(std::string& out, const OpenDatabase& db, const HouseholdSchedule& s,
                    TextPage& page, const HeaderRecord& h) {
   const std::uint32_t slot = h.person_slots[0];
-  const PersonRecord household = slot != 0 ? read_person(db.person_file, slot) : PersonRecord{};
-  draw_household_page(s, page, household);
+  const std::optional<PersonRecord> household =
+      slot != 0 ? read_person(db.person_file, slot) : PersonRecord{};
+  draw_household_page(s, page, household.value_or(PersonRecord{}));
+  if (!household) mark_unreadable_household(s, page);
   const std::string side(1, static_cast<char>(kSide));
   for (int row = 1; row <= page.height; ++row) {
     for (const int column : {1, kHouseholdPageWidth}) {

@@ -1,12 +1,14 @@
 #include "schedules/population/entry_form.h"
 
+#include <cstring>
+#include <string_view>
 #include <vector>
 
 #include "console/bars.h"
 #include "console/field_editor.h"
 #include "console/keys.h"
-#include "console/message_box.h"
 #include "console/text_routines.h"
+#include "schedules/entry_notice.h"
 #include "schedules/population/page_entries.h"
 #include "schedules/population/person_columns.h"
 #include "schedules/population/person_row.h"
@@ -87,7 +89,11 @@ void EntryForm::set_up() {
   set_view_rect(view_, 2, kFirstGridScreenRow, 79, kFirstGridScreenRow + kVisibleRows - 1);
   show_strip();
   for (std::size_t i = 0; i < page_.loaded; ++i) {
-    draw_person_row(grid_, s_, static_cast<int>(i), page_.entries[i]);
+    if (page_.standing[i] == EntryStanding::unreadable) {
+      draw_unreadable_row(grid_, s_, static_cast<int>(i));
+    } else {
+      draw_person_row(grid_, s_, static_cast<int>(i), page_.entries[i]);
+    }
   }
   set_grid_position(grid_, 1, 1);
   show_grid(con_, view_, grid_, 1, 1);
@@ -163,15 +169,40 @@ void EntryForm::act_on_column() {
   }
 }
 
+// Why an entry that is not the page's own cannot be edited, on its label
+// bar.
+std::string_view kept_reason(EntryStanding standing) {
+  switch (standing) {
+    case EntryStanding::unreadable:
+      return "This entry's record cannot be read: it is kept as it is";
+    case EntryStanding::foreign:
+      return "This entry's record belongs to another page: it is kept as it is";
+    case EntryStanding::repeated:
+      return "This entry repeats an entry above: it is kept as it is";
+    case EntryStanding::own:
+      break;
+  }
+  return {};
+}
+
 // What is typed lives on the screen until the view moves, so the view
 // rectangle is grabbed back into the grid before it is shown from another
-// column.
+// column. An entry that is not the page's own takes only the keys that
+// move; a typed character rings the bell.
 int EntryForm::edit_column(int k) {
   const ColumnSpec& column = s_.columns[static_cast<std::size_t>(k)];
   if (column.scroll_offset != kKeepOffset) offset_ = column.scroll_offset;
   show_strip();
   grab_grid_from_screen(con_, view_, grid_);
   set_grid_column(con_, view_, grid_, offset_ + 1);
+  const EntryStanding standing = page_.standing[static_cast<std::size_t>(entry_)];
+  if (standing != EntryStanding::own) {
+    draw_label_bar(con_, kLabelRow, kept_reason(standing));
+    con_.goto_xy(positions_[static_cast<std::size_t>(k)] - offset_, screen_row());
+    const int key = con_.read_key();
+    if (key >= ' ' && key <= 255) con_.ring_bell();
+    return key;
+  }
   draw_label_bar(con_, kLabelRow, column.description.substr(kDescriptionLead));
   const int key = edit_field(con_, positions_[static_cast<std::size_t>(k)] - offset_, screen_row(),
                              column.width, column_field(entry(), column));
@@ -183,10 +214,11 @@ int EntryForm::edit_column(int k) {
 void EntryForm::reshow_name(int k) {
   if (k != kSurnameColumn && k != kOtherNamesColumn) return;
   PersonRecord& person = entry();
-  const char* text =
+  const std::span<char> field =
       k == kSurnameColumn ? upper_case(person.surname) : capitalize_words(person.other_names);
+  const std::string_view text(field.data(), strnlen(field.data(), field.size()));
   con_.set_highlight();
-  con_.write_at(positions_[static_cast<std::size_t>(k)], screen_row(), text);
+  con_.write_glyphs_at(positions_[static_cast<std::size_t>(k)], screen_row(), text);
   con_.set_normal();
 }
 
@@ -197,10 +229,9 @@ void EntryForm::show_strip() {
 }
 
 void EntryForm::finish() {
-  if (store_page_entries(db_, s_, page_, header_) == 0) return;
-  show_message_box(
-      con_, 15, 10, 65, 13, con_.colours().box,
-      {kPersonFileFullMessage, "Hit any key to continue"});
+  const StoreResult result = store_page_entries(db_, s_, page_, header_);
+  if (result.error) show_save_failure(con_, "The entries", result.error);
+  if (result.refused > 0) show_entry_notice(con_, kPersonFileFullMessage);
 }
 }  // namespace
 

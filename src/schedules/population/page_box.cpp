@@ -81,10 +81,14 @@ void print_entries(std::string& out, const OpenDatabase& db, const PopulationSch
                    const HeaderRecord& header) {
   const std::string rule = column_rule(s, kPersonTop);
   std::string row;
-  for (const PersonRecord& person : read_page_entries(db.person_file, header)) {
+  for (const std::optional<PersonRecord>& person : read_page_entries(db.person_file, header)) {
     out += rule;
     row.clear();
-    append_row_image(row, s, person, kSingleVertical);
+    if (person) {
+      append_row_image(row, s, *person, kSingleVertical);
+    } else {
+      row = unreadable_row_image(s, kSingleVertical);
+    }
     print_framed(out, row);
   }
 }

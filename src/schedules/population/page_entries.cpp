@@ -1,6 +1,8 @@
 #include "schedules/population/page_entries.h"
 
+#include <algorithm>
 #include <cstring>
+#include <optional>
 
 #include "console/text_routines.h"
 #include "schedules/population/person_columns.h"
@@ -14,21 +16,41 @@ bool has_no_name(const PersonRecord& person) {
   return is_blank(person.surname) && is_blank(person.other_names);
 }
 
-// Closes up the loaded entries over those left without a name; each entry
-// keeps its slot value as it moves up.
+// Closes up the loaded entries over the page's own that were left without
+// a name; each entry keeps its slot value and standing as it moves up, and
+// the slots after the last are cleared.
 void remove_nameless_entries(PageEntries& page, HeaderRecord& header) {
   std::size_t kept = 0;
   for (std::size_t i = 0; i < page.loaded; ++i) {
-    if (has_no_name(page.entries[i])) continue;
+    if (page.standing[i] == EntryStanding::own && has_no_name(page.entries[i])) continue;
     page.entries[kept] = page.entries[i];
+    page.standing[kept] = page.standing[i];
     header.person_slots[kept] = header.person_slots[i];
     ++kept;
   }
-  for (std::size_t i = kept; i < page.loaded; ++i) {
-    page.entries[i] = PersonRecord{};
+  for (std::size_t i = kept; i < page.entries.size(); ++i) {
+    if (i < page.loaded) page.entries[i] = PersonRecord{};
+    page.standing[i] = EntryStanding::own;
     header.person_slots[i] = 0;
   }
   page.loaded = kept;
+}
+
+EntryStanding standing_of(const std::optional<PersonRecord>& person, const HeaderRecord& header,
+                          std::size_t slot, std::uint16_t page_header) {
+  if (!person) return EntryStanding::unreadable;
+  if (person->header_no != page_header) return EntryStanding::foreign;
+  const auto first = header.person_slots.begin();
+  const auto named = first + static_cast<std::ptrdiff_t>(slot);
+  if (std::find(first, named, *named) != named) return EntryStanding::repeated;
+  return EntryStanding::own;
+}
+
+// The surname as it can be given to another entry: never past its field,
+// even where a damaged record holds no NUL.
+std::string surname_of(const PersonRecord& person) {
+  constexpr std::size_t kSurnameWidth = kPersonSurname.size - 1;
+  return std::string(field_text(person.surname).substr(0, kSurnameWidth));
 }
 
 // The ditto rule of the census pages: a blank surname repeats the one
@@ -37,47 +59,54 @@ void settle_surname(PersonRecord& person, std::string& remembered) {
   if (is_blank(person.surname)) {
     std::memcpy(person.surname, remembered.c_str(), remembered.size() + 1);
   }
-  remembered = person.surname;
+  remembered = surname_of(person);
   soundex_code(person.surname, person.soundex);
 }
 }  // namespace
 
 PageEntries load_page_entries(const OpenDatabase& db, const HeaderRecord& header) {
   PageEntries page;
-  for (const std::uint32_t slot : header.person_slots) {
-    if (slot == 0) break;
-    page.entries[page.loaded++] = read_person(db.person_file, slot);
+  for (const std::optional<PersonRecord>& person : read_page_entries(db.person_file, header)) {
+    page.standing[page.loaded] = standing_of(person, header, page.loaded, db.current_header);
+    page.entries[page.loaded++] = person.value_or(PersonRecord{});
   }
-  constexpr std::size_t kSurnameWidth = kPersonSurname.size - 1;
-  page.remembered_surname = field_text(page.entries[0].surname).substr(0, kSurnameWidth);
+  page.remembered_surname = surname_of(page.entries[0]);
   return page;
 }
 
-int store_page_entries(OpenDatabase& db, const PopulationSchedule& s, PageEntries& page,
-                       HeaderRecord& header) {
+StoreResult store_page_entries(OpenDatabase& db, const PopulationSchedule& s, PageEntries& page,
+                               HeaderRecord& header) {
   for (PersonRecord& person : page.entries) finish_columns(s, person);
   remove_nameless_entries(page, header);
+  StoreResult result;
   std::string remembered = page.remembered_surname;
   for (std::size_t i = 0; i < page.loaded; ++i) {
+    if (page.standing[i] != EntryStanding::own) {
+      if (!is_blank(page.entries[i].surname)) remembered = surname_of(page.entries[i]);
+      continue;
+    }
     settle_surname(page.entries[i], remembered);
-    write_person(db.person_file, header.person_slots[i], page.entries[i]);
+    const std::error_code error =
+        write_person(db.person_file, header.person_slots[i], page.entries[i]);
+    if (!result.error) result.error = error;
   }
-  int refused = 0;
   const std::size_t first_new = page.loaded;
   for (std::size_t place = first_new; place < page.entries.size(); ++place) {
     PersonRecord& person = page.entries[place];
     if (has_no_name(person)) continue;
     if (person_file_full(db)) {
-      ++refused;
+      ++result.refused;
       continue;
     }
     const std::uint32_t number = db.person_count + 1;
-    header.person_slots[page.loaded] = number;
     person.header_no = db.current_header;
     settle_surname(person, remembered);
-    write_person(db.person_file, number, person);
-    ++page.loaded;
+    if (const std::error_code error = write_person(db.person_file, number, person)) {
+      if (!result.error) result.error = error;
+      break;
+    }
+    header.person_slots[page.loaded++] = number;
     ++db.person_count;
   }
-  return refused;
+  return result;
 }

@@ -29,9 +29,10 @@ std::string_view column_text(const PersonRecord& person, const ColumnSpec& colum
 void finish_columns(const PopulationSchedule& s, PersonRecord& person) {
   for (const ColumnSpec& column : s.columns) {
     const std::span<char> field = column_field(person, column);
-    // A damaged record may lack the NUL the text routines stop at.
+    // A rewritten record gets the NUL every field is stored with, which a
+    // damaged one may lack.
     field.back() = '\0';
-    char* text = field.data();
+    const std::span<char> text = field;
     switch (column.finish) {
       case ColumnFinish::none:
         break;

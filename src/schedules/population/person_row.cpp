@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "schedules/population/person_columns.h"
+#include "schedules/unreadable_entry.h"
 
 std::string row_image(const PopulationSchedule& s, const PersonRecord& person, char separator) {
   std::string image;
@@ -26,8 +27,24 @@ void append_row_image(std::string& out, const PopulationSchedule& s, const Perso
   }
 }
 
+namespace {
+void put_row(GridPage& grid, int index, const std::string& image) {
+  set_grid_position(grid, 1, index + 1);
+  grid_printf(grid, "%s", image.c_str());
+}
+}  // namespace
+
 void draw_person_row(GridPage& grid, const PopulationSchedule& s, int index,
                      const PersonRecord& person) {
-  set_grid_position(grid, 1, index + 1);
-  grid_printf(grid, "%s", row_image(s, person, ' ').c_str());
+  put_row(grid, index, row_image(s, person, ' '));
+}
+
+std::string unreadable_row_image(const PopulationSchedule& s, char separator) {
+  std::string image = row_image(s, PersonRecord{}, separator);
+  image.replace(0, kUnreadableEntryMark.size(), kUnreadableEntryMark);
+  return image;
+}
+
+void draw_unreadable_row(GridPage& grid, const PopulationSchedule& s, int index) {
+  put_row(grid, index, unreadable_row_image(s, ' '));
 }

@@ -19,3 +19,9 @@ void append_row_image(std::string& out, const PopulationSchedule& s, const Perso
 // first column for the caller to reset.
 void draw_person_row(GridPage& grid, const PopulationSchedule& s, int index,
                      const PersonRecord& person);
+
+// The line of an entry whose record could not be read: empty, with the
+// mark of an unreadable entry in its surname.
+std::string unreadable_row_image(const PopulationSchedule& s, char separator);
+// That line written into grid row index + 1, as draw_person_row writes one.
+void draw_unreadable_row(GridPage& grid, const PopulationSchedule& s, int index);

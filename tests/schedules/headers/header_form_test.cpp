@@ -10,6 +10,7 @@
 #include "store/database_file.h"
 #include "store/header_file.h"
 #include "store/open_database.h"
+#include "support/file_size_limit.h"
 #include "support/scripted_terminal.h"
 
 namespace {
@@ -129,6 +130,23 @@ TEST_F(EditHeaderTest, FinishingRulesOfTheFields) {
   // Fields never entered keep their zero bytes.
   EXPECT_EQ(h.family_no[0], '\0');
   EXPECT_EQ(h.notes[0], '\0');
+}
+
+// A write that fails is told, with its reason, and the form answers that
+// nothing was saved.
+TEST_F(EditHeaderTest, AHeaderThatCannotBeWrittenIsReported) {
+  HeaderRecord page{};
+  std::strcpy(page.district, "Salem");
+  ASSERT_FALSE(write_header(db_.header_file, 2, page));
+  db_.current_header = 2;
+  const HeaderRecord before = stored(2);
+  {
+    const FileSizeLimit limit(400);
+    EXPECT_FALSE(edit(1790, keys({key::kTab, key::kTab, "ny", key::kF7, key::kEnter})));
+  }
+  EXPECT_EQ(row_text(terminal_.last_screen(), 11, 16, 64),
+            "The header could not be saved: the disk is full. ");
+  EXPECT_EQ(encode_header(stored(2)), encode_header(before));
 }
 
 TEST_F(EditHeaderTest, FieldsFormARing) {

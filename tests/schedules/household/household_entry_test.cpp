@@ -182,12 +182,14 @@ INSTANTIATE_TEST_SUITE_P(HouseholdEntry, Moves, ::testing::ValuesIn(kMoves),
 
 class HouseholdEntry : public HouseholdFixture {};
 
-TEST_F(HouseholdEntry, NewHouseholdIsNumberedBeforeAnythingIsTyped) {
+// The slot and the count follow the record: a household that is still
+// being typed (or never reaches the file) is named by no slot.
+TEST_F(HouseholdEntry, NewHouseholdIsNumberedOnlyOnceWritten) {
   fill_person_file(5);
   enter_until_waiting(kSchedule1790, {});
-  EXPECT_EQ(header.person_slots[0], 6u);
-  EXPECT_EQ(db.person_count, 6u);
-  EXPECT_EQ(records_in_file(), 5u);  // written only when the form ends
+  EXPECT_EQ(header.person_slots[0], 0u);
+  EXPECT_EQ(db.person_count, 5u);
+  EXPECT_EQ(records_in_file(), 5u);
 }
 
 TEST_F(HouseholdEntry, NewHouseholdIsAppendedOnF7) {
@@ -258,6 +260,7 @@ TEST_F(HouseholdEntry, CountsAreTheNumberTypedAndNeverNegative) {
 
 TEST_F(HouseholdEntry, EscInACountKeepsItsStoredValue) {
   PersonRecord household{};
+  household.header_no = kHeaderNo;
   household.details[0] = 12;
   store_household(household);
   enter(kSchedule1790, keys({kTab, kTab, "5", kEsc, kF7}));

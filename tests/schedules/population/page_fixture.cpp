@@ -62,5 +62,5 @@ std::vector<std::uint8_t> TestDatabase::person_file() const {
 }
 
 PersonRecord TestDatabase::person(std::uint32_t n) const {
-  return read_person(db_.person_file, n);
+  return read_person(db_.person_file, n).value_or(PersonRecord{});
 }
