@@ -4,37 +4,30 @@
 #include "app/notice.h"
 #include "console/box.h"
 #include "console/kept_screen.h"
+#include "console/notice.h"
 #include "console/pick_list.h"
 #include "console/program_exit.h"
 #include "report/census_years.h"
 #include "schedules/headers/header_form.h"
 #include "store/header_file.h"
+#include "store/write_failure.h"
 
 namespace {
 // The scratch header zeroed once more; it is zeroed again at every open,
 // so a failure loses nothing.
 void clear_scratch_header(Console& con, OpenDatabase& db) {
   if (const std::error_code error = write_header(db.header_file, 1, db.empty_header)) {
-    show_write_failure(con, "Record 1 could not be cleared", error);
+    show_wide_notice(con, write_failure_text("Record 1 could not be cleared", error));
   }
 }
 
-// Appends the page that the header form left in record 1. A record 1 that
-// holds no page of the year picked is what a failed write of the form
-// left: nothing is appended. A failed append leaves the header file as it
-// was.
-bool append_scratch_header(Console& con, OpenDatabase& db, int year) {
+// Appends the page that the header form left in record 1. A failed append
+// leaves the header file as it was.
+bool append_scratch_header(Console& con, OpenDatabase& db) {
   const HeaderRecord added = read_header(db.header_file, 1);
   const auto n = static_cast<std::uint16_t>(db.header_count + 1);
-  std::error_code error;
-  if (header_year(added) != year) {
-    error = std::make_error_code(db.header_file.unlinked() ? std::errc::no_such_file_or_directory
-                                                           : std::errc::io_error);
-  } else {
-    error = write_header(db.header_file, n, added);
-  }
-  if (error) {
-    show_write_failure(con, "The page could not be saved", error);
+  if (const std::error_code error = write_header(db.header_file, n, added)) {
+    show_wide_notice(con, write_failure_text("The page could not be saved", error));
     return false;
   }
   db.header_count = n;
@@ -68,7 +61,7 @@ bool add_header(Console& con, OpenDatabase& db, RememberedYear& remembered) {
   const int picked = pick_year(con, remembered);
   const int year = picked == -1 ? 0 : census_years()[static_cast<std::size_t>(picked)].year;
   const bool saved =
-      picked != -1 && edit_header(con, db, year) && append_scratch_header(con, db, year);
+      picked != -1 && edit_header(con, db, year) && append_scratch_header(con, db);
   if (!saved) db.current_header = was_current;
   clear_scratch_header(con, db);
   return saved;
@@ -92,7 +85,7 @@ bool enter_page_entries(Console& con, OpenDatabase& db, SchedulePages& pages) {
   }
   enter_census_persons(con, db, pages, *year, copy);
   if (const std::error_code error = write_header(db.header_file, db.current_header, copy)) {
-    show_write_failure(con, "The entries could not be saved", error);
+    show_wide_notice(con, write_failure_text("The entries could not be saved", error));
     return true;
   }
   if (!headers_equal(read_header(db.header_file, db.current_header), copy)) {

@@ -16,3 +16,7 @@ std::string write_failure_reason(std::error_code error) {
   }
   return error.message();
 }
+
+std::string write_failure_text(std::string_view what, std::error_code error) {
+  return "\a" + std::string(what) + ": " + write_failure_reason(error) + ".";
+}

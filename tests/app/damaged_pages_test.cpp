@@ -227,7 +227,7 @@ TEST_F(DamagedPagesTest, EntriesThatCannotBeSavedAreReported) {
     const FileSizeLimit limit(6 * kPersonSize + 100);
     open_and(keys({key::kPgDn, key::kDown, "brown", key::kF7}));
   }
-  EXPECT_EQ(row(11, 16, 64), "The entries could not be saved: the disk is full.");
+  EXPECT_EQ(row(11, 9, 57), "The entries could not be saved: the disk is full.");
   expect_files_unchanged();
 }
 
@@ -237,7 +237,7 @@ TEST_F(DamagedPagesTest, AHouseholdThatCannotBeSavedIsReported) {
     const FileSizeLimit limit(6 * kPersonSize + 100);
     open_and(keys({key::kPgDn, "brown", key::kF7}));
   }
-  EXPECT_EQ(row(11, 16, 64), "The entries could not be saved: the disk is full.");
+  EXPECT_EQ(row(11, 9, 57), "The entries could not be saved: the disk is full.");
   expect_files_unchanged();
 }
 

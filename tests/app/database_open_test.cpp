@@ -102,7 +102,8 @@ TEST_F(DatabaseOpenTest, APageAddedToADatabaseWhoseFolderIsGoneIsNotSaved) {
   use_file_system(removing);
   run_until_waiting(
       then(choose("D1"), keys({'A', key::kEnter, "Salem", key::kTab, key::kTab, "ma", key::kF7})));
-  EXPECT_EQ(row(11, 9, 71), "The page could not be saved: the database's folder is gone.    ");
+  // The header form's write of record 1 is the first to fail.
+  EXPECT_EQ(row(11, 9, 71), "The header could not be saved: the database's folder is gone.  ");
 }
 
 // A link is never followed: the file it names, outside the database, is

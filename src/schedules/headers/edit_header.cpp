@@ -8,7 +8,8 @@
 #include "console/field_editor.h"
 #include "console/form.h"
 #include "console/text_routines.h"
-#include "schedules/entry_notice.h"
+#include "console/notice.h"
+#include "store/write_failure.h"
 #include "schedules/headers/browser_key_help.h"
 #include "schedules/headers/header_form.h"
 #include "store/header_file.h"
@@ -70,7 +71,7 @@ bool edit_header(Console& con, OpenDatabase& db, int year) {
   show_status_line(con, kBrowserKeyHelp);
   if (is_blank(header.state)) return false;
   if (const std::error_code error = write_header(db.header_file, db.current_header, header)) {
-    show_save_failure(con, "The header", error);
+    show_wide_notice(con, write_failure_text("The header could not be saved", error));
     return false;
   }
   return true;

@@ -11,7 +11,8 @@
 #include "console/field_editor.h"
 #include "console/keys.h"
 #include "console/text_routines.h"
-#include "schedules/entry_notice.h"
+#include "console/notice.h"
+#include "store/write_failure.h"
 #include "schedules/household/household_field.h"
 #include "schedules/household/household_page.h"
 #include "store/person_file.h"
@@ -194,7 +195,7 @@ void enter_persons(Console& con, OpenDatabase& db, ViewRect& view, const Househo
   con.write_at(2, kColumnStripRow, std::string(78, ' '));
   const std::uint32_t slot = header.person_slots[0];
   if (slot == 0 && person_file_full(db)) {
-    show_entry_notice(con, kPersonFileFullMessage);
+    show_notice(con, kPersonFileFullMessage);
     return;
   }
   PersonRecord household{};
@@ -202,7 +203,7 @@ void enter_persons(Console& con, OpenDatabase& db, ViewRect& view, const Househo
   if (slot != 0) {
     const std::optional<PersonRecord> stored = read_person(db.person_file, slot);
     if (const std::string_view kept = household_kept(stored, db.current_header); !kept.empty()) {
-      show_entry_notice(con, kept);
+      show_notice(con, kept);
       return;
     }
     household = *stored;
@@ -213,6 +214,6 @@ void enter_persons(Console& con, OpenDatabase& db, ViewRect& view, const Househo
   EntryForm form{con, view, s, page, household};
   run_fields(form);
   if (const std::error_code error = store_household(db, header, household)) {
-    show_save_failure(con, "The entries", error);
+    show_wide_notice(con, write_failure_text("The entries could not be saved", error));
   }
 }

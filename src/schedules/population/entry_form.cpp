@@ -7,11 +7,12 @@
 #include "console/bars.h"
 #include "console/field_editor.h"
 #include "console/keys.h"
+#include "console/notice.h"
 #include "console/text_routines.h"
-#include "schedules/entry_notice.h"
 #include "schedules/population/page_entries.h"
 #include "schedules/population/person_columns.h"
 #include "schedules/population/person_row.h"
+#include "store/write_failure.h"
 
 namespace {
 constexpr int kNoKey = 0;
@@ -230,8 +231,9 @@ void EntryForm::show_strip() {
 
 void EntryForm::finish() {
   const StoreResult result = store_page_entries(db_, s_, page_, header_);
-  if (result.error) show_save_failure(con_, "The entries", result.error);
-  if (result.refused > 0) show_entry_notice(con_, kPersonFileFullMessage);
+  if (result.error)
+    show_wide_notice(con_, write_failure_text("The entries could not be saved", result.error));
+  if (result.refused > 0) show_notice(con_, kPersonFileFullMessage);
 }
 }  // namespace
 

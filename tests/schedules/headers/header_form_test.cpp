@@ -144,7 +144,7 @@ TEST_F(EditHeaderTest, AHeaderThatCannotBeWrittenIsReported) {
     const FileSizeLimit limit(400);
     EXPECT_FALSE(edit(1790, keys({key::kTab, key::kTab, "ny", key::kF7, key::kEnter})));
   }
-  EXPECT_EQ(row_text(terminal_.last_screen(), 11, 16, 64),
+  EXPECT_EQ(row_text(terminal_.last_screen(), 11, 9, 57),
             "The header could not be saved: the disk is full. ");
   EXPECT_EQ(encode_header(stored(2)), encode_header(before));
 }
