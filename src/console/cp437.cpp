@@ -51,6 +51,22 @@ void append_utf8(std::string& out, char32_t cp) {
     out += static_cast<char>(0x80 | (cp & 0x3F));
   }
 }
+
+// The code point that starts at `text[at]`, advancing `at` past it;
+// nothing for a byte sequence that is not UTF-8.
+std::optional<char32_t> next_code_point(std::string_view text, std::size_t& at) {
+  const auto lead = static_cast<unsigned char>(text[at++]);
+  if (lead < 0x80) return lead;
+  const int more = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : -1;
+  if (more < 0 || at + static_cast<std::size_t>(more) > text.size()) return std::nullopt;
+  char32_t cp = lead & (0x3F >> more);
+  for (int i = 0; i < more; ++i) {
+    const auto next = static_cast<unsigned char>(text[at++]);
+    if ((next & 0xC0) != 0x80) return std::nullopt;
+    cp = (cp << 6) | (next & 0x3F);
+  }
+  return cp;
+}
 }  // namespace
 
 char32_t cp437_glyph(unsigned char byte) { return kGlyphs[byte]; }
@@ -59,5 +75,28 @@ std::string cp437_to_utf8(std::string_view text) {
   std::string out;
   out.reserve(text.size());
   for (char c : text) append_utf8(out, kGlyphs[static_cast<unsigned char>(c)]);
+  return out;
+}
+
+std::optional<unsigned char> cp437_byte(char32_t ch) {
+  for (int byte = 128; byte < 256; ++byte) {
+    if (kGlyphs[byte] == ch) return static_cast<unsigned char>(byte);
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> utf8_to_cp437(std::string_view text) {
+  std::string out;
+  for (std::size_t at = 0; at < text.size();) {
+    const std::optional<char32_t> cp = next_code_point(text, at);
+    if (!cp) return std::nullopt;
+    if (*cp < 0x80) {
+      out += static_cast<char>(*cp);
+      continue;
+    }
+    const std::optional<unsigned char> byte = cp437_byte(*cp);
+    if (!byte) return std::nullopt;
+    out += static_cast<char>(*byte);
+  }
   return out;
 }
