@@ -70,9 +70,10 @@ std::optional<int> decode_function_key(int code) {
 std::optional<int> decode_character(int code) {
   if (code == 127) return key::kBackspace;
   if (code > 0 && code < 127) return code;
+  if (code < 128) return std::nullopt;
   // So that é typed on a UTF-8 keyboard becomes the PC's é.
   if (const auto byte = cp437_byte(static_cast<char32_t>(code))) return *byte;
-  return std::nullopt;
+  return key::kForeignCharacter;
 }
 
 }  // namespace

@@ -2,15 +2,12 @@
 
 #include <cstring>
 
+#include "console/cp437.h"
+
 namespace {
-// Only the ASCII letters change case: code page 437's accented letters are
-// kept as typed, whatever locale the terminal runs in.
-char lower(char c) {
-  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-char upper(char c) {
-  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
+// Case follows code page 437, whatever locale the terminal runs in.
+char lower(char c) { return cp437_lower(c); }
+char upper(char c) { return cp437_upper(c); }
 }  // namespace
 
 char* fill_string(char* buffer, int count, char ch) {

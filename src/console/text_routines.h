@@ -20,7 +20,8 @@ char* left_justify(char* text);
 char* capitalize_words(char* text);
 // Drops trailing spaces; a blank text becomes empty.
 char* trim_right(char* text);
-// Upper-cases the letters A to Z (surnames and states are stored so).
+// Upper-cases the letters, those of code page 437 that have a capital
+// included (surnames and states are stored so).
 char* upper_case(char* text);
 
 // Breaks `rest` for a line of `width` (> 0) characters. When it is longer,
