@@ -1,6 +1,7 @@
 #include "cli/database_check.h"
 
 #include <algorithm>
+#include <atomic>
 #include <array>
 #include <cstring>
 #include <filesystem>
@@ -10,8 +11,10 @@
 #include "cli/check_findings.h"
 #include "cli/entry_check.h"
 #include "cli/field_terminators.h"
+#include "cli/parallel_parts.h"
 #include "cli/read_only_database.h"
 #include "console/cp437.h"
+#include "report/pieces_in_order.h"
 #include "search/header_slots.h"
 #include "store/database_rewrite.h"
 #include "store/header_layout.h"
@@ -74,105 +77,110 @@ const CensusYear* census_year_of(const std::uint8_t* header) {
   return find_census_year(std::stoi(std::string(text)));
 }
 
-// Who names each person record: the first slot that does, and any other.
+// Who names each person record: of the slots that do, the one of the lowest
+// header record (and slot), so that the answer is the same however the pages
+// are shared out among threads.
 class SlotOwners {
  public:
-  explicit SlotOwners(std::uint64_t persons) : owner_(persons + 1, 0) {}
+  explicit SlotOwners(std::uint64_t persons) : owner_(persons + 1) {}
 
-  // Answers false when another slot named the record first.
-  bool claim(std::uint32_t person, std::uint16_t header, std::size_t slot);
-  std::uint16_t header_of(std::uint32_t person) const { return owner_[person] >> 5; }
-  std::size_t slot_of(std::uint32_t person) const { return owner_[person] & 31; }
-  bool named(std::uint32_t person) const { return owner_[person] != 0; }
+  // Answers the claim that another outranks: this one, the one it displaced,
+  // or 0 when the record had no owner.
+  std::uint32_t claim(std::uint32_t person, std::uint16_t header, std::size_t slot);
+  std::uint32_t owner(std::uint32_t person) const {
+    return owner_[person].load(std::memory_order_relaxed);
+  }
 
  private:
-  // The header record number and the slot, (header << 5) | slot; 0 for none,
-  // since header 1 names no record.
-  std::vector<std::uint32_t> owner_;
+  std::vector<std::atomic<std::uint32_t>> owner_;
 };
 
-bool SlotOwners::claim(std::uint32_t person, std::uint16_t header, std::size_t slot) {
-  if (owner_[person] != 0) return false;
-  owner_[person] = (static_cast<std::uint32_t>(header) << 5) | static_cast<std::uint32_t>(slot);
-  return true;
+// A claim is (header << 5) | slot; 0 for none, since header 1 names no record.
+constexpr std::uint32_t claim_of(std::uint16_t header, std::size_t slot) {
+  return (static_cast<std::uint32_t>(header) << 5) | static_cast<std::uint32_t>(slot);
+}
+constexpr std::uint16_t claim_header(std::uint32_t claim) {
+  return static_cast<std::uint16_t>(claim >> 5);
+}
+constexpr std::size_t claim_slot(std::uint32_t claim) { return claim & 31; }
+
+std::uint32_t SlotOwners::claim(std::uint32_t person, std::uint16_t header, std::size_t slot) {
+  const std::uint32_t mine = claim_of(header, slot);
+  std::uint32_t current = owner_[person].load(std::memory_order_relaxed);
+  while (current == 0 || mine < current) {
+    if (owner_[person].compare_exchange_weak(current, mine, std::memory_order_relaxed)) {
+      return current;
+    }
+  }
+  return mine;
 }
 
-std::string slot_of_header(std::size_t slot, std::uint64_t header) {
-  return "slot " + std::to_string(slot + 1) + " of header record " + std::to_string(header);
+std::string slot_of_header(std::uint32_t claim) {
+  return "slot " + std::to_string(claim_slot(claim) + 1) + " of header record " +
+         std::to_string(claim_header(claim));
 }
 
-class DatabaseChecker {
+struct DuplicateClaim {
+  std::uint32_t person;
+  std::uint32_t claim;
+};
+
+// The state both passes share: the files, the census year of each page and
+// the owner of each person record.
+struct CheckedFiles {
+  const DatabaseFiles& files;
+  std::uint64_t header_count;
+  std::uint64_t person_count;
+  std::vector<const CensusYear*> years;
+  SlotOwners owners;
+
+  // The bytes of person record p; read into `copy` when the file is not
+  // mapped.
+  const std::uint8_t* person(std::uint32_t p, std::array<std::uint8_t, kPersonRecordSize>& copy) const {
+    const std::uint64_t offset = (std::uint64_t{p} - 1) * kPersonRecordSize;
+    const auto mapped = files.person_file.mapped(offset, kPersonRecordSize);
+    if (!mapped.empty()) return mapped.data();
+    files.person_file.read_at(offset, copy);
+    return copy.data();
+  }
+};
+
+// The checks of a run of pages, on one thread.
+class PageChecker {
  public:
-  DatabaseChecker(const DatabaseFiles& files, CheckFindings& found)
-      : files_(files), found_(found) {}
+  PageChecker(CheckedFiles& shared, CheckFindings& found, std::vector<DuplicateClaim>& duplicates)
+      : shared_(shared), found_(found), duplicates_(duplicates),
+        headers_(shared.files.header_file, kHeaderRecordSize) {}
 
-  void run();
+  void check_pages(std::uint64_t first, std::uint64_t last) {
+    for (std::uint64_t n = first; n <= last; ++n) {
+      check_page(headers_.record(n), static_cast<std::uint16_t>(n));
+    }
+  }
 
  private:
-  void check_scratch_header(RecordReader& headers);
   void check_page(const std::uint8_t* header, std::uint16_t n);
   void check_header_texts(const std::uint8_t* header, std::uint16_t n);
   // The entries of the page, read; the faults of its slots reported.
-  std::size_t read_slots(const std::uint8_t* header, std::uint16_t n, const CensusYear* year);
-  void check_named_person(std::uint32_t p, const std::uint8_t* record, std::uint16_t n,
-                          std::size_t slot, const CensusYear* year);
-  void check_unnamed_persons();
-  const std::uint8_t* person(std::uint32_t p, std::size_t slot);
+  std::size_t read_slots(const std::uint8_t* header, std::uint16_t n);
 
-  const DatabaseFiles& files_;
+  CheckedFiles& shared_;
   CheckFindings& found_;
-  std::uint64_t header_count_ = 0;
-  std::uint64_t person_count_ = 0;
-  SlotOwners owners_{0};
+  std::vector<DuplicateClaim>& duplicates_;
+  RecordReader headers_;
   std::array<const std::uint8_t*, kPersonSlotCount> entries_{};
-  // Where a person record is read when the file is not mapped.
   std::array<std::array<std::uint8_t, kPersonRecordSize>, kPersonSlotCount> copies_{};
 };
 
-const std::uint8_t* DatabaseChecker::person(std::uint32_t p, std::size_t slot) {
-  const std::uint64_t offset = (std::uint64_t{p} - 1) * kPersonRecordSize;
-  const auto mapped = files_.person_file.mapped(offset, kPersonRecordSize);
-  if (!mapped.empty()) return mapped.data();
-  files_.person_file.read_at(offset, copies_[slot]);
-  return copies_[slot].data();
-}
-
-void DatabaseChecker::run() {
-  header_count_ = whole_records(files_.header_file, kHeaderRecordSize, found_.header_file, found_);
-  if (header_count_ > kMaxHeaderCount) {
-    found_.header_error(kMaxHeaderCount + 1,
-                        "more than 65535 header records: no page from here on can be numbered");
-    header_count_ = kMaxHeaderCount;
-  }
-  person_count_ = whole_records(files_.person_file, kPersonRecordSize, found_.person_file, found_);
-  owners_ = SlotOwners(person_count_);
-  const ReadingView header_view(files_.header_file);
-  const ReadingView person_view(files_.person_file);
-  RecordReader headers(files_.header_file, kHeaderRecordSize);
-  check_scratch_header(headers);
-  for (std::uint64_t n = 2; n <= header_count_; ++n) {
-    check_page(headers.record(n), static_cast<std::uint16_t>(n));
-  }
-  check_unnamed_persons();
-}
-
-void DatabaseChecker::check_scratch_header(RecordReader& headers) {
-  if (header_count_ == 0) return;
-  const std::uint8_t* first = headers.record(1);
-  if (std::any_of(first, first + kHeaderRecordSize, [](std::uint8_t b) { return b != 0; })) {
-    found_.header_warning(1, "header record 1 is not all zeros: the program rewrites it when it "
-                             "opens the database");
-  }
-}
-
-void DatabaseChecker::check_page(const std::uint8_t* header, std::uint16_t n) {
+void PageChecker::check_page(const std::uint8_t* header, std::uint16_t n) {
   const CensusYear* year = census_year_of(header);
+  shared_.years[n] = year;
   if (year == nullptr) {
     found_.header_error(n, "year " + quoted(stored_text(header, kHeaderYear)) +
                                " is none of the census years");
   }
   check_header_texts(header, n);
-  const std::size_t entries = read_slots(header, n, year);
+  const std::size_t entries = read_slots(header, n);
   if (year == nullptr || year->population == nullptr) return;
   if (entries == 0) {
     found_.header_warning(n, "a population page without entries");
@@ -181,31 +189,34 @@ void DatabaseChecker::check_page(const std::uint8_t* header, std::uint16_t n) {
   }
 }
 
-void DatabaseChecker::check_header_texts(const std::uint8_t* header, std::uint16_t n) {
+void PageChecker::check_header_texts(const std::uint8_t* header, std::uint16_t n) {
   check_header_terminators(header, n, found_);
   if (stored_text(header, kHeaderState).empty()) found_.header_warning(n, "the page has no state");
   const std::string_view page_no = stored_text(header, kHeaderPrintedPageNo);
-  if (!is_number(page_no)) found_.header_warning(n, "page number " + quoted(page_no) + " is not a number");
+  if (!is_number(page_no)) {
+    found_.header_warning(n, "page number " + quoted(page_no) + " is not a number");
+  }
   const std::string_view family_no = stored_text(header, kHeaderFamilyNo);
   if (!is_number(family_no)) {
     found_.header_warning(n, "family number " + quoted(family_no) + " is not a number");
   }
 }
 
-std::size_t DatabaseChecker::read_slots(const std::uint8_t* header, std::uint16_t n,
-                                        const CensusYear* year) {
+std::size_t PageChecker::read_slots(const std::uint8_t* header, std::uint16_t n) {
   const std::size_t count = slot_count(header);
   std::size_t entries = 0;
   for (std::size_t slot = 0; slot < count; ++slot) {
     const std::uint32_t p = slot_at(header, slot);
-    if (p > person_count_) {
+    if (p > shared_.person_count) {
       found_.header_error(n, "slot " + std::to_string(slot + 1) + " names person record " +
                                  std::to_string(p) + ", past the end of the person file (" +
-                                 std::to_string(person_count_) + " records)");
+                                 std::to_string(shared_.person_count) + " records)");
       continue;
     }
-    entries_[entries] = person(p, entries);
-    check_named_person(p, entries_[entries], n, slot, year);
+    if (const std::uint32_t outranked = shared_.owners.claim(p, n, slot)) {
+      duplicates_.push_back({p, outranked});
+    }
+    entries_[entries] = shared_.person(p, copies_[entries]);
     ++entries;
   }
   for (std::size_t slot = count + 1; slot < kPersonSlotCount; ++slot) {
@@ -217,28 +228,80 @@ std::size_t DatabaseChecker::read_slots(const std::uint8_t* header, std::uint16_
   return entries;
 }
 
-void DatabaseChecker::check_named_person(std::uint32_t p, const std::uint8_t* record,
-                                         std::uint16_t n, std::size_t slot,
-                                         const CensusYear* year) {
-  if (!owners_.claim(p, n, slot)) {
-    found_.person_error(p, "named by " + slot_of_header(owners_.slot_of(p), owners_.header_of(p)) +
-                               " and by " + slot_of_header(slot, n));
-    return;
+// The checks of a run of person records, on one thread, once every page
+// has been read.
+void check_persons(const CheckedFiles& shared, std::uint64_t first, std::uint64_t last,
+                   CheckFindings& found) {
+  std::array<std::uint8_t, kPersonRecordSize> copy;
+  for (std::uint64_t n = first; n <= last; ++n) {
+    const auto p = static_cast<std::uint32_t>(n);
+    const std::uint8_t* record = shared.person(p, copy);
+    const std::uint32_t owner = shared.owners.owner(p);
+    if (owner == 0) {
+      found.person_warning(p, "no page names this record: it is dropped at the next delete, "
+                              "merge or split");
+      check_person_terminators(record, p, nullptr, found);
+      continue;
+    }
+    const std::uint16_t header_no = get_u16(record + kPersonHeaderNo.offset);
+    if (header_no != claim_header(owner)) {
+      found.person_error(p, "header_no is " + std::to_string(header_no) + ", but " +
+                                slot_of_header(owner) + " names it");
+    }
+    check_person_terminators(record, p, shared.years[claim_header(owner)], found);
   }
-  const std::uint16_t header_no = get_u16(record + kPersonHeaderNo.offset);
-  if (header_no != n) {
-    found_.person_error(p, "header_no is " + std::to_string(header_no) + ", but " +
-                               slot_of_header(slot, n) + " names it");
-  }
-  check_person_terminators(record, p, year, found_);
 }
 
-void DatabaseChecker::check_unnamed_persons() {
-  for (std::uint32_t p = 1; p <= person_count_; ++p) {
-    if (owners_.named(p)) continue;
-    found_.person_warning(p, "no page names this record: it is dropped at the next delete, "
-                             "merge or split");
-    check_person_terminators(person(p, 0), p, nullptr, found_);
+void check_scratch_header(const RecordFile& header_file, CheckFindings& found) {
+  RecordReader headers(header_file, kHeaderRecordSize);
+  const std::uint8_t* first = headers.record(1);
+  if (std::any_of(first, first + kHeaderRecordSize, [](std::uint8_t b) { return b != 0; })) {
+    found.header_warning(1, "header record 1 is not all zeros: the program rewrites it when it "
+                            "opens the database");
+  }
+}
+
+// The findings of the threads one after another, in the order of their runs.
+void gather(std::vector<CheckFindings>& parts, CheckFindings& found) {
+  for (CheckFindings& part : parts) {
+    found.list.insert(found.list.end(), std::make_move_iterator(part.list.begin()),
+                      std::make_move_iterator(part.list.end()));
+    part.list.clear();
+  }
+}
+
+void check_records(const DatabaseFiles& files, CheckFindings& found) {
+  std::uint64_t header_count = whole_records(files.header_file, kHeaderRecordSize,
+                                             found.header_file, found);
+  if (header_count > kMaxHeaderCount) {
+    found.header_error(kMaxHeaderCount + 1,
+                       "more than 65535 header records: no page from here on can be numbered");
+    header_count = kMaxHeaderCount;
+  }
+  const std::uint64_t person_count =
+      whole_records(files.person_file, kPersonRecordSize, found.person_file, found);
+  CheckedFiles shared{files, header_count, person_count,
+                      std::vector<const CensusYear*>(header_count + 1), SlotOwners(person_count)};
+  const ReadingView header_view(files.header_file);
+  const ReadingView person_view(files.person_file);
+  if (header_count > 0) check_scratch_header(files.header_file, found);
+
+  const std::size_t workers = report_workers();
+  std::vector<CheckFindings> parts(workers, CheckFindings{found.header_file, found.person_file, {}});
+  std::vector<std::vector<DuplicateClaim>> duplicates(workers);
+  for_each_part(2, header_count, workers, [&](std::size_t part, std::uint64_t first, std::uint64_t last) {
+    PageChecker(shared, parts[part], duplicates[part]).check_pages(first, last);
+  });
+  gather(parts, found);
+  for_each_part(1, person_count, workers, [&](std::size_t part, std::uint64_t first, std::uint64_t last) {
+    check_persons(shared, first, last, parts[part]);
+  });
+  gather(parts, found);
+  for (const auto& part : duplicates) {
+    for (const DuplicateClaim& d : part) {
+      found.person_error(d.person, "named by " + slot_of_header(shared.owners.owner(d.person)) +
+                                       " and by " + slot_of_header(d.claim));
+    }
   }
 }
 
@@ -256,7 +319,7 @@ DatabaseCheck check_database(const std::string& directory) {
   check.opened = true;
   CheckFindings found{files->header_name, files->person_name, {}};
   find_interrupted_change(directory, found);
-  DatabaseChecker(*files, found).run();
+  check_records(*files, found);
   std::stable_sort(found.list.begin(), found.list.end(), [&](const Finding& a, const Finding& b) {
     const int rank_a = file_rank(a, found), rank_b = file_rank(b, found);
     return rank_a != rank_b ? rank_a < rank_b : a.record < b.record;

@@ -3,16 +3,18 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "store/person_layout.h"
 #include "store/header_layout.h"
 
 namespace {
-constexpr std::string_view kSpaces = " ";
+// The age column is five characters wide in every year.
+constexpr std::size_t kAgeBytes = 6;
 
 // The columns the checks read, found by their finishing rule and by the
 // caption that follows the column's letter on the census form.
@@ -36,16 +38,20 @@ EntryColumns entry_columns(const PopulationSchedule& s) {
   return found;
 }
 
+// Plain loops: find_first_not_of asks memchr about every character.
 std::string_view trimmed(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(kSpaces);
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(kSpaces) - first + 1);
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  return text;
 }
 
+// The fields are a few bytes long: a loop finds their end sooner than a
+// call of memchr.
 std::string_view field_text(const std::uint8_t* person, std::size_t offset, std::size_t size) {
   const char* start = reinterpret_cast<const char*>(person) + offset;
-  const void* nul = std::memchr(start, 0, size);
-  return trimmed({start, nul ? static_cast<const char*>(nul) - start : size});
+  std::size_t length = 0;
+  while (length < size && start[length] != '\0') ++length;
+  return trimmed({start, length});
 }
 
 std::string_view column_text(const std::uint8_t* person, const ColumnSpec* column) {
@@ -103,40 +109,68 @@ void check_one_entry(const std::uint8_t* person, std::size_t slot, std::uint64_t
   }
 }
 
-struct EntryKey {
-  std::string_view surname;
-  std::string_view given;
-  std::string_view age;
-  std::size_t hash = 0;
-
-  bool operator==(const EntryKey& other) const {
-    return surname == other.surname && given == other.given && age == other.age;
+bool blank(const std::uint8_t* person, FieldPlace place) {
+  for (std::size_t at = place.offset; at < place.end() && person[at] != 0; ++at) {
+    if (person[at] != ' ') return false;
   }
+  return true;
+}
+
+// An entry as stored: its surname, given names and age fields byte for
+// byte, since the forms store each padded to its width.
+struct EntryKey {
+  std::array<std::uint8_t, kPersonSurname.size + kPersonOtherNames.size + kAgeBytes> bytes{};
+  std::uint64_t hash = 0;
+  bool named = false;
 };
 
-EntryKey entry_key(const std::uint8_t* person, const EntryColumns& columns) {
-  EntryKey key{field_text(person, kPersonSurname.offset, kPersonSurname.size),
-               field_text(person, kPersonOtherNames.offset, kPersonOtherNames.size),
-               column_text(person, columns.age)};
-  const std::hash<std::string_view> hash;
-  key.hash = hash(key.surname) ^ (hash(key.given) * 31) ^ (hash(key.age) * 961);
+EntryKey entry_key(const std::uint8_t* person, const ColumnSpec* age) {
+  EntryKey key;
+  std::memcpy(key.bytes.data(), person + kPersonSurname.offset,
+              kPersonSurname.size + kPersonOtherNames.size);
+  if (age != nullptr) {
+    const std::size_t size = std::min<std::size_t>(static_cast<std::size_t>(age->width) + 1, kAgeBytes);
+    std::memcpy(key.bytes.data() + kPersonSurname.size + kPersonOtherNames.size,
+                person + age->offset, size);
+  }
+  for (std::size_t at = 0; at + 8 <= key.bytes.size(); at += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, key.bytes.data() + at, sizeof word);
+    key.hash = (key.hash ^ word) * 0x100000001B3u;
+  }
+  key.named = !blank(person, kPersonSurname) || !blank(person, kPersonOtherNames);
   return key;
 }
 
-// Compared by hash first: the check runs over every page of a database.
+// Each entry is compared only with those of the same hash: the check runs
+// over every page of a database.
 void check_twice_entered(std::span<const std::uint8_t* const> entries, std::uint64_t page,
                          const EntryColumns& columns, CheckFindings& found) {
   std::array<EntryKey, kPersonSlotCount> keys;
-  for (std::size_t i = 0; i < entries.size(); ++i) keys[i] = entry_key(entries[i], columns);
+  std::array<std::size_t, kPersonSlotCount> order;
   for (std::size_t i = 0; i < entries.size(); ++i) {
-    if (keys[i].surname.empty() && keys[i].given.empty()) continue;
-    for (std::size_t j = i + 1; j < entries.size(); ++j) {
-      if (keys[i].hash != keys[j].hash || !(keys[i] == keys[j])) continue;
-      found.header_warning(page, "slots " + std::to_string(i + 1) + " and " +
-                                     std::to_string(j + 1) +
-                                     " hold the same surname, given names and age");
+    keys[i] = entry_key(entries[i], columns.age);
+    order[i] = i;
+  }
+  const auto by_hash = std::span(order).first(entries.size());
+  std::sort(by_hash.begin(), by_hash.end(), [&](std::size_t a, std::size_t b) {
+    return keys[a].hash != keys[b].hash ? keys[a].hash < keys[b].hash : a < b;
+  });
+  std::vector<std::pair<std::size_t, std::size_t>> twice;
+  for (std::size_t k = 0; k < by_hash.size(); ++k) {
+    const EntryKey& key = keys[by_hash[k]];
+    if (!key.named) continue;
+    for (std::size_t m = k + 1; m < by_hash.size() && keys[by_hash[m]].hash == key.hash; ++m) {
+      if (keys[by_hash[m]].bytes != key.bytes) continue;
+      twice.emplace_back(by_hash[k], by_hash[m]);
       break;
     }
+  }
+  std::sort(twice.begin(), twice.end());
+  for (const auto& [first, second] : twice) {
+    found.header_warning(page, "slots " + std::to_string(first + 1) + " and " +
+                                   std::to_string(second + 1) +
+                                   " hold the same surname, given names and age");
   }
 }
 }  // namespace

@@ -1,7 +1,10 @@
 #include "cli/field_terminators.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "schedules/household/household_schedule.h"
 #include "schedules/population/population_schedule.h"
@@ -44,17 +47,48 @@ constexpr NamedField kPersonFields[] = {
     {"given names", kPersonOtherNames},
 };
 
+// A field filled by a form ends in its NUL, one never filled is all NULs:
+// the last byte nearly always tells.
 bool terminated(const std::uint8_t* record, std::size_t offset, std::size_t size) {
-  return std::memchr(record + offset, 0, size) != nullptr;
+  return record[offset + size - 1] == 0 || std::memchr(record + offset, 0, size) != nullptr;
+}
+
+// The column fields of a population year that lie in the details: the
+// surname and given names are the common fields, checked already.
+struct ColumnField {
+  char letter;
+  std::size_t offset;
+  std::size_t size;
+};
+
+std::vector<ColumnField> detail_columns(const PopulationSchedule& s) {
+  std::vector<ColumnField> fields;
+  for (const ColumnSpec& column : s.columns) {
+    const auto offset = static_cast<std::size_t>(column.offset);
+    if (offset >= kPersonDetails.offset) {
+      fields.push_back({column.letter, offset, static_cast<std::size_t>(column.width) + 1});
+    }
+  }
+  return fields;
+}
+
+// Laid out once for all the years: the check runs over every person record.
+const std::vector<ColumnField>& detail_columns_of(const PopulationSchedule& s) {
+  static const auto table = [] {
+    std::vector<std::pair<const PopulationSchedule*, std::vector<ColumnField>>> all;
+    for (const CensusYear& year : census_years()) {
+      if (year.population != nullptr) all.emplace_back(year.population, detail_columns(*year.population));
+    }
+    return all;
+  }();
+  return std::find_if(table.begin(), table.end(), [&](const auto& entry) { return entry.first == &s; })
+      ->second;
 }
 
 void check_population_columns(const std::uint8_t* person, std::uint64_t n,
                               const PopulationSchedule& s, CheckFindings& found) {
-  for (const ColumnSpec& column : s.columns) {
-    const auto offset = static_cast<std::size_t>(column.offset);
-    // Surname and given names are the common fields, checked already.
-    if (offset < kPersonDetails.offset) continue;
-    if (!terminated(person, offset, static_cast<std::size_t>(column.width) + 1)) {
+  for (const ColumnField& column : detail_columns_of(s)) {
+    if (!terminated(person, column.offset, column.size)) {
       found.person_warning(n, std::string("column ") + column.letter + " has no closing NUL");
     }
   }
@@ -71,15 +105,8 @@ void check_household_texts(const std::uint8_t* person, std::uint64_t n, const Ho
     }
   }
 }
-}  // namespace
 
-void check_header_terminators(const std::uint8_t* header, std::uint64_t n, CheckFindings& found) {
-  for (const NamedField& field : kHeaderFields) {
-    if (!terminated(header, field.place.offset, field.place.size)) {
-      found.header_warning(n, std::string("the ") + field.name + " field has no closing NUL");
-    }
-  }
-}
+}  // namespace
 
 void check_person_terminators(const std::uint8_t* person, std::uint64_t n, const CensusYear* year,
                               CheckFindings& found) {
@@ -91,4 +118,12 @@ void check_person_terminators(const std::uint8_t* person, std::uint64_t n, const
   if (year == nullptr) return;
   if (year->population != nullptr) check_population_columns(person, n, *year->population, found);
   if (year->household != nullptr) check_household_texts(person, n, *year->household, found);
+}
+
+void check_header_terminators(const std::uint8_t* header, std::uint64_t n, CheckFindings& found) {
+  for (const NamedField& field : kHeaderFields) {
+    if (!terminated(header, field.place.offset, field.place.size)) {
+      found.header_warning(n, std::string("the ") + field.name + " field has no closing NUL");
+    }
+  }
 }
