@@ -11,7 +11,8 @@
 #include "console/curses_terminal.h"
 
 int main(int argc, char** argv) {
-  const ParsedCommand parsed = parse_command_line(verbs(), std::vector<std::string>(argv + 1, argv + argc));
+  const ParsedCommand parsed =
+      parse_command_line(verbs(), std::vector<std::string>(argv + 1, argv + argc));
   const bool terminal_needed =
       parsed.action == ParsedCommand::Action::run && parsed.line.verb->needs_terminal;
   if (terminal_needed && (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO))) {

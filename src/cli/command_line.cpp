@@ -10,8 +10,8 @@ std::optional<std::string> CommandLine::value(std::string_view name) const {
 
 namespace {
 const VerbSpec* find_verb(std::span<const VerbSpec> verbs, std::string_view name) {
-  const auto found = std::find_if(verbs.begin(), verbs.end(),
-                                  [&](const VerbSpec& v) { return v.name == name; });
+  const auto found =
+      std::find_if(verbs.begin(), verbs.end(), [&](const VerbSpec& v) { return v.name == name; });
   return found == verbs.end() ? nullptr : &*found;
 }
 
@@ -58,7 +58,8 @@ std::size_t ArgumentReader::read_option(std::span<const std::string> args) {
     return 1;
   }
   if (option->value_name.empty()) {
-    if (equals != std::string_view::npos) fail("option '--" + std::string(name) + "' takes no value");
+    if (equals != std::string_view::npos)
+      fail("option '--" + std::string(name) + "' takes no value");
     parsed_.line.options[std::string(name)] = "";
     return 1;
   }
@@ -113,8 +114,7 @@ ParsedCommand parse_command_line(std::span<const VerbSpec> verbs,
     parsed.error = "missing operand " + std::string(verb->operands);
   } else if (count > verb->most_operands) {
     parsed.action = ParsedCommand::Action::usage_error;
-    parsed.error = "extra operand '" +
-                   parsed.line.operands[verb->most_operands] + "'";
+    parsed.error = "extra operand '" + parsed.line.operands[verb->most_operands] + "'";
   }
   return parsed;
 }

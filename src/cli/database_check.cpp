@@ -1,8 +1,8 @@
 #include "cli/database_check.h"
 
 #include <algorithm>
-#include <atomic>
 #include <array>
+#include <atomic>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
@@ -27,7 +27,9 @@
 
 namespace fs = std::filesystem;
 
-std::string quoted(std::string_view cp437_text) { return '"' + cp437_to_utf8(cp437_text) + '"'; }
+std::string quoted(std::string_view cp437_text) {
+  return '"' + cp437_to_utf8(cp437_text) + '"';
+}
 
 namespace {
 using Severity = Finding::Severity;
@@ -102,7 +104,9 @@ constexpr std::uint32_t claim_of(std::uint16_t header, std::size_t slot) {
 constexpr std::uint16_t claim_header(std::uint32_t claim) {
   return static_cast<std::uint16_t>(claim >> 5);
 }
-constexpr std::size_t claim_slot(std::uint32_t claim) { return claim & 31; }
+constexpr std::size_t claim_slot(std::uint32_t claim) {
+  return claim & 31;
+}
 
 std::uint32_t SlotOwners::claim(std::uint32_t person, std::uint16_t header, std::size_t slot) {
   const std::uint32_t mine = claim_of(header, slot);
@@ -136,7 +140,8 @@ struct CheckedFiles {
 
   // The bytes of person record p; read into `copy` when the file is not
   // mapped.
-  const std::uint8_t* person(std::uint32_t p, std::array<std::uint8_t, kPersonRecordSize>& copy) const {
+  const std::uint8_t* person(std::uint32_t p,
+                             std::array<std::uint8_t, kPersonRecordSize>& copy) const {
     const std::uint64_t offset = (std::uint64_t{p} - 1) * kPersonRecordSize;
     const auto mapped = files.person_file.mapped(offset, kPersonRecordSize);
     if (!mapped.empty()) return mapped.data();
@@ -149,7 +154,9 @@ struct CheckedFiles {
 class PageChecker {
  public:
   PageChecker(CheckedFiles& shared, CheckFindings& found, std::vector<DuplicateClaim>& duplicates)
-      : shared_(shared), found_(found), duplicates_(duplicates),
+      : shared_(shared),
+        found_(found),
+        duplicates_(duplicates),
         headers_(shared.files.header_file, kHeaderRecordSize) {}
 
   void check_pages(std::uint64_t first, std::uint64_t last) {
@@ -176,8 +183,8 @@ void PageChecker::check_page(const std::uint8_t* header, std::uint16_t n) {
   const CensusYear* year = census_year_of(header);
   shared_.years[n] = year;
   if (year == nullptr) {
-    found_.header_error(n, "year " + quoted(stored_text(header, kHeaderYear)) +
-                               " is none of the census years");
+    found_.header_error(
+        n, "year " + quoted(stored_text(header, kHeaderYear)) + " is none of the census years");
   }
   check_header_texts(header, n);
   const std::size_t entries = read_slots(header, n);
@@ -238,8 +245,9 @@ void check_persons(const CheckedFiles& shared, std::uint64_t first, std::uint64_
     const std::uint8_t* record = shared.person(p, copy);
     const std::uint32_t owner = shared.owners.owner(p);
     if (owner == 0) {
-      found.person_warning(p, "no page names this record: it is dropped at the next delete, "
-                              "merge or split");
+      found.person_warning(p,
+                           "no page names this record: it is dropped at the next delete, "
+                           "merge or split");
       check_person_terminators(record, p, nullptr, found);
       continue;
     }
@@ -256,8 +264,9 @@ void check_scratch_header(const RecordFile& header_file, CheckFindings& found) {
   RecordReader headers(header_file, kHeaderRecordSize);
   const std::uint8_t* first = headers.record(1);
   if (std::any_of(first, first + kHeaderRecordSize, [](std::uint8_t b) { return b != 0; })) {
-    found.header_warning(1, "header record 1 is not all zeros: the program rewrites it when it "
-                            "opens the database");
+    found.header_warning(1,
+                         "header record 1 is not all zeros: the program rewrites it when it "
+                         "opens the database");
   }
 }
 
@@ -271,8 +280,8 @@ void gather(std::vector<CheckFindings>& parts, CheckFindings& found) {
 }
 
 void check_records(const DatabaseFiles& files, CheckFindings& found) {
-  std::uint64_t header_count = whole_records(files.header_file, kHeaderRecordSize,
-                                             found.header_file, found);
+  std::uint64_t header_count =
+      whole_records(files.header_file, kHeaderRecordSize, found.header_file, found);
   if (header_count > kMaxHeaderCount) {
     found.header_error(kMaxHeaderCount + 1,
                        "more than 65535 header records: no page from here on can be numbered");
@@ -287,15 +296,18 @@ void check_records(const DatabaseFiles& files, CheckFindings& found) {
   if (header_count > 0) check_scratch_header(files.header_file, found);
 
   const std::size_t workers = report_workers();
-  std::vector<CheckFindings> parts(workers, CheckFindings{found.header_file, found.person_file, {}});
+  std::vector<CheckFindings> parts(workers,
+                                   CheckFindings{found.header_file, found.person_file, {}});
   std::vector<std::vector<DuplicateClaim>> duplicates(workers);
-  for_each_part(2, header_count, workers, [&](std::size_t part, std::uint64_t first, std::uint64_t last) {
-    PageChecker(shared, parts[part], duplicates[part]).check_pages(first, last);
-  });
+  for_each_part(2, header_count, workers,
+                [&](std::size_t part, std::uint64_t first, std::uint64_t last) {
+                  PageChecker(shared, parts[part], duplicates[part]).check_pages(first, last);
+                });
   gather(parts, found);
-  for_each_part(1, person_count, workers, [&](std::size_t part, std::uint64_t first, std::uint64_t last) {
-    check_persons(shared, first, last, parts[part]);
-  });
+  for_each_part(1, person_count, workers,
+                [&](std::size_t part, std::uint64_t first, std::uint64_t last) {
+                  check_persons(shared, first, last, parts[part]);
+                });
   gather(parts, found);
   for (const auto& part : duplicates) {
     for (const DuplicateClaim& d : part) {

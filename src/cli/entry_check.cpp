@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "store/person_layout.h"
 #include "store/header_layout.h"
+#include "store/person_layout.h"
 
 namespace {
 // The age column is five characters wide in every year.
@@ -61,9 +61,8 @@ std::string_view column_text(const std::uint8_t* person, const ColumnSpec* colum
 }
 
 bool all_digits(std::string_view text) {
-  return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) {
-    return c >= '0' && c <= '9';
-  });
+  return !text.empty() &&
+         std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 // Ages under a year are written as months over twelve: 3/12.
@@ -88,7 +87,9 @@ std::optional<char> implied_sex(std::string_view relationship) {
   return std::nullopt;
 }
 
-std::string slot_name(std::size_t slot) { return "slot " + std::to_string(slot + 1); }
+std::string slot_name(std::size_t slot) {
+  return "slot " + std::to_string(slot + 1);
+}
 
 void check_one_entry(const std::uint8_t* person, std::size_t slot, std::uint64_t page,
                      const EntryColumns& columns, CheckFindings& found) {
@@ -129,7 +130,8 @@ EntryKey entry_key(const std::uint8_t* person, const ColumnSpec* age) {
   std::memcpy(key.bytes.data(), person + kPersonSurname.offset,
               kPersonSurname.size + kPersonOtherNames.size);
   if (age != nullptr) {
-    const std::size_t size = std::min<std::size_t>(static_cast<std::size_t>(age->width) + 1, kAgeBytes);
+    const std::size_t size =
+        std::min<std::size_t>(static_cast<std::size_t>(age->width) + 1, kAgeBytes);
     std::memcpy(key.bytes.data() + kPersonSurname.size + kPersonOtherNames.size,
                 person + age->offset, size);
   }

@@ -77,11 +77,13 @@ const std::vector<ColumnField>& detail_columns_of(const PopulationSchedule& s) {
   static const auto table = [] {
     std::vector<std::pair<const PopulationSchedule*, std::vector<ColumnField>>> all;
     for (const CensusYear& year : census_years()) {
-      if (year.population != nullptr) all.emplace_back(year.population, detail_columns(*year.population));
+      if (year.population != nullptr)
+        all.emplace_back(year.population, detail_columns(*year.population));
     }
     return all;
   }();
-  return std::find_if(table.begin(), table.end(), [&](const auto& entry) { return entry.first == &s; })
+  return std::find_if(table.begin(), table.end(),
+                      [&](const auto& entry) { return entry.first == &s; })
       ->second;
 }
 
@@ -100,8 +102,8 @@ void check_household_texts(const std::uint8_t* person, std::uint64_t n, const Ho
     if (field.kind != FieldKind::text) continue;
     const auto offset = static_cast<std::size_t>(field.offset);
     if (!terminated(person, offset, static_cast<std::size_t>(field.width) + 1)) {
-      found.person_warning(n, "the text field at byte " + std::to_string(offset) +
-                                  " has no closing NUL");
+      found.person_warning(
+          n, "the text field at byte " + std::to_string(offset) + " has no closing NUL");
     }
   }
 }

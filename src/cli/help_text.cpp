@@ -88,7 +88,8 @@ void print_help(std::ostream& out, std::span<const VerbSpec> verbs, const VerbSp
 }
 
 void print_version(std::ostream& out) {
-  out << "rolvane (ROLVANE) " ROLVANE_VERSION "\n"
+  out << "rolvane (ROLVANE) " ROLVANE_VERSION
+         "\n"
          "Copyright (C) 2026 the ROLVANE developers.\n"
          "License MIT: <https://opensource.org/license/mit>.\n"
          "This is free software: you are free to change and redistribute it.\n"

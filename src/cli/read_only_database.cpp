@@ -8,8 +8,7 @@
 #include "store/person_layout.h"
 
 namespace {
-bool open_file(const std::string& path, RecordFile& file, std::string& name,
-               std::string& failure) {
+bool open_file(const std::string& path, RecordFile& file, std::string& name, std::string& failure) {
   name = std::filesystem::path(path).filename().string();
   std::error_code error;
   file = RecordFile::open(path, RecordFile::Mode::read_only, error);
@@ -53,8 +52,7 @@ std::optional<OpenDatabase> open_read_only_database(const std::string& directory
   if (!files ||
       !countable(files->header_file, files->header_name, kHeaderRecordSize, kMaxHeaderCount,
                  failure) ||
-      !countable(files->person_file, files->person_name, kPersonRecordSize, 0xFFFFFFFFu,
-                 failure)) {
+      !countable(files->person_file, files->person_name, kPersonRecordSize, 0xFFFFFFFFu, failure)) {
     return std::nullopt;
   }
   OpenDatabase db;

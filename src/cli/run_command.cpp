@@ -14,8 +14,8 @@ int run_command(std::span<const VerbSpec> verbs, const ParsedCommand& parsed,
       print_version(context.out);
       return 0;
     case ParsedCommand::Action::usage_error:
-      context.err << command_name(verb) << ": " << parsed.error << ". Try '"
-                  << command_name(verb) << " --help' for more information.\n";
+      context.err << command_name(verb) << ": " << parsed.error << ". Try '" << command_name(verb)
+                  << " --help' for more information.\n";
       return kExitUsage;
     case ParsedCommand::Action::run:
       break;

@@ -6,5 +6,4 @@
 
 // Carries out a parsed command line: prints the help, the version or the
 // usage error (exit 64), or runs the verb. Answers the exit code.
-int run_command(std::span<const VerbSpec> verbs, const ParsedCommand& parsed,
-                VerbContext& context);
+int run_command(std::span<const VerbSpec> verbs, const ParsedCommand& parsed, VerbContext& context);

@@ -34,11 +34,13 @@ std::optional<Failure> fill_field(const CommandLine& line, std::string_view opti
   if (!value) return std::nullopt;
   const std::optional<std::string> text = utf8_to_cp437(*value);
   const std::size_t width = field.size() - 1;
-  if (!text) return Failure{kExitUsage, "--" + std::string(option) + ": a character that the "
-                                        "database files cannot hold"};
+  if (!text)
+    return Failure{kExitUsage, "--" + std::string(option) +
+                                   ": a character that the "
+                                   "database files cannot hold"};
   if (text->size() > width) {
-    return Failure{kExitUsage, "--" + std::string(option) + ": at most " +
-                                   std::to_string(width) + " characters"};
+    return Failure{kExitUsage, "--" + std::string(option) + ": at most " + std::to_string(width) +
+                                   " characters"};
   }
   std::memcpy(field.data(), text->data(), text->size());
   return std::nullopt;
@@ -46,8 +48,8 @@ std::optional<Failure> fill_field(const CommandLine& line, std::string_view opti
 
 std::optional<Failure> criteria_of(const CommandLine& line, SearchCriteria& c) {
   const std::pair<std::string_view, std::span<char>> fields[] = {
-      {"state", c.state},   {"county", c.county},       {"page", c.page_no},
-      {"surname", c.surname}, {"given", c.other_names}, {"year", c.year},
+      {"state", c.state},         {"county", c.county},     {"page", c.page_no},
+      {"surname", c.surname},     {"given", c.other_names}, {"year", c.year},
       {"neighbors", c.neighbors}, {"notes", c.notes},
   };
   for (const auto& [option, field] : fields) {
@@ -98,20 +100,19 @@ std::optional<Failure> split_name_fault(const CommandLine& line) {
 }
 
 std::optional<Failure> write_split(const std::string& name, const std::string& db_directory,
-                                   const OpenDatabase& db,
-                                   std::span<const std::uint16_t> results) {
+                                   const OpenDatabase& db, std::span<const std::uint16_t> results) {
   const std::string beside =
       std::filesystem::absolute(db_directory).lexically_normal().parent_path().string();
   const std::optional<std::string> made = make_database_directory(name, beside);
   if (!made) {
-    return Failure{kExitCannotCreate,
-                   "--split: cannot make the database " + to_upper_ascii(name) + " in " + beside +
-                       " (the name is taken, or the directory refuses it)"};
+    return Failure{kExitCannotCreate, "--split: cannot make the database " + to_upper_ascii(name) +
+                                          " in " + beside +
+                                          " (the name is taken, or the directory refuses it)"};
   }
   const std::string directory = beside + "/" + *made;
   if (write_split_database(real_file_system(), db, results, directory) != SplitOutcome::written) {
-    return Failure{kExitCannotCreate, "--split: writing the database " + directory +
-                                          " failed; it has been removed"};
+    return Failure{kExitCannotCreate,
+                   "--split: writing the database " + directory + " failed; it has been removed"};
   }
   return std::nullopt;
 }

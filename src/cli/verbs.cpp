@@ -28,11 +28,19 @@ constexpr std::size_t kAny = static_cast<std::size_t>(-1);
 constexpr VerbSpec kVerbs[] = {
     {"", "[DIR]", 0, 1, "work on the databases in DIR (default: the current directory)",
      kProgramOptions, true, run_full_screen},
-    {"check", "DB...", 1, kAny, "check databases for damage, changing nothing", {}, false,
+    {"check",
+     "DB...",
+     1,
+     kAny,
+     "check databases for damage, changing nothing",
+     {},
+     false,
      run_check},
-    {"search", "DB", 1, 1, "list the pages of DB that the browser's search finds",
-     kSearchOptions, false, run_search},
+    {"search", "DB", 1, 1, "list the pages of DB that the browser's search finds", kSearchOptions,
+     false, run_search},
 };
 }  // namespace
 
-std::span<const VerbSpec> verbs() { return kVerbs; }
+std::span<const VerbSpec> verbs() {
+  return kVerbs;
+}

@@ -1,6 +1,5 @@
 #include "console/cp437.h"
 
-
 #include <array>
 #include <utility>
 
@@ -106,8 +105,8 @@ std::optional<std::string> utf8_to_cp437(std::string_view text) {
 namespace {
 // Each lower-case letter beside its capital.
 constexpr std::pair<unsigned char, unsigned char> kCasePairs[] = {
-    {0x87, 0x80}, {0x81, 0x9A}, {0x82, 0x90}, {0x84, 0x8E}, {0x86, 0x8F},
-    {0x91, 0x92}, {0x94, 0x99}, {0xA4, 0xA5},
+    {0x87, 0x80}, {0x81, 0x9A}, {0x82, 0x90}, {0x84, 0x8E},
+    {0x86, 0x8F}, {0x91, 0x92}, {0x94, 0x99}, {0xA4, 0xA5},
 };
 }  // namespace
 
@@ -131,8 +130,8 @@ bool cp437_is_letter(unsigned char byte) {
   const bool ascii = (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z');
   // 0x80 to 0x9A: Ç to Ü; 0x9F: ƒ; 0xA0 to 0xA5: á to Ñ; 0xE0 to 0xEE the
   // Greek letters but ∞ (0xEC).
-  const bool accented = (byte >= 0x80 && byte <= 0x9A) || byte == 0x9F ||
-                        (byte >= 0xA0 && byte <= 0xA5);
+  const bool accented =
+      (byte >= 0x80 && byte <= 0x9A) || byte == 0x9F || (byte >= 0xA0 && byte <= 0xA5);
   const bool greek = byte >= 0xE0 && byte <= 0xEE && byte != 0xEC;
   return ascii || accented || greek;
 }

@@ -28,7 +28,8 @@ bool ends_edit(int key) {
 // Printable ASCII, and the letters of code page 437 that names are written
 // with (é, ü, ñ, ß).
 bool typed_character(int key) {
-  return (key >= ' ' && key <= '~') || (key >= 128 && key < 256 && cp437_is_letter(static_cast<unsigned char>(key)));
+  return (key >= ' ' && key <= '~') ||
+         (key >= 128 && key < 256 && cp437_is_letter(static_cast<unsigned char>(key)));
 }
 
 // The characters of `width` cells from the cursor on; cells past the screen's

@@ -4,12 +4,6 @@
 
 #include "console/cp437.h"
 
-namespace {
-// Case follows code page 437, whatever locale the terminal runs in.
-char lower(char c) { return cp437_lower(c); }
-char upper(char c) { return cp437_upper(c); }
-}  // namespace
-
 char* fill_string(char* buffer, int count, char ch) {
   std::memset(buffer, ch, static_cast<std::size_t>(count));
   buffer[count] = '\0';
@@ -37,7 +31,8 @@ char* capitalize_words(char* text) {
   bool word_start = true;
   for (char* p = text; *p != '\0'; ++p) {
     const char original = *p;
-    *p = word_start ? upper(original) : lower(original);
+    // Case follows code page 437, whatever locale the terminal runs in.
+    *p = word_start ? cp437_upper(original) : cp437_lower(original);
     word_start = original == ' ';
   }
   return text;
@@ -51,7 +46,7 @@ char* trim_right(char* text) {
 }
 
 char* upper_case(char* text) {
-  for (char* p = text; *p != '\0'; ++p) *p = upper(*p);
+  for (char* p = text; *p != '\0'; ++p) *p = cp437_upper(*p);
   return text;
 }
 

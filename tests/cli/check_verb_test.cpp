@@ -41,7 +41,9 @@ void put(std::string& record, std::size_t offset, std::string_view text) {
 Database clean() {
   return {{std::string(495, '\0'), page("1850", {1, 2}).bytes},
           {entry_bytes(2, "SMITH", "S530", "John"), entry_bytes(2, "SMITH", "S530", "Mary")},
-          "", "", {}};
+          "",
+          "",
+          {}};
 }
 
 // The 1850 columns: age C from byte 48, sex D from byte 54. The 1880 ones:
@@ -76,7 +78,10 @@ const std::vector<CheckCase>& check_cases() {
        1},
       {"NoCensusYear", [](Database& d) { put(d.headers[1], 2, "1890"); },
        "rol$head.dta record 2: error: year \"1890\" is none of the census years", 1},
-      {"SlotPastTheEndOfThePersonFile", [](Database& d) { d.headers[1] = page("1850", {1, 2, 9}).bytes; },
+      {"SlotPastTheEndOfThePersonFile",
+       [](Database& d) {
+         d.headers[1] = page("1850", {1, 2, 9}).bytes;
+       },
        "rol$head.dta record 2: error: slot 3 names person record 9, past the end of the person "
        "file (2 records)",
        1},
@@ -116,7 +121,8 @@ const std::vector<CheckCase>& check_cases() {
        "rol$head.dta record 2: warning: page number \"12a\" is not a number", 0},
       {"FamilyNumberNotANumber", [](Database& d) { put(d.headers[1], hf::kFamilyNo, "x"); },
        "rol$head.dta record 2: warning: family number \"x\" is not a number", 0},
-      {"HeaderFieldWithoutNul", [](Database& d) { put(d.headers[1], hf::kCounty, std::string(21, 'M')); },
+      {"HeaderFieldWithoutNul",
+       [](Database& d) { put(d.headers[1], hf::kCounty, std::string(21, 'M')); },
        "rol$head.dta record 2: warning: the county field has no closing NUL", 0},
       {"PersonFieldWithoutNul", [](Database& d) { put(d.persons[0], 32, std::string(16, 'J')); },
        "rol$pers.dta record 1: warning: the given names field has no closing NUL", 0},
@@ -199,8 +205,8 @@ TEST_F(CheckVerbTest, EachFindingGivesExactlyItsLineAndLeavesTheFilesAlone) {
     const auto before = files_of(db);
     const VerbRun run = run_verb({"check", db});
     const bool error = c.code != 0;
-    EXPECT_EQ(run.out, db + ": " + c.line + "\n" + db + ": " + (error ? "1 error, 0 warnings\n"
-                                                                    : "0 errors, 1 warning\n"));
+    EXPECT_EQ(run.out, db + ": " + c.line + "\n" + db + ": " +
+                           (error ? "1 error, 0 warnings\n" : "0 errors, 1 warning\n"));
     EXPECT_EQ(run.code, c.code);
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(files_of(db), before);

@@ -41,9 +41,10 @@ const ParseCase kParseCases[] = {
     {{"check"}, Action::usage_error, "check", {}, {}, "missing operand DB..."},
     {{"check", "-mono", "A"}, Action::usage_error, "check", {}, {}, "unrecognized option '-mono'"},
     {{"check", "--help"}, Action::help, "check", {}, {}, ""},
-    {{"search", "DB", "--state", "AL", "--county=Madison", "--page", "9", "--surname", "SMYTH",
-      "--soundex", "--given", "Jo", "--year", "1850", "--neighbors", "x", "--notes", "y",
-      "--report", "r.txt", "--split", "NEW"},
+    {{"search",   "DB",        "--state",     "AL",        "--county=Madison", "--page",
+      "9",        "--surname", "SMYTH",       "--soundex", "--given",          "Jo",
+      "--year",   "1850",      "--neighbors", "x",         "--notes",          "y",
+      "--report", "r.txt",     "--split",     "NEW"},
      Action::run,
      "search",
      {{"county", "Madison"},
@@ -59,12 +60,24 @@ const ParseCase kParseCases[] = {
       {"year", "1850"}},
      {"DB"},
      ""},
-    {{"search", "DB", "--state"}, Action::usage_error, "search", {}, {"DB"},
+    {{"search", "DB", "--state"},
+     Action::usage_error,
+     "search",
+     {},
+     {"DB"},
      "option '--state' requires a value"},
-    {{"search", "--state", "AL"}, Action::usage_error, "search", {{"state", "AL"}}, {},
+    {{"search", "--state", "AL"},
+     Action::usage_error,
+     "search",
+     {{"state", "AL"}},
+     {},
      "missing operand DB"},
     {{"search", "A", "B"}, Action::usage_error, "search", {}, {"A", "B"}, "extra operand 'B'"},
-    {{"search", "DB", "--mono"}, Action::usage_error, "search", {}, {"DB"},
+    {{"search", "DB", "--mono"},
+     Action::usage_error,
+     "search",
+     {},
+     {"DB"},
      "unrecognized option '--mono'"},
 };
 
@@ -78,7 +91,7 @@ TEST(CommandLine, EveryVerbAndOption) {
     if (c.action == Action::usage_error) continue;
     EXPECT_EQ(std::vector(parsed.line.options.begin(), parsed.line.options.end()),
               (std::vector<std::pair<const std::string, std::string>>(c.options.begin(),
-                                                                       c.options.end())));
+                                                                      c.options.end())));
     EXPECT_EQ(parsed.line.operands, c.operands);
   }
 }
@@ -91,17 +104,19 @@ TEST(CommandLine, UsageErrorsAreOneLineAndExit64) {
             "rolvane: unrecognized option '--frob'. Try 'rolvane --help' for more information.\n");
   const VerbRun missing = run_verb({"search", "DB", "--county"});
   EXPECT_EQ(missing.code, 64);
-  EXPECT_EQ(missing.err, "rolvane search: option '--county' requires a value. Try 'rolvane "
-                         "search --help' for more information.\n");
+  EXPECT_EQ(missing.err,
+            "rolvane search: option '--county' requires a value. Try 'rolvane "
+            "search --help' for more information.\n");
 }
 
 TEST(CommandLine, HelpNamesEveryVerbAndOption) {
   const VerbRun help = run_verb({"--help"});
   EXPECT_EQ(help.code, 0);
   EXPECT_EQ(help.err, "");
-  EXPECT_TRUE(help.out.starts_with("Usage: rolvane [OPTION]... [DIR]\n"
-                                   "  or:  rolvane check DB...\n"
-                                   "  or:  rolvane search DB [OPTION]...\n"));
+  EXPECT_TRUE(
+      help.out.starts_with("Usage: rolvane [OPTION]... [DIR]\n"
+                           "  or:  rolvane check DB...\n"
+                           "  or:  rolvane search DB [OPTION]...\n"));
   for (const char* text : {"  -mono, --mono ", "      --help ", "      --version ", "  check DB...",
                            "  search DB ", "man rolvane"}) {
     EXPECT_NE(help.out.find(text), std::string::npos) << text;
@@ -126,7 +141,8 @@ BinaryRun run_binary(const std::string& args) {
   FILE* pipe = ::popen(command.c_str(), "r");
   std::string out;
   std::array<char, 4096> block;
-  while (const std::size_t n = std::fread(block.data(), 1, block.size(), pipe)) out.append(block.data(), n);
+  while (const std::size_t n = std::fread(block.data(), 1, block.size(), pipe))
+    out.append(block.data(), n);
   const int status = ::pclose(pipe);
   return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
 }

@@ -26,18 +26,17 @@ class SearchVerbTest : public ProgramFixture {
   void SetUp() override {
     ProgramFixture::SetUp();
     make_dir("CENSUS");
-    write_file("CENSUS/rol$head.dta",
-               concat({std::string(495, '\0'),
-                       page("1860", "NY", "Kings", "3", "First").slot(0, 1).bytes,
-                       page("1850", "AL", "Madison", "10", "Second").slot(0, 2).slot(1, 3).bytes,
-                       page("1850", "AL", "Madison", "9", "Third").slot(0, 4).bytes,
-                       page("1850", "MA", "Essex", "1", "Fourth").slot(0, 5).bytes}));
-    write_file("CENSUS/rol$pers.dta",
-               concat({entry_bytes(2, "SMITH", "S530", "John"),
-                       entry_bytes(3, "SMITH", "S530", "Mary"),
-                       entry_bytes(3, "BROWN", "B650", "Ann"),
-                       entry_bytes(4, "M\x9aLLER", "M\x9a46", "J\x81rgen"),
-                       entry_bytes(5, "WHITE", "W300", "Eli")}));
+    write_file(
+        "CENSUS/rol$head.dta",
+        concat({std::string(495, '\0'), page("1860", "NY", "Kings", "3", "First").slot(0, 1).bytes,
+                page("1850", "AL", "Madison", "10", "Second").slot(0, 2).slot(1, 3).bytes,
+                page("1850", "AL", "Madison", "9", "Third").slot(0, 4).bytes,
+                page("1850", "MA", "Essex", "1", "Fourth").slot(0, 5).bytes}));
+    write_file("CENSUS/rol$pers.dta", concat({entry_bytes(2, "SMITH", "S530", "John"),
+                                              entry_bytes(3, "SMITH", "S530", "Mary"),
+                                              entry_bytes(3, "BROWN", "B650", "Ann"),
+                                              entry_bytes(4, "M\x9aLLER", "M\x9a46", "J\x81rgen"),
+                                              entry_bytes(5, "WHITE", "W300", "Eli")}));
   }
 
   // Opens CENSUS, the one database, searches with the form filled by
@@ -62,7 +61,8 @@ struct Agreement {
 
 TEST_F(SearchVerbTest, LinesAndReportAgreeWithTheBrowsersSearch) {
   const Agreement cases[] = {
-      {{key::kF7}, {},
+      {{key::kF7},
+       {},
        "4\t1850\tAL\tMadison\tThird\t9\t\t1\n"
        "3\t1850\tAL\tMadison\tSecond\t10\t\t2\n"
        "5\t1850\tMA\tEssex\tFourth\t1\t\t1\n"
@@ -71,7 +71,8 @@ TEST_F(SearchVerbTest, LinesAndReportAgreeWithTheBrowsersSearch) {
        {"--surname", "SMYTH", "--soundex"},
        "3\t1850\tAL\tMadison\tSecond\t10\t\t2\n"
        "2\t1860\tNY\tKings\tFirst\t3\t\t1\n"},
-      {{"al", key::kTab, "Madison", key::kF7}, {"--state", "al", "--county", "Madison"},
+      {{"al", key::kTab, "Madison", key::kF7},
+       {"--state", "al", "--county", "Madison"},
        "4\t1850\tAL\tMadison\tThird\t9\t\t1\n"
        "3\t1850\tAL\tMadison\tSecond\t10\t\t2\n"},
   };
@@ -103,8 +104,8 @@ TEST_F(SearchVerbTest, NothingFoundIsExit1WithTheHeaderLineOnly) {
 }
 
 TEST_F(SearchVerbTest, SplitMakesTheSameDatabaseAsTheBrowsersSplit) {
-  run_until_waiting(keys({key::kDown, key::kDown, key::kEnter, 'S', key::kTab, key::kTab,
-                          key::kTab, "SMITH", key::kF7, 'S', "shown", key::kEnter}));
+  run_until_waiting(keys({key::kDown, key::kDown, key::kEnter, 'S', key::kTab, key::kTab, key::kTab,
+                          "SMITH", key::kF7, 'S', "shown", key::kEnter}));
   const std::string headers = file_bytes("SHOWN/rol$head.dta");
   const std::string persons = file_bytes("SHOWN/rol$pers.dta");
   ASSERT_EQ(headers.size(), 3 * 495u);
@@ -118,9 +119,11 @@ TEST_F(SearchVerbTest, SplitMakesTheSameDatabaseAsTheBrowsersSplit) {
 }
 
 TEST_F(SearchVerbTest, CriteriaTheFormCannotHoldAreUsageErrors) {
-  for (const std::vector<std::string>& options :
-       {std::vector<std::string>{"--state", "ALA"}, {"--year", "18500"}, {"--split", "TOOLONGNAME"},
-        {"--split", "../x"}, {"--surname", "日本"}}) {
+  for (const std::vector<std::string>& options : {std::vector<std::string>{"--state", "ALA"},
+                                                  {"--year", "18500"},
+                                                  {"--split", "TOOLONGNAME"},
+                                                  {"--split", "../x"},
+                                                  {"--surname", "日本"}}) {
     std::vector<std::string> args = {"search", census()};
     args.insert(args.end(), options.begin(), options.end());
     const VerbRun run = run_verb(args);

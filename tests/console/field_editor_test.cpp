@@ -117,7 +117,9 @@ TEST_F(FieldEditor, ACharacterTheFieldCannotHoldRingsTheBell) {
   script(keys({kForeignCharacter, 0xC8, 0x82, kEnter}));
   char buffer[4] = {};
   edit_field(con, kColumn, kRow, 3, buffer);
-  EXPECT_STREQ(buffer, "\x82" "ab");
+  EXPECT_STREQ(buffer,
+               "\x82"
+               "ab");
   EXPECT_EQ(term.bells(), 2);
 }
 

@@ -64,8 +64,8 @@ TEST(TextRoutines, CapitalizeWords) {
 // stay as they are.
 TEST(TextRoutines, UpperCase) {
   expect_in_place(upper_case, {"new york 1850 \x81", "NEW YORK 1850 \x9a"});
-  expect_in_place(upper_case, {"\x82\xa4\x84\x94\x86\x87\x91\x85\xe1",
-                               "\x90\xa5\x8e\x99\x8f\x80\x92\x85\xe1"});
+  expect_in_place(upper_case,
+                  {"\x82\xa4\x84\x94\x86\x87\x91\x85\xe1", "\x90\xa5\x8e\x99\x8f\x80\x92\x85\xe1"});
 }
 
 TEST(TextRoutines, FillStringEndsWithNul) {
