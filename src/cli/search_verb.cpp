@@ -101,8 +101,10 @@ std::optional<Failure> split_name_fault(const CommandLine& line) {
 
 std::optional<Failure> write_split(const std::string& name, const std::string& db_directory,
                                    const OpenDatabase& db, std::span<const std::uint16_t> results) {
-  const std::string beside =
-      std::filesystem::absolute(db_directory).lexically_normal().parent_path().string();
+  std::filesystem::path db_path = std::filesystem::absolute(db_directory).lexically_normal();
+  // "census/SMITH/" names the same database as "census/SMITH".
+  if (!db_path.has_filename()) db_path = db_path.parent_path();
+  const std::string beside = db_path.parent_path().string();
   const std::optional<std::string> made = make_database_directory(name, beside);
   if (!made) {
     return Failure{kExitCannotCreate, "--split: cannot make the database " + to_upper_ascii(name) +
