@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
-#include <cstring>
 #include <filesystem>
 #include <system_error>
 #include <vector>
@@ -13,6 +12,7 @@
 #include "cli/field_terminators.h"
 #include "cli/parallel_parts.h"
 #include "cli/read_only_database.h"
+#include "cli/stored_text.h"
 #include "console/cp437.h"
 #include "report/pieces_in_order.h"
 #include "search/header_slots.h"
@@ -58,15 +58,6 @@ std::uint64_t whole_records(const RecordFile& file, std::size_t record_size,
                   std::to_string(record_size) + "-byte records");
   }
   return whole;
-}
-
-std::string_view stored_text(const std::uint8_t* record, FieldPlace place) {
-  const char* start = reinterpret_cast<const char*>(record) + place.offset;
-  const void* nul = std::memchr(start, 0, place.size);
-  std::string_view text(start, nul ? static_cast<const char*>(nul) - start : place.size);
-  const std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
 bool is_number(std::string_view text) {

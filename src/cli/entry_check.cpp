@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "cli/stored_text.h"
 #include "store/header_layout.h"
 #include "store/person_layout.h"
 
@@ -38,26 +39,10 @@ EntryColumns entry_columns(const PopulationSchedule& s) {
   return found;
 }
 
-// Plain loops: find_first_not_of asks memchr about every character.
-std::string_view trimmed(std::string_view text) {
-  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-  return text;
-}
-
-// The fields are a few bytes long: a loop finds their end sooner than a
-// call of memchr.
-std::string_view field_text(const std::uint8_t* person, std::size_t offset, std::size_t size) {
-  const char* start = reinterpret_cast<const char*>(person) + offset;
-  std::size_t length = 0;
-  while (length < size && start[length] != '\0') ++length;
-  return trimmed({start, length});
-}
-
 std::string_view column_text(const std::uint8_t* person, const ColumnSpec* column) {
   if (column == nullptr) return {};
-  return field_text(person, static_cast<std::size_t>(column->offset),
-                    static_cast<std::size_t>(column->width) + 1);
+  return stored_text(person, static_cast<std::size_t>(column->offset),
+                     static_cast<std::size_t>(column->width) + 1);
 }
 
 bool all_digits(std::string_view text) {

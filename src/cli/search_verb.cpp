@@ -7,6 +7,7 @@
 
 #include "cli/exit_codes.h"
 #include "cli/read_only_database.h"
+#include "cli/stored_text.h"
 #include "console/cp437.h"
 #include "search/header_scan.h"
 #include "search/header_slots.h"
@@ -60,10 +61,7 @@ std::optional<Failure> criteria_of(const CommandLine& line, SearchCriteria& c) {
 }
 
 std::string text_of(const std::uint8_t* header, FieldPlace place) {
-  const char* start = reinterpret_cast<const char*>(header) + place.offset;
-  std::string text(start, strnlen(start, place.size));
-  text.erase(text.find_last_not_of(' ') + 1);
-  return cp437_to_utf8(text);
+  return cp437_to_utf8(stored_text(header, place));
 }
 
 void print_results(std::ostream& out, const OpenDatabase& db,

@@ -109,8 +109,7 @@ TEST_F(SearchVerbTest, SplitMakesTheSameDatabaseAsTheBrowsersSplit) {
   const std::string headers = file_bytes("SHOWN/rol$head.dta");
   const std::string persons = file_bytes("SHOWN/rol$pers.dta");
   ASSERT_EQ(headers.size(), 3 * 495u);
-  const VerbRun run =
-      run_verb({"search", census() + "/", "--surname", "SMITH", "--split", "part"});
+  const VerbRun run = run_verb({"search", census() + "/", "--surname", "SMITH", "--split", "part"});
   EXPECT_EQ(run.code, 0) << run.err;
   EXPECT_EQ(file_bytes("PART/rol$head.dta"), headers);
   EXPECT_EQ(file_bytes("PART/rol$pers.dta"), persons);
