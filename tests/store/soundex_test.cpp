@@ -27,6 +27,9 @@ TEST(SoundexCode, CodesNamesByTheTable) {
       {" SMITH", " 253"},   {"A", "A000"},         {"Casas", "C220"},
       {"Pepper", "P160"},   {"Tutt", "T300"},      {"Smith-Jones", "S53-"},
       {"Ab1c", "A120"},
+      // Code page 437's accented letters stand for themselves, in the case
+      // they are stored in: MÜLLER, ÉMILE, müller.
+      {"M\x9aLLER", "M\x9a" "46"}, {"\x90MILE", "\x90" "540"}, {"m\x81ller", "M\x81" "46"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
