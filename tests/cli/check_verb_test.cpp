@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -34,7 +35,7 @@ RawHeader page(const char* year, std::initializer_list<std::uint32_t> slots) {
 }
 
 void put(std::string& record, std::size_t offset, std::string_view text) {
-  record.replace(offset, text.size(), text);
+  std::copy(text.begin(), text.end(), record.begin() + static_cast<std::ptrdiff_t>(offset));
 }
 
 // One 1850 page of two entries, SMITH John and SMITH Mary: nothing to find.
