@@ -56,13 +56,19 @@ void print_program_help(std::ostream& out, std::span<const VerbSpec> verbs,
       print_entry(out, std::string(verb.name) + " " + std::string(verb.operands), verb.summary);
     }
   }
-  out << "\n'rolvane VERB --help' shows the options of a verb.\n"
+  for (const VerbSpec& verb : verbs) {
+    if (&verb == &program || verb.options.empty()) continue;
+    out << "\nOptions of " << verb.name << ":\n";
+    for (const OptionSpec& option : verb.options) print_option(out, option);
+  }
+  out << "\n'rolvane VERB --help' shows the help of a verb.\n"
          "\nExit status:\n"
          " 0  if all went well,\n"
          " 1  if a database has errors, nothing was found, or the program failed,\n"
          " 3  if the program ended abnormally,\n"
          " 64 if the command line is wrong,\n"
-         " 66 if a directory or database cannot be opened.\n";
+         " 66 if a directory or database cannot be opened,\n"
+         " 73 if search cannot write its report or its new database.\n";
 }
 
 void print_verb_help(std::ostream& out, const VerbSpec& verb) {

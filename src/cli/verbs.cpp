@@ -19,8 +19,8 @@ constexpr OptionSpec kSearchOptions[] = {
     {"year", "YEAR", "pages of this census year"},
     {"neighbors", "TEXT", "pages whose neighbours contain TEXT"},
     {"notes", "TEXT", "pages whose notes contain TEXT"},
-    {"report", "FILE", "also write the search report of the pages found to FILE"},
-    {"split", "NAME", "also copy the pages found into a new database NAME beside DB"},
+    {"report", "FILE", "also write the search report to FILE"},
+    {"split", "NAME", "also copy the pages found into a new database"},
 };
 
 constexpr std::size_t kAny = static_cast<std::size_t>(-1);

@@ -122,10 +122,13 @@ TEST(CommandLine, HelpNamesEveryVerbAndOption) {
     EXPECT_NE(help.out.find(text), std::string::npos) << text;
   }
   const VerbRun search_help = run_verb({"search", "--help"});
+  EXPECT_TRUE(search_help.out.starts_with("Usage: rolvane search DB [OPTION]...\n"));
   for (const VerbSpec& verb : verbs()) {
-    if (verb.name != "search") continue;
     for (const OptionSpec& option : verb.options) {
-      EXPECT_NE(search_help.out.find("--" + std::string(option.name)), std::string::npos);
+      EXPECT_NE(help.out.find("--" + std::string(option.name)), std::string::npos) << option.name;
+      if (verb.name == "search") {
+        EXPECT_NE(search_help.out.find("--" + std::string(option.name)), std::string::npos);
+      }
     }
   }
 }
