@@ -36,7 +36,7 @@ constexpr VerbSpec kVerbs[] = {
      {},
      false,
      run_check},
-    {"search", "DB", 1, 1, "list the pages of DB that the browser's search finds", kSearchOptions,
+    {"search", "DB", 1, 1, "list the pages the browser's search finds", kSearchOptions,
      false, run_search},
 };
 }  // namespace
