@@ -141,6 +141,17 @@ struct CheckedFiles {
   }
 };
 
+// The checks of a person record that `owner` names.
+void check_named_person(const std::uint8_t* record, std::uint32_t p, std::uint32_t owner,
+                        const CensusYear* year, CheckFindings& found) {
+  const std::uint16_t header_no = get_u16(record + kPersonHeaderNo.offset);
+  if (header_no != claim_header(owner)) {
+    found.person_error(p, "header_no is " + std::to_string(header_no) + ", but " +
+                              slot_of_header(owner) + " names it");
+  }
+  check_person_terminators(record, p, year, found);
+}
+
 // The checks of a run of pages, on one thread.
 class PageChecker {
  public:
@@ -211,10 +222,13 @@ std::size_t PageChecker::read_slots(const std::uint8_t* header, std::uint16_t n)
                                  std::to_string(shared_.person_count) + " records)");
       continue;
     }
-    if (const std::uint32_t outranked = shared_.owners.claim(p, n, slot)) {
-      duplicates_.push_back({p, outranked});
-    }
+    const std::uint32_t outranked = shared_.owners.claim(p, n, slot);
+    if (outranked != 0) duplicates_.push_back({p, outranked});
     entries_[entries] = shared_.person(p, copies_[entries]);
+    // A record named twice is checked once more against its final owner.
+    if (outranked != claim_of(n, slot)) {
+      check_named_person(entries_[entries], p, claim_of(n, slot), shared_.years[n], found_);
+    }
     ++entries;
   }
   for (std::size_t slot = count + 1; slot < kPersonSlotCount; ++slot) {
@@ -226,28 +240,44 @@ std::size_t PageChecker::read_slots(const std::uint8_t* header, std::uint16_t n)
   return entries;
 }
 
-// The checks of a run of person records, on one thread, once every page
-// has been read.
-void check_persons(const CheckedFiles& shared, std::uint64_t first, std::uint64_t last,
-                   CheckFindings& found) {
+// The records no page names, once every page has been read.
+void check_unnamed_persons(const CheckedFiles& shared, CheckFindings& found) {
   std::array<std::uint8_t, kPersonRecordSize> copy;
-  for (std::uint64_t n = first; n <= last; ++n) {
-    const auto p = static_cast<std::uint32_t>(n);
-    const std::uint8_t* record = shared.person(p, copy);
+  for (std::uint32_t p = 1; p <= shared.person_count; ++p) {
+    if (shared.owners.owner(p) != 0) continue;
+    found.person_warning(p,
+                         "no page names this record: it is dropped at the next delete, merge "
+                         "or split");
+    check_person_terminators(shared.person(p, copy), p, nullptr, found);
+  }
+}
+
+// The records named more than once: what was found of them while their
+// pages were read is found again against the slot that owns them, then
+// each other slot is reported.
+void check_named_twice(const CheckedFiles& shared,
+                       const std::vector<std::vector<DuplicateClaim>>& duplicates,
+                       CheckFindings& found) {
+  std::vector<DuplicateClaim> all;
+  for (const auto& part : duplicates) all.insert(all.end(), part.begin(), part.end());
+  if (all.empty()) return;
+  std::sort(all.begin(), all.end(), [](const DuplicateClaim& a, const DuplicateClaim& b) {
+    return a.person != b.person ? a.person < b.person : a.claim < b.claim;
+  });
+  std::erase_if(found.list, [&](const Finding& f) {
+    return f.file == found.person_file &&
+           std::binary_search(all.begin(), all.end(), DuplicateClaim{static_cast<std::uint32_t>(f.record), 0},
+                              [](const DuplicateClaim& a, const DuplicateClaim& b) { return a.person < b.person; });
+  });
+  std::array<std::uint8_t, kPersonRecordSize> copy;
+  for (std::size_t k = 0; k < all.size(); ++k) {
+    const std::uint32_t p = all[k].person;
     const std::uint32_t owner = shared.owners.owner(p);
-    if (owner == 0) {
-      found.person_warning(p,
-                           "no page names this record: it is dropped at the next delete, "
-                           "merge or split");
-      check_person_terminators(record, p, nullptr, found);
-      continue;
+    if (k == 0 || all[k - 1].person != p) {
+      check_named_person(shared.person(p, copy), p, owner, shared.years[claim_header(owner)], found);
     }
-    const std::uint16_t header_no = get_u16(record + kPersonHeaderNo.offset);
-    if (header_no != claim_header(owner)) {
-      found.person_error(p, "header_no is " + std::to_string(header_no) + ", but " +
-                                slot_of_header(owner) + " names it");
-    }
-    check_person_terminators(record, p, shared.years[claim_header(owner)], found);
+    found.person_error(p, "named by " + slot_of_header(owner) + " and by " +
+                              slot_of_header(all[k].claim));
   }
 }
 
@@ -295,17 +325,8 @@ void check_records(const DatabaseFiles& files, CheckFindings& found) {
                   PageChecker(shared, parts[part], duplicates[part]).check_pages(first, last);
                 });
   gather(parts, found);
-  for_each_part(1, person_count, workers,
-                [&](std::size_t part, std::uint64_t first, std::uint64_t last) {
-                  check_persons(shared, first, last, parts[part]);
-                });
-  gather(parts, found);
-  for (const auto& part : duplicates) {
-    for (const DuplicateClaim& d : part) {
-      found.person_error(d.person, "named by " + slot_of_header(shared.owners.owner(d.person)) +
-                                       " and by " + slot_of_header(d.claim));
-    }
-  }
+  check_unnamed_persons(shared, found);
+  check_named_twice(shared, duplicates, found);
 }
 
 int file_rank(const Finding& finding, const CheckFindings& found) {

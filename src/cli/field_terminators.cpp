@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "schedules/household/household_schedule.h"
@@ -41,85 +40,68 @@ constexpr NamedField kHeaderFields[] = {
     {"notes", kHeaderNotes},
 };
 
-constexpr NamedField kPersonFields[] = {
-    {"surname", kPersonSurname},
-    {"Soundex code", kPersonSoundex},
-    {"given names", kPersonOtherNames},
-};
-
 // A field filled by a form ends in its NUL, one never filled is all NULs:
 // the last byte nearly always tells.
 bool terminated(const std::uint8_t* record, std::size_t offset, std::size_t size) {
   return record[offset + size - 1] == 0 || std::memchr(record + offset, 0, size) != nullptr;
 }
 
-// The column fields of a population year that lie in the details: the
-// surname and given names are the common fields, checked already.
-struct ColumnField {
-  char letter;
+// A text field of a person record and how a warning names it.
+struct PersonField {
+  std::string name;
   std::size_t offset;
   std::size_t size;
 };
 
-std::vector<ColumnField> detail_columns(const PopulationSchedule& s) {
-  std::vector<ColumnField> fields;
-  for (const ColumnSpec& column : s.columns) {
-    const auto offset = static_cast<std::size_t>(column.offset);
-    if (offset >= kPersonDetails.offset) {
-      fields.push_back({column.letter, offset, static_cast<std::size_t>(column.width) + 1});
+std::vector<PersonField> common_fields() {
+  return {{"the surname field", kPersonSurname.offset, kPersonSurname.size},
+          {"the Soundex code field", kPersonSoundex.offset, kPersonSoundex.size},
+          {"the given names field", kPersonOtherNames.offset, kPersonOtherNames.size}};
+}
+
+// The common fields, then those of the year's details: its population
+// columns, or its household text fields.
+std::vector<PersonField> fields_of(const CensusYear& year) {
+  std::vector<PersonField> fields = common_fields();
+  if (year.population != nullptr) {
+    for (const ColumnSpec& column : year.population->columns) {
+      const auto offset = static_cast<std::size_t>(column.offset);
+      if (offset < kPersonDetails.offset) continue;
+      fields.push_back({std::string("column ") + column.letter, offset,
+                        static_cast<std::size_t>(column.width) + 1});
+    }
+  }
+  if (year.household != nullptr) {
+    for (const HouseholdField& field : year.household->fields) {
+      if (field.kind != FieldKind::text) continue;
+      const auto offset = static_cast<std::size_t>(field.offset);
+      fields.push_back({"the text field at byte " + std::to_string(offset), offset,
+                        static_cast<std::size_t>(field.width) + 1});
     }
   }
   return fields;
 }
 
-// Laid out once for all the years: the check runs over every person record.
-const std::vector<ColumnField>& detail_columns_of(const PopulationSchedule& s) {
+// Laid out once, first for a record of no known year, then for each year in
+// the order of the year table: the check runs over every person record.
+const std::vector<PersonField>& person_fields(const CensusYear* year) {
   static const auto table = [] {
-    std::vector<std::pair<const PopulationSchedule*, std::vector<ColumnField>>> all;
-    for (const CensusYear& year : census_years()) {
-      if (year.population != nullptr)
-        all.emplace_back(year.population, detail_columns(*year.population));
-    }
+    std::vector<std::vector<PersonField>> all{common_fields()};
+    for (const CensusYear& y : census_years()) all.push_back(fields_of(y));
     return all;
   }();
-  return std::find_if(table.begin(), table.end(),
-                      [&](const auto& entry) { return entry.first == &s; })
-      ->second;
+  if (year == nullptr) return table.front();
+  return table[static_cast<std::size_t>(year - census_years().data()) + 1];
 }
-
-void check_population_columns(const std::uint8_t* person, std::uint64_t n,
-                              const PopulationSchedule& s, CheckFindings& found) {
-  for (const ColumnField& column : detail_columns_of(s)) {
-    if (!terminated(person, column.offset, column.size)) {
-      found.person_warning(n, std::string("column ") + column.letter + " has no closing NUL");
-    }
-  }
-}
-
-void check_household_texts(const std::uint8_t* person, std::uint64_t n, const HouseholdSchedule& s,
-                           CheckFindings& found) {
-  for (const HouseholdField& field : s.fields) {
-    if (field.kind != FieldKind::text) continue;
-    const auto offset = static_cast<std::size_t>(field.offset);
-    if (!terminated(person, offset, static_cast<std::size_t>(field.width) + 1)) {
-      found.person_warning(
-          n, "the text field at byte " + std::to_string(offset) + " has no closing NUL");
-    }
-  }
-}
-
 }  // namespace
 
 void check_person_terminators(const std::uint8_t* person, std::uint64_t n, const CensusYear* year,
                               CheckFindings& found) {
-  for (const NamedField& field : kPersonFields) {
-    if (!terminated(person, field.place.offset, field.place.size)) {
-      found.person_warning(n, std::string("the ") + field.name + " field has no closing NUL");
+  for (const PersonField& field : person_fields(year)) {
+    if (!terminated(person, field.offset, field.size)) {
+      found.person_warning(n, field.name + " has no closing NUL");
     }
   }
-  if (year == nullptr) return;
-  if (year->population != nullptr) check_population_columns(person, n, *year->population, found);
-  if (year->household != nullptr) check_household_texts(person, n, *year->household, found);
 }
 
 void check_header_terminators(const std::uint8_t* header, std::uint64_t n, CheckFindings& found) {
