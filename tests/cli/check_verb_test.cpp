@@ -214,6 +214,29 @@ TEST_F(CheckVerbTest, EachFindingGivesExactlyItsLineAndLeavesTheFilesAlone) {
   }
 }
 
+// The record belongs to the first slot that names it, whichever page is
+// read first.
+TEST_F(CheckVerbTest, ARecordNamedThreeTimesIsOwnedByItsFirstSlot) {
+  Database d = clean();
+  d.headers.push_back(page("1850", {2}).bytes);
+  d.headers.push_back(page("1850", {2}).bytes);
+  d.persons[1][4] = 3;
+  const std::string db = write(d);
+  const VerbRun run = run_verb({"check", db});
+  EXPECT_EQ(run.out,
+            db +
+                ": rol$pers.dta record 2: error: header_no is 3, but slot 2 of header record 2 "
+                "names it\n" +
+                db +
+                ": rol$pers.dta record 2: error: named by slot 2 of header record 2 and by "
+                "slot 1 of header record 3\n" +
+                db +
+                ": rol$pers.dta record 2: error: named by slot 2 of header record 2 and by "
+                "slot 1 of header record 4\n" +
+                db + ": 3 errors, 0 warnings\n");
+  EXPECT_EQ(run.code, 1);
+}
+
 TEST_F(CheckVerbTest, FileNamesInCapitalsAreFoundAndNamedAsTheyAre) {
   Database d = clean();
   d.person_tail = "x";
