@@ -266,18 +266,22 @@ void check_named_twice(const CheckedFiles& shared,
   });
   std::erase_if(found.list, [&](const Finding& f) {
     return f.file == found.person_file &&
-           std::binary_search(all.begin(), all.end(), DuplicateClaim{static_cast<std::uint32_t>(f.record), 0},
-                              [](const DuplicateClaim& a, const DuplicateClaim& b) { return a.person < b.person; });
+           std::binary_search(all.begin(), all.end(),
+                              DuplicateClaim{static_cast<std::uint32_t>(f.record), 0},
+                              [](const DuplicateClaim& a, const DuplicateClaim& b) {
+                                return a.person < b.person;
+                              });
   });
   std::array<std::uint8_t, kPersonRecordSize> copy;
   for (std::size_t k = 0; k < all.size(); ++k) {
     const std::uint32_t p = all[k].person;
     const std::uint32_t owner = shared.owners.owner(p);
     if (k == 0 || all[k - 1].person != p) {
-      check_named_person(shared.person(p, copy), p, owner, shared.years[claim_header(owner)], found);
+      check_named_person(shared.person(p, copy), p, owner, shared.years[claim_header(owner)],
+                         found);
     }
-    found.person_error(p, "named by " + slot_of_header(owner) + " and by " +
-                              slot_of_header(all[k].claim));
+    found.person_error(
+        p, "named by " + slot_of_header(owner) + " and by " + slot_of_header(all[k].claim));
   }
 }
 

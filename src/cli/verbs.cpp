@@ -36,8 +36,8 @@ constexpr VerbSpec kVerbs[] = {
      {},
      false,
      run_check},
-    {"search", "DB", 1, 1, "list the pages the browser's search finds", kSearchOptions,
-     false, run_search},
+    {"search", "DB", 1, 1, "list the pages the browser's search finds", kSearchOptions, false,
+     run_search},
 };
 }  // namespace
 

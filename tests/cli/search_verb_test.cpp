@@ -35,7 +35,10 @@ class SearchVerbTest : public ProgramFixture {
     write_file("CENSUS/rol$pers.dta", concat({entry_bytes(2, "SMITH", "S530", "John"),
                                               entry_bytes(3, "SMITH", "S530", "Mary"),
                                               entry_bytes(3, "BROWN", "B650", "Ann"),
-                                              entry_bytes(4, "M\x9aLLER", "M\x9a" "46", "J\x81rgen"),
+                                              entry_bytes(4, "M\x9aLLER",
+                                                          "M\x9a"
+                                                          "46",
+                                                          "J\x81rgen"),
                                               entry_bytes(5, "WHITE", "W300", "Eli")}));
   }
 
