@@ -19,44 +19,27 @@ TEST(SoundexCode, CodesNamesByTheTable) {
     const char* code;
   };
   const Case cases[] = {
-      {"Robert", "R163"},
-      {"Rupert", "R163"},
-      {"Tymczak", "T522"},
-      {"Jackson", "J250"},
-      {"Gutierrez", "G362"},
-      {"Lee", "L000"},
-      {"Ashcraft", "A226"},
-      {"Schmidt", "S253"},
-      {"Lloyd", "L430"},
-      {"Pfister", "P123"},
-      {"O'Brien", "O'16"},
-      {"Van Dyke", "V5 3"},
-      {"smith", "S530"},
-      {"SMITH", "S530"},
-      {"SMITH               ", "S530"},
-      {" SMITH", " 253"},
-      {"A", "A000"},
-      {"Casas", "C220"},
-      {"Pepper", "P160"},
-      {"Tutt", "T300"},
-      {"Smith-Jones", "S53-"},
+      {"Robert", "R163"},   {"Rupert", "R163"},    {"Tymczak", "T522"},
+      {"Jackson", "J250"},  {"Gutierrez", "G362"}, {"Lee", "L000"},
+      {"Ashcraft", "A226"}, {"Schmidt", "S253"},   {"Lloyd", "L430"},
+      {"Pfister", "P123"},  {"O'Brien", "O'16"},   {"Van Dyke", "V5 3"},
+      {"smith", "S530"},    {"SMITH", "S530"},     {"SMITH               ", "S530"},
+      {" SMITH", " 253"},   {"A", "A000"},         {"Casas", "C220"},
+      {"Pepper", "P160"},   {"Tutt", "T300"},      {"Smith-Jones", "S53-"},
       {"Ab1c", "A120"},
-      // Code page 437's accented letters stand for themselves, in the case
-      // they are stored in: MÜLLER, ÉMILE, müller.
-      {"M\x9aLLER",
-       "M\x9a"
-       "46"},
-      {"\x90MILE",
-       "\x90"
-       "540"},
-      {"m\x81ller",
-       "M\x81"
-       "46"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(code_of(c.name), std::string(c.code) + '\0');
   }
+}
+
+// Code page 437's accented letters stand for themselves, in the case they
+// are stored in.
+TEST(SoundexCode, AccentedLettersStayAsTheyAre) {
+  EXPECT_EQ(code_of("M\x9aLLER"), std::string("M\x9a") + "46" + '\0');  // MÜLLER
+  EXPECT_EQ(code_of("\x90MILE"), std::string("\x90") + "540" + '\0');   // ÉMILE
+  EXPECT_EQ(code_of("m\x81ller"), std::string("M\x81") + "46" + '\0');  // müller
 }
 
 TEST(SoundexCode, BlankNameGivesAnEmptyCode) {
