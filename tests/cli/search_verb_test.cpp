@@ -32,14 +32,12 @@ class SearchVerbTest : public ProgramFixture {
                 page("1850", "AL", "Madison", "10", "Second").slot(0, 2).slot(1, 3).bytes,
                 page("1850", "AL", "Madison", "9", "Third").slot(0, 4).bytes,
                 page("1850", "MA", "Essex", "1", "Fourth").slot(0, 5).bytes}));
-    write_file("CENSUS/rol$pers.dta", concat({entry_bytes(2, "SMITH", "S530", "John"),
-                                              entry_bytes(3, "SMITH", "S530", "Mary"),
-                                              entry_bytes(3, "BROWN", "B650", "Ann"),
-                                              entry_bytes(4, "M\x9aLLER",
-                                                          "M\x9a"
-                                                          "46",
-                                                          "J\x81rgen"),
-                                              entry_bytes(5, "WHITE", "W300", "Eli")}));
+    write_file(
+        "CENSUS/rol$pers.dta",
+        concat({entry_bytes(2, "SMITH", "S530", "John"), entry_bytes(3, "SMITH", "S530", "Mary"),
+                entry_bytes(3, "BROWN", "B650", "Ann"),
+                entry_bytes(4, "M\x9aLLER", std::string("M\x9a") + "46", "J\x81rgen"),
+                entry_bytes(5, "WHITE", "W300", "Eli")}));
   }
 
   // Opens CENSUS, the one database, searches with the form filled by
