@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "cli/stored_text.h"
+#include "report/census_years.h"
 #include "store/header_layout.h"
 #include "store/person_layout.h"
 
@@ -37,6 +38,21 @@ EntryColumns entry_columns(const PopulationSchedule& s) {
     if (captioned(column, "Relationship")) found.relationship = &column;
   }
   return found;
+}
+
+// Found once for every year: the check runs over every page.
+const EntryColumns& entry_columns_of(const PopulationSchedule& s) {
+  static const auto table = [] {
+    std::vector<std::pair<const PopulationSchedule*, EntryColumns>> all;
+    for (const CensusYear& year : census_years()) {
+      if (year.population != nullptr)
+        all.emplace_back(year.population, entry_columns(*year.population));
+    }
+    return all;
+  }();
+  return std::find_if(table.begin(), table.end(),
+                      [&](const auto& entry) { return entry.first == &s; })
+      ->second;
 }
 
 std::string_view column_text(const std::uint8_t* person, const ColumnSpec* column) {
@@ -164,7 +180,7 @@ void check_twice_entered(std::span<const std::uint8_t* const> entries, std::uint
 
 void check_population_entries(std::span<const std::uint8_t* const> entries, std::uint64_t page,
                               const PopulationSchedule& s, CheckFindings& found) {
-  const EntryColumns columns = entry_columns(s);
+  const EntryColumns& columns = entry_columns_of(s);
   for (std::size_t slot = 0; slot < entries.size(); ++slot) {
     check_one_entry(entries[slot], slot, page, columns, found);
   }
