@@ -9,7 +9,6 @@
 #include "console/box.h"
 #include "console/field_editor.h"
 #include "console/pick_list.h"
-#include "console/program_exit.h"
 #include "console/text_routines.h"
 #include "store/database_file.h"
 #include "store/working_directory.h"
@@ -17,21 +16,21 @@
 namespace {
 constexpr int kNewData = 0;
 constexpr int kMerge = 1;
-// The list holds at most 256 entries, the two special ones included.
-constexpr std::size_t kMostEntries = 256;
-
-std::optional<std::vector<std::string>> build_list(Console& con) {
+// Any number of databases: the pick list scrolls.
+std::optional<std::vector<std::string>> build_list() {
   auto directories = list_subdirectories();
   if (!directories) return std::nullopt;
   std::vector<std::string> list{"<newdata>", "<merge>"};
-  for (std::string& name : *directories) {
-    if (list.size() == kMostEntries - 1) {
-      con.write_plain("\aToo many subdirectories!\n");
-      throw ProgramExit(kExitAbnormal, "Too many subdirectories!");
-    }
-    list.push_back(std::move(name));
-  }
+  list.insert(list.end(), std::make_move_iterator(directories->begin()),
+              std::make_move_iterator(directories->end()));
   return list;
+}
+
+// A database just made takes its place in the list's order; answers it.
+int add_to_list(std::vector<std::string>& list, const std::string& name) {
+  const auto place = std::upper_bound(list.begin() + 2, list.end(), name, database_name_order);
+  const auto added = list.insert(place, name);
+  return static_cast<int>(added - list.begin());
 }
 
 int remembered_index(const std::vector<std::string>& list, const ChooserMemory& memory) {
@@ -79,7 +78,7 @@ std::optional<std::string> new_database_screen(Console& con) {
 }  // namespace
 
 std::optional<DatabasePaths> choose_database(Console& con, ChooserMemory& memory) {
-  auto list = build_list(con);
+  auto list = build_list();
   if (!list) return std::nullopt;
   int start = remembered_index(*list, memory);
   for (;;) {
@@ -87,14 +86,10 @@ std::optional<DatabasePaths> choose_database(Console& con, ChooserMemory& memory
     if (choice == -1) return std::nullopt;
     remember(memory, *list, choice);
     if (choice == kNewData) {
-      if (auto made = new_database_screen(con)) {
-        list->push_back(*made);
-        remember(memory, *list, static_cast<int>(list->size()) - 1);
-      }
+      if (auto made = new_database_screen(con)) remember(memory, *list, add_to_list(*list, *made));
     } else if (choice == kMerge) {
       if (auto merged = merge_databases(con, *list)) {
-        list->push_back(*merged);
-        remember(memory, *list, static_cast<int>(list->size()) - 1);
+        remember(memory, *list, add_to_list(*list, *merged));
       }
     } else {
       const std::string& name = (*list)[static_cast<std::size_t>(choice)];

@@ -1,6 +1,7 @@
 #include "console/cp437.h"
 
 #include <array>
+#include <utility>
 
 namespace {
 // The glyph a PC screen shows for each byte, the control codes included.
@@ -51,6 +52,22 @@ void append_utf8(std::string& out, char32_t cp) {
     out += static_cast<char>(0x80 | (cp & 0x3F));
   }
 }
+
+// The code point that starts at `text[at]`, advancing `at` past it;
+// nothing for a byte sequence that is not UTF-8.
+std::optional<char32_t> next_code_point(std::string_view text, std::size_t& at) {
+  const auto lead = static_cast<unsigned char>(text[at++]);
+  if (lead < 0x80) return lead;
+  const int more = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : -1;
+  if (more < 0 || at + static_cast<std::size_t>(more) > text.size()) return std::nullopt;
+  char32_t cp = lead & (0x3F >> more);
+  for (int i = 0; i < more; ++i) {
+    const auto next = static_cast<unsigned char>(text[at++]);
+    if ((next & 0xC0) != 0x80) return std::nullopt;
+    cp = (cp << 6) | (next & 0x3F);
+  }
+  return cp;
+}
 }  // namespace
 
 char32_t cp437_glyph(unsigned char byte) { return kGlyphs[byte]; }
@@ -60,4 +77,61 @@ std::string cp437_to_utf8(std::string_view text) {
   out.reserve(text.size());
   for (char c : text) append_utf8(out, kGlyphs[static_cast<unsigned char>(c)]);
   return out;
+}
+
+std::optional<unsigned char> cp437_byte(char32_t ch) {
+  for (int byte = 128; byte < 256; ++byte) {
+    if (kGlyphs[byte] == ch) return static_cast<unsigned char>(byte);
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> utf8_to_cp437(std::string_view text) {
+  std::string out;
+  for (std::size_t at = 0; at < text.size();) {
+    const std::optional<char32_t> cp = next_code_point(text, at);
+    if (!cp) return std::nullopt;
+    if (*cp < 0x80) {
+      out += static_cast<char>(*cp);
+      continue;
+    }
+    const std::optional<unsigned char> byte = cp437_byte(*cp);
+    if (!byte) return std::nullopt;
+    out += static_cast<char>(*byte);
+  }
+  return out;
+}
+
+namespace {
+// Each lower-case letter beside its capital.
+constexpr std::pair<unsigned char, unsigned char> kCasePairs[] = {
+    {0x87, 0x80}, {0x81, 0x9A}, {0x82, 0x90}, {0x84, 0x8E},
+    {0x86, 0x8F}, {0x91, 0x92}, {0x94, 0x99}, {0xA4, 0xA5},
+};
+}  // namespace
+
+char cp437_upper(char c) {
+  if (c >= 'a' && c <= 'z') return static_cast<char>(c - 'a' + 'A');
+  for (const auto& [lower, upper] : kCasePairs) {
+    if (static_cast<unsigned char>(c) == lower) return static_cast<char>(upper);
+  }
+  return c;
+}
+
+char cp437_lower(char c) {
+  if (c >= 'A' && c <= 'Z') return static_cast<char>(c - 'A' + 'a');
+  for (const auto& [lower, upper] : kCasePairs) {
+    if (static_cast<unsigned char>(c) == upper) return static_cast<char>(lower);
+  }
+  return c;
+}
+
+bool cp437_is_letter(unsigned char byte) {
+  const bool ascii = (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z');
+  // 0x80 to 0x9A: Ç to Ü; 0x9F: ƒ; 0xA0 to 0xA5: á to Ñ; 0xE0 to 0xEE the
+  // Greek letters but ∞ (0xEC).
+  const bool accented =
+      (byte >= 0x80 && byte <= 0x9A) || byte == 0x9F || (byte >= 0xA0 && byte <= 0xA5);
+  const bool greek = byte >= 0xE0 && byte <= 0xEE && byte != 0xEC;
+  return ascii || accented || greek;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -8,3 +9,19 @@
 char32_t cp437_glyph(unsigned char byte);
 // A code page 437 text as UTF-8, byte by byte through cp437_glyph.
 std::string cp437_to_utf8(std::string_view text);
+
+// The byte 128 to 255 whose glyph is `ch`, or nothing when code page 437 has
+// no such character.
+std::optional<unsigned char> cp437_byte(char32_t ch);
+// A UTF-8 text in code page 437: ASCII as it is, every other character as
+// its byte; nothing when a character has none or the text is not UTF-8.
+std::optional<std::string> utf8_to_cp437(std::string_view text);
+
+// Letter case in code page 437: A to Z, and the accented letters that have
+// a capital there (é and É, ü and Ü, ñ and Ñ, ä, ö, å, ç, æ); every other
+// byte, the accented letters without a capital included, is its own case.
+char cp437_upper(char c);
+char cp437_lower(char c);
+// The letters a name is written with: A to Z and a to z, and code page 437's
+// accented and Greek letters (ß among them).
+bool cp437_is_letter(unsigned char byte);

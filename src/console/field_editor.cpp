@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "console/cp437.h"
 #include "console/keys.h"
 
 namespace {
@@ -22,6 +23,13 @@ bool ends_edit(int key) {
     default:
       return false;
   }
+}
+
+// Printable ASCII, and the letters of code page 437 that names are written
+// with (é, ü, ñ, ß).
+bool typed_character(int key) {
+  return (key >= ' ' && key <= '~') ||
+         (key >= 128 && key < 256 && cp437_is_letter(static_cast<unsigned char>(key)));
 }
 
 // The characters of `width` cells from the cursor on; cells past the screen's
@@ -115,7 +123,11 @@ void LineEditor::apply(int key) {
       go_end();
       break;
     default:
-      if (key >= ' ' && key <= '~') insert(static_cast<char>(key));
+      if (typed_character(key)) insert(static_cast<char>(key));
+      // A character the field cannot hold is not dropped unnoticed.
+      if (key == key::kForeignCharacter || (key >= 128 && key < 256 && !typed_character(key))) {
+        con_.ring_bell();
+      }
   }
 }
 

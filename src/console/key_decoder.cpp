@@ -67,19 +67,13 @@ std::optional<int> decode_function_key(int code) {
   return std::nullopt;
 }
 
-// The code page 437 byte that shows a typed character, so that é typed on a
-// UTF-8 keyboard becomes the PC's é.
-std::optional<int> cp437_byte(char32_t ch) {
-  for (int byte = 128; byte < 256; ++byte) {
-    if (cp437_glyph(static_cast<unsigned char>(byte)) == ch) return byte;
-  }
-  return std::nullopt;
-}
-
 std::optional<int> decode_character(int code) {
   if (code == 127) return key::kBackspace;
   if (code > 0 && code < 127) return code;
-  return cp437_byte(static_cast<char32_t>(code));
+  if (code < 128) return std::nullopt;
+  // So that é typed on a UTF-8 keyboard becomes the PC's é.
+  if (const auto byte = cp437_byte(static_cast<char32_t>(code))) return *byte;
+  return key::kForeignCharacter;
 }
 
 }  // namespace

@@ -26,4 +26,6 @@ inline constexpr int kIns = 256 + 82;
 inline constexpr int kDel = 256 + 83;
 inline constexpr int kCtrlEnd = 256 + 117;
 inline constexpr int kCtrlDel = 256 + 147;
+// A typed character that code page 437 does not have: no PC key sends it.
+inline constexpr int kForeignCharacter = 256 + 255;
 }  // namespace key

@@ -3,16 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-namespace {
-// Only the ASCII letters change case: code page 437's accented letters are
-// kept as typed, whatever locale the terminal runs in.
-char lower(char c) {
-  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-char upper(char c) {
-  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
-}  // namespace
+#include "console/cp437.h"
 
 char* fill_string(char* buffer, int count, char ch) {
   std::memset(buffer, ch, static_cast<std::size_t>(count));
@@ -61,7 +52,8 @@ std::span<char> capitalize_words(std::span<char> field) {
   bool word_start = true;
   for (char& c : text_of(field)) {
     const char original = c;
-    c = word_start ? upper(original) : lower(original);
+    // Case follows code page 437, whatever locale the terminal runs in.
+    c = word_start ? cp437_upper(original) : cp437_lower(original);
     word_start = original == ' ';
   }
   return field;
@@ -73,7 +65,7 @@ char* trim_right(char* text) {
 }
 
 std::span<char> upper_case(std::span<char> field) {
-  for (char& c : text_of(field)) c = upper(c);
+  for (char& c : text_of(field)) c = cp437_upper(c);
   return field;
 }
 

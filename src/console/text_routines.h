@@ -22,7 +22,8 @@ std::span<char> left_justify(std::span<char> field);
 // Lower-cases every letter, then upper-cases the first character and every
 // character after a space: "MARY ANN" -> "Mary Ann", "O'NEIL" -> "O'neil".
 std::span<char> capitalize_words(std::span<char> field);
-// Upper-cases the letters A to Z (surnames and states are stored so).
+// Upper-cases the letters, those of code page 437 that have a capital
+// included (surnames and states are stored so).
 std::span<char> upper_case(std::span<char> field);
 // Drops trailing spaces from a NUL-terminated text; a blank text becomes
 // empty.

@@ -17,7 +17,7 @@ std::string as_typed(const char* text) {
 std::string as_substring(const char* text) {
   std::string trimmed(text);
   trim_right(trimmed.data());
-  return lower_ascii(trimmed.c_str());
+  return lower_letters(trimmed.c_str());
 }
 
 std::string surname_code_of(const SearchCriteria& criteria) {

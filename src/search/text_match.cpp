@@ -2,24 +2,22 @@
 
 #include <algorithm>
 
-char lower_ascii(char c) {
-  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
+#include "console/cp437.h"
 
-std::string lower_ascii(std::string_view text) {
+std::string lower_letters(std::string_view text) {
   std::string lower(text);
-  for (char& c : lower) c = lower_ascii(c);
+  for (char& c : lower) c = cp437_lower(c);
   return lower;
 }
 
 bool same_ignoring_case(std::string_view a, std::string_view b) {
   return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return lower_ascii(x) == lower_ascii(y);
+           return cp437_lower(x) == cp437_lower(y);
          });
 }
 
 bool contains_lower(std::string_view haystack, std::string_view needle) {
   const auto found = std::search(haystack.begin(), haystack.end(), needle.begin(), needle.end(),
-                                 [](char h, char n) { return lower_ascii(h) == n; });
+                                 [](char h, char n) { return cp437_lower(h) == n; });
   return found != haystack.end() || needle.empty();
 }

@@ -3,11 +3,10 @@
 #include <string>
 #include <string_view>
 
-// The text tests of the search. Only the ASCII letters change case: code
-// page 437's accented letters are compared as stored.
+// The text tests of the search. Letters change case as code page 437 has
+// them: é matches É as e matches E.
 
-char lower_ascii(char c);
-std::string lower_ascii(std::string_view text);
+std::string lower_letters(std::string_view text);
 
 // Equal when equal letter for letter, whatever the case of each.
 bool same_ignoring_case(std::string_view a, std::string_view b);

@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <system_error>
@@ -16,10 +17,18 @@ std::optional<std::vector<std::string>> list_subdirectories(const std::string& d
   for (; it != fs::directory_iterator(); it.increment(ec)) {
     if (ec) return std::nullopt;
     std::error_code type_ec;
-    if (it->is_directory(type_ec)) names.push_back(it->path().filename().string());
+    std::string name = it->path().filename().string();
+    if (!name.starts_with('.') && it->is_directory(type_ec)) names.push_back(std::move(name));
   }
   if (ec) return std::nullopt;
+  std::sort(names.begin(), names.end(), database_name_order);
   return names;
+}
+
+bool database_name_order(std::string_view a, std::string_view b) {
+  const std::string upper_a = to_upper_ascii(a);
+  const std::string upper_b = to_upper_ascii(b);
+  return upper_a != upper_b ? upper_a < upper_b : a < b;
 }
 
 bool is_plain_directory_name(std::string_view name) {

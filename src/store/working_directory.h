@@ -7,9 +7,15 @@
 
 // The working directory, whose subdirectories are the databases.
 
-// The names of its subdirectories in the file system's listing order, or
-// nothing when the directory cannot be listed at all.
+// The names of its subdirectories in database_name_order, or nothing when
+// the directory cannot be listed at all. Hidden directories (names beginning
+// with a dot) are left out: on this system they are never databases.
 std::optional<std::vector<std::string>> list_subdirectories(const std::string& directory = ".");
+
+// The order databases are listed in: by name ignoring letter case, names
+// equal but for case in byte order, so that the list is the same on every
+// listing whatever order the file system hands the names out in.
+bool database_name_order(std::string_view a, std::string_view b);
 
 // Creates a new database directory directly in `directory` under the upper
 // case form of `name`, the way the file systems this data came from store

@@ -101,6 +101,28 @@ TEST_F(FieldEditor, FieldIsBoxColouredWhileEditedThenHighlighted) {
   EXPECT_EQ(screen().attribute(), 31);
 }
 
+TEST_F(FieldEditor, CodePage437LettersAreTypedAsTheirBytes) {
+  show("     ");
+  script(keys({0x82, 0x81, 0xA4, 0xE1, 0xEA, kEnter}));
+  char buffer[6] = {};
+  edit_field(con, kColumn, kRow, 5, buffer);
+  EXPECT_STREQ(buffer, "\x82\x81\xa4\xe1\xea");
+  EXPECT_EQ(field_row(5), "éüñßΩ");
+  EXPECT_EQ(term.bells(), 0);
+}
+
+TEST_F(FieldEditor, ACharacterTheFieldCannotHoldRingsTheBell) {
+  show("ab ");
+  // A character code page 437 lacks, a line-drawing character, a letter.
+  script(keys({kForeignCharacter, 0xC8, 0x82, kEnter}));
+  char buffer[4] = {};
+  edit_field(con, kColumn, kRow, 3, buffer);
+  EXPECT_STREQ(buffer,
+               "\x82"
+               "ab");
+  EXPECT_EQ(term.bells(), 2);
+}
+
 TEST_F(FieldEditor, CtrlDelThenEnterStoresWidthSpaces) {
   show("Smith");
   script(keys({kCtrlDel, kEnter}));

@@ -70,8 +70,8 @@ const DecodeCase kDecodeCases[] = {
     {"sharp s", character(0xDF), 225},
     {"no-break space", character(0xA0), 255},
     {"medium shade", character(0x2592), 177},
-    {"euro sign has no PC glyph", character(0x20AC), std::nullopt},
-    {"smiley is a glyph, not a key", character(0x263A), std::nullopt},
+    {"euro sign has no PC glyph", character(0x20AC), key::kForeignCharacter},
+    {"smiley is a glyph, not a key", character(0x263A), key::kForeignCharacter},
 };
 
 TEST(KeyDecoder, DecodesEachInput) {

@@ -60,14 +60,21 @@ TEST(TextRoutines, CapitalizeWords) {
                                {"st. mary's", "St. Mary's"},
                                {"", ""},
                                {" x  yZ", " X  Yz"},
-                               {"\x81X", "\x81x"}}) {
+                               {"\x81X", "\x9ax"},
+                               // É Ä Ç -> É ä ç
+                               {"\x90\x8e\x80", "\x90\x84\x87"}}) {
     expect_in_place([](std::span<char> field) { return capitalize_words(field); }, c);
   }
 }
 
+// Code page 437's letters with a capital get it (\x81 ü, \x82 é, \xa4 ñ,
+// \x84 ä, \x94 ö, \x86 å, \x87 ç, \x91 æ); those without (\x85 à, \xe1 ß)
+// stay as they are.
 TEST(TextRoutines, UpperCase) {
-  expect_in_place([](std::span<char> field) { return upper_case(field); },
-                  {"new york 1850 \x81", "NEW YORK 1850 \x81"});
+  const auto upper = [](std::span<char> field) { return upper_case(field); };
+  expect_in_place(upper, {"new york 1850 \x81", "NEW YORK 1850 \x9a"});
+  expect_in_place(upper,
+                  {"\x82\xa4\x84\x94\x86\x87\x91\x85\xe1", "\x90\xa5\x8e\x99\x8f\x80\x92\x85\xe1"});
 }
 
 TEST(TextRoutines, FillStringEndsWithNul) {

@@ -137,6 +137,7 @@ struct MonochromeCase {
 TEST(ProgramRun, MonochromeShowsTheFrameInLightGreyOnBlack) {
   const MonochromeCase cases[] = {
       {"-mono", {.args = {"-mono"}}},
+      {"--mono", {.args = {"--mono"}}},
       {"NO_COLOR", {.environment = {"NO_COLOR=1"}}},
   };
   for (const MonochromeCase& c : cases) {

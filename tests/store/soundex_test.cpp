@@ -34,6 +34,14 @@ TEST(SoundexCode, CodesNamesByTheTable) {
   }
 }
 
+// Code page 437's accented letters stand for themselves, in the case they
+// are stored in.
+TEST(SoundexCode, AccentedLettersStayAsTheyAre) {
+  EXPECT_EQ(code_of("M\x9aLLER"), std::string("M\x9a") + "46" + '\0');  // MÜLLER
+  EXPECT_EQ(code_of("\x90MILE"), std::string("\x90") + "540" + '\0');   // ÉMILE
+  EXPECT_EQ(code_of("m\x81ller"), std::string("M\x81") + "46" + '\0');  // müller
+}
+
 TEST(SoundexCode, BlankNameGivesAnEmptyCode) {
   for (const char* name : {"", " ", "                    "}) {
     SCOPED_TRACE('"' + std::string(name) + '"');

@@ -1,0 +1,357 @@
+#include "cli/database_check.h"
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <filesystem>
+#include <system_error>
+#include <vector>
+
+#include "cli/check_findings.h"
+#include "cli/entry_check.h"
+#include "cli/field_terminators.h"
+#include "cli/parallel_parts.h"
+#include "cli/read_only_database.h"
+#include "cli/stored_text.h"
+#include "console/cp437.h"
+#include "report/pieces_in_order.h"
+#include "search/header_slots.h"
+#include "store/database_rewrite.h"
+#include "store/header_layout.h"
+#include "store/little_endian.h"
+#include "store/open_database.h"
+#include "store/person_layout.h"
+#include "store/reading_view.h"
+#include "store/record_reader.h"
+#include "store/working_directory.h"
+
+namespace fs = std::filesystem;
+
+std::string quoted(std::string_view cp437_text) {
+  return '"' + cp437_to_utf8(cp437_text) + '"';
+}
+
+namespace {
+using Severity = Finding::Severity;
+
+void find_interrupted_change(const std::string& directory, CheckFindings& found) {
+  std::error_code ec;
+  for (fs::directory_iterator it(directory, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    for (const char* left : {kNewHeaderFileName, kNewPersonFileName, kNewFilesReadyName}) {
+      if (equal_ignoring_case(name, left)) {
+        found.add(name, 0, Severity::warning, "open the database to finish the interrupted change");
+      }
+    }
+  }
+}
+
+// The number of whole records; an error at the record the file ends in.
+std::uint64_t whole_records(const RecordFile& file, std::size_t record_size,
+                            const std::string& name, CheckFindings& found) {
+  const std::uint64_t size = file.size();
+  const std::uint64_t whole = size / record_size;
+  if (size % record_size != 0) {
+    found.add(name, whole + 1, Severity::error,
+              "the file ends " + std::to_string(size % record_size) +
+                  " bytes into this record: its size is not a whole number of " +
+                  std::to_string(record_size) + "-byte records");
+  }
+  return whole;
+}
+
+bool is_number(std::string_view text) {
+  return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+const CensusYear* census_year_of(const std::uint8_t* header) {
+  const std::string_view text = stored_text(header, kHeaderYear);
+  if (text.empty() || !is_number(text)) return nullptr;
+  return find_census_year(std::stoi(std::string(text)));
+}
+
+// Who names each person record: of the slots that do, the one of the lowest
+// header record (and slot), so that the answer is the same however the pages
+// are shared out among threads.
+class SlotOwners {
+ public:
+  explicit SlotOwners(std::uint64_t persons) : owner_(persons + 1) {}
+
+  // Answers the claim that another outranks: this one, the one it displaced,
+  // or 0 when the record had no owner.
+  std::uint32_t claim(std::uint32_t person, std::uint16_t header, std::size_t slot);
+  std::uint32_t owner(std::uint32_t person) const {
+    return owner_[person].load(std::memory_order_relaxed);
+  }
+
+ private:
+  std::vector<std::atomic<std::uint32_t>> owner_;
+};
+
+// A claim is (header << 5) | slot; 0 for none, since header 1 names no record.
+constexpr std::uint32_t claim_of(std::uint16_t header, std::size_t slot) {
+  return (static_cast<std::uint32_t>(header) << 5) | static_cast<std::uint32_t>(slot);
+}
+constexpr std::uint16_t claim_header(std::uint32_t claim) {
+  return static_cast<std::uint16_t>(claim >> 5);
+}
+constexpr std::size_t claim_slot(std::uint32_t claim) {
+  return claim & 31;
+}
+
+std::uint32_t SlotOwners::claim(std::uint32_t person, std::uint16_t header, std::size_t slot) {
+  const std::uint32_t mine = claim_of(header, slot);
+  std::uint32_t current = owner_[person].load(std::memory_order_relaxed);
+  while (current == 0 || mine < current) {
+    if (owner_[person].compare_exchange_weak(current, mine, std::memory_order_relaxed)) {
+      return current;
+    }
+  }
+  return mine;
+}
+
+std::string slot_of_header(std::uint32_t claim) {
+  return "slot " + std::to_string(claim_slot(claim) + 1) + " of header record " +
+         std::to_string(claim_header(claim));
+}
+
+struct DuplicateClaim {
+  std::uint32_t person;
+  std::uint32_t claim;
+};
+
+// The state both passes share: the files, the census year of each page and
+// the owner of each person record.
+struct CheckedFiles {
+  const DatabaseFiles& files;
+  std::uint64_t header_count;
+  std::uint64_t person_count;
+  std::vector<const CensusYear*> years;
+  SlotOwners owners;
+
+  // The bytes of person record p; read into `copy` when the file is not
+  // mapped.
+  const std::uint8_t* person(std::uint32_t p,
+                             std::array<std::uint8_t, kPersonRecordSize>& copy) const {
+    const std::uint64_t offset = (std::uint64_t{p} - 1) * kPersonRecordSize;
+    const auto mapped = files.person_file.mapped(offset, kPersonRecordSize);
+    if (!mapped.empty()) return mapped.data();
+    files.person_file.read_at(offset, copy);
+    return copy.data();
+  }
+};
+
+// The checks of a person record that `owner` names.
+void check_named_person(const std::uint8_t* record, std::uint32_t p, std::uint32_t owner,
+                        const CensusYear* year, CheckFindings& found) {
+  const std::uint16_t header_no = get_u16(record + kPersonHeaderNo.offset);
+  if (header_no != claim_header(owner)) {
+    found.person_error(p, "header_no is " + std::to_string(header_no) + ", but " +
+                              slot_of_header(owner) + " names it");
+  }
+  check_person_terminators(record, p, year, found);
+}
+
+// The checks of a run of pages, on one thread.
+class PageChecker {
+ public:
+  PageChecker(CheckedFiles& shared, CheckFindings& found, std::vector<DuplicateClaim>& duplicates)
+      : shared_(shared),
+        found_(found),
+        duplicates_(duplicates),
+        headers_(shared.files.header_file, kHeaderRecordSize) {}
+
+  void check_pages(std::uint64_t first, std::uint64_t last) {
+    for (std::uint64_t n = first; n <= last; ++n) {
+      check_page(headers_.record(n), static_cast<std::uint16_t>(n));
+    }
+  }
+
+ private:
+  void check_page(const std::uint8_t* header, std::uint16_t n);
+  void check_header_texts(const std::uint8_t* header, std::uint16_t n);
+  // The entries of the page, read; the faults of its slots reported.
+  std::size_t read_slots(const std::uint8_t* header, std::uint16_t n);
+
+  CheckedFiles& shared_;
+  CheckFindings& found_;
+  std::vector<DuplicateClaim>& duplicates_;
+  RecordReader headers_;
+  std::array<const std::uint8_t*, kPersonSlotCount> entries_{};
+  std::array<std::array<std::uint8_t, kPersonRecordSize>, kPersonSlotCount> copies_{};
+};
+
+void PageChecker::check_page(const std::uint8_t* header, std::uint16_t n) {
+  const CensusYear* year = census_year_of(header);
+  shared_.years[n] = year;
+  if (year == nullptr) {
+    found_.header_error(
+        n, "year " + quoted(stored_text(header, kHeaderYear)) + " is none of the census years");
+  }
+  check_header_texts(header, n);
+  const std::size_t entries = read_slots(header, n);
+  if (year == nullptr || year->population == nullptr) return;
+  if (entries == 0) {
+    found_.header_warning(n, "a population page without entries");
+  } else {
+    check_population_entries(std::span(entries_).first(entries), n, *year->population, found_);
+  }
+}
+
+void PageChecker::check_header_texts(const std::uint8_t* header, std::uint16_t n) {
+  check_header_terminators(header, n, found_);
+  if (stored_text(header, kHeaderState).empty()) found_.header_warning(n, "the page has no state");
+  const std::string_view page_no = stored_text(header, kHeaderPrintedPageNo);
+  if (!is_number(page_no)) {
+    found_.header_warning(n, "page number " + quoted(page_no) + " is not a number");
+  }
+  const std::string_view family_no = stored_text(header, kHeaderFamilyNo);
+  if (!is_number(family_no)) {
+    found_.header_warning(n, "family number " + quoted(family_no) + " is not a number");
+  }
+}
+
+std::size_t PageChecker::read_slots(const std::uint8_t* header, std::uint16_t n) {
+  const std::size_t count = slot_count(header);
+  std::size_t entries = 0;
+  for (std::size_t slot = 0; slot < count; ++slot) {
+    const std::uint32_t p = slot_at(header, slot);
+    if (p > shared_.person_count) {
+      found_.header_error(n, "slot " + std::to_string(slot + 1) + " names person record " +
+                                 std::to_string(p) + ", past the end of the person file (" +
+                                 std::to_string(shared_.person_count) + " records)");
+      continue;
+    }
+    const std::uint32_t outranked = shared_.owners.claim(p, n, slot);
+    if (outranked != 0) duplicates_.push_back({p, outranked});
+    entries_[entries] = shared_.person(p, copies_[entries]);
+    // A record named twice is checked once more against its final owner.
+    if (outranked != claim_of(n, slot)) {
+      check_named_person(entries_[entries], p, claim_of(n, slot), shared_.years[n], found_);
+    }
+    ++entries;
+  }
+  for (std::size_t slot = count + 1; slot < kPersonSlotCount; ++slot) {
+    if (slot_at(header, slot) == 0) continue;
+    found_.header_error(n, "slot " + std::to_string(slot + 1) + " names person record " +
+                               std::to_string(slot_at(header, slot)) + " after the empty slot " +
+                               std::to_string(count + 1) + ": the page never shows it");
+  }
+  return entries;
+}
+
+// The records no page names, once every page has been read.
+void check_unnamed_persons(const CheckedFiles& shared, CheckFindings& found) {
+  std::array<std::uint8_t, kPersonRecordSize> copy;
+  for (std::uint32_t p = 1; p <= shared.person_count; ++p) {
+    if (shared.owners.owner(p) != 0) continue;
+    found.person_warning(p,
+                         "no page names this record: it is dropped at the next delete, merge "
+                         "or split");
+    check_person_terminators(shared.person(p, copy), p, nullptr, found);
+  }
+}
+
+// The records named more than once: what was found of them while their
+// pages were read is found again against the slot that owns them, then
+// each other slot is reported.
+void check_named_twice(const CheckedFiles& shared,
+                       const std::vector<std::vector<DuplicateClaim>>& duplicates,
+                       CheckFindings& found) {
+  std::vector<DuplicateClaim> all;
+  for (const auto& part : duplicates) all.insert(all.end(), part.begin(), part.end());
+  if (all.empty()) return;
+  std::sort(all.begin(), all.end(), [](const DuplicateClaim& a, const DuplicateClaim& b) {
+    return a.person != b.person ? a.person < b.person : a.claim < b.claim;
+  });
+  std::erase_if(found.list, [&](const Finding& f) {
+    return f.file == found.person_file &&
+           std::binary_search(all.begin(), all.end(),
+                              DuplicateClaim{static_cast<std::uint32_t>(f.record), 0},
+                              [](const DuplicateClaim& a, const DuplicateClaim& b) {
+                                return a.person < b.person;
+                              });
+  });
+  std::array<std::uint8_t, kPersonRecordSize> copy;
+  for (std::size_t k = 0; k < all.size(); ++k) {
+    const std::uint32_t p = all[k].person;
+    const std::uint32_t owner = shared.owners.owner(p);
+    if (k == 0 || all[k - 1].person != p) {
+      check_named_person(shared.person(p, copy), p, owner, shared.years[claim_header(owner)],
+                         found);
+    }
+    found.person_error(
+        p, "named by " + slot_of_header(owner) + " and by " + slot_of_header(all[k].claim));
+  }
+}
+
+void check_scratch_header(const RecordFile& header_file, CheckFindings& found) {
+  RecordReader headers(header_file, kHeaderRecordSize);
+  const std::uint8_t* first = headers.record(1);
+  if (std::any_of(first, first + kHeaderRecordSize, [](std::uint8_t b) { return b != 0; })) {
+    found.header_warning(1,
+                         "header record 1 is not all zeros: the program rewrites it when it "
+                         "opens the database");
+  }
+}
+
+// The findings of the threads one after another, in the order of their runs.
+void gather(std::vector<CheckFindings>& parts, CheckFindings& found) {
+  for (CheckFindings& part : parts) {
+    found.list.insert(found.list.end(), std::make_move_iterator(part.list.begin()),
+                      std::make_move_iterator(part.list.end()));
+    part.list.clear();
+  }
+}
+
+void check_records(const DatabaseFiles& files, CheckFindings& found) {
+  std::uint64_t header_count =
+      whole_records(files.header_file, kHeaderRecordSize, found.header_file, found);
+  if (header_count > kMaxHeaderCount) {
+    found.header_error(kMaxHeaderCount + 1,
+                       "more than 65535 header records: no page from here on can be numbered");
+    header_count = kMaxHeaderCount;
+  }
+  const std::uint64_t person_count =
+      whole_records(files.person_file, kPersonRecordSize, found.person_file, found);
+  CheckedFiles shared{files, header_count, person_count,
+                      std::vector<const CensusYear*>(header_count + 1), SlotOwners(person_count)};
+  const ReadingView header_view(files.header_file);
+  const ReadingView person_view(files.person_file);
+  if (header_count > 0) check_scratch_header(files.header_file, found);
+
+  const std::size_t workers = report_workers();
+  std::vector<CheckFindings> parts(workers,
+                                   CheckFindings{found.header_file, found.person_file, {}});
+  std::vector<std::vector<DuplicateClaim>> duplicates(workers);
+  for_each_part(2, header_count, workers,
+                [&](std::size_t part, std::uint64_t first, std::uint64_t last) {
+                  PageChecker(shared, parts[part], duplicates[part]).check_pages(first, last);
+                });
+  gather(parts, found);
+  check_unnamed_persons(shared, found);
+  check_named_twice(shared, duplicates, found);
+}
+
+int file_rank(const Finding& finding, const CheckFindings& found) {
+  if (finding.file == found.header_file) return 1;
+  if (finding.file == found.person_file) return 2;
+  return 0;
+}
+}  // namespace
+
+DatabaseCheck check_database(const std::string& directory) {
+  DatabaseCheck check;
+  std::optional<DatabaseFiles> files = open_database_files(directory, check.failure);
+  if (!files) return check;
+  check.opened = true;
+  CheckFindings found{files->header_name, files->person_name, {}};
+  find_interrupted_change(directory, found);
+  check_records(*files, found);
+  std::stable_sort(found.list.begin(), found.list.end(), [&](const Finding& a, const Finding& b) {
+    const int rank_a = file_rank(a, found), rank_b = file_rank(b, found);
+    return rank_a != rank_b ? rank_a < rank_b : a.record < b.record;
+  });
+  check.findings = std::move(found.list);
+  return check;
+}

@@ -1,0 +1,113 @@
+#include "cli/field_terminators.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "schedules/household/household_schedule.h"
+#include "schedules/population/population_schedule.h"
+#include "store/header_layout.h"
+#include "store/person_layout.h"
+
+namespace {
+struct NamedField {
+  const char* name;
+  FieldPlace place;
+};
+
+constexpr NamedField kHeaderFields[] = {
+    {"year", kHeaderYear},
+    {"written page number", kHeaderWrittenPageNo},
+    {"district", kHeaderDistrict},
+    {"county", kHeaderCounty},
+    {"state", kHeaderState},
+    {"post office or city", kHeaderPostOfficeOrCity},
+    {"ward", kHeaderWard},
+    {"institution", kHeaderInstitution},
+    {"date", kHeaderDate},
+    {"supervisor's district", kHeaderSupervisorDistrict},
+    {"enumeration district", kHeaderEnumerationDistrict},
+    {"sheet number", kHeaderSheetNo},
+    {"enumerator", kHeaderEnumerator},
+    {"street", kHeaderStreet},
+    {"house number", kHeaderHouseNo},
+    {"dwelling number", kHeaderDwellingNo},
+    {"family number", kHeaderFamilyNo},
+    {"page number", kHeaderPrintedPageNo},
+    {"first neighbors", kHeaderNeighbors[0]},
+    {"second neighbors", kHeaderNeighbors[1]},
+    {"notes", kHeaderNotes},
+};
+
+// A field filled by a form ends in its NUL, one never filled is all NULs:
+// the last byte nearly always tells.
+bool terminated(const std::uint8_t* record, std::size_t offset, std::size_t size) {
+  return record[offset + size - 1] == 0 || std::memchr(record + offset, 0, size) != nullptr;
+}
+
+// A text field of a person record and how a warning names it.
+struct PersonField {
+  std::string name;
+  std::size_t offset;
+  std::size_t size;
+};
+
+std::vector<PersonField> common_fields() {
+  return {{"the surname field", kPersonSurname.offset, kPersonSurname.size},
+          {"the Soundex code field", kPersonSoundex.offset, kPersonSoundex.size},
+          {"the given names field", kPersonOtherNames.offset, kPersonOtherNames.size}};
+}
+
+// The common fields, then those of the year's details: its population
+// columns, or its household text fields.
+std::vector<PersonField> fields_of(const CensusYear& year) {
+  std::vector<PersonField> fields = common_fields();
+  if (year.population != nullptr) {
+    for (const ColumnSpec& column : year.population->columns) {
+      const auto offset = static_cast<std::size_t>(column.offset);
+      if (offset < kPersonDetails.offset) continue;
+      fields.push_back({std::string("column ") + column.letter, offset,
+                        static_cast<std::size_t>(column.width) + 1});
+    }
+  }
+  if (year.household != nullptr) {
+    for (const HouseholdField& field : year.household->fields) {
+      if (field.kind != FieldKind::text) continue;
+      const auto offset = static_cast<std::size_t>(field.offset);
+      fields.push_back({"the text field at byte " + std::to_string(offset), offset,
+                        static_cast<std::size_t>(field.width) + 1});
+    }
+  }
+  return fields;
+}
+
+// Laid out once, first for a record of no known year, then for each year in
+// the order of the year table: the check runs over every person record.
+const std::vector<PersonField>& person_fields(const CensusYear* year) {
+  static const auto table = [] {
+    std::vector<std::vector<PersonField>> all{common_fields()};
+    for (const CensusYear& y : census_years()) all.push_back(fields_of(y));
+    return all;
+  }();
+  if (year == nullptr) return table.front();
+  return table[static_cast<std::size_t>(year - census_years().data()) + 1];
+}
+}  // namespace
+
+void check_person_terminators(const std::uint8_t* person, std::uint64_t n, const CensusYear* year,
+                              CheckFindings& found) {
+  for (const PersonField& field : person_fields(year)) {
+    if (!terminated(person, field.offset, field.size)) {
+      found.person_warning(n, field.name + " has no closing NUL");
+    }
+  }
+}
+
+void check_header_terminators(const std::uint8_t* header, std::uint64_t n, CheckFindings& found) {
+  for (const NamedField& field : kHeaderFields) {
+    if (!terminated(header, field.place.offset, field.place.size)) {
+      found.header_warning(n, std::string("the ") + field.name + " field has no closing NUL");
+    }
+  }
+}

@@ -1,0 +1,103 @@
+#include "cli/help_text.h"
+
+#include <string>
+
+namespace {
+constexpr std::size_t kHelpColumn = 28;
+
+std::string usage_of(const VerbSpec& verb) {
+  std::string usage = command_name(verb);
+  if (!verb.options.empty() && verb.name.empty()) usage += " [OPTION]...";
+  usage += ' ';
+  usage += verb.operands;
+  if (!verb.options.empty() && !verb.name.empty()) usage += " [OPTION]...";
+  return usage;
+}
+
+void print_entry(std::ostream& out, std::string entry, std::string_view help) {
+  entry.insert(0, "  ");
+  if (entry.size() + 2 > kHelpColumn) {
+    out << entry << '\n';
+    entry.clear();
+  }
+  entry.resize(kHelpColumn, ' ');
+  out << entry << help << '\n';
+}
+
+void print_option(std::ostream& out, const OptionSpec& option) {
+  std::string entry = option.single_dash_too ? "-" + std::string(option.name) + ", " : "    ";
+  entry += "--";
+  entry += option.name;
+  if (!option.value_name.empty()) entry += "=" + std::string(option.value_name);
+  print_entry(out, entry, option.help);
+}
+
+void print_options(std::ostream& out, const VerbSpec& verb) {
+  out << "\nOptions:\n";
+  for (const OptionSpec& option : verb.options) print_option(out, option);
+  print_entry(out, "    --help", "display this help and exit");
+  print_entry(out, "    --version", "output version information and exit");
+}
+
+void print_program_help(std::ostream& out, std::span<const VerbSpec> verbs,
+                        const VerbSpec& program) {
+  out << "Usage: " << usage_of(program) << '\n';
+  for (const VerbSpec& verb : verbs) {
+    if (&verb != &program) out << "  or:  " << usage_of(verb) << '\n';
+  }
+  out << "Transcribe the pages of the US federal census (1790 to 1920) into small\n"
+         "databases, and browse, search and print them. Without a verb, work\n"
+         "full-screen on the databases in DIR (default: the current directory);\n"
+         "a terminal of at least 80 columns and 25 rows is needed.\n";
+  print_options(out, program);
+  out << "\nVerbs (they need no terminal):\n";
+  for (const VerbSpec& verb : verbs) {
+    if (&verb != &program) {
+      print_entry(out, std::string(verb.name) + " " + std::string(verb.operands), verb.summary);
+    }
+  }
+  for (const VerbSpec& verb : verbs) {
+    if (&verb == &program || verb.options.empty()) continue;
+    out << "\nOptions of " << verb.name << ":\n";
+    for (const OptionSpec& option : verb.options) print_option(out, option);
+  }
+  out << "\n'rolvane VERB --help' shows the help of a verb.\n"
+         "\nExit status:\n"
+         " 0  if all went well,\n"
+         " 1  if a database has errors, nothing was found, or the program failed,\n"
+         " 3  if the program ended abnormally,\n"
+         " 64 if the command line is wrong,\n"
+         " 66 if a directory or database cannot be opened,\n"
+         " 73 if search cannot write its report or its new database.\n";
+}
+
+void print_verb_help(std::ostream& out, const VerbSpec& verb) {
+  out << "Usage: " << usage_of(verb) << '\n';
+  std::string summary(verb.summary);
+  summary[0] = static_cast<char>(summary[0] - 'a' + 'A');
+  out << summary << ".\n";
+  print_options(out, verb);
+}
+}  // namespace
+
+std::string command_name(const VerbSpec& verb) {
+  return verb.name.empty() ? "rolvane" : "rolvane " + std::string(verb.name);
+}
+
+void print_help(std::ostream& out, std::span<const VerbSpec> verbs, const VerbSpec& verb) {
+  if (verb.name.empty()) {
+    print_program_help(out, verbs, verb);
+  } else {
+    print_verb_help(out, verb);
+  }
+  out << "\nFull documentation: man rolvane (the manual page rolvane(1))\n";
+}
+
+void print_version(std::ostream& out) {
+  out << "rolvane (ROLVANE) " ROLVANE_VERSION
+         "\n"
+         "Copyright (C) 2026 the ROLVANE developers.\n"
+         "License MIT: <https://opensource.org/license/mit>.\n"
+         "This is free software: you are free to change and redistribute it.\n"
+         "There is NO WARRANTY, to the extent permitted by law.\n";
+}

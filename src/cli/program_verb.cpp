@@ -1,0 +1,23 @@
+#include "cli/program_verb.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "app/program.h"
+#include "cli/exit_codes.h"
+
+int run_full_screen(const CommandLine& line, VerbContext& context) {
+  if (!line.operands.empty()) {
+    const std::string& directory = line.operands.front();
+    if (::chdir(directory.c_str()) != 0) {
+      context.err << "rolvane: " << directory << ": " << std::strerror(errno) << '\n';
+      return kExitNoInput;
+    }
+  }
+  std::vector<std::string> args;
+  if (line.has("mono")) args.emplace_back("-mono");
+  const std::unique_ptr<Terminal> terminal = context.open_terminal();
+  return run_program(*terminal, args, context.out, context.err);
+}

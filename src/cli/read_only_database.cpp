@@ -1,0 +1,64 @@
+#include "cli/read_only_database.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "store/database_file.h"
+#include "store/header_layout.h"
+#include "store/person_layout.h"
+
+namespace {
+bool open_file(const std::string& path, RecordFile& file, std::string& name, std::string& failure) {
+  name = std::filesystem::path(path).filename().string();
+  std::error_code error;
+  file = RecordFile::open(path, RecordFile::Mode::read_only, error);
+  if (!file.is_open()) failure = "cannot open " + name + ": " + error.message();
+  return file.is_open();
+}
+
+bool countable(const RecordFile& file, const std::string& name, std::size_t record_size,
+               std::uint64_t most, std::string& failure) {
+  if (file.size() % record_size != 0) {
+    failure = name + " is not a whole number of records (see 'rolvane check')";
+  } else if (file.size() / record_size > most) {
+    failure = name + " holds more records than can be numbered (see 'rolvane check')";
+  } else {
+    return true;
+  }
+  return false;
+}
+}  // namespace
+
+std::optional<DatabaseFiles> open_database_files(const std::string& directory,
+                                                 std::string& failure) {
+  std::error_code ec;
+  if (!std::filesystem::is_directory(directory, ec)) {
+    failure = ec ? ec.message() : "not a directory";
+    return std::nullopt;
+  }
+  DatabaseFiles files;
+  if (!open_file(resolve_database_path(header_file_path(directory)), files.header_file,
+                 files.header_name, failure) ||
+      !open_file(resolve_database_path(person_file_path(directory)), files.person_file,
+                 files.person_name, failure)) {
+    return std::nullopt;
+  }
+  return files;
+}
+
+std::optional<OpenDatabase> open_read_only_database(const std::string& directory,
+                                                    std::string& failure) {
+  std::optional<DatabaseFiles> files = open_database_files(directory, failure);
+  if (!files ||
+      !countable(files->header_file, files->header_name, kHeaderRecordSize, kMaxHeaderCount,
+                 failure) ||
+      !countable(files->person_file, files->person_name, kPersonRecordSize, 0xFFFFFFFFu, failure)) {
+    return std::nullopt;
+  }
+  OpenDatabase db;
+  db.header_count = static_cast<std::uint16_t>(files->header_file.size() / kHeaderRecordSize);
+  db.person_count = static_cast<std::uint32_t>(files->person_file.size() / kPersonRecordSize);
+  db.header_file = std::move(files->header_file);
+  db.person_file = std::move(files->person_file);
+  return db;
+}

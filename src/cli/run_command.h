@@ -1,0 +1,9 @@
+#pragma once
+
+#include <span>
+
+#include "cli/command_line.h"
+
+// Carries out a parsed command line: prints the help, the version or the
+// usage error (exit 64), or runs the verb. Answers the exit code.
+int run_command(std::span<const VerbSpec> verbs, const ParsedCommand& parsed, VerbContext& context);

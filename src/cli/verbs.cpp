@@ -1,0 +1,46 @@
+#include "cli/verbs.h"
+
+#include "cli/check_verb.h"
+#include "cli/program_verb.h"
+#include "cli/search_verb.h"
+
+namespace {
+constexpr OptionSpec kProgramOptions[] = {
+    {"mono", "", "show the screens in the monochrome colours", true},
+};
+
+constexpr OptionSpec kSearchOptions[] = {
+    {"state", "ST", "pages of this state (two letters)"},
+    {"county", "NAME", "pages of this county"},
+    {"page", "NO", "pages of this printed page number"},
+    {"surname", "NAME", "pages with an entry of this surname"},
+    {"soundex", "", "compare the Soundex codes of the surnames instead"},
+    {"given", "TEXT", "pages with an entry whose given names contain TEXT"},
+    {"year", "YEAR", "pages of this census year"},
+    {"neighbors", "TEXT", "pages whose neighbours contain TEXT"},
+    {"notes", "TEXT", "pages whose notes contain TEXT"},
+    {"report", "FILE", "also write the search report to FILE"},
+    {"split", "NAME", "also copy the pages found into a new database"},
+};
+
+constexpr std::size_t kAny = static_cast<std::size_t>(-1);
+
+constexpr VerbSpec kVerbs[] = {
+    {"", "[DIR]", 0, 1, "work on the databases in DIR (default: the current directory)",
+     kProgramOptions, true, run_full_screen},
+    {"check",
+     "DB...",
+     1,
+     kAny,
+     "check databases for damage, changing nothing",
+     {},
+     false,
+     run_check},
+    {"search", "DB", 1, 1, "list the pages the browser's search finds", kSearchOptions, false,
+     run_search},
+};
+}  // namespace
+
+std::span<const VerbSpec> verbs() {
+  return kVerbs;
+}
