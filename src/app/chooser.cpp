@@ -1,16 +1,14 @@
 #include "app/chooser.h"
 
 #include <algorithm>
-#include <array>
 #include <vector>
 
 #include "app/banner.h"
 #include "app/merge_command.h"
+#include "app/new_database_name.h"
 #include "console/box.h"
-#include "console/field_editor.h"
 #include "console/pick_list.h"
 #include "console/program_exit.h"
-#include "console/text_routines.h"
 #include "store/database_file.h"
 #include "store/working_directory.h"
 
@@ -60,21 +58,10 @@ int show_menu(Console& con, const std::vector<std::string>& list, int start) {
   return pick_one(con, 48, 8, 57, 15, list, start);
 }
 
-// Asks for a name until a directory is made (its name) or ESC (nothing).
 std::optional<std::string> new_database_screen(Console& con) {
-  for (;;) {
-    draw_banner_screen(con);
-    con.set_highlight();
-    con.write_at(26, 8, "Enter name for new database");
-    con.write_at(29, 15, " or ESC to cancel");
-    std::array<char, 9> name{};
-    if (edit_field(con, 34, 10, 8, name) == -1) return std::nullopt;
-    trim_right(name.data());
-    if (auto made = make_database_directory(name.data())) return made;
-    con.write_at(24, 12, "\aCannot create duplicate data");
-    con.write_at(24, 13, "Hit any key to continue");
-    con.read_key();
-  }
+  draw_banner_screen(con);
+  con.set_highlight();
+  return ask_new_database_name(con);
 }
 }  // namespace
 

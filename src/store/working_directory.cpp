@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <cctype>
+#include <cerrno>
 #include <filesystem>
 #include <system_error>
 
@@ -48,14 +49,57 @@ bool entry_exists_ignoring_case(const std::string& directory, std::string_view n
   }
   return false;
 }
+
+MadeDirectory refused(DirectoryRefusal refusal, std::error_code error = {}) {
+  return MadeDirectory{{}, refusal, error};
+}
+
+MadeDirectory refused_by_system(std::error_code error) {
+  if (error == std::errc::file_exists) return refused(DirectoryRefusal::exists);
+  if (error == std::errc::invalid_argument || error == std::errc::filename_too_long ||
+      error == std::errc::illegal_byte_sequence) {
+    return refused(DirectoryRefusal::invalid_name, error);
+  }
+  return refused(DirectoryRefusal::system, error);
+}
 }  // namespace
 
-std::optional<std::string> make_database_directory(std::string_view name,
-                                                   const std::string& directory) {
-  if (!is_plain_directory_name(name)) return std::nullopt;
+MadeDirectory make_database_directory(std::string_view name, const std::string& directory,
+                                      FileSystem& fs) {
+  if (name.empty()) return refused(DirectoryRefusal::no_name);
+  if (!is_plain_directory_name(name)) return refused(DirectoryRefusal::invalid_name);
   const std::string upper = to_upper_ascii(name);
-  if (entry_exists_ignoring_case(directory, upper)) return std::nullopt;
+  if (entry_exists_ignoring_case(directory, upper)) return refused(DirectoryRefusal::exists);
   const std::string path = directory + "/" + upper;
-  if (::mkdir(path.c_str(), 0777) != 0) return std::nullopt;
-  return upper;
+  if (::mkdir(path.c_str(), 0777) != 0) return refused_by_system({errno, std::generic_category()});
+  if (!fs.sync_directory(directory)) {
+    // A folder that may not outlast a crash is no place for a database.
+    std::error_code ignored;
+    fs::remove(path, ignored);
+    return refused(DirectoryRefusal::system, std::make_error_code(std::errc::io_error));
+  }
+  return MadeDirectory{upper, DirectoryRefusal::none, {}};
+}
+
+std::string directory_refusal_reason(const MadeDirectory& refused) {
+  switch (refused.refusal) {
+    case DirectoryRefusal::none:
+    case DirectoryRefusal::exists:
+      return "the name is in use";
+    case DirectoryRefusal::no_name:
+      return "no name was typed";
+    case DirectoryRefusal::invalid_name:
+      return "the name is not valid";
+    case DirectoryRefusal::system:
+      break;
+  }
+  const std::error_code error = refused.error;
+  if (error == std::errc::no_space_on_device || error.value() == EDQUOT) return "the disk is full";
+  if (error == std::errc::permission_denied || error == std::errc::operation_not_permitted) {
+    return "permission denied";
+  }
+  if (error == std::errc::read_only_file_system) return "the folder is read-only";
+  if (error == std::errc::no_such_file_or_directory) return "the working folder is gone";
+  if (error == std::errc::too_many_links) return "the folder holds too many";
+  return error.message();
 }

@@ -205,11 +205,47 @@ TEST_F(SearchCommandTest, SplitAsksAgainForANameThatExistsThenCopiesTheFoundPage
                     entry_bytes(3, "SMITH", "S530", "John")}));
 }
 
+// Only a name in use is a duplicate; any other refusal says why.
 TEST_F(SearchCommandTest, SplitRefusesNamesOutsideTheWorkingDirectory) {
-  run_until_waiting(plus(soundex_smyth(), {'S', "../x", key::kEnter}));
-  EXPECT_EQ(row(13, 6, 32), "Cannot duplicate directory!");
-  run_until_waiting(plus(soundex_smyth(), {'S', "..", key::kEnter}));
-  EXPECT_EQ(row(13, 6, 32), "Cannot duplicate directory!");
+  struct Case {
+    const char* name;
+    const char* message;
+  };
+  for (const Case& c : {Case{"../x", "Cannot create the directory: the name is not valid"},
+                        Case{"..", "Cannot create the directory: the name is not valid"},
+                        Case{"", "Cannot create the directory: no name was typed"}}) {
+    SCOPED_TRACE(c.name);
+    run_until_waiting(plus(soundex_smyth(), {'S', c.name, key::kEnter}));
+    EXPECT_EQ(row(13, 6, 5 + static_cast<int>(std::string(c.message).size())), c.message);
+    EXPECT_EQ(row(14, 6, 28), "Hit any key to continue");
+  }
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir()),
+                          std::filesystem::directory_iterator()),
+            1);
+}
+
+// ESC leaves the split, also after a refused name: the result screen is
+// back as it was, and nothing is made.
+TEST_F(SearchCommandTest, EscAtTheSplitsNameLeavesWithoutSplitting) {
+  make_dir("OLD");
+  run_until_waiting(soundex_smyth());
+  const std::vector<std::string> results = rows();
+  run_until_waiting(plus(soundex_smyth(), {'S'}));
+  EXPECT_EQ(row(14, 6, 18), "ESC to cancel");
+  for (const std::vector<int>& script :
+       {plus(soundex_smyth(), {'S', "new", key::kEsc}),
+        plus(soundex_smyth(), {'S', "old", key::kEnter, 'x', key::kEsc})}) {
+    run_until_waiting(script);
+    EXPECT_EQ(rows(), results);
+    EXPECT_FALSE(std::filesystem::exists(dir() / "NEW"));
+    EXPECT_TRUE(std::filesystem::is_empty(dir() / "OLD"));
+  }
+}
+
+// F7 finishes the name as ENTER does.
+TEST_F(SearchCommandTest, F7AtTheSplitsNameSplits) {
+  run_until_waiting(plus(soundex_smyth(), {'S', "part", key::kF7}));
+  EXPECT_EQ(file_bytes("PART/rol$head.dta").size(), 3u * 495);
 }
 
 }  // namespace

@@ -6,28 +6,13 @@
 
 #include "search_database.h"
 #include "store/database_file.h"
+#include "store/working_directory.h"
+#include "support/faulty_file_system.h"
+#include "support/reopened_database.h"
 
 namespace {
 
 namespace hf = header_field;
-
-// The system's file system, but writes fail from the n-th on.
-class FailingWrites : public FileSystem {
- public:
-  explicit FailingWrites(int failing) : failing_(failing) {}
-  RecordFile create(const std::string& path) override { return real_file_system().create(path); }
-  bool write(RecordFile& file, std::uint64_t offset, std::span<const std::uint8_t> data) override {
-    return ++writes_ < failing_ && real_file_system().write(file, offset, data);
-  }
-  bool sync(RecordFile& file) override { return real_file_system().sync(file); }
-  bool sync_directory(const std::string& d) override { return real_file_system().sync_directory(d); }
-  bool rename(const std::string& f, const std::string& t) override { return real_file_system().rename(f, t); }
-  bool remove(const std::string& path) override { return real_file_system().remove(path); }
-
- private:
-  int failing_;
-  int writes_ = 0;
-};
 
 std::string text(const std::vector<std::uint8_t>& bytes) { return std::string(bytes.begin(), bytes.end()); }
 
@@ -46,7 +31,8 @@ class SplitDatabaseTest : public testing::Test {
 };
 
 TEST_F(SplitDatabaseTest, CopiesTheFoundPagesRenumbered) {
-  ASSERT_EQ(write_split_database(real_file_system(), data_.db(), results_, out_.path()), SplitOutcome::written);
+  ASSERT_EQ(write_split_database(real_file_system(), data_.db(), results_, out_.path()),
+            NewDatabaseOutcome::written);
   const std::string headers = concat(
       {std::string(495, '\0'),
        RawHeader{}.field(hf::kCounty, 20, "First").slot(0, 1).slot(1, 2).slot(2, 3).bytes,
@@ -58,23 +44,61 @@ TEST_F(SplitDatabaseTest, CopiesTheFoundPagesRenumbered) {
   EXPECT_EQ(text(file_bytes(person_file_path(out_.path()))), persons);
 }
 
-TEST_F(SplitDatabaseTest, AFailedWriteRemovesTheNewDatabase) {
-  const std::string directory = out_.file("NEW");
-  std::filesystem::create_directory(directory);
-  FailingWrites fs(2);
-  EXPECT_EQ(write_split_database(fs, data_.db(), results_, directory), SplitOutcome::write_failed);
-  EXPECT_FALSE(std::filesystem::exists(directory));
+// Whatever step of a split fails, once or as a crash from there on, the
+// new database opens afterwards with all the found pages or none (or is not
+// there at all), it has them all exactly when the split said so, and the
+// open database is as it was.
+TEST_F(SplitDatabaseTest, AFailureAtAnyStepLeavesTheNewDatabaseCompleteOrEmpty) {
+  // Files of more than one block of writes each, so that a crash can
+  // strike between the blocks of one file.
+  std::vector<std::string> headers;
+  std::vector<std::string> persons;
+  std::vector<std::uint16_t> results;
+  for (std::uint32_t p = 0; p < 2500; ++p) {
+    headers.push_back(RawHeader{}
+                          .field(hf::kCounty, 20, "Many")
+                          .slot(0, 3 * p + 1)
+                          .slot(1, 3 * p + 2)
+                          .slot(2, 3 * p + 3)
+                          .bytes);
+    for (int k = 0; k < 3; ++k)
+      persons.push_back(entry_bytes(static_cast<std::uint16_t>(p + 2), "E", "", ""));
+    results.push_back(static_cast<std::uint16_t>(2500 + 1 - p));
+  }
+  SearchDatabase data(headers, persons);
+  const std::string target = out_.file("NEW");
+  const DatabaseBytes source = database_bytes(data.directory());
+  std::filesystem::create_directory(target);
+  ASSERT_EQ(write_split_database(real_file_system(), data.db(), results, target),
+            NewDatabaseOutcome::written);
+  const DatabaseBytes complete = database_bytes(target);
+  std::filesystem::remove_all(target);
+
+  bool written = false;
+  for_every_failing_step(
+      [&](FileSystem& faulty) {
+        std::filesystem::remove_all(target);
+        written =
+            make_database_directory("new", out_.path(), faulty) &&
+            write_split_database(faulty, data.db(), results, target) == NewDatabaseOutcome::written;
+      },
+      [&](const std::string& fault) {
+        SCOPED_TRACE(fault);
+        EXPECT_EQ(database_bytes(data.directory()), source);
+        if (std::filesystem::exists(target)) {
+          const std::optional<DatabaseBytes> opened = reopened_database(target);
+          ASSERT_TRUE(opened) << "the new database is refused";
+          EXPECT_EQ(*opened, written ? complete : empty_database_bytes());
+          EXPECT_EQ(directory_entries(target), "rol$head.dta rol$pers.dta");
+        } else {
+          EXPECT_FALSE(written);
+        }
+      });
 }
 
 TEST_F(SplitDatabaseTest, AFileThatCannotBeCreatedIsTold) {
-  const std::string directory = out_.file("NEW");
-  std::filesystem::create_directory(directory);
-  std::filesystem::create_directory(person_file_path(directory));
-  EXPECT_EQ(write_split_database(real_file_system(), data_.db(), results_, directory),
-            SplitOutcome::person_file_not_created);
-  EXPECT_FALSE(std::filesystem::exists(header_file_path(directory)));
   EXPECT_EQ(write_split_database(real_file_system(), data_.db(), results_, out_.file("NONE")),
-            SplitOutcome::header_file_not_created);
+            NewDatabaseOutcome::header_file_not_created);
 }
 
 }  // namespace

@@ -6,6 +6,9 @@
 
 #include "scratch_directory.h"
 #include "small_database.h"
+#include "store/working_directory.h"
+#include "support/faulty_file_system.h"
+#include "support/reopened_database.h"
 
 namespace {
 
@@ -27,9 +30,8 @@ class MergeDatabasesTest : public testing::Test {
     EXPECT_EQ(opened.fault, MergeFault::none);
     const std::string target = dir_.file("NEW");
     fs::create_directory(target);
-    RecordFile headers = real_file_system().create(header_file_path(target));
-    RecordFile persons = real_file_system().create(person_file_path(target));
-    EXPECT_TRUE(write_merged_database(real_file_system(), headers, persons, opened.sources));
+    EXPECT_EQ(write_merged_database(real_file_system(), target, opened.sources),
+              NewDatabaseOutcome::written);
     return describe_database(target);
   }
 
@@ -122,6 +124,49 @@ TEST_F(MergeDatabasesTest, MoreHeadersThanRecordNumbersCountAreRefused) {
   const MergeSources refused = open_merge_sources(std::vector<std::string>{full, one});
   EXPECT_EQ(refused.fault, MergeFault::too_many_headers);
   EXPECT_EQ(refused.faulty_directory, "");
+}
+
+// Whatever step of a merge fails, once or as a crash from there on, the
+// new database opens afterwards with all the pages or none (or is not
+// there at all), it has all of them exactly when the merge said so, and
+// the sources are as they were.
+TEST_F(MergeDatabasesTest, AFailureAtAnyStepLeavesTheNewDatabaseCompleteOrEmpty) {
+  // Files of more than one block of writes each, so that a crash can
+  // strike between the blocks of one file.
+  std::vector<PageSpec> many;
+  for (std::uint32_t p = 0; p < 2500; ++p) many.push_back({"M", {3 * p + 1, 3 * p + 2, 3 * p + 3}});
+  const std::vector<std::string> sources{make("A", many, 7500), make("B", {{"B1", {2, 1}}}, 2)};
+  const DatabaseBytes a = database_bytes(sources[0]);
+  const DatabaseBytes b = database_bytes(sources[1]);
+  merge(sources);
+  const std::string target = dir_.file("NEW");
+  const DatabaseBytes complete = database_bytes(target);
+  fs::remove_all(target);
+
+  bool written = false;
+  for_every_failing_step(
+      [&](FileSystem& faulty) {
+        fs::remove_all(target);
+        written = false;
+        if (!make_database_directory("new", dir_.path(), faulty)) return;
+        const MergeSources opened = open_merge_sources(sources);
+        ASSERT_EQ(opened.fault, MergeFault::none);
+        written =
+            write_merged_database(faulty, target, opened.sources) == NewDatabaseOutcome::written;
+      },
+      [&](const std::string& fault) {
+        SCOPED_TRACE(fault);
+        EXPECT_EQ(database_bytes(sources[0]), a);
+        EXPECT_EQ(database_bytes(sources[1]), b);
+        if (fs::exists(target)) {
+          const std::optional<DatabaseBytes> opened = reopened_database(target);
+          ASSERT_TRUE(opened) << "the new database is refused";
+          EXPECT_EQ(*opened, written ? complete : empty_database_bytes());
+          EXPECT_EQ(directory_entries(target), "rol$head.dta rol$pers.dta");
+        } else {
+          EXPECT_FALSE(written);
+        }
+      });
 }
 
 }  // namespace
