@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "console/keys.h"
+#include "support/file_size_limit.h"
 #include "support/program_fixture.h"
 #include "support/record_bytes.h"
 
@@ -180,10 +181,29 @@ TEST_F(SearchCommandTest, ADatabaseWithoutEntriesGetsAReportWithAnEmptyIndex) {
   EXPECT_EQ(report.back(), '\f');
 }
 
-TEST_F(SearchCommandTest, AReportFileThatCannotBeOpenedEndsTheProgram) {
-  make_dir("rosrcout.txt");
-  EXPECT_EQ(run(plus(soundex_smyth(), {'T'})), 1);
-  EXPECT_NE(err().find("Unable to open file ROSRCOUT.TXT"), std::string::npos);
+// The new report cannot be made (here its temporary name is taken): the
+// old report stays, the user is told, and the program goes on.
+TEST_F(SearchCommandTest, AReportFileThatCannotBeMadeIsToldAndTheProgramGoesOn) {
+  write_file("rosrcout.txt", "old report");
+  make_dir("ro$tmpsr.txt");
+  run_until_waiting(plus(soundex_smyth(), {'T'}));
+  EXPECT_EQ(row(11, 21, 54), "  Unable to open file ROSRCOUT.TXT");
+  EXPECT_EQ(file_bytes("rosrcout.txt"), "old report");
+  EXPECT_EQ(run(plus(soundex_smyth(), {'T', 'x', key::kF7, key::kEsc, key::kEsc})), 0);
+}
+
+// A disk that fills while the report is written: the old report is there
+// as it was, and nothing else.
+TEST_F(SearchCommandTest, AReportThatDoesNotFitLeavesTheOldOne) {
+  write_file("rosrcout.txt", "old report");
+  {
+    FileSizeLimit limit(3000);
+    run_until_waiting(plus(soundex_smyth(), {'T'}));
+  }
+  EXPECT_EQ(row(11, 21, 53), "  Writing to ROSRCOUT.TXT failed:");
+  EXPECT_EQ(row(12, 21, 55), "  the old report there is as it was");
+  EXPECT_EQ(file_bytes("rosrcout.txt"), "old report");
+  EXPECT_FALSE(std::filesystem::exists(dir() / "ro$tmpsr.txt"));
 }
 
 TEST_F(SearchCommandTest, SplitAsksAgainForANameThatExistsThenCopiesTheFoundPages) {
