@@ -194,17 +194,11 @@ TEST_F(MergeUnderFaultsTest, AFailureAtAnyStepLeavesTheNewDatabaseCompleteOrEmpt
         SCOPED_TRACE(fault);
         EXPECT_EQ(database_bytes("A"), a);
         EXPECT_EQ(database_bytes("B"), b);
-        if (!fs::exists("NEW")) {
-          EXPECT_FALSE(made);
-          return;
-        }
-        const std::optional<DatabaseBytes> opened = reopened_database("NEW");
-        ASSERT_TRUE(opened) << "the new database is refused";
         // The folder itself refused (step 0) brings the prompt back, and the
         // keys meant for the pick list then make NEW of the first database
         // alone.
         if (fault.ends_with("(step 0)")) return;
-        EXPECT_EQ(*opened, made ? complete : empty_database_bytes());
+        expect_complete_or_empty("NEW", made.has_value(), complete);
       });
 }
 
@@ -214,7 +208,6 @@ TEST_F(MergeUnderFaultsTest, NewFilesThatCannotBeMadeAreToldAndTheFolderRemoved)
   make_a_and_b();
   FaultyFileSystem logging(-1, FaultyFileSystem::Mode::once);
   ASSERT_TRUE(merge_with(logging));
-  const auto& log = logging.log();
   struct Case {
     const char* step;
     const char* message;
@@ -223,9 +216,9 @@ TEST_F(MergeUnderFaultsTest, NewFilesThatCannotBeMadeAreToldAndTheFolderRemoved)
                         Case{"create ro$tmppr", "Unable to open file for new people."}}) {
     SCOPED_TRACE(c.step);
     fs::remove_all("NEW");
-    const auto at = std::find(log.begin(), log.end(), c.step) - log.begin();
-    ASSERT_LT(at, static_cast<long>(log.size()));
-    FaultyFileSystem failing(static_cast<int>(at), FaultyFileSystem::Mode::once);
+    const int at = step_number(logging.log(), c.step);
+    ASSERT_GE(at, 0);
+    FaultyFileSystem failing(at, FaultyFileSystem::Mode::once);
     ScriptedTerminal term(keys({"new", key::kEnter, key::kEnter, 'x'}));
     Console con(term);
     std::vector<std::string> list{"<newdata>", "<merge>", "A", "B"};

@@ -85,14 +85,7 @@ TEST_F(SplitDatabaseTest, AFailureAtAnyStepLeavesTheNewDatabaseCompleteOrEmpty) 
       [&](const std::string& fault) {
         SCOPED_TRACE(fault);
         EXPECT_EQ(database_bytes(data.directory()), source);
-        if (std::filesystem::exists(target)) {
-          const std::optional<DatabaseBytes> opened = reopened_database(target);
-          ASSERT_TRUE(opened) << "the new database is refused";
-          EXPECT_EQ(*opened, written ? complete : empty_database_bytes());
-          EXPECT_EQ(directory_entries(target), "rol$head.dta rol$pers.dta");
-        } else {
-          EXPECT_FALSE(written);
-        }
+        expect_complete_or_empty(target, written, complete);
       });
 }
 

@@ -60,20 +60,13 @@ TEST_F(SplitResultsTest, AFailureAtAnyStepLeavesTheNewDatabaseCompleteOrEmpty) {
       [&](const std::string& fault) {
         SCOPED_TRACE(fault);
         EXPECT_EQ(database_bytes(data_.directory()), source);
-        if (!fs::exists("NEW")) {
-          EXPECT_TRUE(told);
-          return;
-        }
-        const std::optional<DatabaseBytes> opened = reopened_database("NEW");
-        ASSERT_TRUE(opened) << "the new database is refused";
-        EXPECT_EQ(*opened, told ? empty_database_bytes() : complete);
+        expect_complete_or_empty("NEW", !told, complete);
       });
 }
 
 TEST_F(SplitResultsTest, NewFilesThatCannotBeMadeAreToldAndTheFolderRemoved) {
   FaultyFileSystem logging(-1, FaultyFileSystem::Mode::once);
   split_with(logging);
-  const auto& log = logging.log();
   struct Case {
     const char* step;
     const char* message;
@@ -82,9 +75,9 @@ TEST_F(SplitResultsTest, NewFilesThatCannotBeMadeAreToldAndTheFolderRemoved) {
                         Case{"create ro$tmppr", "Unable to open file for new people."}}) {
     SCOPED_TRACE(c.step);
     fs::remove_all("NEW");
-    const auto at = std::find(log.begin(), log.end(), c.step) - log.begin();
-    ASSERT_LT(at, static_cast<long>(log.size()));
-    FaultyFileSystem failing(static_cast<int>(at), FaultyFileSystem::Mode::once);
+    const int at = step_number(logging.log(), c.step);
+    ASSERT_GE(at, 0);
+    FaultyFileSystem failing(at, FaultyFileSystem::Mode::once);
     EXPECT_TRUE(split_with(failing));
     EXPECT_EQ(row_text(shown_, 11, 6, 5 + static_cast<int>(std::string(c.message).size())),
               c.message);

@@ -158,14 +158,7 @@ TEST_F(MergeDatabasesTest, AFailureAtAnyStepLeavesTheNewDatabaseCompleteOrEmpty)
         SCOPED_TRACE(fault);
         EXPECT_EQ(database_bytes(sources[0]), a);
         EXPECT_EQ(database_bytes(sources[1]), b);
-        if (fs::exists(target)) {
-          const std::optional<DatabaseBytes> opened = reopened_database(target);
-          ASSERT_TRUE(opened) << "the new database is refused";
-          EXPECT_EQ(*opened, written ? complete : empty_database_bytes());
-          EXPECT_EQ(directory_entries(target), "rol$head.dta rol$pers.dta");
-        } else {
-          EXPECT_FALSE(written);
-        }
+        expect_complete_or_empty(target, written, complete);
       });
 }
 

@@ -54,6 +54,14 @@ class FaultyFileSystem final : public FileSystem {
   std::vector<std::string> log_;
 };
 
+// The number of the first step of `log` that is `what`; -1 when none is.
+inline int step_number(const std::vector<std::string>& log, const std::string& what) {
+  for (std::size_t n = 0; n < log.size(); ++n) {
+    if (log[n] == what) return static_cast<int>(n);
+  }
+  return -1;
+}
+
 // Runs `command` once for every step it takes, that step failing, first
 // once, then as a crash from it on; after each run, `check` is called with
 // the words naming the fault, for a trace. Each run of the command must

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -62,4 +64,18 @@ inline std::string directory_entries(const std::string& directory) {
 // What a new database that holds no page opens as.
 inline DatabaseBytes empty_database_bytes() {
   return {std::string(495, '\0'), ""};
+}
+
+// After a command that answered whether it made the new database in
+// `directory`: complete exactly when it said so, else empty or not there.
+inline void expect_complete_or_empty(const std::string& directory, bool made,
+                                     const DatabaseBytes& complete) {
+  if (!std::filesystem::exists(directory)) {
+    EXPECT_FALSE(made) << "a database said to be made is not there";
+    return;
+  }
+  const std::optional<DatabaseBytes> opened = reopened_database(directory);
+  ASSERT_TRUE(opened) << "the new database is refused";
+  EXPECT_EQ(*opened, made ? complete : empty_database_bytes());
+  EXPECT_EQ(directory_entries(directory), "rol$head.dta rol$pers.dta");
 }
