@@ -58,7 +58,7 @@ void tell_outcome(Console& con, NewDatabaseOutcome outcome) {
       tell(con, "\aUnable to open file for new people.\r\nNothing was split off.\r\n");
       break;
     case NewDatabaseOutcome::write_failed:
-      tell(con, "\aWriting the new database failed; it has been removed.\r\n");
+      tell(con, "\aWriting the new database failed.\r\nNothing was split off.\r\n");
       break;
   }
 }
