@@ -8,6 +8,7 @@
 #include "console/keys.h"
 #include "search_database.h"
 #include "support/faulty_file_system.h"
+#include "support/in_directory.h"
 #include "support/reopened_database.h"
 #include "support/scripted_terminal.h"
 
@@ -20,9 +21,6 @@ namespace hf = header_field;
 // own.
 class SplitResultsTest : public testing::Test {
  protected:
-  SplitResultsTest() : kept_(fs::current_path()) { fs::current_path(work_.path()); }
-  ~SplitResultsTest() override { fs::current_path(kept_); }
-
   // The keys name NEW, then answer any message; ESC leaves a prompt that
   // comes back. Answers whether the user was told anything.
   bool split_with(FileSystem& fs) {
@@ -33,8 +31,8 @@ class SplitResultsTest : public testing::Test {
     return term.keys_left() < 2;
   }
 
-  fs::path kept_;
   ScratchDirectory work_;
+  InDirectory in_work_{work_.path()};
   SearchDatabase data_{
       {RawHeader{}.field(hf::kCounty, 20, "One").slot(0, 1).slot(1, 2).bytes,
        RawHeader{}.field(hf::kCounty, 20, "Two").slot(0, 3).bytes},
