@@ -51,14 +51,14 @@ MergeSources open_merge_sources(std::span<const std::string> directories) {
   return result;
 }
 
-bool write_merged_database(FileSystem& fs, RecordFile& header_file, RecordFile& person_file,
-                           std::span<const MergeSource> sources) {
-  PageCopy copy(fs, header_file, person_file);
-  copy.append_empty_header();
-  for (const MergeSource& source : sources) {
-    for (std::uint64_t n = 2; n <= source.header_count; ++n) {
-      copy.copy_page(source.header_file, source.person_file, static_cast<std::uint16_t>(n));
+NewDatabaseOutcome write_merged_database(FileSystem& fs, const DatabaseDirectory& parent,
+                                         const MadeDirectory& made,
+                                         std::span<const MergeSource> sources) {
+  return write_new_database(fs, parent, made, [&](PageCopy& copy) {
+    for (const MergeSource& source : sources) {
+      for (std::uint64_t n = 2; n <= source.header_count; ++n) {
+        copy.copy_page(source.header_file, source.person_file, static_cast<std::uint16_t>(n));
+      }
     }
-  }
-  return copy.finish();
+  });
 }

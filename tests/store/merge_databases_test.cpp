@@ -6,6 +6,9 @@
 
 #include "scratch_directory.h"
 #include "small_database.h"
+#include "store/working_directory.h"
+#include "support/faulty_file_system.h"
+#include "support/reopened_database.h"
 
 namespace {
 
@@ -25,17 +28,15 @@ class MergeDatabasesTest : public testing::Test {
   std::vector<std::string> merge(const std::vector<std::string>& sources) {
     MergeSources opened = open_merge_sources(sources);
     EXPECT_EQ(opened.fault, MergeFault::none);
-    const std::string target = dir_.file("NEW");
-    fs::create_directory(target);
-    std::error_code error;
-    const DatabaseDirectory directory = DatabaseDirectory::open(target, error);
-    RecordFile headers = real_file_system().create(directory, kHeaderFileName);
-    RecordFile persons = real_file_system().create(directory, kPersonFileName);
-    EXPECT_TRUE(write_merged_database(real_file_system(), headers, persons, opened.sources));
-    return describe_database(target);
+    const MadeDirectory made = make_database_directory("new", parent_, real_file_system());
+    EXPECT_EQ(write_merged_database(real_file_system(), parent_, made, opened.sources),
+              NewDatabaseOutcome::written);
+    return describe_database(dir_.file("NEW"));
   }
 
   ScratchDirectory dir_;
+  std::error_code error_;
+  const DatabaseDirectory parent_ = DatabaseDirectory::open(dir_.path(), error_);
 };
 
 TEST_F(MergeDatabasesTest, PagesFollowInSourceOrderWithEntriesRenumbered) {
@@ -149,6 +150,43 @@ TEST_F(MergeDatabasesTest, MoreHeadersThanRecordNumbersCountAreRefused) {
   const MergeSources refused = open_merge_sources(std::vector<std::string>{full, one});
   EXPECT_EQ(refused.fault, MergeFault::too_many_headers);
   EXPECT_EQ(refused.faulty_directory, "");
+}
+
+// Whatever step of a merge fails, once or as a crash from there on, the
+// new database opens afterwards with all the pages or none (or is not
+// there at all), it has all of them exactly when the merge said so, and
+// the sources are as they were.
+TEST_F(MergeDatabasesTest, AFailureAtAnyStepLeavesTheNewDatabaseCompleteOrEmpty) {
+  // Files of more than one block of writes each, so that a crash can
+  // strike between the blocks of one file.
+  std::vector<PageSpec> many;
+  for (std::uint32_t p = 0; p < 2500; ++p) many.push_back({"M", {3 * p + 1, 3 * p + 2, 3 * p + 3}});
+  const std::vector<std::string> sources{make("A", many, 7500), make("B", {{"B1", {2, 1}}}, 2)};
+  const DatabaseBytes a = database_bytes(sources[0]);
+  const DatabaseBytes b = database_bytes(sources[1]);
+  merge(sources);
+  const std::string target = dir_.file("NEW");
+  const DatabaseBytes complete = database_bytes(target);
+  fs::remove_all(target);
+
+  bool written = false;
+  for_every_failing_step(
+      [&](FileSystem& faulty) {
+        fs::remove_all(target);
+        written = false;
+        const MadeDirectory made = make_database_directory("new", parent_, faulty);
+        if (!made) return;
+        const MergeSources opened = open_merge_sources(sources);
+        ASSERT_EQ(opened.fault, MergeFault::none);
+        written = write_merged_database(faulty, parent_, made, opened.sources) ==
+                  NewDatabaseOutcome::written;
+      },
+      [&](const std::string& fault) {
+        SCOPED_TRACE(fault);
+        EXPECT_EQ(database_bytes(sources[0]), a);
+        EXPECT_EQ(database_bytes(sources[1]), b);
+        expect_complete_or_empty(target, written, complete);
+      });
 }
 
 }  // namespace
