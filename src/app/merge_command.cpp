@@ -84,7 +84,7 @@ const char* failure_text(NewDatabaseOutcome outcome) {
 // Checks every marked database, then copies them all or none.
 bool merge_marked(Console& con, FileSystem& fs, const DatabaseDirectory& working,
                   const MadeDirectory& made, const std::vector<std::string>& marked) {
-  const MergeSources sources = open_merge_sources(marked);
+  const MergeSources sources = open_merge_sources(marked, fs);
   if (sources.fault != MergeFault::none) {
     remove_new_database_directory(fs, working, made.name);
     show_refusal(con, sources);

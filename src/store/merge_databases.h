@@ -37,8 +37,10 @@ struct MergeSources {
 
 // Opens and checks every source directory before anything is copied, so
 // that a merge either copies all of them or none. A source still holding an
-// interrupted deletion is settled first, as an open would settle it.
-MergeSources open_merge_sources(std::span<const std::string> directories);
+// interrupted deletion is settled first, as an open would settle it. Each
+// source's files are found in its directory, looked up by name once, and
+// read through `fs`.
+MergeSources open_merge_sources(std::span<const std::string> directories, FileSystem& fs);
 
 // Writes the new database in the empty directory `made` (made in `parent`): the empty
 // header, then the pages of the sources in order (each source's record 1

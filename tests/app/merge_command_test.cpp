@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <filesystem>
 
 #include "console/keys.h"
@@ -206,8 +207,17 @@ TEST_F(MergeUnderFaultsTest, AFailureAtAnyStepLeavesTheNewDatabaseCompleteOrEmpt
 // the chooser goes on.
 TEST_F(MergeUnderFaultsTest, NewFilesThatCannotBeMadeAreToldAndTheFolderRemoved) {
   make_a_and_b();
+  std::unique_ptr<ScriptedTerminal> term;
+  // Both databases marked, as the steps are counted in the same merge.
+  const auto merge_into_new = [&](FileSystem& fs) {
+    term = std::make_unique<ScriptedTerminal>(
+        keys({"new", key::kEnter, key::kSpace, key::kDown, key::kSpace, key::kEnter, 'x'}));
+    Console con(*term);
+    std::vector<std::string> list{"<newdata>", "<merge>", "A", "B"};
+    return merge_databases(con, list, fs);
+  };
   FaultyFileSystem logging(-1, FaultyFileSystem::Mode::once);
-  ASSERT_TRUE(merge_with(logging));
+  ASSERT_TRUE(merge_into_new(logging));
   struct Case {
     const char* step;
     const char* message;
@@ -219,14 +229,11 @@ TEST_F(MergeUnderFaultsTest, NewFilesThatCannotBeMadeAreToldAndTheFolderRemoved)
     const int at = step_number(logging.log(), c.step);
     ASSERT_GE(at, 0);
     FaultyFileSystem failing(at, FaultyFileSystem::Mode::once);
-    ScriptedTerminal term(keys({"new", key::kEnter, key::kEnter, 'x'}));
-    Console con(term);
-    std::vector<std::string> list{"<newdata>", "<merge>", "A", "B"};
-    EXPECT_FALSE(merge_databases(con, list, failing));
+    EXPECT_FALSE(merge_into_new(failing));
     EXPECT_EQ(
-        row_text(term.last_screen(), 10, 21, 20 + static_cast<int>(std::string(c.message).size())),
+        row_text(term->last_screen(), 10, 21, 20 + static_cast<int>(std::string(c.message).size())),
         c.message);
-    EXPECT_EQ(row_text(term.last_screen(), 11, 21, 39), "Nothing was merged.");
+    EXPECT_EQ(row_text(term->last_screen(), 11, 21, 39), "Nothing was merged.");
     EXPECT_FALSE(fs::exists("NEW"));
   }
 }

@@ -26,7 +26,7 @@ class MergeDatabasesTest : public testing::Test {
 
   // Merges the sources into the new database NEW.
   std::vector<std::string> merge(const std::vector<std::string>& sources) {
-    MergeSources opened = open_merge_sources(sources);
+    MergeSources opened = open_merge_sources(sources, real_file_system());
     EXPECT_EQ(opened.fault, MergeFault::none);
     const MadeDirectory made = make_database_directory("new", parent_, real_file_system());
     EXPECT_EQ(write_merged_database(real_file_system(), parent_, made, opened.sources),
@@ -128,7 +128,7 @@ TEST_F(MergeDatabasesTest, EverySourceIsCheckedBeforeAnythingIsCopied) {
     const std::string later = make("LATER", {}, 0);
     c.spoil(bad);
     const std::vector<std::string> sources{good, bad, later};
-    const MergeSources opened = open_merge_sources(sources);
+    const MergeSources opened = open_merge_sources(sources, real_file_system());
     EXPECT_EQ(opened.fault, c.fault);
     EXPECT_EQ(opened.faulty_directory, bad);
     fs::remove_all(bad);
@@ -146,8 +146,8 @@ TEST_F(MergeDatabasesTest, MoreHeadersThanRecordNumbersCountAreRefused) {
   const std::string full = sized("FULL", 65535);  // 65,534 pages
   const std::string one = sized("ONE", 2);        // one page
   const std::string none = sized("NONE", 1);
-  EXPECT_EQ(open_merge_sources(std::vector<std::string>{full, none}).fault, MergeFault::none);
-  const MergeSources refused = open_merge_sources(std::vector<std::string>{full, one});
+  EXPECT_EQ(open_merge_sources(std::vector<std::string>{full, none}, real_file_system()).fault, MergeFault::none);
+  const MergeSources refused = open_merge_sources(std::vector<std::string>{full, one}, real_file_system());
   EXPECT_EQ(refused.fault, MergeFault::too_many_headers);
   EXPECT_EQ(refused.faulty_directory, "");
 }
@@ -176,7 +176,7 @@ TEST_F(MergeDatabasesTest, AFailureAtAnyStepLeavesTheNewDatabaseCompleteOrEmpty)
         written = false;
         const MadeDirectory made = make_database_directory("new", parent_, faulty);
         if (!made) return;
-        const MergeSources opened = open_merge_sources(sources);
+        const MergeSources opened = open_merge_sources(sources, real_file_system());
         ASSERT_EQ(opened.fault, MergeFault::none);
         written = write_merged_database(faulty, parent_, made, opened.sources) ==
                   NewDatabaseOutcome::written;
