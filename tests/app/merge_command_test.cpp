@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <memory>
 #include <filesystem>
+#include <memory>
 
 #include "console/keys.h"
 #include "store/working_directory.h"

@@ -134,9 +134,9 @@ class ProgramFaultsTest : public ProgramFixture {
 // An 1850 page, left without entries: its entry form writes nothing but
 // the page's header once more.
 TEST_F(ProgramFaultsTest, Add) {
-  expect_before_or_after(in_data(
-      keys({'A', key::kDown, key::kDown, key::kDown, key::kDown, key::kDown, key::kDown,
-            key::kEnter, "Salem", key::kTab, key::kTab, "ma", key::kF7, key::kF7})));
+  expect_before_or_after(
+      in_data(keys({'A', key::kDown, key::kDown, key::kDown, key::kDown, key::kDown, key::kDown,
+                    key::kEnter, "Salem", key::kTab, key::kTab, "ma", key::kF7, key::kF7})));
 }
 
 TEST_F(ProgramFaultsTest, Modify) {
@@ -149,9 +149,9 @@ TEST_F(ProgramFaultsTest, Delete) {
 
 // From the chooser: NEW, of DATA's pages.
 TEST_F(ProgramFaultsTest, Merge) {
-  expect_before_or_after(keys({key::kDown, key::kEnter, "new", key::kEnter, key::kSpace,
-                               key::kEnter}),
-                         "rename ro$tmphd rol$head.dta");
+  expect_before_or_after(
+      keys({key::kDown, key::kEnter, "new", key::kEnter, key::kSpace, key::kEnter}),
+      "rename ro$tmphd rol$head.dta");
 }
 
 // The pages found by a search for everything, into PART.

@@ -146,8 +146,10 @@ TEST_F(MergeDatabasesTest, MoreHeadersThanRecordNumbersCountAreRefused) {
   const std::string full = sized("FULL", 65535);  // 65,534 pages
   const std::string one = sized("ONE", 2);        // one page
   const std::string none = sized("NONE", 1);
-  EXPECT_EQ(open_merge_sources(std::vector<std::string>{full, none}, real_file_system()).fault, MergeFault::none);
-  const MergeSources refused = open_merge_sources(std::vector<std::string>{full, one}, real_file_system());
+  EXPECT_EQ(open_merge_sources(std::vector<std::string>{full, none}, real_file_system()).fault,
+            MergeFault::none);
+  const MergeSources refused =
+      open_merge_sources(std::vector<std::string>{full, one}, real_file_system());
   EXPECT_EQ(refused.fault, MergeFault::too_many_headers);
   EXPECT_EQ(refused.faulty_directory, "");
 }
