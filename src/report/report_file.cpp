@@ -9,12 +9,11 @@
 #include "report/block_buffer.h"
 
 namespace {
-// Passes everything written on to the file at the end of what it holds,
-// through the file system, until a write fails.
+// Passes everything written on to the file, from its start, through the
+// file system, until a write fails.
 class FileAppender final : public std::streambuf {
  public:
-  FileAppender(FileSystem& fs, RecordFile& file, std::uint64_t offset)
-      : fs_(fs), file_(file), offset_(offset) {}
+  FileAppender(FileSystem& fs, RecordFile& file) : fs_(fs), file_(file) {}
   bool failed() const { return failed_; }
 
  protected:
@@ -35,15 +34,14 @@ class FileAppender final : public std::streambuf {
 
   FileSystem& fs_;
   RecordFile& file_;
-  std::uint64_t offset_;
+  std::uint64_t offset_ = 0;
   bool failed_ = false;
 };
 
-// Writes what `write` writes from byte `offset` of `file` on; true when
-// all of it reached the file and the device.
-bool write_all(FileSystem& fs, RecordFile& file, std::uint64_t offset,
-               const std::function<void(std::ostream&)>& write) {
-  FileAppender appender(fs, file, offset);
+// Writes what `write` writes into the empty `file`; true when all of it
+// reached the file and the device.
+bool write_all(FileSystem& fs, RecordFile& file, const std::function<void(std::ostream&)>& write) {
+  FileAppender appender(fs, file);
   bool written = false;
   {
     BlockBuffer blocks(appender);
@@ -75,7 +73,7 @@ ReportOutcome replace_report(FileSystem& fs, const DatabaseDirectory& directory,
   if (!fs.remove(directory, temporary_name)) return ReportOutcome::not_created;
   RecordFile file = fs.create(directory, temporary_name);
   if (!file.is_open()) return ReportOutcome::not_created;
-  const bool written = write_all(fs, file, 0, write);
+  const bool written = write_all(fs, file, write);
   file.close();
   if (!written || !fs.rename(directory, temporary_name, name)) {
     fs.remove(directory, temporary_name);
