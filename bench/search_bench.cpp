@@ -165,11 +165,12 @@ void split_all_pages(benchmark::State& state, FileSystem& system) {
   Fixture& f = fixture();
   std::vector<std::uint16_t> results = f.all_pages;
   sort_results(f.db.header_file, results);
+  std::error_code error;
+  const DatabaseDirectory root = DatabaseDirectory::open(f.root.string(), error);
   for (auto _ : state) {
-    const fs::path out = f.root / "SPLIT";
-    fs::remove_all(out);
-    fs::create_directory(out);
-    benchmark::DoNotOptimize(write_split_database(system, f.db, results, out.string()));
+    fs::remove_all(f.root / "SPLIT");
+    const MadeDirectory made = make_database_directory("split", root, system);
+    benchmark::DoNotOptimize(write_split_database(system, f.db, results, root, made));
   }
 }
 

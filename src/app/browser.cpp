@@ -121,7 +121,7 @@ void Browser::act_on(int key) {
       if (db_.current_header > 2) show_header(db_.current_header - 1);
       break;
     case 'O':
-      output_record_command(con_, db_, shell_.pages);
+      output_record_command(con_, db_, shell_.pages, *db_.fs);
       break;
     case 'S':
       search_command(con_, db_, [this](std::uint16_t h) { show_header(h); });

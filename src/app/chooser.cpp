@@ -1,14 +1,14 @@
 #include "app/chooser.h"
 
 #include <algorithm>
-#include <array>
 #include <vector>
 
 #include "app/banner.h"
 #include "app/merge_command.h"
+#include "app/new_database_name.h"
 #include "console/box.h"
-#include "console/field_editor.h"
 #include "console/pick_list.h"
+#include "console/program_exit.h"
 #include "console/text_routines.h"
 #include "store/database_file.h"
 #include "store/working_directory.h"
@@ -59,25 +59,19 @@ int show_menu(Console& con, const std::vector<std::string>& list, int start) {
   return pick_one(con, 48, 8, 57, 15, list, start);
 }
 
-// Asks for a name until a directory is made (its name) or ESC (nothing).
-std::optional<std::string> new_database_screen(Console& con) {
-  for (;;) {
-    draw_banner_screen(con);
-    con.set_highlight();
-    con.write_at(26, 8, "Enter name for new database");
-    con.write_at(29, 15, " or ESC to cancel");
-    std::array<char, 9> name{};
-    if (edit_field(con, 34, 10, 8, name) == -1) return std::nullopt;
-    trim_right(name.data());
-    if (auto made = make_database_directory(name.data())) return made;
-    con.write_at(24, 12, "\aCannot create duplicate data");
-    con.write_at(24, 13, "Hit any key to continue");
-    con.read_key();
-  }
+// The new directory is only made here: the database's files are made
+// when it is opened.
+std::optional<std::string> new_database_screen(Console& con, FileSystem& fs) {
+  draw_banner_screen(con);
+  con.set_highlight();
+  const std::optional<MadeDirectory> made =
+      ask_new_database_name(con, open_working_directory(), fs);
+  if (!made) return std::nullopt;
+  return made->name;
 }
 }  // namespace
 
-std::optional<DatabasePaths> choose_database(Console& con, ChooserMemory& memory) {
+std::optional<DatabasePaths> choose_database(Console& con, ChooserMemory& memory, FileSystem& fs) {
   auto list = build_list();
   if (!list) return std::nullopt;
   int start = remembered_index(*list, memory);
@@ -86,9 +80,11 @@ std::optional<DatabasePaths> choose_database(Console& con, ChooserMemory& memory
     if (choice == -1) return std::nullopt;
     remember(memory, *list, choice);
     if (choice == kNewData) {
-      if (auto made = new_database_screen(con)) remember(memory, *list, add_to_list(*list, *made));
+      if (auto made = new_database_screen(con, fs)) {
+        remember(memory, *list, add_to_list(*list, *made));
+      }
     } else if (choice == kMerge) {
-      if (auto merged = merge_databases(con, *list)) {
+      if (auto merged = merge_databases(con, *list, fs)) {
         remember(memory, *list, add_to_list(*list, *merged));
       }
     } else {

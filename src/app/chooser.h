@@ -4,6 +4,7 @@
 #include <string>
 
 #include "console/console.h"
+#include "store/file_system.h"
 
 // What the chooser keeps from one call to the next: the entry the user last
 // picked or created. The name finds it again when the listing order of the
@@ -21,5 +22,6 @@ struct DatabasePaths {
 // The database chooser: lists the subdirectories of the working directory as
 // databases with "<newdata>" and "<merge>" before them. Answers the two file
 // paths of the database picked, or nothing for ESC (and when the working
-// directory cannot be listed).
-std::optional<DatabasePaths> choose_database(Console& con, ChooserMemory& memory);
+// directory cannot be listed). What "<newdata>" and "<merge>" make goes
+// through `fs`.
+std::optional<DatabasePaths> choose_database(Console& con, ChooserMemory& memory, FileSystem& fs);

@@ -1,55 +1,19 @@
 #include "app/merge_command.h"
 
-#include <array>
-#include <filesystem>
 #include <vector>
 
 #include "app/banner.h"
+#include "app/new_database_name.h"
 #include "console/box.h"
-#include "console/field_editor.h"
 #include "console/message_box.h"
 #include "console/pick_list.h"
-#include "console/program_exit.h"
-#include "console/text_routines.h"
-#include "store/database_file.h"
 #include "store/file_system.h"
 #include "store/merge_databases.h"
-#include "store/working_directory.h"
+#include "store/new_database.h"
 
 namespace {
 // The chooser's list: "<newdata>" and "<merge>", then the databases.
 constexpr std::size_t kFirstDatabase = 2;
-
-// Asks until a directory is made (its name) or ESC (nothing). A refused
-// name is erased with its message, and the prompt starts again from the
-// text still shown in the field.
-std::optional<std::string> ask_new_name(Console& con) {
-  for (;;) {
-    con.write_at(26, 8, "Enter name for new database");
-    con.write_at(29, 15, " or ESC to cancel");
-    std::array<char, 9> name{};
-    if (edit_field(con, 34, 10, 8, name) == -1) return std::nullopt;
-    trim_right(name.data());
-    if (auto made = make_database_directory(name.data())) return made;
-    con.set_highlight();
-    con.write_at(24, 12, "\aCannot create duplicate data");
-    con.write_at(24, 13, "Hit any key to continue");
-    con.read_key();
-    con.write_at(21, 12, std::string(35, ' '));
-    con.write_at(22, 13, std::string(35, ' '));
-  }
-}
-
-RecordFile create_or_end(Console& con, const std::string& path, const char* message) {
-  std::error_code ignored;
-  const std::filesystem::path file_path(path);
-  const DatabaseDirectory directory =
-      DatabaseDirectory::open(file_path.parent_path().string(), ignored);
-  RecordFile file = real_file_system().create(directory, file_path.filename().string());
-  if (file.is_open()) return file;
-  con.write_plain(message);
-  throw ProgramExit(kExitFatal, message);
-}
 
 // The databases the user marks, in list order.
 std::vector<std::string> pick_sources(Console& con, const std::string& name,
@@ -104,30 +68,38 @@ void show_refusal(Console& con, const MergeSources& sources) {
                    {first, "Nothing was merged.\r\n", "Hit any key to continue"});
 }
 
-void remove_new_database(const std::string& name) {
-  std::error_code ignored;
-  std::filesystem::remove_all(name, ignored);
+const char* failure_text(NewDatabaseOutcome outcome) {
+  switch (outcome) {
+    case NewDatabaseOutcome::header_file_not_created:
+      return "\aUnable to open file for new headers.\r\nNothing was merged.\r\n";
+    case NewDatabaseOutcome::person_file_not_created:
+      return "\aUnable to open file for new people.\r\nNothing was merged.\r\n";
+    case NewDatabaseOutcome::write_failed:
+    case NewDatabaseOutcome::written:
+      break;
+  }
+  return "\aThe new database could not be\r\nwritten. Nothing was merged.\r\n";
 }
 
 // Checks every marked database, then copies them all or none.
-bool merge_marked(Console& con, RecordFile& header_file,
-                  RecordFile& person_file, const std::vector<std::string>& marked) {
-  const MergeSources sources = open_merge_sources(marked);
+bool merge_marked(Console& con, FileSystem& fs, const DatabaseDirectory& working,
+                  const MadeDirectory& made, const std::vector<std::string>& marked) {
+  const MergeSources sources = open_merge_sources(marked, fs);
   if (sources.fault != MergeFault::none) {
+    remove_new_database_directory(fs, working, made.name);
     show_refusal(con, sources);
     return false;
   }
-  if (write_merged_database(real_file_system(), header_file, person_file, sources.sources)) {
-    return true;
-  }
+  const NewDatabaseOutcome outcome = write_merged_database(fs, working, made, sources.sources);
+  if (outcome == NewDatabaseOutcome::written) return true;
   show_message_box(con, 20, 9, 60, 14, con.colours().highlight,
-                   {"\aThe new database could not be\r\nwritten. Nothing was merged.\r\n",
-                    "Hit any key to continue"});
+                   {failure_text(outcome), "Hit any key to continue"});
   return false;
 }
 }  // namespace
 
-std::optional<std::string> merge_databases(Console& con, std::span<const std::string> list) {
+std::optional<std::string> merge_databases(Console& con, std::span<const std::string> list,
+                                           FileSystem& fs) {
   draw_banner_screen(con);
   if (list.size() <= kFirstDatabase) {
     con.write_at(21, 9, "    There are no databases to merge!");
@@ -136,22 +108,16 @@ std::optional<std::string> merge_databases(Console& con, std::span<const std::st
     return std::nullopt;
   }
   con.set_highlight();
-  const std::optional<std::string> name = ask_new_name(con);
-  if (!name) {
+  const DatabaseDirectory working = open_working_directory();
+  const std::optional<MadeDirectory> made = ask_new_database_name(con, working, fs);
+  if (!made) {
     con.set_normal();
     return std::nullopt;
   }
-  RecordFile header_file =
-      create_or_end(con, header_file_path(*name), "\aUnable to open file for new headers");
-  RecordFile person_file =
-      create_or_end(con, person_file_path(*name), "\aUnable to open file for new people");
   const std::vector<std::string> marked =
-      pick_sources(con, *name, list.subspan(kFirstDatabase));
-  const bool merged = merge_marked(con, header_file, person_file, marked);
-  header_file.close();
-  person_file.close();
+      pick_sources(con, made->name, list.subspan(kFirstDatabase));
+  const bool merged = merge_marked(con, fs, working, *made, marked);
   con.set_normal();
-  if (merged) return name;
-  remove_new_database(*name);
+  if (merged) return made->name;
   return std::nullopt;
 }

@@ -19,7 +19,7 @@ constexpr int kStartAttribute = 7;
 void database_loop(Console& con, FileSystem& fs) {
   ShellState shell;
   shell.fs = &fs;
-  while (auto paths = choose_database(con, shell.chooser)) {
+  while (auto paths = choose_database(con, shell.chooser, *shell.fs)) {
     if (run_browser(con, *paths, shell) == BrowserEnd::kEndProgram) return;
   }
 }

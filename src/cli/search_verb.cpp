@@ -103,14 +103,20 @@ std::optional<Failure> write_split(const std::string& name, const std::string& d
   // "census/SMITH/" names the same database as "census/SMITH".
   if (!db_path.has_filename()) db_path = db_path.parent_path();
   const std::string beside = db_path.parent_path().string();
-  const std::optional<std::string> made = make_database_directory(name, beside);
+  std::error_code error;
+  const DatabaseDirectory parent = DatabaseDirectory::open(beside, error);
+  const MadeDirectory made = make_database_directory(name, parent, real_file_system());
   if (!made) {
-    return Failure{kExitCannotCreate, "--split: cannot make the database " + to_upper_ascii(name) +
-                                          " in " + beside +
-                                          " (the name is taken, or the directory refuses it)"};
+    const std::string why = made.refusal == DirectoryRefusal::exists
+                                ? "the name is taken"
+                                : directory_refusal_reason(made);
+    return Failure{kExitCannotCreate,
+                   "--split: cannot make the database " + to_upper_ascii(name) + " in " + beside +
+                       ": " + why};
   }
-  const std::string directory = beside + "/" + *made;
-  if (write_split_database(real_file_system(), db, results, directory) != SplitOutcome::written) {
+  const std::string directory = beside + "/" + made.name;
+  if (write_split_database(real_file_system(), db, results, parent, made) !=
+      NewDatabaseOutcome::written) {
     return Failure{kExitCannotCreate,
                    "--split: writing the database " + directory + " failed; it has been removed"};
   }

@@ -46,10 +46,10 @@ void browse_results(Console& con, OpenDatabase& db, std::span<const std::uint16_
         show_header(results[at]);
         break;
       case 'T':
-        write_search_report(con, db, results, positions);
+        write_search_report(con, db, results, positions, *db.fs);
         break;
       case 'S':
-        split_results(con, db, results);
+        split_results(con, db, results, *db.fs);
         break;
       default:
         break;

@@ -1,20 +1,20 @@
 #include "search/search_report.h"
 
 #include <algorithm>
-#include <fstream>
 #include <future>
 #include <vector>
 
 #include "console/box.h"
 #include "console/kept_screen.h"
-#include "console/program_exit.h"
 #include "console/report_line.h"
 #include "report/block_buffer.h"
 #include "report/pieces_in_order.h"
 #include "report/print_census_page.h"
+#include "report/report_file.h"
 #include "report/schedule_pages.h"
 #include "search/person_index.h"
 #include "store/reading_view.h"
+#include "store/working_directory.h"
 
 namespace {
 // Pages are formatted in runs of this many, each run on whichever worker
@@ -37,15 +37,23 @@ void print_pages(std::ostream& report, const OpenDatabase& db,
       });
 }
 
-void show_done(Console& con, bool written) {
+void show_done(Console& con, ReportOutcome outcome) {
   con.screen().clear_window();
-  if (written) {
-    con.write("     Copies of the records found\r\n");
-    con.write("     have been sent to the file\r\n");
-    con.write("           ROSRCOUT.TXT\r\n");
-  } else {
-    con.write("\a  Writing to ROSRCOUT.TXT failed:\r\n");
-    con.write("  the report there is incomplete\r\n\n");
+  switch (outcome) {
+    case ReportOutcome::written:
+      con.write("     Copies of the records found\r\n");
+      con.write("     have been sent to the file\r\n");
+      con.write("           ROSRCOUT.TXT\r\n");
+      break;
+    case ReportOutcome::not_created:
+      con.write("\a  Unable to open file ROSRCOUT.TXT\r\n");
+      con.write("  for the new report: the old one\r\n");
+      con.write("  there is as it was\r\n");
+      break;
+    case ReportOutcome::write_failed:
+      con.write("\a  Writing to ROSRCOUT.TXT failed:\r\n");
+      con.write("  the old report there is as it was\r\n\n");
+      break;
   }
   con.write("      Hit any key to continue");
   con.read_key();
@@ -70,12 +78,7 @@ void print_search_report(std::ostream& report, const OpenDatabase& db,
 
 void write_search_report(Console& con, const OpenDatabase& db,
                          std::span<const std::uint16_t> results,
-                         std::span<const std::uint16_t> result_position) {
-  std::ofstream report(kSearchReportFile, std::ios::binary | std::ios::trunc);
-  if (!report) {
-    con.write_plain("\aUnable to open file ROSRCOUT.TXT");
-    throw ProgramExit(kExitFatal, "Unable to open file ROSRCOUT.TXT");
-  }
+                         std::span<const std::uint16_t> result_position, FileSystem& fs) {
   KeptScreen kept(con);
   con.set_box();
   draw_box(con, 20, 10, 60, 15);
@@ -84,10 +87,10 @@ void write_search_report(Console& con, const OpenDatabase& db,
   con.screen().clear_window();
   con.write("\r\n            Please wait...");
   con.present();
-  print_search_report(report, db, results, result_position);
-  report.close();
-  // A full disk must not pass for a report safely written.
-  show_done(con, static_cast<bool>(report));
+  const ReportOutcome outcome = replace_report(
+      fs, open_working_directory(), kSearchReportFile, kNewSearchReportFile,
+      [&](std::ostream& report) { print_search_report(report, db, results, result_position); });
+  show_done(con, outcome);
   con.set_normal();
   con.screen().set_full_window();
 }

@@ -5,11 +5,14 @@
 #include <span>
 
 #include "console/console.h"
+#include "store/file_system.h"
 #include "store/open_database.h"
 
 // The search report file, written anew by each T command of the result
 // screen.
 inline constexpr const char* kSearchReportFile = "rosrcout.txt";
+// The new report while it is written, beside the old one.
+inline constexpr const char* kNewSearchReportFile = "ro$tmpsr.txt";
 
 // The report of the found pages: each page numbered from 1 in result order
 // and transcribed by its census year, then the index of their entries. The
@@ -18,9 +21,9 @@ void print_search_report(std::ostream& report, const OpenDatabase& db,
                          std::span<const std::uint16_t> results,
                          std::span<const std::uint16_t> result_position);
 
-// The T command: writes the report into the search report file and tells
-// the user whether it was all written. Ends the program when the file
-// cannot be opened.
+// The T command: writes the report anew into the search report file and
+// tells the user whether it was all written. The old report is replaced
+// only by a complete new one.
 void write_search_report(Console& con, const OpenDatabase& db,
                          std::span<const std::uint16_t> results,
-                         std::span<const std::uint16_t> result_position);
+                         std::span<const std::uint16_t> result_position, FileSystem& fs);

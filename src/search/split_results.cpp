@@ -1,11 +1,11 @@
 #include "search/split_results.h"
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "console/box.h"
 #include "console/field_editor.h"
-#include "console/program_exit.h"
 #include "console/text_routines.h"
 #include "search/split_database.h"
 #include "store/working_directory.h"
@@ -14,23 +14,54 @@ namespace {
 constexpr Screen::Rect kFrame{5, 10, 75, 15};
 constexpr int kNameWidth = 8;
 
-std::string ask_new_directory(Console& con) {
+void tell(Console& con, const std::string& message) {
+  con.screen().clear_window();
+  con.write(message);
+  con.write("Hit any key to continue");
+  con.read_key();
+}
+
+void tell_refusal(Console& con, const MadeDirectory& refused) {
+  con.goto_xy(1, 3);
+  if (refused.refusal == DirectoryRefusal::exists) {
+    con.write("\aCannot duplicate directory!\r\n");
+  } else {
+    con.write("\aCannot create the directory: " + directory_refusal_reason(refused) + "\r\n");
+  }
+  con.write("Hit any key to continue");
+  con.read_key();
+}
+
+// Asks until a directory is made in `working` (held open) or ESC (nothing);
+// the name typed stays for the next try.
+std::optional<MadeDirectory> ask_new_directory(Console& con, const DatabaseDirectory& working,
+                                               FileSystem& fs) {
   std::array<char, kNameWidth + 1> name{};
   for (;;) {
     con.screen().clear_window();
     con.write_at(1, 1, "Name for new data directory?");
-    edit_field(con, 30, 1, kNameWidth, name);
-    if (auto made = make_database_directory(trim_right(name.data()))) return *made;
-    con.goto_xy(1, 3);
-    con.write("\aCannot duplicate directory!\r\n");
-    con.write("Hit any key to continue");
-    con.read_key();
+    con.write_at(1, 4, "ESC to cancel");
+    if (edit_field(con, 30, 1, kNameWidth, name) == -1) return std::nullopt;
+    MadeDirectory made = make_database_directory(trim_right(name.data()), working, fs);
+    if (made) return made;
+    tell_refusal(con, made);
   }
 }
 
-[[noreturn]] void end_program(Console& con, const char* message) {
-  con.write_plain(std::string("\a") + message);
-  throw ProgramExit(kExitFatal, message);
+void tell_outcome(Console& con, NewDatabaseOutcome outcome) {
+  switch (outcome) {
+    case NewDatabaseOutcome::written:
+      break;
+    case NewDatabaseOutcome::header_file_not_created:
+      tell(con, "\aUnable to open file for new headers.\r\nNothing was split off.\r\n");
+      break;
+    case NewDatabaseOutcome::person_file_not_created:
+      tell(con, "\aUnable to open file for new people.\r\nNothing was split off.\r\n");
+      break;
+    case NewDatabaseOutcome::write_failed:
+      tell(con, "\aWriting the new database failed.\r\nNothing was split off.\r\n");
+      break;
+  }
 }
 }  // namespace
 
@@ -40,20 +71,9 @@ void split_results(Console& con, const OpenDatabase& db, std::span<const std::ui
   const auto kept = screen.copy_rect(kFrame);
   draw_box(con, kFrame.left, kFrame.top, kFrame.right, kFrame.bottom);
   screen.set_window(kFrame.left + 1, kFrame.top + 1, kFrame.right - 1, kFrame.bottom - 1);
-  const std::string directory = ask_new_directory(con);
-  switch (write_split_database(fs, db, results, directory)) {
-    case SplitOutcome::written:
-      break;
-    case SplitOutcome::header_file_not_created:
-      end_program(con, "Unable to open file for new headers");
-    case SplitOutcome::person_file_not_created:
-      end_program(con, "Unable to open file for new people");
-    case SplitOutcome::write_failed:
-      screen.clear_window();
-      con.write("\aWriting the new database failed; it has been removed.\r\n");
-      con.write("Hit any key to continue");
-      con.read_key();
-      break;
+  const DatabaseDirectory working = open_working_directory();
+  if (const std::optional<MadeDirectory> made = ask_new_directory(con, working, fs)) {
+    tell_outcome(con, write_split_database(fs, db, results, working, *made));
   }
   screen.set_full_window();
   screen.put_rect(kFrame, kept);

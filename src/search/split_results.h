@@ -8,8 +8,9 @@
 #include "store/open_database.h"
 
 // The S command of the result screen: asks for the name of a new database
-// directory until one can be made in the working directory, then copies the
-// found pages into it. Ends the program when a file of the new database
-// cannot be created; tells the user when writing it failed.
+// directory until one can be made in the working directory (ESC leaves
+// without splitting), then copies the found pages into it. Tells the user
+// when the new database's files could not be made or written, and then
+// removes the new directory again.
 void split_results(Console& con, const OpenDatabase& db, std::span<const std::uint16_t> results,
-                   FileSystem& fs = real_file_system());
+                   FileSystem& fs);

@@ -68,6 +68,29 @@ DatabaseDirectory DatabaseDirectory::open(const std::string& path, std::error_co
   return DatabaseDirectory(fd, path);
 }
 
+DatabaseDirectory DatabaseDirectory::make(const DatabaseDirectory& parent, const std::string& name,
+                                          std::error_code& error) {
+  if (::mkdirat(parent.fd(), name.c_str(), 0777) != 0) {
+    error = std::error_code(errno, std::generic_category());
+    return DatabaseDirectory();
+  }
+  int fd;
+  do {
+    fd = ::openat(parent.fd(), name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  } while (fd < 0 && errno == EINTR);
+  if (fd < 0) {
+    error = std::error_code(errno, std::generic_category());
+    parent.remove_empty_subdirectory(name);
+    return DatabaseDirectory();
+  }
+  error.clear();
+  return DatabaseDirectory(fd, parent.path() + "/" + name);
+}
+
+bool DatabaseDirectory::remove_empty_subdirectory(const std::string& name) const {
+  return ::unlinkat(fd_, name.c_str(), AT_REMOVEDIR) == 0;
+}
+
 bool DatabaseDirectory::has_entry(const std::string& name) const {
   struct stat info;
   return ::fstatat(fd_, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0;

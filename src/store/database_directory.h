@@ -19,6 +19,12 @@ class DatabaseDirectory {
   // The directory at `path`, the one time it is looked up by name; closed
   // when it cannot be opened, and `error` says why.
   static DatabaseDirectory open(const std::string& path, std::error_code& error);
+  // Makes the new subdirectory `name` of `parent` and opens it at once,
+  // so that what is written into it afterwards lands in the directory made
+  // and no other put under its name. Closed when either fails; `error`
+  // says why (file_exists for any entry of that name).
+  static DatabaseDirectory make(const DatabaseDirectory& parent, const std::string& name,
+                                std::error_code& error);
 
   bool is_open() const { return fd_ >= 0; }
   int fd() const { return fd_; }
@@ -33,6 +39,8 @@ class DatabaseDirectory {
   std::string find_entry(const std::string& name) const;
   // Whether the directory was removed after it was opened.
   bool gone() const;
+  // Removes the subdirectory `name` when it is empty; true when it went.
+  bool remove_empty_subdirectory(const std::string& name) const;
 
  private:
   DatabaseDirectory(int fd, std::string path) : fd_(fd), path_(std::move(path)) {}

@@ -9,19 +9,19 @@
 #include "store/person_layout.h"
 
 namespace {
-RecordFile open_for_reading(const std::string& path) {
+RecordFile open_for_reading(FileSystem& fs, const DatabaseDirectory& directory,
+                            const std::string& name) {
   std::error_code ignored;
-  return RecordFile::open(resolve_database_path(path), RecordFile::Mode::read_only, ignored);
+  return fs.open(directory, directory.find_entry(name), RecordFile::Mode::read_only, ignored);
 }
 
-MergeFault open_source(const std::string& directory, MergeSource& source) {
+MergeFault open_source(FileSystem& fs, const std::string& path, MergeSource& source) {
   std::error_code ignored;
-  if (!recover_interrupted_rewrite(DatabaseDirectory::open(directory, ignored))) {
-    return MergeFault::rewrite_unfinished;
-  }
-  source.header_file = open_for_reading(header_file_path(directory));
+  const DatabaseDirectory directory = DatabaseDirectory::open(path, ignored);
+  if (!recover_interrupted_rewrite(directory, fs)) return MergeFault::rewrite_unfinished;
+  source.header_file = open_for_reading(fs, directory, kHeaderFileName);
   if (!source.header_file.is_open()) return MergeFault::header_file_unreadable;
-  source.person_file = open_for_reading(person_file_path(directory));
+  source.person_file = open_for_reading(fs, directory, kPersonFileName);
   if (!source.person_file.is_open()) return MergeFault::person_file_unreadable;
   if (source.header_file.size() % kHeaderRecordSize != 0) return MergeFault::header_size_wrong;
   if (source.person_file.size() % kPersonRecordSize != 0) return MergeFault::person_size_wrong;
@@ -35,12 +35,12 @@ std::uint64_t page_count(const MergeSource& source) {
 }
 }  // namespace
 
-MergeSources open_merge_sources(std::span<const std::string> directories) {
+MergeSources open_merge_sources(std::span<const std::string> directories, FileSystem& fs) {
   MergeSources result;
   std::uint64_t headers = 1;
   for (const std::string& directory : directories) {
     MergeSource& source = result.sources.emplace_back();
-    result.fault = open_source(directory, source);
+    result.fault = open_source(fs, directory, source);
     if (result.fault != MergeFault::none) {
       result.faulty_directory = directory;
       return result;
@@ -51,14 +51,14 @@ MergeSources open_merge_sources(std::span<const std::string> directories) {
   return result;
 }
 
-bool write_merged_database(FileSystem& fs, RecordFile& header_file, RecordFile& person_file,
-                           std::span<const MergeSource> sources) {
-  PageCopy copy(fs, header_file, person_file);
-  copy.append_empty_header();
-  for (const MergeSource& source : sources) {
-    for (std::uint64_t n = 2; n <= source.header_count; ++n) {
-      copy.copy_page(source.header_file, source.person_file, static_cast<std::uint16_t>(n));
+NewDatabaseOutcome write_merged_database(FileSystem& fs, const DatabaseDirectory& parent,
+                                         const MadeDirectory& made,
+                                         std::span<const MergeSource> sources) {
+  return write_new_database(fs, parent, made, [&](PageCopy& copy) {
+    for (const MergeSource& source : sources) {
+      for (std::uint64_t n = 2; n <= source.header_count; ++n) {
+        copy.copy_page(source.header_file, source.person_file, static_cast<std::uint16_t>(n));
+      }
     }
-  }
-  return copy.finish();
+  });
 }

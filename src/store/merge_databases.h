@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "store/file_system.h"
+#include "store/new_database.h"
 #include "store/record_file.h"
 
 // Building a new database from the pages of several others, one database
@@ -36,11 +37,15 @@ struct MergeSources {
 
 // Opens and checks every source directory before anything is copied, so
 // that a merge either copies all of them or none. A source still holding an
-// interrupted deletion is settled first, as an open would settle it.
-MergeSources open_merge_sources(std::span<const std::string> directories);
+// interrupted deletion is settled first, as an open would settle it. Each
+// source's files are found in its directory, looked up by name once, and
+// read through `fs`.
+MergeSources open_merge_sources(std::span<const std::string> directories, FileSystem& fs);
 
-// Fills the new, empty files: the empty header, then the pages of the
-// sources in order (each source's record 1 is not a page), with their
-// entries, renumbered as PageCopy says. False when a write failed.
-bool write_merged_database(FileSystem& fs, RecordFile& header_file, RecordFile& person_file,
-                           std::span<const MergeSource> sources);
+// Writes the new database in the empty directory `made` (made in `parent`): the empty
+// header, then the pages of the sources in order (each source's record 1
+// is not a page), with their entries, renumbered as PageCopy says. See
+// write_new_database for what a failure leaves.
+NewDatabaseOutcome write_merged_database(FileSystem& fs, const DatabaseDirectory& parent,
+                                         const MadeDirectory& made,
+                                         std::span<const MergeSource> sources);

@@ -4,10 +4,17 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 namespace fs = std::filesystem;
+
+DatabaseDirectory open_working_directory() {
+  std::error_code ignored;
+  return DatabaseDirectory::open(".", ignored);
+}
 
 std::optional<std::vector<std::string>> list_subdirectories(const std::string& directory) {
   std::error_code ec;
@@ -50,21 +57,56 @@ bool equal_ignoring_case(std::string_view a, std::string_view b) {
 }
 
 namespace {
-bool entry_exists_ignoring_case(const std::string& directory, std::string_view name) {
-  std::error_code ec;
-  for (fs::directory_iterator it(directory, ec), end; !ec && it != end; it.increment(ec)) {
-    if (equal_ignoring_case(it->path().filename().string(), name)) return true;
+MadeDirectory refused(DirectoryRefusal refusal, std::error_code error = {}) {
+  return MadeDirectory{{}, {}, refusal, error};
+}
+
+MadeDirectory refused_by_system(std::error_code error) {
+  if (error == std::errc::file_exists) return refused(DirectoryRefusal::exists);
+  if (error == std::errc::invalid_argument || error == std::errc::filename_too_long ||
+      error == std::errc::illegal_byte_sequence) {
+    return refused(DirectoryRefusal::invalid_name, error);
   }
-  return false;
+  return refused(DirectoryRefusal::system, error);
 }
 }  // namespace
 
-std::optional<std::string> make_database_directory(std::string_view name,
-                                                   const std::string& directory) {
-  if (!is_plain_directory_name(name)) return std::nullopt;
+MadeDirectory make_database_directory(std::string_view name, const DatabaseDirectory& parent,
+                                      FileSystem& fs) {
+  if (name.empty()) return refused(DirectoryRefusal::no_name);
+  if (!is_plain_directory_name(name)) return refused(DirectoryRefusal::invalid_name);
   const std::string upper = to_upper_ascii(name);
-  if (entry_exists_ignoring_case(directory, upper)) return std::nullopt;
-  const std::string path = directory + "/" + upper;
-  if (::mkdir(path.c_str(), 0777) != 0) return std::nullopt;
-  return upper;
+  if (parent.has_entry(parent.find_entry(upper))) return refused(DirectoryRefusal::exists);
+  std::error_code error;
+  DatabaseDirectory made = DatabaseDirectory::make(parent, upper, error);
+  if (!made.is_open()) return refused_by_system(error);
+  if (!fs.sync_directory(parent)) {
+    // A folder that may not outlast a crash is no place for a database.
+    parent.remove_empty_subdirectory(upper);
+    return refused(DirectoryRefusal::system, std::make_error_code(std::errc::io_error));
+  }
+  return MadeDirectory{upper, std::move(made), DirectoryRefusal::none, {}};
+}
+
+std::string directory_refusal_reason(const MadeDirectory& refused) {
+  switch (refused.refusal) {
+    case DirectoryRefusal::none:
+    case DirectoryRefusal::exists:
+      return "the name is in use";
+    case DirectoryRefusal::no_name:
+      return "no name was typed";
+    case DirectoryRefusal::invalid_name:
+      return "the name is not valid";
+    case DirectoryRefusal::system:
+      break;
+  }
+  const std::error_code error = refused.error;
+  if (error == std::errc::no_space_on_device || error.value() == EDQUOT) return "the disk is full";
+  if (error == std::errc::permission_denied || error == std::errc::operation_not_permitted) {
+    return "permission denied";
+  }
+  if (error == std::errc::read_only_file_system) return "the folder is read-only";
+  if (error == std::errc::no_such_file_or_directory) return "the working folder is gone";
+  if (error == std::errc::too_many_links) return "the folder holds too many";
+  return error.message();
 }

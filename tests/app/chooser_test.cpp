@@ -68,15 +68,32 @@ TEST_F(ChooserTest, NewDatabasePromptScreen) {
   EXPECT_EQ(attr(34, 10), 112);
 }
 
+// A name in use is a duplicate; any other refusal says why.
 TEST_F(ChooserTest, RefusedNamesBringTheMessageAndANewPrompt) {
   make_dir("Smith");
-  const char* refused[] = {"smith", "a/b", "a\\b", ".", "..", ""};
-  for (const char* name : refused) {
-    SCOPED_TRACE(name);
-    run_until_waiting(keys({key::kEnter, name, key::kEnter}));
-    EXPECT_EQ(row(12, 24, 51), "Cannot create duplicate data");
-    EXPECT_EQ(row(13, 24, 46), "Hit any key to continue");
+  struct Case {
+    const char* name;
+    const char* message;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"smith", "Cannot create duplicate data", "Hit any key to continue"},
+      {"a/b", "Cannot create the database:", "the name is not valid"},
+      {"a\\b", "Cannot create the database:", "the name is not valid"},
+      {".", "Cannot create the database:", "the name is not valid"},
+      {"..", "Cannot create the database:", "the name is not valid"},
+      {"", "Cannot create the database:", "no name was typed"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    run_until_waiting(keys({key::kEnter, c.name, key::kEnter}));
+    EXPECT_EQ(row(12, 24, 23 + static_cast<int>(std::string(c.message).size())), c.message);
+    EXPECT_EQ(row(13, 24, 23 + static_cast<int>(std::string(c.reason).size())), c.reason);
     EXPECT_EQ(bells(), 1);
+    run_until_waiting(keys({key::kEnter, c.name, key::kEnter, 'x'}));
+    EXPECT_EQ(row(12, 21, 55), std::string(35, ' '));
+    EXPECT_EQ(row(13, 22, 56), std::string(35, ' '));
+    EXPECT_EQ(row(8, 26, 52), "Enter name for new database");
   }
   EXPECT_FALSE(std::filesystem::exists(dir() / "SMITH"));
   EXPECT_FALSE(std::filesystem::exists(dir() / "A"));

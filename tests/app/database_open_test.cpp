@@ -39,6 +39,20 @@ class BehindTheBack final : public PassThroughFileSystem {
   std::function<void()> act_;
 };
 
+// The databases on a read-only medium, the working folder (where the
+// report files go) on another that may be written.
+class ReadOnlyDatabases final : public PassThroughFileSystem {
+ protected:
+  RecordFile open_file(const DatabaseDirectory& directory, const std::string& name,
+                       RecordFile::Mode mode, std::error_code& error) override {
+    if (directory.path() == "." || mode == RecordFile::Mode::read_only) {
+      return PassThroughFileSystem::open_file(directory, name, mode, error);
+    }
+    error = std::make_error_code(std::errc::read_only_file_system);
+    return RecordFile();
+  }
+};
+
 class DatabaseOpenTest : public ProgramFixture {
  protected:
   void SetUp() override {
@@ -148,7 +162,7 @@ TEST_F(DatabaseOpenTest, AReadOnlyDatabaseIsReadAndNeverWritten) {
   write_file("D1/rol$head.dta",
              std::string(495, '\x01') + file_bytes("D1/rol$head.dta").substr(495));
   const std::string before = files("D1");
-  WriteRefusingFileSystem read_only(std::errc::read_only_file_system);
+  ReadOnlyDatabases read_only;
   use_file_system(read_only);
   run_until_waiting(choose("D1"));
   EXPECT_EQ(district(), "Town 3" + std::string(14, ' '));

@@ -100,15 +100,13 @@ TEST_F(HeaderCommandsTest, ModifyShowsTheYearAndKeepsIt) {
   EXPECT_EQ(row(3, 74, 75), "OH");
 }
 
-TEST_F(HeaderCommandsTest, OutputWithoutAPageSendsNothingButSaysSo) {
+TEST_F(HeaderCommandsTest, OutputWithoutAPageSendsNothingAndSaysSo) {
   run_until_waiting(plus(new_database(), {key::kEsc}));
   const Screen before = screen();
   run_until_waiting(plus(new_database(), {key::kEsc, 'o'}));
-  EXPECT_EQ(row(11, 21, 56), "   This record has been sent to the ");
-  EXPECT_EQ(row(12, 21, 38), "         file RORE");
+  EXPECT_EQ(row(11, 21, 50), "     There is no page to print");
   EXPECT_EQ(row(13, 21, 49), "      Hit any key to continue");
-  EXPECT_TRUE(std::filesystem::exists(dir() / "rorecout.txt"));
-  EXPECT_EQ(file_bytes("rorecout.txt"), "");
+  EXPECT_FALSE(std::filesystem::exists(dir() / "rorecout.txt"));
   run_until_waiting(plus(new_database(), {key::kEsc, 'o', 'x'}));
   for (int r = 1; r <= 25; ++r) EXPECT_EQ(row(r), row_text(before, r)) << r;
 }

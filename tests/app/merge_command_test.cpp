@@ -1,12 +1,17 @@
+#include "app/merge_command.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <memory>
 
 #include "console/keys.h"
 #include "store/working_directory.h"
+#include "support/faulty_file_system.h"
 #include "support/program_fixture.h"
 #include "support/record_bytes.h"
+#include "support/reopened_database.h"
 
 namespace {
 
@@ -151,6 +156,86 @@ TEST_F(MergeCommandTest, AMarkedDirectoryThatIsNoDatabaseIsNamedAndNothingIsMade
   EXPECT_FALSE(fs::exists(dir() / "NEW"));
   EXPECT_EQ(row(8, 22, 45), "Merge existing databases");
   EXPECT_TRUE(fs::is_empty(dir() / "JUNK"));
+}
+
+// The merge command itself under a file system that fails: the list of the
+// chooser, the keys that name NEW and mark both databases, a key for any
+// message, and ESC for a name prompt that comes back once more.
+class MergeUnderFaultsTest : public MergeCommandTest {
+ protected:
+  std::optional<std::string> merge_with(FileSystem& fs) {
+    std::vector<std::string> list{"<newdata>", "<merge>"};
+    for (const std::string& name : listed()) list.push_back(name);
+    ScriptedTerminal term(keys(
+        {"new", key::kEnter, key::kSpace, key::kDown, key::kSpace, key::kEnter, 'x', key::kEsc}));
+    Console con(term);
+    const std::optional<std::string> made = merge_databases(con, list, fs);
+    screen_ = con.screen();
+    return made;
+  }
+  Screen screen_;
+};
+
+// Whatever step fails, once or as a crash from there on, NEW is afterwards
+// complete exactly when the merge answered it, else empty or not there,
+// and the sources are as they were.
+TEST_F(MergeUnderFaultsTest, AFailureAtAnyStepLeavesTheNewDatabaseCompleteOrEmpty) {
+  make_a_and_b();
+  const DatabaseBytes a = database_bytes("A");
+  const DatabaseBytes b = database_bytes("B");
+  ASSERT_TRUE(merge_with(real_file_system()));
+  const DatabaseBytes complete = database_bytes("NEW");
+  std::optional<std::string> made;
+  for_every_failing_step(
+      [&](FileSystem& faulty) {
+        fs::remove_all("NEW");
+        made = merge_with(faulty);
+      },
+      [&](const std::string& fault) {
+        SCOPED_TRACE(fault);
+        EXPECT_EQ(database_bytes("A"), a);
+        EXPECT_EQ(database_bytes("B"), b);
+        // The folder itself refused (step 0) brings the prompt back, and the
+        // keys meant for the pick list then make NEW of the first database
+        // alone.
+        if (fault.ends_with("(step 0)")) return;
+        expect_complete_or_empty("NEW", made.has_value(), complete);
+      });
+}
+
+// New files that cannot be made are told in a box; the new folder goes and
+// the chooser goes on.
+TEST_F(MergeUnderFaultsTest, NewFilesThatCannotBeMadeAreToldAndTheFolderRemoved) {
+  make_a_and_b();
+  std::unique_ptr<ScriptedTerminal> term;
+  // Both databases marked, as the steps are counted in the same merge.
+  const auto merge_into_new = [&](FileSystem& fs) {
+    term = std::make_unique<ScriptedTerminal>(
+        keys({"new", key::kEnter, key::kSpace, key::kDown, key::kSpace, key::kEnter, 'x'}));
+    Console con(*term);
+    std::vector<std::string> list{"<newdata>", "<merge>", "A", "B"};
+    return merge_databases(con, list, fs);
+  };
+  FaultyFileSystem logging(-1, FaultyFileSystem::Mode::once);
+  ASSERT_TRUE(merge_into_new(logging));
+  struct Case {
+    const char* step;
+    const char* message;
+  };
+  for (const Case& c : {Case{"create ro$tmphd", "Unable to open file for new headers."},
+                        Case{"create ro$tmppr", "Unable to open file for new people."}}) {
+    SCOPED_TRACE(c.step);
+    fs::remove_all("NEW");
+    const int at = step_number(logging.log(), c.step);
+    ASSERT_GE(at, 0);
+    FaultyFileSystem failing(at, FaultyFileSystem::Mode::once);
+    EXPECT_FALSE(merge_into_new(failing));
+    EXPECT_EQ(
+        row_text(term->last_screen(), 10, 21, 20 + static_cast<int>(std::string(c.message).size())),
+        c.message);
+    EXPECT_EQ(row_text(term->last_screen(), 11, 21, 39), "Nothing was merged.");
+    EXPECT_FALSE(fs::exists("NEW"));
+  }
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+
 #include "console/keys.h"
 #include "store/database_rewrite.h"
 #include "store/header_layout.h"
@@ -12,14 +15,15 @@ namespace {
 
 const std::string kEmpty(495, '\0');
 
-// Every step of a command that writes the database fails in turn, once or
-// as a crash from that step on: whatever the program does then, the next
-// open finds the database as it was before the command or as it is after
-// it, never between.
+// Every step of a command that writes fails in turn, once or as a crash
+// from that step on: whatever the program does then, the next open finds
+// every database as it was before the command or as it is after it, never
+// between, and the report files hold what they held or that and all the
+// command wrote.
 class ProgramFaultsTest : public ProgramFixture {
  protected:
   // DATA: pages "Town 1" to "Town 3" at records 2 to 4, with entries; it
-  // opens on its last page.
+  // opens on its last page. Both report files hold an earlier report.
   void SetUp() override {
     ProgramFixture::SetUp();
     make_dir("DATA");
@@ -30,13 +34,20 @@ class ProgramFaultsTest : public ProgramFixture {
                concat({person_bytes(2, "ADAMS", "Ann"), person_bytes(2, "ADAMS", "Abel"),
                        person_bytes(3, "BAKER", "Bob"), person_bytes(4, "CLARK", "Cy"),
                        person_bytes(4, "CLARK", "Cora")}));
+    write_file("rorecout.txt", "earlier pages\r\n");
+    write_file("rosrcout.txt", "earlier report\r\n");
   }
 
-  // Opens DATA, runs `command`, then leaves with ESC until the program
-  // ends, whatever message boxes a failure brought up on the way.
-  void run_command(const std::vector<int>& command) {
+  // The keys that open DATA, the one database, then `command`.
+  static std::vector<int> in_data(const std::vector<int>& command) {
     std::vector<int> script = keys({key::kDown, key::kDown, key::kEnter});
     script.insert(script.end(), command.begin(), command.end());
+    return script;
+  }
+
+  // Runs `script`, then leaves with ESC until the program ends, whatever
+  // message boxes a failure brought up on the way.
+  void run_script(std::vector<int> script) {
     script.insert(script.end(), 8, key::kEsc);
     try {
       run(script);
@@ -44,19 +55,19 @@ class ProgramFaultsTest : public ProgramFixture {
     }
   }
 
-  // The database as the next open reads it: the interrupted switch settled,
-  // then each page (record 1 is rewritten at every open) followed by the
-  // entries its slots name. A file that the open would refuse reads as
-  // such.
-  std::string database_as_read() const {
+  // The database `name` as the next open reads it: the interrupted switch
+  // settled, then each page (record 1 is rewritten at every open) followed
+  // by the entries its slots name. A file that the open would refuse reads
+  // as such; a missing file as the empty one the open makes.
+  std::string database_as_read(const std::string& name) const {
     std::error_code error;
-    const DatabaseDirectory directory = DatabaseDirectory::open((dir() / "DATA").string(), error);
+    const DatabaseDirectory directory = DatabaseDirectory::open((dir() / name).string(), error);
     if (!recover_interrupted_rewrite(directory)) return "a switch that cannot be finished";
-    const std::string headers = file_bytes("DATA/rol$head.dta");
-    const std::string persons = file_bytes("DATA/rol$pers.dta");
+    const std::string headers = file_bytes(name + "/rol$head.dta");
+    const std::string persons = file_bytes(name + "/rol$pers.dta");
     if (headers.size() % 495 != 0 || persons.size() % 170 != 0) return "sizes not whole";
     std::string read;
-    for (std::size_t at = 495; at < headers.size(); at += 495) {
+    for (std::size_t at = 495; at + 495 <= headers.size(); at += 495) {
       read += headers.substr(at, 495);
       for (std::size_t slot = 0; slot < kPersonSlotCount; ++slot) {
         const auto* bytes = reinterpret_cast<const std::uint8_t*>(headers.data() + at);
@@ -68,22 +79,50 @@ class ProgramFaultsTest : public ProgramFixture {
     return read;
   }
 
-  void expect_before_or_after(const std::vector<int>& command) {
-    run_command({});
-    const std::string before = database_as_read();
-    run_command(command);
-    const std::string after = database_as_read();
-    ASSERT_NE(before, after) << "the command changes the database";
+  // Every database of the working folder as read, and the report files. A
+  // database without pages, what a new one that failed may leave behind,
+  // counts as none.
+  std::string folder_as_read() const {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir())) {
+      if (entry.is_directory()) names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    std::string read;
+    for (const std::string& name : names) {
+      const std::string database = database_as_read(name);
+      if (!database.empty()) read += "database " + name + ": " + database + "\n";
+    }
+    for (const char* report : {"rorecout.txt", "rosrcout.txt"}) {
+      read += std::string(report) + ": " + file_bytes(report) + "\n";
+    }
+    return read;
+  }
+
+  // `last_step`, when given, is a step the command must take through the
+  // run's file system, so that its faults are the ones tried.
+  void expect_before_or_after(const std::vector<int>& script, const std::string& last_step = "") {
+    run_script({});
+    const std::string before = folder_as_read();
+    FaultyFileSystem logging(-1, FaultyFileSystem::Mode::once);
+    use_file_system(logging);
+    run_script(script);
+    use_file_system(real_file_system());
+    const std::string after = folder_as_read();
+    ASSERT_NE(before, after) << "the command changes the folder";
+    if (!last_step.empty()) {
+      EXPECT_GE(step_number(logging.log(), last_step), 0) << last_step << " is no step of the run";
+    }
     for (const auto mode : {FaultyFileSystem::Mode::once, FaultyFileSystem::Mode::crash}) {
       for (int fail_at = 0;; ++fail_at) {
         FaultyFileSystem faulty(fail_at, mode);
         use_file_system(faulty);
-        run_command(command);
+        run_script(script);
         use_file_system(real_file_system());
         if (faulty.steps() <= fail_at) break;
         SCOPED_TRACE((mode == FaultyFileSystem::Mode::crash ? "crash at " : "failure of ") +
                      faulty.failed_step() + " (step " + std::to_string(fail_at) + ")");
-        const std::string read = database_as_read();
+        const std::string read = folder_as_read();
         EXPECT_TRUE(read == before || read == after)
             << read.size() << " bytes read, " << before.size() << " before, " << after.size()
             << " after";
@@ -96,16 +135,37 @@ class ProgramFaultsTest : public ProgramFixture {
 // the page's header once more.
 TEST_F(ProgramFaultsTest, Add) {
   expect_before_or_after(
-      keys({'A', key::kDown, key::kDown, key::kDown, key::kDown, key::kDown, key::kDown,
-            key::kEnter, "Salem", key::kTab, key::kTab, "ma", key::kF7, key::kF7}));
+      in_data(keys({'A', key::kDown, key::kDown, key::kDown, key::kDown, key::kDown, key::kDown,
+                    key::kEnter, "Salem", key::kTab, key::kTab, "ma", key::kF7, key::kF7})));
 }
 
 TEST_F(ProgramFaultsTest, Modify) {
-  expect_before_or_after(keys({'M', "Salem", key::kTab, key::kTab, "ma", key::kF7}));
+  expect_before_or_after(in_data(keys({'M', "Salem", key::kTab, key::kTab, "ma", key::kF7})));
 }
 
 TEST_F(ProgramFaultsTest, Delete) {
-  expect_before_or_after(keys({'D', 'Y'}));
+  expect_before_or_after(in_data(keys({'D', 'Y'})));
+}
+
+// From the chooser: NEW, of DATA's pages.
+TEST_F(ProgramFaultsTest, Merge) {
+  expect_before_or_after(
+      keys({key::kDown, key::kEnter, "new", key::kEnter, key::kSpace, key::kEnter}),
+      "rename ro$tmphd rol$head.dta");
+}
+
+// The pages found by a search for everything, into PART.
+TEST_F(ProgramFaultsTest, Split) {
+  expect_before_or_after(in_data(keys({'S', key::kF7, 'S', "part", key::kEnter})),
+                         "rename ro$tmphd rol$head.dta");
+}
+
+TEST_F(ProgramFaultsTest, RecordOutput) {
+  expect_before_or_after(in_data(keys({'O'})), "rename ro$tmpro.txt rorecout.txt");
+}
+
+TEST_F(ProgramFaultsTest, SearchReport) {
+  expect_before_or_after(in_data(keys({'S', key::kF7, 'T'})), "rename ro$tmpsr.txt rosrcout.txt");
 }
 
 }  // namespace

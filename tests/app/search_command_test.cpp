@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "console/keys.h"
+#include "support/file_size_limit.h"
 #include "support/program_fixture.h"
 #include "support/record_bytes.h"
 
@@ -180,10 +181,29 @@ TEST_F(SearchCommandTest, ADatabaseWithoutEntriesGetsAReportWithAnEmptyIndex) {
   EXPECT_EQ(report.back(), '\f');
 }
 
-TEST_F(SearchCommandTest, AReportFileThatCannotBeOpenedEndsTheProgram) {
-  make_dir("rosrcout.txt");
-  EXPECT_EQ(run(plus(soundex_smyth(), {'T'})), 1);
-  EXPECT_NE(err().find("Unable to open file ROSRCOUT.TXT"), std::string::npos);
+// The new report cannot be made (here its temporary name is taken): the
+// old report stays, the user is told, and the program goes on.
+TEST_F(SearchCommandTest, AReportFileThatCannotBeMadeIsToldAndTheProgramGoesOn) {
+  write_file("rosrcout.txt", "old report");
+  make_dir("ro$tmpsr.txt");
+  run_until_waiting(plus(soundex_smyth(), {'T'}));
+  EXPECT_EQ(row(11, 21, 54), "  Unable to open file ROSRCOUT.TXT");
+  EXPECT_EQ(file_bytes("rosrcout.txt"), "old report");
+  EXPECT_EQ(run(plus(soundex_smyth(), {'T', 'x', key::kF7, key::kEsc, key::kEsc})), 0);
+}
+
+// A disk that fills while the report is written: the old report is there
+// as it was, and nothing else.
+TEST_F(SearchCommandTest, AReportThatDoesNotFitLeavesTheOldOne) {
+  write_file("rosrcout.txt", "old report");
+  {
+    FileSizeLimit limit(3000);
+    run_until_waiting(plus(soundex_smyth(), {'T'}));
+  }
+  EXPECT_EQ(row(11, 21, 53), "  Writing to ROSRCOUT.TXT failed:");
+  EXPECT_EQ(row(12, 21, 55), "  the old report there is as it was");
+  EXPECT_EQ(file_bytes("rosrcout.txt"), "old report");
+  EXPECT_FALSE(std::filesystem::exists(dir() / "ro$tmpsr.txt"));
 }
 
 TEST_F(SearchCommandTest, SplitAsksAgainForANameThatExistsThenCopiesTheFoundPages) {
@@ -205,11 +225,47 @@ TEST_F(SearchCommandTest, SplitAsksAgainForANameThatExistsThenCopiesTheFoundPage
                     entry_bytes(3, "SMITH", "S530", "John")}));
 }
 
+// Only a name in use is a duplicate; any other refusal says why.
 TEST_F(SearchCommandTest, SplitRefusesNamesOutsideTheWorkingDirectory) {
-  run_until_waiting(plus(soundex_smyth(), {'S', "../x", key::kEnter}));
-  EXPECT_EQ(row(13, 6, 32), "Cannot duplicate directory!");
-  run_until_waiting(plus(soundex_smyth(), {'S', "..", key::kEnter}));
-  EXPECT_EQ(row(13, 6, 32), "Cannot duplicate directory!");
+  struct Case {
+    const char* name;
+    const char* message;
+  };
+  for (const Case& c : {Case{"../x", "Cannot create the directory: the name is not valid"},
+                        Case{"..", "Cannot create the directory: the name is not valid"},
+                        Case{"", "Cannot create the directory: no name was typed"}}) {
+    SCOPED_TRACE(c.name);
+    run_until_waiting(plus(soundex_smyth(), {'S', c.name, key::kEnter}));
+    EXPECT_EQ(row(13, 6, 5 + static_cast<int>(std::string(c.message).size())), c.message);
+    EXPECT_EQ(row(14, 6, 28), "Hit any key to continue");
+  }
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir()),
+                          std::filesystem::directory_iterator()),
+            1);
+}
+
+// ESC leaves the split, also after a refused name: the result screen is
+// back as it was, and nothing is made.
+TEST_F(SearchCommandTest, EscAtTheSplitsNameLeavesWithoutSplitting) {
+  make_dir("OLD");
+  run_until_waiting(soundex_smyth());
+  const std::vector<std::string> results = rows();
+  run_until_waiting(plus(soundex_smyth(), {'S'}));
+  EXPECT_EQ(row(14, 6, 18), "ESC to cancel");
+  for (const std::vector<int>& script :
+       {plus(soundex_smyth(), {'S', "new", key::kEsc}),
+        plus(soundex_smyth(), {'S', "old", key::kEnter, 'x', key::kEsc})}) {
+    run_until_waiting(script);
+    EXPECT_EQ(rows(), results);
+    EXPECT_FALSE(std::filesystem::exists(dir() / "NEW"));
+    EXPECT_TRUE(std::filesystem::is_empty(dir() / "OLD"));
+  }
+}
+
+// F7 finishes the name as ENTER does.
+TEST_F(SearchCommandTest, F7AtTheSplitsNameSplits) {
+  run_until_waiting(plus(soundex_smyth(), {'S', "part", key::kF7}));
+  EXPECT_EQ(file_bytes("PART/rol$head.dta").size(), 3u * 495);
 }
 
 }  // namespace

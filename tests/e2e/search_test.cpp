@@ -99,12 +99,18 @@ TEST_F(SearchRun, SoundexSearchThenTextFileWritesTheReport) {
   sign_off_from_browser(s);
 }
 
-TEST_F(SearchRun, AReportThatCannotBeWrittenIsTold) {
+// The report is written beside the old one and put in its place: a report
+// file that named a device that takes nothing is replaced, not written
+// through.
+TEST_F(SearchRun, AReportIsWrittenBesideTheOldOne) {
   std::filesystem::create_symlink("/dev/full", dir_.path() / "rosrcout.txt");
   PtySession s(dir_.path());
   search_by_soundex(s);
   s.type("t");
-  EXPECT_TRUE(s.wait_for_text(21, 11, "  Writing to ROSRCOUT.TXT failed:"));
+  EXPECT_TRUE(s.wait_for_text(21, 11, "     Copies of the records found"));
+  EXPECT_TRUE(std::filesystem::is_regular_file(
+      std::filesystem::symlink_status(dir_.path() / "rosrcout.txt")));
+  EXPECT_EQ(read_bytes(dir_.path() / "rosrcout.txt"), expected_report());
   s.type("x");
   EXPECT_TRUE(s.wait_for_text(10, 2, "2 Record(s) Found"));
 }

@@ -6,26 +6,13 @@
 
 #include "search_database.h"
 #include "store/database_file.h"
-#include "support/pass_through_file_system.h"
+#include "store/working_directory.h"
+#include "support/faulty_file_system.h"
+#include "support/reopened_database.h"
 
 namespace {
 
 namespace hf = header_field;
-
-// The system's file system, but writes fail from the n-th on.
-class FailingWrites : public PassThroughFileSystem {
- public:
-  explicit FailingWrites(int failing) : failing_(failing) {}
-  std::error_code write(RecordFile& file, std::uint64_t offset,
-                        std::span<const std::uint8_t> data) override {
-    if (++writes_ >= failing_) return std::make_error_code(std::errc::io_error);
-    return real_file_system().write(file, offset, data);
-  }
-
- private:
-  int failing_;
-  int writes_ = 0;
-};
 
 std::string text(const std::vector<std::uint8_t>& bytes) { return std::string(bytes.begin(), bytes.end()); }
 
@@ -40,11 +27,15 @@ class SplitDatabaseTest : public testing::Test {
                         entry_bytes(2, "Z", "", ""), entry_bytes(3, "D", "", ""), entry_bytes(4, "A", "", ""),
                         entry_bytes(4, "B", "", ""), entry_bytes(4, "C", "", "")}};
   ScratchDirectory out_;
+  std::error_code error_;
+  const DatabaseDirectory parent_ = DatabaseDirectory::open(out_.path(), error_);
   const std::vector<std::uint16_t> results_{4, 3};
 };
 
 TEST_F(SplitDatabaseTest, CopiesTheFoundPagesRenumbered) {
-  ASSERT_EQ(write_split_database(real_file_system(), data_.db(), results_, out_.path()), SplitOutcome::written);
+  const MadeDirectory made = make_database_directory("new", parent_, real_file_system());
+  ASSERT_EQ(write_split_database(real_file_system(), data_.db(), results_, parent_, made),
+            NewDatabaseOutcome::written);
   const std::string headers = concat(
       {std::string(495, '\0'),
        RawHeader{}.field(hf::kCounty, 20, "First").slot(0, 1).slot(1, 2).slot(2, 3).bytes,
@@ -52,27 +43,63 @@ TEST_F(SplitDatabaseTest, CopiesTheFoundPagesRenumbered) {
   const std::string persons = concat({entry_bytes(2, "A", "", ""), entry_bytes(2, "B", "", ""),
                                       entry_bytes(2, "C", "", ""), entry_bytes(3, "D", "", ""),
                                       entry_bytes(3, "E", "", "")});
-  EXPECT_EQ(text(file_bytes(header_file_path(out_.path()))), headers);
-  EXPECT_EQ(text(file_bytes(person_file_path(out_.path()))), persons);
+  EXPECT_EQ(text(file_bytes(header_file_path(out_.file("NEW")))), headers);
+  EXPECT_EQ(text(file_bytes(person_file_path(out_.file("NEW")))), persons);
 }
 
-TEST_F(SplitDatabaseTest, AFailedWriteRemovesTheNewDatabase) {
-  const std::string directory = out_.file("NEW");
-  std::filesystem::create_directory(directory);
-  FailingWrites fs(2);
-  EXPECT_EQ(write_split_database(fs, data_.db(), results_, directory), SplitOutcome::write_failed);
-  EXPECT_FALSE(std::filesystem::exists(directory));
+// Whatever step of a split fails, once or as a crash from there on, the
+// new database opens afterwards with all the found pages or none (or is not
+// there at all), it has them all exactly when the split said so, and the
+// open database is as it was.
+TEST_F(SplitDatabaseTest, AFailureAtAnyStepLeavesTheNewDatabaseCompleteOrEmpty) {
+  // Files of more than one block of writes each, so that a crash can
+  // strike between the blocks of one file.
+  std::vector<std::string> headers;
+  std::vector<std::string> persons;
+  std::vector<std::uint16_t> results;
+  for (std::uint32_t p = 0; p < 2500; ++p) {
+    headers.push_back(RawHeader{}
+                          .field(hf::kCounty, 20, "Many")
+                          .slot(0, 3 * p + 1)
+                          .slot(1, 3 * p + 2)
+                          .slot(2, 3 * p + 3)
+                          .bytes);
+    for (int k = 0; k < 3; ++k)
+      persons.push_back(entry_bytes(static_cast<std::uint16_t>(p + 2), "E", "", ""));
+    results.push_back(static_cast<std::uint16_t>(2500 + 1 - p));
+  }
+  SearchDatabase data(headers, persons);
+  const std::string target = out_.file("NEW");
+  const DatabaseBytes source = database_bytes(data.directory());
+  ASSERT_EQ(write_split_database(real_file_system(), data.db(), results, parent_,
+                                 make_database_directory("new", parent_, real_file_system())),
+            NewDatabaseOutcome::written);
+  const DatabaseBytes complete = database_bytes(target);
+  std::filesystem::remove_all(target);
+
+  bool written = false;
+  for_every_failing_step(
+      [&](FileSystem& faulty) {
+        std::filesystem::remove_all(target);
+        const MadeDirectory made = make_database_directory("new", parent_, faulty);
+        written = made && write_split_database(faulty, data.db(), results, parent_, made) ==
+                              NewDatabaseOutcome::written;
+      },
+      [&](const std::string& fault) {
+        SCOPED_TRACE(fault);
+        EXPECT_EQ(database_bytes(data.directory()), source);
+        expect_complete_or_empty(target, written, complete);
+      });
 }
 
+// The new directory removed behind the program's back: nothing is made
+// under its name anew.
 TEST_F(SplitDatabaseTest, AFileThatCannotBeCreatedIsTold) {
-  const std::string directory = out_.file("NEW");
-  std::filesystem::create_directory(directory);
-  std::filesystem::create_directory(person_file_path(directory));
-  EXPECT_EQ(write_split_database(real_file_system(), data_.db(), results_, directory),
-            SplitOutcome::person_file_not_created);
-  EXPECT_FALSE(std::filesystem::exists(header_file_path(directory)));
-  EXPECT_EQ(write_split_database(real_file_system(), data_.db(), results_, out_.file("NONE")),
-            SplitOutcome::header_file_not_created);
+  const MadeDirectory made = make_database_directory("new", parent_, real_file_system());
+  std::filesystem::remove(out_.file("NEW"));
+  EXPECT_EQ(write_split_database(real_file_system(), data_.db(), results_, parent_, made),
+            NewDatabaseOutcome::header_file_not_created);
+  EXPECT_FALSE(std::filesystem::exists(out_.file("NEW")));
 }
 
 }  // namespace

@@ -6,6 +6,9 @@
 
 #include "scratch_directory.h"
 #include "small_database.h"
+#include "store/working_directory.h"
+#include "support/faulty_file_system.h"
+#include "support/reopened_database.h"
 
 namespace {
 
@@ -23,19 +26,17 @@ class MergeDatabasesTest : public testing::Test {
 
   // Merges the sources into the new database NEW.
   std::vector<std::string> merge(const std::vector<std::string>& sources) {
-    MergeSources opened = open_merge_sources(sources);
+    MergeSources opened = open_merge_sources(sources, real_file_system());
     EXPECT_EQ(opened.fault, MergeFault::none);
-    const std::string target = dir_.file("NEW");
-    fs::create_directory(target);
-    std::error_code error;
-    const DatabaseDirectory directory = DatabaseDirectory::open(target, error);
-    RecordFile headers = real_file_system().create(directory, kHeaderFileName);
-    RecordFile persons = real_file_system().create(directory, kPersonFileName);
-    EXPECT_TRUE(write_merged_database(real_file_system(), headers, persons, opened.sources));
-    return describe_database(target);
+    const MadeDirectory made = make_database_directory("new", parent_, real_file_system());
+    EXPECT_EQ(write_merged_database(real_file_system(), parent_, made, opened.sources),
+              NewDatabaseOutcome::written);
+    return describe_database(dir_.file("NEW"));
   }
 
   ScratchDirectory dir_;
+  std::error_code error_;
+  const DatabaseDirectory parent_ = DatabaseDirectory::open(dir_.path(), error_);
 };
 
 TEST_F(MergeDatabasesTest, PagesFollowInSourceOrderWithEntriesRenumbered) {
@@ -127,7 +128,7 @@ TEST_F(MergeDatabasesTest, EverySourceIsCheckedBeforeAnythingIsCopied) {
     const std::string later = make("LATER", {}, 0);
     c.spoil(bad);
     const std::vector<std::string> sources{good, bad, later};
-    const MergeSources opened = open_merge_sources(sources);
+    const MergeSources opened = open_merge_sources(sources, real_file_system());
     EXPECT_EQ(opened.fault, c.fault);
     EXPECT_EQ(opened.faulty_directory, bad);
     fs::remove_all(bad);
@@ -145,10 +146,49 @@ TEST_F(MergeDatabasesTest, MoreHeadersThanRecordNumbersCountAreRefused) {
   const std::string full = sized("FULL", 65535);  // 65,534 pages
   const std::string one = sized("ONE", 2);        // one page
   const std::string none = sized("NONE", 1);
-  EXPECT_EQ(open_merge_sources(std::vector<std::string>{full, none}).fault, MergeFault::none);
-  const MergeSources refused = open_merge_sources(std::vector<std::string>{full, one});
+  EXPECT_EQ(open_merge_sources(std::vector<std::string>{full, none}, real_file_system()).fault,
+            MergeFault::none);
+  const MergeSources refused =
+      open_merge_sources(std::vector<std::string>{full, one}, real_file_system());
   EXPECT_EQ(refused.fault, MergeFault::too_many_headers);
   EXPECT_EQ(refused.faulty_directory, "");
+}
+
+// Whatever step of a merge fails, once or as a crash from there on, the
+// new database opens afterwards with all the pages or none (or is not
+// there at all), it has all of them exactly when the merge said so, and
+// the sources are as they were.
+TEST_F(MergeDatabasesTest, AFailureAtAnyStepLeavesTheNewDatabaseCompleteOrEmpty) {
+  // Files of more than one block of writes each, so that a crash can
+  // strike between the blocks of one file.
+  std::vector<PageSpec> many;
+  for (std::uint32_t p = 0; p < 2500; ++p) many.push_back({"M", {3 * p + 1, 3 * p + 2, 3 * p + 3}});
+  const std::vector<std::string> sources{make("A", many, 7500), make("B", {{"B1", {2, 1}}}, 2)};
+  const DatabaseBytes a = database_bytes(sources[0]);
+  const DatabaseBytes b = database_bytes(sources[1]);
+  merge(sources);
+  const std::string target = dir_.file("NEW");
+  const DatabaseBytes complete = database_bytes(target);
+  fs::remove_all(target);
+
+  bool written = false;
+  for_every_failing_step(
+      [&](FileSystem& faulty) {
+        fs::remove_all(target);
+        written = false;
+        const MadeDirectory made = make_database_directory("new", parent_, faulty);
+        if (!made) return;
+        const MergeSources opened = open_merge_sources(sources, real_file_system());
+        ASSERT_EQ(opened.fault, MergeFault::none);
+        written = write_merged_database(faulty, parent_, made, opened.sources) ==
+                  NewDatabaseOutcome::written;
+      },
+      [&](const std::string& fault) {
+        SCOPED_TRACE(fault);
+        EXPECT_EQ(database_bytes(sources[0]), a);
+        EXPECT_EQ(database_bytes(sources[1]), b);
+        expect_complete_or_empty(target, written, complete);
+      });
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -66,3 +67,29 @@ class FaultyFileSystem final : public PassThroughFileSystem {
   int steps_ = 0;
   std::vector<std::string> log_;
 };
+
+// The number of the first step of `log` that is `what`; -1 when none is.
+inline int step_number(const std::vector<std::string>& log, const std::string& what) {
+  for (std::size_t n = 0; n < log.size(); ++n) {
+    if (log[n] == what) return static_cast<int>(n);
+  }
+  return -1;
+}
+
+// Runs `command` once for every step it takes, that step failing, first
+// once, then as a crash from it on; after each run, `check` is called with
+// the words naming the fault, for a trace. Each run of the command must
+// begin by putting back the files as they were before the first: the last
+// run, in which no step fails, is not checked.
+inline void for_every_failing_step(const std::function<void(FileSystem&)>& command,
+                                   const std::function<void(const std::string&)>& check) {
+  for (const auto mode : {FaultyFileSystem::Mode::once, FaultyFileSystem::Mode::crash}) {
+    for (int fail_at = 0;; ++fail_at) {
+      FaultyFileSystem faulty(fail_at, mode);
+      command(faulty);
+      if (faulty.steps() <= fail_at) break;
+      check((mode == FaultyFileSystem::Mode::crash ? "crash at " : "failure of ") +
+            faulty.failed_step() + " (step " + std::to_string(fail_at) + ")");
+    }
+  }
+}

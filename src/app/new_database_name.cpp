@@ -1,0 +1,42 @@
+#include "app/new_database_name.h"
+
+#include <array>
+
+#include "console/field_editor.h"
+#include "console/text_routines.h"
+#include "store/working_directory.h"
+
+namespace {
+// The reason's room on the panel, beside its frame.
+constexpr std::size_t kReasonWidth = 33;
+
+void tell_refusal(Console& con, const MadeDirectory& refused) {
+  con.set_highlight();
+  if (refused.refusal == DirectoryRefusal::exists) {
+    con.write_at(24, 12, "\aCannot create duplicate data");
+    con.write_at(24, 13, "Hit any key to continue");
+  } else {
+    con.write_at(24, 12, "\aCannot create the database:");
+    con.write_at(24, 13, directory_refusal_reason(refused).substr(0, kReasonWidth));
+    con.write_at(24, 14, "Hit any key to continue");
+  }
+  con.read_key();
+  con.write_at(21, 12, std::string(35, ' '));
+  con.write_at(22, 13, std::string(35, ' '));
+  con.write_at(22, 14, std::string(35, ' '));
+}
+}  // namespace
+
+std::optional<MadeDirectory> ask_new_database_name(Console& con, const DatabaseDirectory& working,
+                                                   FileSystem& fs) {
+  for (;;) {
+    con.write_at(26, 8, "Enter name for new database");
+    con.write_at(29, 15, " or ESC to cancel");
+    std::array<char, 9> name{};
+    if (edit_field(con, 34, 10, 8, name) == -1) return std::nullopt;
+    trim_right(name.data());
+    MadeDirectory made = make_database_directory(name.data(), working, fs);
+    if (made) return made;
+    tell_refusal(con, made);
+  }
+}

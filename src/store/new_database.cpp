@@ -1,0 +1,33 @@
+#include "store/new_database.h"
+
+#include "store/database_rewrite.h"
+
+namespace {
+NewDatabaseOutcome fill(FileSystem& fs, const DatabaseDirectory& directory,
+                        const std::function<void(PageCopy&)>& copy_pages) {
+  DatabaseRewrite rewrite(directory, fs);
+  if (!rewrite.begin()) {
+    return rewrite.new_header_file().is_open() ? NewDatabaseOutcome::person_file_not_created
+                                               : NewDatabaseOutcome::header_file_not_created;
+  }
+  PageCopy copy(fs, rewrite.new_header_file(), rewrite.new_person_file());
+  copy.append_empty_header();
+  copy_pages(copy);
+  if (!copy.finish()) return NewDatabaseOutcome::write_failed;
+  return rewrite.commit() == RewriteOutcome::replaced ? NewDatabaseOutcome::written
+                                                      : NewDatabaseOutcome::write_failed;
+}
+}  // namespace
+
+void remove_new_database_directory(FileSystem& fs, const DatabaseDirectory& parent,
+                                   const std::string& name) {
+  if (parent.remove_empty_subdirectory(name)) fs.sync_directory(parent);
+}
+
+NewDatabaseOutcome write_new_database(FileSystem& fs, const DatabaseDirectory& parent,
+                                      const MadeDirectory& made,
+                                      const std::function<void(PageCopy&)>& copy_pages) {
+  const NewDatabaseOutcome outcome = fill(fs, made.directory, copy_pages);
+  if (outcome != NewDatabaseOutcome::written) remove_new_database_directory(fs, parent, made.name);
+  return outcome;
+}

@@ -1,0 +1,125 @@
+#include "report/report_file.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "../store/scratch_directory.h"
+#include "support/faulty_file_system.h"
+#include "support/file_size_limit.h"
+#include "support/reopened_database.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A piece long enough to go to the file in more than one write.
+const std::string kPiece = std::string(3 << 20, 'x') + "\r\n";
+
+void write_piece(std::ostream& out) {
+  out << kPiece;
+}
+
+class ReportFileTest : public testing::Test {
+ protected:
+  std::string report() const { return dir_.file("report.txt"); }
+  std::string temporary() const { return dir_.file("report.tmp"); }
+  void put_old_report() const {
+    std::ofstream(report(), std::ios::binary | std::ios::trunc) << "old report\r\n";
+  }
+  ScratchDirectory dir_;
+  std::error_code error_;
+  const DatabaseDirectory directory_ = DatabaseDirectory::open(dir_.path(), error_);
+};
+
+// Whatever step fails, once or as a crash, the report holds afterwards the
+// old text or the old text with the whole piece after it, and the answer
+// says which: a crash cannot leave part of the piece in it.
+TEST_F(ReportFileTest, AFailedAppendIsCutBackToTheOldReport) {
+  put_old_report();
+  ReportOutcome outcome{};
+  for_every_failing_step(
+      [&](FileSystem& faulty) {
+        put_old_report();
+        outcome = append_to_report(faulty, directory_, "report.txt", "report.tmp", write_piece);
+      },
+      [&](const std::string& fault) {
+        SCOPED_TRACE(fault);
+        EXPECT_EQ(whole_file(report()),
+                  outcome == ReportOutcome::written ? "old report\r\n" + kPiece : "old report\r\n");
+        if (fault.starts_with("failure")) {
+          EXPECT_FALSE(fs::exists(dir_.file("report.tmp")));
+        }
+      });
+  EXPECT_EQ(
+      append_to_report(real_file_system(), directory_, "report.txt", "report.tmp", write_piece),
+      ReportOutcome::written);
+  EXPECT_EQ(whole_file(report()), "old report\r\n" + kPiece + kPiece);
+}
+
+TEST_F(ReportFileTest, AnAppendToAFullDiskIsCutBack) {
+  put_old_report();
+  {
+    FileSizeLimit limit(1 << 20);
+    EXPECT_EQ(
+        append_to_report(real_file_system(), directory_, "report.txt", "report.tmp", write_piece),
+        ReportOutcome::write_failed);
+  }
+  EXPECT_EQ(whole_file(report()), "old report\r\n");
+}
+
+// A report made by a failed append goes again.
+TEST_F(ReportFileTest, AReportMadeForAFailedAppendIsRemoved) {
+  FileSizeLimit limit(1 << 20);
+  EXPECT_EQ(
+      append_to_report(real_file_system(), directory_, "report.txt", "report.tmp", write_piece),
+      ReportOutcome::write_failed);
+  EXPECT_FALSE(fs::exists(report()));
+}
+
+// Whatever step fails, once or as a crash, the report is afterwards the
+// old one or the whole new one, and no temporary file is left.
+TEST_F(ReportFileTest, AFailedReplacementLeavesTheOldReport) {
+  ReportOutcome outcome{};
+  for_every_failing_step(
+      [&](FileSystem& faulty) {
+        put_old_report();
+        outcome = replace_report(faulty, directory_, "report.txt", "report.tmp", write_piece);
+      },
+      [&](const std::string& fault) {
+        SCOPED_TRACE(fault);
+        EXPECT_EQ(whole_file(report()),
+                  outcome == ReportOutcome::written ? kPiece : "old report\r\n");
+        if (fault.starts_with("failure")) {
+          EXPECT_FALSE(fs::exists(temporary()));
+        }
+      });
+}
+
+TEST_F(ReportFileTest, AReplacementOnAFullDiskLeavesTheOldReport) {
+  put_old_report();
+  {
+    FileSizeLimit limit(1 << 20);
+    EXPECT_EQ(
+        replace_report(real_file_system(), directory_, "report.txt", "report.tmp", write_piece),
+        ReportOutcome::write_failed);
+  }
+  EXPECT_EQ(whole_file(report()), "old report\r\n");
+  EXPECT_FALSE(fs::exists(temporary()));
+}
+
+// A file in the way of the new report: the old report is as it was.
+TEST_F(ReportFileTest, AReplacementThatCannotBeMadeIsTold) {
+  put_old_report();
+  fs::create_directory(temporary());
+  EXPECT_EQ(replace_report(real_file_system(), directory_, "report.txt", "report.tmp", write_piece),
+            ReportOutcome::not_created);
+  EXPECT_EQ(whole_file(report()), "old report\r\n");
+  fs::create_directory(dir_.file("folder"));
+  EXPECT_EQ(append_to_report(real_file_system(), directory_, "folder", "report.tmp", write_piece),
+            ReportOutcome::not_created);
+}
+
+}  // namespace
