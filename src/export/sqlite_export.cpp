@@ -22,6 +22,12 @@ std::string table_of(int year) {
   return "census_" + std::to_string(year);
 }
 
+// Column names are quoted: a name made from a caption may begin with a
+// digit.
+std::string quoted(std::string_view name) {
+  return "\"" + std::string(name) + "\"";
+}
+
 std::string placeholders(std::size_t count) {
   std::string s = "?";
   for (std::size_t i = 1; i < count; ++i) s += ", ?";
@@ -100,7 +106,7 @@ std::string create_year_sql(const YearColumns& columns) {
   std::string sql = "CREATE TABLE " + table_of(columns.year) +
                     " (entry_id INTEGER PRIMARY KEY REFERENCES entries (entry_id), "
                     "header_no INTEGER NOT NULL REFERENCES pages (header_no)";
-  for (const ExportColumn& c : columns.columns) sql += ", " + c.name;
+  for (const ExportColumn& c : columns.columns) sql += ", " + quoted(c.name);
   return sql + ")";
 }
 
