@@ -4,6 +4,7 @@
 
 #include "export/census_pages.h"
 #include "export/csv_export.h"
+#include "export/gedcom_export.h"
 #include "export/sqlite_export.h"
 
 namespace {
@@ -36,7 +37,11 @@ int export_format(const ExportDatabase& db, const ExportOptions& options, const 
       return export_csv(db, {year, options.output, database_name(options.database), options.bom},
                         out, err);
     case ExportOptions::Format::gedcom:
-      return kExportUsage;
+      return export_gedcom(
+          db,
+          {year, options.output,
+           options.gedcom_version == "5.5.1" ? GedcomVersion::v551 : GedcomVersion::v70},
+          out, err);
     case ExportOptions::Format::sqlite:
       return export_sqlite(db, {year, options.output}, err);
   }

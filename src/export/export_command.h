@@ -8,11 +8,11 @@
 struct ExportOptions {
   enum class Format { csv, gedcom, sqlite };
   Format format = Format::csv;
-  std::string database;  // the database directory
-  std::string year;      // one census year; empty for all
+  std::string database = {};  // the database directory
+  std::string year = {};      // one census year; empty for all
   // A file, "-" or empty for standard output (not for SQLite). For CSV of
   // all years, a folder (empty: the current one) receiving DB-YEAR.csv.
-  std::string output;
+  std::string output = {};
   bool bom = false;                    // CSV: a byte-order mark first
   std::string gedcom_version = "7.0";  // or "5.5.1"
 };

@@ -113,7 +113,9 @@ std::string header_value(const HeaderPlace& place, int year) {
   if (name == "district") return "Capital, \"East\"";
   if (name == "date") return year % 20 == 0 ? "7 Jun " + std::to_string(year) : "sometime";
   if (name == "notes") return "Ink faded, see \xAB";
-  if (name == "neighbors_1") return "Brown; Peña";
+  if (name == "neighbors_1")
+    return "Brown; Pe\xA4"
+           "a";
   if (name == "street") return "Main";
   if (name == "enumerator") return "Jas. Beck";
   return std::to_string(year % 97 + name.size());
