@@ -12,7 +12,6 @@
 #include "store/header_layout.h"
 #include "store/open_database.h"
 #include "store/person_layout.h"
-#include "store/reading_view.h"
 #include "store/record_reader.h"
 
 namespace {
@@ -61,34 +60,48 @@ bool open_export_database(const std::string& directory, ExportDatabase& db,
   db.header_count = static_cast<std::uint16_t>(std::min(headers, kMaxHeaderCount));
   const std::uint64_t persons = count_records(db.person_file, kPersonRecordSize);
   db.person_count = static_cast<std::uint32_t>(std::min<std::uint64_t>(persons, 0xFFFFFFFFu));
+  db.header_view = std::make_unique<ReadingView>(db.header_file);
+  db.person_view = std::make_unique<ReadingView>(db.person_file);
   return true;
 }
 
-CensusPass for_each_census_page(const ExportDatabase& db, int only_year,
-                                const std::function<bool(const CensusPage&)>& visit) {
-  const ReadingView header_view(db.header_file);
-  const ReadingView person_view(db.person_file);
+std::vector<CensusPageRef> census_order(const ExportDatabase& db, int only_year, CensusPass& pass) {
+  RecordReader headers(db.header_file, kHeaderRecordSize, RecordReader::Pattern::scattered);
+  std::vector<CensusPageRef> pages;
+  for (std::uint16_t n : pages_in_census_order(db)) {
+    HeaderBytes bytes;
+    std::memcpy(bytes.data(), headers.record(n), bytes.size());
+    const CensusYear* year = find_census_year(header_year(decode_header(bytes)));
+    if (!year) {
+      ++pass.pages_without_year;
+    } else if (only_year == 0 || year->year == only_year) {
+      pages.push_back({n, year});
+    }
+  }
+  return pages;
+}
+
+void visit_census_pages(const ExportDatabase& db, std::span<const CensusPageRef> pages,
+                        const VisitPage& visit, CensusPass& pass) {
   RecordReader headers(db.header_file, kHeaderRecordSize, RecordReader::Pattern::scattered);
   RecordReader persons(db.person_file, kPersonRecordSize, RecordReader::Pattern::scattered);
   std::array<PersonBytes, kPersonSlotCount> people;
   std::array<CensusEntry, kPersonSlotCount> entries;
-  CensusPass pass;
-  for (std::uint16_t n : pages_in_census_order(db)) {
+  for (const CensusPageRef& ref : pages) {
     HeaderBytes bytes;
-    std::memcpy(bytes.data(), headers.record(n), bytes.size());
+    std::memcpy(bytes.data(), headers.record(ref.header_no), bytes.size());
     const HeaderRecord header = decode_header(bytes);
-    const CensusYear* year = find_census_year(header_year(header));
-    if (!year) {
-      ++pass.pages_without_year;
-      continue;
-    }
-    if (only_year != 0 && year->year != only_year) continue;
     const std::size_t kept =
         read_entries(db, persons, bytes.data(), people, entries, pass.missing_entries);
     ++pass.pages;
-    const CensusPage page{n, header, *year, year_columns(*year),
+    const CensusPage page{ref.header_no, header, *ref.year, year_columns(*ref.year),
                           std::span<const CensusEntry>(entries.data(), kept)};
     if (!visit(page)) break;
   }
+}
+
+CensusPass for_each_census_page(const ExportDatabase& db, int only_year, const VisitPage& visit) {
+  CensusPass pass;
+  visit_census_pages(db, census_order(db, only_year, pass), visit, pass);
   return pass;
 }

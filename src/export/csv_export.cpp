@@ -5,10 +5,50 @@
 
 #include "export/csv_table.h"
 #include "export/export_output.h"
+#include "report/pieces_in_order.h"
 
 namespace {
+// Pages are formatted in runs of this many, each by one worker thread.
+constexpr std::size_t kPagesPerPiece = 512;
+
+// Thrown by a worker to stop the formatting once the output has failed.
+struct OutputFailed {};
+
 std::string output_name(const std::string& output) {
   return output.empty() || output == "-" ? "standard output" : output;
+}
+
+// The year's header row and the rows of its pages, formatted on worker
+// threads and written in census order.
+void write_year(const ExportDatabase& db, const YearColumns& columns,
+                std::span<const CensusPageRef> pages, bool bom, ExportOutput& output) {
+  append_csv_header(output.buffer(), columns, bom);
+  const std::size_t workers = report_workers();
+  std::vector<CsvRows> rows(workers);
+  ExportStreamBuffer buffer(output);
+  std::ostream stream(&buffer);
+  const std::size_t pieces = (pages.size() + kPagesPerPiece - 1) / kPagesPerPiece;
+  try {
+    write_pieces_in_order(
+        stream, pieces, workers, [&](std::size_t worker, std::size_t piece, std::ostream& out) {
+          if (buffer.failed()) throw OutputFailed{};
+          rows[worker].clear();
+          CensusPass pass;
+          visit_census_pages(
+              db,
+              pages.subspan(piece * kPagesPerPiece)
+                  .first(std::min(kPagesPerPiece, pages.size() - piece * kPagesPerPiece)),
+              [&](const CensusPage& page) {
+                rows[worker].add_page(page);
+                return true;
+              },
+              pass);
+          const std::string_view text = rows[worker].text();
+          out.write(text.data(), static_cast<std::streamsize>(text.size()));
+        });
+  } catch (const OutputFailed&) {
+    // The output keeps its failure; finishing it reports the failure.
+  }
 }
 
 int export_one_year(const ExportDatabase& db, const CsvRequest& request, std::ostream& out,
@@ -21,53 +61,36 @@ int export_one_year(const ExportDatabase& db, const CsvRequest& request, std::os
     output.emplace(request.output, error);
     if (error) return report_write_failure(err, request.output, error);
   }
-  CsvTable table(*output, year_columns(*request.year), request.bom);
-  for_each_census_page(db, request.year->year, [&](const CensusPage& page) {
-    table.add_page(page);
-    return !output->failed();
-  });
+  CensusPass pass;
+  const auto pages = census_order(db, request.year->year, pass);
+  write_year(db, year_columns(*request.year), pages, request.bom, *output);
   if (auto failure = output->finish()) {
     return report_write_failure(err, output_name(request.output), failure);
   }
   return 0;
 }
 
-// Every year to NAME-YEAR.csv in the folder; the pages come in census
-// order, so each year's file is begun when its first page comes and
-// finished before the next year's.
+// Every year present to NAME-YEAR.csv in the folder, one year after the
+// other (census order keeps a year's pages together).
 int export_every_year(const ExportDatabase& db, const CsvRequest& request, std::ostream& err) {
   const std::string folder = request.output.empty() ? "." : request.output;
-  std::unique_ptr<ExportOutput> output;
-  std::unique_ptr<CsvTable> table;
-  std::string path;
-  int year = 0;
-  int code = 0;
-  auto finish_year = [&] {
-    if (!output) return true;
-    if (auto failure = output->finish()) code = report_write_failure(err, path, failure);
-    table.reset();
-    output.reset();
-    return code == 0;
-  };
-  for_each_census_page(db, 0, [&](const CensusPage& page) {
-    if (page.year.year != year) {
-      if (!finish_year()) return false;
-      year = page.year.year;
-      path = folder + "/" + request.database_name + "-" + std::to_string(year) + ".csv";
-      std::error_code error;
-      output = std::make_unique<ExportOutput>(path, error);
-      if (error) {
-        code = report_write_failure(err, path, error);
-        output.reset();
-        return false;
-      }
-      table = std::make_unique<CsvTable>(*output, page.columns, request.bom);
-    }
-    table->add_page(page);
-    return !output->failed();
-  });
-  finish_year();
-  return code;
+  CensusPass pass;
+  const auto pages = census_order(db, 0, pass);
+  for (std::size_t first = 0; first < pages.size();) {
+    const CensusYear& year = *pages[first].year;
+    std::size_t end = first;
+    while (end < pages.size() && pages[end].year == &year) ++end;
+    const std::string path =
+        folder + "/" + request.database_name + "-" + std::to_string(year.year) + ".csv";
+    std::error_code error;
+    ExportOutput output(path, error);
+    if (error) return report_write_failure(err, path, error);
+    write_year(db, year_columns(year), std::span(pages).subspan(first, end - first), request.bom,
+               output);
+    if (auto failure = output.finish()) return report_write_failure(err, path, failure);
+    first = end;
+  }
+  return 0;
 }
 }  // namespace
 

@@ -1,5 +1,8 @@
 #include "export/csv_table.h"
 
+#include <array>
+#include <cstring>
+
 #include "export/common_columns.h"
 #include "export/export_text.h"
 
@@ -7,23 +10,72 @@ namespace {
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view kLineEnd = "\r\n";
 
-bool needs_quotes(std::string_view text) {
-  return text.find_first_of(",\"\r\n") != std::string_view::npos;
+// What a byte asks of a field: quotes around it, or a change to UTF-8.
+constexpr unsigned char kQuote = 1, kHigh = 2;
+constexpr std::array<unsigned char, 256> kByteClass = [] {
+  std::array<unsigned char, 256> c{};
+  for (int b = 0x80; b < 256; ++b) c[static_cast<std::size_t>(b)] = kHigh;
+  for (unsigned char b : {',', '"', '\r', '\n'}) c[b] = kQuote;
+  c[0] = kHigh;
+  return c;
+}();
+
+// The most a field of `size` bytes can take: each byte three bytes of
+// UTF-8 (a quote two), the quotes around it and the comma after it.
+constexpr std::size_t most_field_bytes(std::size_t size) {
+  return 3 * size + 3;
 }
 
-void append_quoted(std::string& out, std::string_view text) {
-  out += '"';
+char* write_quoted(char* out, std::string_view text) {
+  *out++ = '"';
   for (std::size_t from = 0;;) {
     const auto quote = text.find('"', from);
-    append_export_text(out, text.substr(from, quote - from));
+    out = write_export_text(out, text.substr(from, quote - from));
     if (quote == std::string_view::npos) break;
-    out += "\"\"";
+    *out++ = '"';
+    *out++ = '"';
     from = quote + 1;
   }
-  out += '"';
+  *out++ = '"';
+  return out;
 }
 
-void append_header_row(std::string& out, const YearColumns& columns) {
+// Writes `text` as one field and answers the end; `out` has room for
+// most_field_bytes(text.size()).
+char* write_field(char* out, std::string_view text) {
+  unsigned char needs = 0;
+  for (char c : text) needs |= kByteClass[static_cast<unsigned char>(c)];
+  if (needs == 0) {
+    std::memcpy(out, text.data(), text.size());
+    return out + text.size();
+  }
+  return needs & kQuote ? write_quoted(out, text) : write_export_text(out, text);
+}
+
+char* write_text(char* out, std::string_view text) {
+  std::memcpy(out, text.data(), text.size());
+  return out + text.size();
+}
+
+// The most bytes one row can take.
+std::size_t most_row_bytes(const CensusPage& page) {
+  std::size_t bytes = kLineEnd.size();
+  for (const CommonColumn& c : common_columns()) {
+    bytes += most_field_bytes(c.source == CommonColumn::Source::header ? 66 : 21);
+  }
+  for (const ExportColumn& c : page.columns.columns) bytes += most_field_bytes(c.place.size);
+  return bytes;
+}
+}  // namespace
+
+void append_csv_field(std::string& out, std::string_view text) {
+  const std::size_t size = out.size();
+  out.resize(size + most_field_bytes(text.size()));
+  out.resize(static_cast<std::size_t>(write_field(out.data() + size, text) - out.data()));
+}
+
+void append_csv_header(std::string& out, const YearColumns& columns, bool bom) {
+  if (bom) out += kByteOrderMark;
   for (const CommonColumn& c : common_columns()) {
     out += c.name;
     out += ',';
@@ -32,53 +84,48 @@ void append_header_row(std::string& out, const YearColumns& columns) {
     out += c.name;
     out += ',';
   }
-  out.back() = '\r';
-  out += '\n';
+  out.pop_back();
+  out += kLineEnd;
 }
-}  // namespace
 
-void append_csv_field(std::string& out, std::string_view text) {
-  if (needs_quotes(text)) {
-    append_quoted(out, text);
-  } else {
-    append_export_text(out, text);
+char* CsvRows::reserve(std::size_t bytes) {
+  if (size_ + bytes > capacity_) {
+    const std::size_t capacity = std::max(2 * capacity_, size_ + bytes);
+    auto block = std::make_unique_for_overwrite<char[]>(capacity);
+    if (size_ > 0) std::memcpy(block.get(), block_.get(), size_);
+    block_ = std::move(block);
+    capacity_ = capacity;
   }
+  return block_.get() + size_;
 }
 
-CsvTable::CsvTable(ExportOutput& out, const YearColumns& columns, bool bom)
-    : out_(out), page_cells_(common_columns().size()) {
-  std::string& buffer = out_.buffer();
-  if (bom) buffer += kByteOrderMark;
-  append_header_row(buffer, columns);
-  out_.flush_if_full();
-}
-
-void CsvTable::add_page(const CensusPage& page) {
+void CsvRows::add_page(const CensusPage& page) {
   if (page.entries.empty()) return;
   const auto common = common_columns();
+  char* out = reserve(page.entries.size() * most_row_bytes(page));
   NumberDigits digits;
-  for (std::size_t i = 0; i < common.size(); ++i) {
-    page_cells_[i].clear();
-    if (page_level(common[i])) {
-      append_csv_field(page_cells_[i], common_value(page, page.entries[0], common[i], digits));
-    }
-  }
-  for (const CensusEntry& entry : page.entries) {
-    std::string& row = out_.buffer();
+  // The page's own values are formatted once, into the first row, and
+  // copied from there into the others.
+  std::array<std::string_view, 32> page_cells;
+  for (std::size_t e = 0; e < page.entries.size(); ++e) {
+    const CensusEntry& entry = page.entries[e];
     for (std::size_t i = 0; i < common.size(); ++i) {
-      if (page_level(common[i])) {
-        row += page_cells_[i];
+      if (!page_level(common[i])) {
+        out = write_field(out, common_value(page, entry, common[i], digits));
+      } else if (e == 0) {
+        char* start = out;
+        out = write_field(out, common_value(page, entry, common[i], digits));
+        page_cells[i] = {start, static_cast<std::size_t>(out - start)};
       } else {
-        append_csv_field(row, common_value(page, entry, common[i], digits));
+        out = write_text(out, page_cells[i]);
       }
-      row += ',';
+      *out++ = ',';
     }
     for (const ExportColumn& c : page.columns.columns) {
-      append_csv_field(row, column_value(*entry.bytes, c, digits));
-      row += ',';
+      out = write_field(out, column_value(*entry.bytes, c, digits));
+      *out++ = ',';
     }
-    row.pop_back();
-    row += kLineEnd;
-    out_.flush_if_full();
+    out = write_text(out - 1, kLineEnd);
   }
+  size_ = static_cast<std::size_t>(out - block_.get());
 }

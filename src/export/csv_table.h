@@ -1,29 +1,36 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "export/census_pages.h"
-#include "export/export_output.h"
 #include "export/year_columns.h"
 
-// One census year's pages as CSV (RFC 4180) in UTF-8 with CR LF line ends:
-// a header row naming the common columns and then the year's own, and one
-// row per entry. A field holding a comma, a quote or a line break is
-// quoted, its quotes doubled.
-class CsvTable {
- public:
-  // Writes the header row, after a byte-order mark when `bom`.
-  CsvTable(ExportOutput& out, const YearColumns& columns, bool bom);
+// CSV (RFC 4180) in UTF-8 with CR LF line ends: a header row naming the
+// common columns and then the year's own, and one row per entry. A field
+// holding a comma, a quote or a line break is quoted, its quotes doubled.
 
-  // The rows of a page of the table's year.
+// The header row, after a byte-order mark when `bom`.
+void append_csv_header(std::string& out, const YearColumns& columns, bool bom);
+
+// Formats the rows of pages into a block of its own; one for each thread
+// that formats.
+class CsvRows {
+ public:
+  // Empties the block.
+  void clear() { size_ = 0; }
   void add_page(const CensusPage& page);
+  std::string_view text() const { return {block_.get(), size_}; }
 
  private:
-  ExportOutput& out_;
-  // The cells of the common columns whose values are the page's.
-  std::vector<std::string> page_cells_;
+  // Makes room for `bytes` more.
+  char* reserve(std::size_t bytes);
+
+  std::unique_ptr<char[]> block_;
+  std::size_t size_ = 0;
+  std::size_t capacity_ = 0;
 };
 
 // Appends `text` (code page 437) to `out` as one CSV field.

@@ -92,16 +92,24 @@ void ExportOutput::write_fd(std::string_view bytes) {
   }
 }
 
-void ExportOutput::flush() {
-  if (!error_ && !buffer_.empty()) {
-    if (stream_) {
-      stream_->write(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
-      if (!*stream_) error_ = std::make_error_code(std::errc::io_error);
-    } else if (fd_ >= 0) {
-      write_fd(buffer_);
-    }
+void ExportOutput::write_bytes(std::string_view bytes) {
+  if (error_ || bytes.empty()) return;
+  if (stream_) {
+    stream_->write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (!*stream_) error_ = std::make_error_code(std::errc::io_error);
+  } else if (fd_ >= 0) {
+    write_fd(bytes);
   }
+}
+
+void ExportOutput::flush() {
+  write_bytes(buffer_);
   buffer_.clear();
+}
+
+void ExportOutput::write_through(std::string_view bytes) {
+  flush();
+  write_bytes(bytes);
 }
 
 std::error_code ExportOutput::finish() {
@@ -133,4 +141,16 @@ void ExportOutput::abandon() {
 int report_write_failure(std::ostream& err, const std::string& what, std::error_code error) {
   err << "rolvane: export: " << what << ": " << error.message() << '\n';
   return 74;
+}
+
+ExportStreamBuffer::int_type ExportStreamBuffer::overflow(int_type c) {
+  if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
+  const char byte = traits_type::to_char_type(c);
+  return xsputn(&byte, 1) == 1 ? c : traits_type::eof();
+}
+
+std::streamsize ExportStreamBuffer::xsputn(const char* s, std::streamsize n) {
+  out_.write({s, static_cast<std::size_t>(n)});
+  if (out_.failed()) failed_.store(true, std::memory_order_relaxed);
+  return n;
 }

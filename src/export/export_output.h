@@ -1,6 +1,8 @@
 #pragma once
 
+#include <atomic>
 #include <ostream>
+#include <streambuf>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -25,6 +27,7 @@ class ExportOutput {
   ExportOutput& operator=(const ExportOutput&) = delete;
 
   void write(std::string_view bytes) {
+    if (bytes.size() >= kBlock) return write_through(bytes);
     buffer_.append(bytes);
     if (buffer_.size() >= kBlock) flush();
   }
@@ -52,6 +55,9 @@ class ExportOutput {
   static constexpr std::size_t kBlock = std::size_t{1} << 20;
 
   void flush();
+  // A block too large to gather passes on straight, after what is gathered.
+  void write_through(std::string_view bytes);
+  void write_bytes(std::string_view bytes);
   void write_fd(std::string_view bytes);
 
   std::ostream* stream_ = nullptr;
@@ -61,6 +67,22 @@ class ExportOutput {
   std::string buffer_;
   std::error_code error_;
   bool done_ = false;
+};
+
+// A stream buffer whose bytes go to an output, for code that writes to a
+// stream. Once the output has failed, `failed` says so to any thread.
+class ExportStreamBuffer : public std::streambuf {
+ public:
+  explicit ExportStreamBuffer(ExportOutput& out) : out_(out) {}
+  bool failed() const { return failed_.load(std::memory_order_relaxed); }
+
+ protected:
+  int_type overflow(int_type c) override;
+  std::streamsize xsputn(const char* s, std::streamsize n) override;
+
+ private:
+  ExportOutput& out_;
+  std::atomic<bool> failed_ = false;
 };
 
 // A temporary file beside `path`'s place, created empty and named so that

@@ -39,17 +39,25 @@ std::string_view trimmed(std::string_view text) {
   return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
-void append_export_text(std::string& out, std::string_view text) {
+char* write_export_text(char* out, std::string_view text) {
   const auto& table = utf8_table();
   for (char c : text) {
-    if (c == '\0') return;
     const auto b = static_cast<unsigned char>(c);
+    if (b == 0) break;
     if (b < 0x80) {
-      out.push_back(c);
+      *out++ = c;
     } else {
-      out.append(table[b].bytes.data(), table[b].length);
+      const Utf8& u = table[b];
+      for (unsigned char i = 0; i < u.length; ++i) *out++ = u.bytes[i];
     }
   }
+  return out;
+}
+
+void append_export_text(std::string& out, std::string_view text) {
+  const std::size_t size = out.size();
+  out.resize(size + 3 * text.size());
+  out.resize(static_cast<std::size_t>(write_export_text(out.data() + size, text) - out.data()));
 }
 
 std::string export_text(std::string_view text) {

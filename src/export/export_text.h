@@ -11,6 +11,10 @@
 // The field's text without the spaces that pad it on either side.
 std::string_view trimmed(std::string_view text);
 
+// Writes `text` as UTF-8 from `out` on, which has room for three bytes for
+// each of its bytes; answers the end of what it wrote.
+char* write_export_text(char* out, std::string_view text);
+
 // Appends `text` as UTF-8 to `out`.
 void append_export_text(std::string& out, std::string_view text);
 std::string export_text(std::string_view text);
