@@ -44,8 +44,9 @@ Fixture& fixture() {
 
 void export_csv_files() {
   std::ostringstream out, err;
+  CensusPass pass;
   const int code = export_csv(
-      fixture().db, {nullptr, (fixture().root / "csv").string(), "DATA", false}, out, err);
+      fixture().db, {nullptr, (fixture().root / "csv").string(), "DATA", false}, out, err, pass);
   if (code != 0) throw std::runtime_error(err.str());
 }
 
@@ -98,7 +99,8 @@ BENCHMARK(BM_CsvSameBytesWrittenUnsynced)->Unit(benchmark::kMillisecond);
 
 void export_sqlite_file(const fs::path& path) {
   std::ostringstream err;
-  if (export_sqlite(fixture().db, {nullptr, path.string()}, err) != 0) {
+  CensusPass pass;
+  if (export_sqlite(fixture().db, {nullptr, path.string()}, err, pass) != 0) {
     throw std::runtime_error(err.str());
   }
 }

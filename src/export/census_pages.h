@@ -64,6 +64,12 @@ struct CensusPass {
   std::uint32_t pages_without_year = 0;
   // Slots naming a record past the end of the person file.
   std::uint32_t missing_entries = 0;
+
+  void add(const CensusPass& other) {
+    pages += other.pages;
+    pages_without_year += other.pages_without_year;
+    missing_entries += other.missing_entries;
+  }
 };
 
 // A page in census order, before it is read.

@@ -21,10 +21,12 @@ std::string output_name(const std::string& output) {
 // The year's header row and the rows of its pages, formatted on worker
 // threads and written in census order.
 void write_year(const ExportDatabase& db, const YearColumns& columns,
-                std::span<const CensusPageRef> pages, bool bom, ExportOutput& output) {
+                std::span<const CensusPageRef> pages, bool bom, ExportOutput& output,
+                CensusPass& pass) {
   append_csv_header(output.buffer(), columns, bom);
   const std::size_t workers = report_workers();
   std::vector<CsvRows> rows(workers);
+  std::vector<CensusPass> passes(workers);
   ExportStreamBuffer buffer(output);
   std::ostream stream(&buffer);
   const std::size_t pieces = (pages.size() + kPagesPerPiece - 1) / kPagesPerPiece;
@@ -33,7 +35,6 @@ void write_year(const ExportDatabase& db, const YearColumns& columns,
         stream, pieces, workers, [&](std::size_t worker, std::size_t piece, std::ostream& out) {
           if (buffer.failed()) throw OutputFailed{};
           rows[worker].clear();
-          CensusPass pass;
           visit_census_pages(
               db,
               pages.subspan(piece * kPagesPerPiece)
@@ -42,17 +43,18 @@ void write_year(const ExportDatabase& db, const YearColumns& columns,
                 rows[worker].add_page(page);
                 return true;
               },
-              pass);
+              passes[worker]);
           const std::string_view text = rows[worker].text();
           out.write(text.data(), static_cast<std::streamsize>(text.size()));
         });
   } catch (const OutputFailed&) {
     // The output keeps its failure; finishing it reports the failure.
   }
+  for (const CensusPass& p : passes) pass.add(p);
 }
 
 int export_one_year(const ExportDatabase& db, const CsvRequest& request, std::ostream& out,
-                    std::ostream& err) {
+                    std::ostream& err, CensusPass& pass) {
   std::error_code error;
   std::optional<ExportOutput> output;
   if (request.output.empty() || request.output == "-") {
@@ -61,9 +63,8 @@ int export_one_year(const ExportDatabase& db, const CsvRequest& request, std::os
     output.emplace(request.output, error);
     if (error) return report_write_failure(err, request.output, error);
   }
-  CensusPass pass;
   const auto pages = census_order(db, request.year->year, pass);
-  write_year(db, year_columns(*request.year), pages, request.bom, *output);
+  write_year(db, year_columns(*request.year), pages, request.bom, *output, pass);
   if (auto failure = output->finish()) {
     return report_write_failure(err, output_name(request.output), failure);
   }
@@ -72,9 +73,9 @@ int export_one_year(const ExportDatabase& db, const CsvRequest& request, std::os
 
 // Every year present to NAME-YEAR.csv in the folder, one year after the
 // other (census order keeps a year's pages together).
-int export_every_year(const ExportDatabase& db, const CsvRequest& request, std::ostream& err) {
+int export_every_year(const ExportDatabase& db, const CsvRequest& request, std::ostream& err,
+                      CensusPass& pass) {
   const std::string folder = request.output.empty() ? "." : request.output;
-  CensusPass pass;
   const auto pages = census_order(db, 0, pass);
   for (std::size_t first = 0; first < pages.size();) {
     const CensusYear& year = *pages[first].year;
@@ -86,7 +87,7 @@ int export_every_year(const ExportDatabase& db, const CsvRequest& request, std::
     ExportOutput output(path, error);
     if (error) return report_write_failure(err, path, error);
     write_year(db, year_columns(year), std::span(pages).subspan(first, end - first), request.bom,
-               output);
+               output, pass);
     if (auto failure = output.finish()) return report_write_failure(err, path, failure);
     first = end;
   }
@@ -95,7 +96,7 @@ int export_every_year(const ExportDatabase& db, const CsvRequest& request, std::
 }  // namespace
 
 int export_csv(const ExportDatabase& db, const CsvRequest& request, std::ostream& out,
-               std::ostream& err) {
-  return request.year ? export_one_year(db, request, out, err)
-                      : export_every_year(db, request, err);
+               std::ostream& err, CensusPass& pass) {
+  return request.year ? export_one_year(db, request, out, err, pass)
+                      : export_every_year(db, request, err, pass);
 }

@@ -14,6 +14,6 @@ struct CsvRequest {
   bool bom;
 };
 
-// Answers the exit code; messages go to `err`.
+// Answers the exit code; messages go to `err`, what was read to `pass`.
 int export_csv(const ExportDatabase& db, const CsvRequest& request, std::ostream& out,
-               std::ostream& err);
+               std::ostream& err, CensusPass& pass);

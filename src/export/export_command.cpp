@@ -30,20 +30,32 @@ int usage_error(std::ostream& err, const std::string& message) {
   return kExportUsage;
 }
 
+// What a damaged database kept out of the export.
+void warn_of_damage(std::ostream& err, const std::string& database, const CensusPass& pass) {
+  if (pass.pages_without_year > 0) {
+    err << "rolvane: export: " << database << ": warning: " << pass.pages_without_year
+        << " page(s) of no census year left out\n";
+  }
+  if (pass.missing_entries > 0) {
+    err << "rolvane: export: " << database << ": warning: " << pass.missing_entries
+        << " slot(s) naming a person record past the end of the person file left out\n";
+  }
+}
+
 int export_format(const ExportDatabase& db, const ExportOptions& options, const CensusYear* year,
-                  std::ostream& out, std::ostream& err) {
+                  std::ostream& out, std::ostream& err, CensusPass& pass) {
   switch (options.format) {
     case ExportOptions::Format::csv:
       return export_csv(db, {year, options.output, database_name(options.database), options.bom},
-                        out, err);
+                        out, err, pass);
     case ExportOptions::Format::gedcom:
       return export_gedcom(
           db,
           {year, options.output,
            options.gedcom_version == "5.5.1" ? GedcomVersion::v551 : GedcomVersion::v70},
-          out, err);
+          out, err, pass);
     case ExportOptions::Format::sqlite:
-      return export_sqlite(db, {year, options.output}, err);
+      return export_sqlite(db, {year, options.output}, err, pass);
   }
   return kExportUsage;
 }
@@ -73,6 +85,8 @@ int run_export(const ExportOptions& options, std::ostream& out, std::ostream& er
         << ": cannot open the database: " << error.message() << '\n';
     return kExportNoInput;
   }
-  const int code = export_format(db, options, year, out, err);
+  CensusPass pass;
+  const int code = export_format(db, options, year, out, err, pass);
+  warn_of_damage(err, options.database, pass);
   return code;
 }

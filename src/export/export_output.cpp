@@ -47,6 +47,16 @@ std::string make_temporary_beside(const std::string& path, std::error_code& erro
     error = last_error();
     return {};
   }
+  // The file that takes the name's place gets the mode of the one it
+  // replaces, or that of a new file.
+  struct stat st {};
+  if (::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
+    ::fchmod(fd, st.st_mode & 07777);
+  } else {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    ::fchmod(fd, 0666 & ~mask);
+  }
   ::close(fd);
   return pattern.data();
 }

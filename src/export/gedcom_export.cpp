@@ -238,7 +238,7 @@ class GedcomBook {
 }  // namespace
 
 int export_gedcom(const ExportDatabase& db, const GedcomRequest& request, std::ostream& out,
-                  std::ostream& err) {
+                  std::ostream& err, CensusPass& pass) {
   std::error_code error;
   std::optional<ExportOutput> output;
   const bool to_stream = request.output.empty() || request.output == "-";
@@ -249,10 +249,11 @@ int export_gedcom(const ExportDatabase& db, const GedcomRequest& request, std::o
     if (error) return report_write_failure(err, request.output, error);
   }
   GedcomBook book(*output, request.version);
-  for_each_census_page(db, request.year ? request.year->year : 0, [&](const CensusPage& page) {
-    book.add_page(page);
-    return !output->failed();
-  });
+  pass =
+      for_each_census_page(db, request.year ? request.year->year : 0, [&](const CensusPage& page) {
+        book.add_page(page);
+        return !output->failed();
+      });
   book.finish();
   if (auto failure = output->finish()) {
     return report_write_failure(err, to_stream ? "standard output" : request.output, failure);

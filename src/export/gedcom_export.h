@@ -17,6 +17,6 @@ struct GedcomRequest {
   GedcomVersion version;
 };
 
-// Answers the exit code; messages go to `err`.
+// Answers the exit code; messages go to `err`, what was read to `pass`.
 int export_gedcom(const ExportDatabase& db, const GedcomRequest& request, std::ostream& out,
-                  std::ostream& err);
+                  std::ostream& err, CensusPass& pass);

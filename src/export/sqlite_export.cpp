@@ -197,13 +197,13 @@ class SqliteTables {
 namespace {
 // Fills the database file at `path`; answers the connection's failure, if
 // any.
-std::string fill_database(const ExportDatabase& db, const CensusYear* year,
-                          const std::string& path) {
+std::string fill_database(const ExportDatabase& db, const CensusYear* year, const std::string& path,
+                          CensusPass& pass) {
   SqliteDatabase out(path);
   {
     SqliteTables tables(out);
     out.execute("BEGIN");
-    for_each_census_page(db, year ? year->year : 0, [&](const CensusPage& page) {
+    pass = for_each_census_page(db, year ? year->year : 0, [&](const CensusPage& page) {
       tables.add_page(page);
       return !out.failed();
     });
@@ -240,13 +240,14 @@ std::string temporary_folder() {
 }
 }  // namespace
 
-int export_sqlite(const ExportDatabase& db, const SqliteRequest& request, std::ostream& err) {
+int export_sqlite(const ExportDatabase& db, const SqliteRequest& request, std::ostream& err,
+                  CensusPass& pass) {
   const bool special = names_special_file(request.output);
   std::error_code error;
   const std::string temporary = make_temporary_beside(
       special ? temporary_folder() + "/rolvane-export.sqlite" : request.output, error);
   if (temporary.empty()) return report_write_failure(err, request.output, error);
-  const std::string failure = fill_database(db, request.year, temporary);
+  const std::string failure = fill_database(db, request.year, temporary, pass);
   if (!failure.empty()) {
     ::unlink(temporary.c_str());
     err << "rolvane: export: " << request.output << ": " << failure << '\n';

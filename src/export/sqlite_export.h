@@ -16,5 +16,6 @@ struct SqliteRequest {
   std::string output;      // the database file to make
 };
 
-// Answers the exit code; messages go to `err`.
-int export_sqlite(const ExportDatabase& db, const SqliteRequest& request, std::ostream& err);
+// Answers the exit code; messages go to `err`, what was read to `pass`.
+int export_sqlite(const ExportDatabase& db, const SqliteRequest& request, std::ostream& err,
+                  CensusPass& pass);

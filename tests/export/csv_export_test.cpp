@@ -151,6 +151,46 @@ TEST_F(CsvExportTest, AFullDiskIsAWriteErrorAndLeavesNoFile) {
   EXPECT_TRUE(path_exists("/dev/full"));
 }
 
+// Pages of no census year and slots past the person file are left out, and
+// the user is told; the rest is exported.
+TEST_F(CsvExportTest, ADamagedDatabaseExportsWhatItCanAndSaysWhatItLeftOut) {
+  std::string page(495, '\0');
+  page.replace(2, 5, std::string("1890\0", 5));
+  std::string page_1880(495, '\0');
+  page_1880.replace(2, 5, std::string("1880\0", 5));
+  page_1880.replace(399, 8, std::string("\x01\0\0\0\x0F\x27\0\0", 8));  // records 1 and 9999
+  std::ofstream(database() + "/rol$head.dta", std::ios::app | std::ios::binary)
+      << page << page_1880;
+  ASSERT_EQ(run({.format = ExportOptions::Format::csv, .year = "1880", .output = file("1880.csv")}),
+            0);
+  EXPECT_EQ(err(),
+            "rolvane: export: " + database() +
+                ": warning: 1 page(s) of no census year left out\n"
+                "rolvane: export: " +
+                database() +
+                ": warning: 1 slot(s) naming a person record past the end of the person file left "
+                "out\n");
+  const auto rows = read_csv(file("1880.csv"));
+  ASSERT_EQ(rows.size(), 5u);
+  EXPECT_EQ(rows[1][1], "1");  // the page without a state comes first
+}
+
+TEST_F(CsvExportTest, AReplacedFileKeepsItsModeAndANewOneTheUsual) {
+  std::ofstream(file("old.csv")) << "old";
+  ::chmod(file("old.csv").c_str(), 0640);
+  ASSERT_EQ(run({.format = ExportOptions::Format::csv, .year = "1850", .output = file("old.csv")}),
+            0);
+  struct stat st {};
+  ::stat(file("old.csv").c_str(), &st);
+  EXPECT_EQ(st.st_mode & 0777, 0640u);
+  const mode_t mask = ::umask(022);
+  ASSERT_EQ(run({.format = ExportOptions::Format::csv, .year = "1850", .output = file("new.csv")}),
+            0);
+  ::umask(mask);
+  ::stat(file("new.csv").c_str(), &st);
+  EXPECT_EQ(st.st_mode & 0777, 0644u);
+}
+
 struct BadOption {
   ExportOptions options;
   int code;
