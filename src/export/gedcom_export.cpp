@@ -1,5 +1,6 @@
 #include "export/gedcom_export.h"
 
+#include <map>
 #include <optional>
 
 #include "export/common_columns.h"
@@ -76,17 +77,16 @@ class GedcomBook {
     return title;
   }
 
-  // The source of the page's year, state and county; pages come in census
-  // order, so a source is written when its first page comes.
+  // The source of the page's year, state and county, written when its first
+  // page comes.
   std::string source_of(const CensusPage& page) {
     const std::string title = schedule_title(page);
-    if (title != source_title_) {
-      source_title_ = title;
-      source_ = "S" + std::to_string(++sources_);
-      lines_.record(source_, "SOUR");
+    auto [found, added] = sources_.emplace(title, "S" + std::to_string(sources_.size() + 1));
+    if (added) {
+      lines_.record(found->second, "SOUR");
       lines_.text(1, "TITL", title);
     }
-    return source_;
+    return found->second;
   }
 
   // "label: value" for each of the page's numbers it has.
@@ -121,9 +121,8 @@ class GedcomBook {
          {field(page, district), field(page, county),
           page_field(page, state).empty() ? std::string{} : state_name(field(page, state)),
           std::string("USA")}) {
-      for (char& c : part) {
-        if (c == ',') c = ' ';
-      }
+      // A comma would split the part into two jurisdictions.
+      std::erase(part, ',');
       if (part.empty()) continue;
       if (!place.empty()) place += ", ";
       place += part;
@@ -231,8 +230,7 @@ class GedcomBook {
   }
 
   GedcomLines lines_;
-  std::string source_title_, source_;
-  int sources_ = 0;
+  std::map<std::string, std::string> sources_;  // title -> cross-reference
   int individuals_ = 0;
 };
 }  // namespace

@@ -21,7 +21,7 @@ using Char = std::pair<char, std::string>;
 
 std::vector<Char> sample_pool() {
   std::vector<Char> pool;
-  for (char c : std::string("Smith, \"Jack\"\nsaid ")) pool.push_back({c, std::string(1, c)});
+  for (char c : std::string("Smith, \"Jack\"\nsaid @home ")) pool.push_back({c, std::string(1, c)});
   for (std::size_t i = 0; i < kHighLetters.size(); ++i) {
     pool.push_back({static_cast<char>(0x80 + i), kHighLetters[i]});
     if (i % 7 == 6) pool.push_back({',', ","});

@@ -23,12 +23,12 @@ TEST_F(GedcomExportTest, APersonHasItsOwnCensusEventCitingItsSource) {
   EXPECT_TRUE(text.starts_with("0 HEAD\n1 GEDC\n2 VERS 7.0\n")) << text.substr(0, 80);
   EXPECT_NE(text.find("1 TITL 1880 U.S. census, population schedule, Sangamon County, Illinois\n"),
             std::string::npos);
-  EXPECT_NE(text.find("1 NAME çêëèïîì,ÄÅÉæÆôö /MÜLLER/\n1 SEX M\n1 CENS\n2 DATE 7 JUN 1880\n"
-                      "2 PLAC Capital  \"East\", Sangamon, Illinois, USA\n2 ADDR 45 Main\n"
+  EXPECT_NE(text.find("1 NAME \"Jack\" said @ho /MÜLLER/\n1 SEX M\n1 CENS\n2 DATE 7 JUN 1880\n"
+                      "2 PLAC Capital \"East\", Sangamon, Illinois, USA\n2 ADDR 45 Main\n"
                       "2 AGE 45y\n2 SNOTE @N11@\n2 SOUR @S10@\n3 PAGE Supervisor's District: 56, "
                       "ED: 57, Page: 52, Written Page: 52, Dwelling: 48, Family: 46\n"
                       "3 EVEN CENS\n4 ROLE OTHER\n5 PHRASE Head\n3 DATA\n"
-                      "4 TEXT Lastname: MÜLLER; Firstname: çêëèïîì,ÄÅÉæÆôö; "),
+                      "4 TEXT Lastname: MÜLLER; Firstname: \"Jack\" said @ho; "),
             std::string::npos);
   EXPECT_NE(text.find("\n1 CONT Neighbors: Brown; Peña\n"), std::string::npos);
   // 3/12 is three months; "abt 5" is no GEDCOM age.
@@ -50,6 +50,8 @@ TEST_F(GedcomExportTest, Version551HasItsHeaderAndShortLines) {
   EXPECT_NE(text.find("4 ROLE (Head)\n"), std::string::npos);
   EXPECT_NE(text.find("0 @N11@ NOTE "), std::string::npos);
   EXPECT_NE(text.find("\n1 CONC "), std::string::npos);
+  EXPECT_NE(text.find(" @@home"), std::string::npos);
+  EXPECT_EQ(text.find(" @home"), std::string::npos);
   std::size_t from = 0;
   while (from < text.size()) {
     const auto end = text.find('\n', from);
