@@ -31,9 +31,9 @@ constexpr std::array<CommonColumn, 23> kCommonColumns = {{
     {"street", header, street},
     {"house_no", header, house_no},
     {"family_no", header, family_no},
-    {"surname", CommonColumn::Source::surname},
-    {"given_names", given_names},
-    {"soundex", soundex},
+    {"surname", person, {}, kPersonSurname},
+    {"given_names", person, {}, kPersonOtherNames},
+    {"soundex", person, {}, kPersonSoundex},
 }};
 
 constexpr std::array<NamedHeaderField, 20> kHeaderFieldNames = {{
@@ -69,10 +69,6 @@ std::span<const NamedHeaderField> header_field_names() {
   return kHeaderFieldNames;
 }
 
-bool page_level(const CommonColumn& column) {
-  return column.source == header_no || column.source == year || column.source == header;
-}
-
 std::string_view page_field(const CensusPage& page, HeaderField field) {
   if (!has_header_field(page.columns, field)) return {};
   return trimmed(header_field_text(page.header, field));
@@ -91,12 +87,8 @@ std::string_view common_value(const CensusPage& page, const CensusEntry& entry,
       return number_text(static_cast<std::uint32_t>(page.year.year), digits);
     case header:
       return page_field(page, column.field);
-    case CommonColumn::Source::surname:
-      return record_field(*entry.bytes, kPersonSurname);
-    case given_names:
-      return record_field(*entry.bytes, kPersonOtherNames);
-    case soundex:
-      return record_field(*entry.bytes, kPersonSoundex);
+    case person:
+      return record_field(*entry.bytes, column.place);
   }
   return {};
 }

@@ -13,16 +13,20 @@
 // entry's names. Always filled from the entry's own page, never left to be
 // read from the row above; a field the year's header form lacks is empty.
 struct CommonColumn {
-  enum class Source { header_no, entry_no, slot, year, header, surname, given_names, soundex };
+  enum class Source { header_no, entry_no, slot, year, header, person };
   std::string_view name;
   Source source;
   HeaderField field = HeaderField::notes;  // for Source::header
+  FieldPlace place = {};                   // for Source::person: in the person record
 };
 
 std::span<const CommonColumn> common_columns();
 
 // Whether the column's value is the same for every entry of a page.
-bool page_level(const CommonColumn& column);
+inline bool page_level(const CommonColumn& column) {
+  using enum CommonColumn::Source;
+  return column.source == header_no || column.source == year || column.source == header;
+}
 
 // The value in code page 437, padding trimmed; a number is written into
 // `digits`.

@@ -9,7 +9,7 @@
 
 namespace {
 // Pages are formatted in runs of this many, each by one worker thread.
-constexpr std::size_t kPagesPerPiece = 512;
+constexpr std::size_t kPagesPerPiece = 128;
 
 // Thrown by a worker to stop the formatting once the output has failed.
 struct OutputFailed {};

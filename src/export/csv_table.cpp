@@ -58,13 +58,58 @@ char* write_text(char* out, std::string_view text) {
 }
 
 // The most bytes one row can take.
-std::size_t most_row_bytes(const CensusPage& page) {
+std::size_t most_row_bytes(const std::vector<CsvRows::Cell>& cells) {
   std::size_t bytes = kLineEnd.size();
-  for (const CommonColumn& c : common_columns()) {
-    bytes += most_field_bytes(c.source == CommonColumn::Source::header ? 66 : 21);
+  for (const CsvRows::Cell& c : cells) {
+    bytes += c.kind == CsvRows::Cell::Kind::page
+                 ? (c.end - c.first) * most_field_bytes(66)
+                 : most_field_bytes(std::max<std::size_t>(c.place.size, 11));
   }
-  for (const ExportColumn& c : page.columns.columns) bytes += most_field_bytes(c.place.size);
   return bytes;
+}
+
+// A text field of the record as one CSV field: its bytes up to the first NUL
+// without the padding on either side. Copies while it looks, so that the
+// usual field, plain and short, costs one pass.
+char* write_record_text(char* out, const std::uint8_t* record, FieldPlace place) {
+  const char* first = reinterpret_cast<const char*>(record) + place.offset;
+  std::size_t end = 0;
+  while (end < place.size && first[end] != '\0') ++end;
+  std::size_t begin = 0;
+  while (begin < end && first[begin] == ' ') ++begin;
+  while (end > begin && first[end - 1] == ' ') --end;
+  unsigned char needs = 0;
+  char* o = out;
+  for (std::size_t i = begin; i < end; ++i) {
+    needs |= kByteClass[static_cast<unsigned char>(first[i])];
+    *o++ = first[i];
+  }
+  return needs == 0 ? o : write_field(out, {first + begin, end - begin});
+}
+
+char* write_number(char* out, std::uint32_t n) {
+  NumberDigits digits;
+  return write_text(out, number_text(n, digits));
+}
+
+CsvRows::Cell cell_of(const ExportColumn& c) {
+  return {
+      c.kind == ExportColumn::Kind::count ? CsvRows::Cell::Kind::count : CsvRows::Cell::Kind::text,
+      0, 0, c.place};
+}
+
+CsvRows::Cell cell_of(const CommonColumn& c, std::size_t index) {
+  using Kind = CsvRows::Cell::Kind;
+  switch (c.source) {
+    case CommonColumn::Source::entry_no:
+      return {Kind::entry_no, 0, 0, {}};
+    case CommonColumn::Source::slot:
+      return {Kind::slot, 0, 0, {}};
+    case CommonColumn::Source::person:
+      return {Kind::text, 0, 0, c.place};
+    default:
+      return {Kind::page, index, index + 1, {}};
+  }
 }
 }  // namespace
 
@@ -99,30 +144,64 @@ char* CsvRows::reserve(std::size_t bytes) {
   return block_.get() + size_;
 }
 
+const std::vector<CsvRows::Cell>& CsvRows::cells(const YearColumns& columns) {
+  for (const auto& [year, cells] : cells_) {
+    if (year == &columns) return cells;
+  }
+  std::vector<Cell> cells;
+  const auto common = common_columns();
+  for (std::size_t i = 0; i < common.size(); ++i) {
+    const Cell cell = cell_of(common[i], i);
+    if (cell.kind == Cell::Kind::page && !cells.empty() && cells.back().kind == Cell::Kind::page) {
+      cells.back().end = cell.end;
+    } else {
+      cells.push_back(cell);
+    }
+  }
+  for (const ExportColumn& c : columns.columns) cells.push_back(cell_of(c));
+  return cells_.emplace_back(&columns, std::move(cells)).second;
+}
+
 void CsvRows::add_page(const CensusPage& page) {
   if (page.entries.empty()) return;
+  const std::vector<Cell>& row = cells(page.columns);
   const auto common = common_columns();
-  char* out = reserve(page.entries.size() * most_row_bytes(page));
+  char* out = reserve(page.entries.size() * most_row_bytes(row));
+  // The page's own values, formatted once; the entries' rows copy them.
+  std::array<char, 4096> page_text;
+  std::array<std::string_view, 32> page_runs;
+  char* at = page_text.data();
   NumberDigits digits;
-  // The page's own values are formatted once, into the first row, and
-  // copied from there into the others.
-  std::array<std::string_view, 32> page_cells;
-  for (std::size_t e = 0; e < page.entries.size(); ++e) {
-    const CensusEntry& entry = page.entries[e];
-    for (std::size_t i = 0; i < common.size(); ++i) {
-      if (!page_level(common[i])) {
-        out = write_field(out, common_value(page, entry, common[i], digits));
-      } else if (e == 0) {
-        char* start = out;
-        out = write_field(out, common_value(page, entry, common[i], digits));
-        page_cells[i] = {start, static_cast<std::size_t>(out - start)};
-      } else {
-        out = write_text(out, page_cells[i]);
-      }
-      *out++ = ',';
+  for (std::size_t c = 0; c < row.size(); ++c) {
+    if (row[c].kind != Cell::Kind::page) continue;
+    char* start = at;
+    for (std::size_t i = row[c].first; i < row[c].end; ++i) {
+      at = write_field(at, common_value(page, page.entries[0], common[i], digits));
+      *at++ = ',';
     }
-    for (const ExportColumn& c : page.columns.columns) {
-      out = write_field(out, column_value(*entry.bytes, c, digits));
+    page_runs[c] = {start, static_cast<std::size_t>(at - 1 - start)};
+  }
+  for (const CensusEntry& entry : page.entries) {
+    const std::uint8_t* record = entry.bytes->data();
+    for (std::size_t c = 0; c < row.size(); ++c) {
+      const Cell& cell = row[c];
+      switch (cell.kind) {
+        case Cell::Kind::page:
+          out = write_text(out, page_runs[c]);
+          break;
+        case Cell::Kind::entry_no:
+          out = write_number(out, entry.record);
+          break;
+        case Cell::Kind::slot:
+          out = write_number(out, static_cast<std::uint32_t>(entry.slot));
+          break;
+        case Cell::Kind::text:
+          out = write_record_text(out, record, cell.place);
+          break;
+        case Cell::Kind::count:
+          out = write_text(out, count_value(record[cell.place.offset], digits));
+          break;
+      }
       *out++ = ',';
     }
     out = write_text(out - 1, kLineEnd);

@@ -24,9 +24,22 @@ class CsvRows {
   void add_page(const CensusPage& page);
   std::string_view text() const { return {block_.get(), size_}; }
 
+  // One cell of a row, or a run of cells whose values are the page's:
+  // where its value comes from.
+  struct Cell {
+    enum class Kind { page, entry_no, slot, text, count };
+    Kind kind;
+    std::size_t first, end;  // for Kind::page, the common columns of the run
+    FieldPlace place;        // for Kind::text and Kind::count
+  };
+
  private:
   // Makes room for `bytes` more.
   char* reserve(std::size_t bytes);
+  // The cells of a row of the year, worked out once.
+  const std::vector<Cell>& cells(const YearColumns& columns);
+
+  std::vector<std::pair<const YearColumns*, std::vector<Cell>>> cells_;
 
   std::unique_ptr<char[]> block_;
   std::size_t size_ = 0;

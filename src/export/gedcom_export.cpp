@@ -7,6 +7,7 @@
 #include "export/export_text.h"
 #include "export/gedcom_values.h"
 #include "export/year_columns.h"
+#include "store/person_layout.h"
 
 namespace {
 using enum HeaderField;
@@ -143,8 +144,8 @@ class GedcomBook {
     NumberDigits digits;
     for (const CensusEntry& entry : page.entries) {
       text += "\n" + std::to_string(entry.slot) + " | " +
-              utf8(record_field(*entry.bytes, {6, 21})) + " | " +
-              utf8(record_field(*entry.bytes, {32, 16}));
+              utf8(record_field(*entry.bytes, kPersonSurname)) + " | " +
+              utf8(record_field(*entry.bytes, kPersonOtherNames));
       for (const ExportColumn& c : page.columns.columns) {
         text += " | " + utf8(column_value(*entry.bytes, c, digits));
       }
@@ -181,11 +182,8 @@ class GedcomBook {
 
   void individual(const CensusPage& page, const CensusEntry& entry, const std::string& source,
                   const std::string& note) {
-    NumberDigits digits;
-    const std::string surname =
-        name_part(utf8(common_value(page, entry, {"", CommonColumn::Source::surname}, digits)));
-    const std::string given =
-        name_part(utf8(common_value(page, entry, {"", CommonColumn::Source::given_names}, digits)));
+    const std::string surname = name_part(utf8(record_field(*entry.bytes, kPersonSurname)));
+    const std::string given = name_part(utf8(record_field(*entry.bytes, kPersonOtherNames)));
     lines_.record("I" + std::to_string(++individuals_), "INDI");
     lines_.text(1, "NAME", given + (given.empty() ? "/" : " /") + surname + "/");
     const std::string sex = value_of(page, entry, "sex");

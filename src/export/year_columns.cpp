@@ -91,9 +91,11 @@ std::string_view record_field(const PersonBytes& person, FieldPlace place) {
 std::string_view column_value(const PersonBytes& person, const ExportColumn& column,
                               NumberDigits& digits) {
   if (column.kind == ExportColumn::Kind::text) return record_field(person, column.place);
-  // The count as the household page shows it: the byte read as a signed
-  // number and widened to 16 bits; 0 is a count never entered.
-  const auto byte = person[column.place.offset];
+  return count_value(person[column.place.offset], digits);
+}
+
+std::string_view count_value(std::uint8_t byte, NumberDigits& digits) {
+  // The byte is read as a signed number and widened to 16 bits.
   if (byte == 0) return {};
   return number_text(static_cast<std::uint16_t>(static_cast<std::int8_t>(byte)), digits);
 }

@@ -51,6 +51,10 @@ std::string_view number_text(std::uint32_t number, NumberDigits& digits);
 // trimmed.
 std::string_view record_field(const PersonBytes& person, FieldPlace place);
 
+// A count as the household page shows it (written into `digits`); empty
+// for 0, a count never entered.
+std::string_view count_value(std::uint8_t byte, NumberDigits& digits);
+
 // The column's value in code page 437, padding trimmed; a count the number
 // the form shows (written into `digits`), empty when none was entered.
 std::string_view column_value(const PersonBytes& person, const ExportColumn& column,
