@@ -22,6 +22,16 @@ std::string utf8(std::string_view cp437) {
   return text;
 }
 
+// The 5.5.1 limit of a citation's PAGE.
+constexpr std::size_t kGedcom551PageLimit = 248;
+
+// How much of `text` fits in `limit` bytes without cutting a character.
+std::size_t utf8_prefix(const std::string& text, std::size_t limit) {
+  if (text.size() <= limit) return text.size();
+  while (limit > 0 && (static_cast<unsigned char>(text[limit]) & 0xC0) == 0x80) --limit;
+  return limit;
+}
+
 // A name part: the slashes of GEDCOM's NAME mark the surname.
 std::string name_part(std::string text) {
   for (char& c : text) {
@@ -112,7 +122,7 @@ class GedcomBook {
       if (!text.empty()) text += ", ";
       text += std::string(l.label) + ": " + value;
     }
-    if (!v70() && text.size() > 248) text.resize(248);
+    if (!v70()) text.resize(utf8_prefix(text, kGedcom551PageLimit));
     return text;
   }
 

@@ -21,12 +21,13 @@ std::string doubled_at(std::string_view text, bool every) {
 }
 
 // Where a 5.5.1 line of `room` bytes may end: never inside a UTF-8
-// character, nor just before or after a space (an importer may trim it).
+// character or a doubled @, nor just before or after a space (an importer
+// may trim it).
 std::size_t split_point(std::string_view text, std::size_t room) {
   if (text.size() <= room) return text.size();
   std::size_t at = room;
   while (at > 1 && ((static_cast<unsigned char>(text[at]) & 0xC0) == 0x80 || text[at] == ' ' ||
-                    text[at - 1] == ' ')) {
+                    text[at - 1] == ' ' || text[at - 1] == '@')) {
     --at;
   }
   return at > 1 ? at : room;
