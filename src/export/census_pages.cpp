@@ -93,7 +93,6 @@ void visit_census_pages(const ExportDatabase& db, std::span<const CensusPageRef>
     const HeaderRecord header = decode_header(bytes);
     const std::size_t kept =
         read_entries(db, persons, bytes.data(), people, entries, pass.missing_entries);
-    ++pass.pages;
     const CensusPage page{ref.header_no, header, *ref.year, year_columns(*ref.year),
                           std::span<const CensusEntry>(entries.data(), kept)};
     if (!visit(page)) break;

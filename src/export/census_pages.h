@@ -59,14 +59,12 @@ struct CensusPage {
 };
 
 struct CensusPass {
-  std::uint32_t pages = 0;
   // Pages whose year names no census, which no year's columns can show.
   std::uint32_t pages_without_year = 0;
   // Slots naming a record past the end of the person file.
   std::uint32_t missing_entries = 0;
 
   void add(const CensusPass& other) {
-    pages += other.pages;
     pages_without_year += other.pages_without_year;
     missing_entries += other.missing_entries;
   }

@@ -113,12 +113,6 @@ CsvRows::Cell cell_of(const CommonColumn& c, std::size_t index) {
 }
 }  // namespace
 
-void append_csv_field(std::string& out, std::string_view text) {
-  const std::size_t size = out.size();
-  out.resize(size + most_field_bytes(text.size()));
-  out.resize(static_cast<std::size_t>(write_field(out.data() + size, text) - out.data()));
-}
-
 void append_csv_header(std::string& out, const YearColumns& columns, bool bom) {
   if (bom) out += kByteOrderMark;
   for (const CommonColumn& c : common_columns()) {

@@ -45,6 +45,3 @@ class CsvRows {
   std::size_t size_ = 0;
   std::size_t capacity_ = 0;
 };
-
-// Appends `text` (code page 437) to `out` as one CSV field.
-void append_csv_field(std::string& out, std::string_view text);

@@ -31,12 +31,8 @@ class ExportOutput {
     buffer_.append(bytes);
     if (buffer_.size() >= kBlock) flush();
   }
-  // The block being gathered, for writers that append in place; flush_if_full
-  // after.
+  // The block being gathered, for writers that append to it in place.
   std::string& buffer() { return buffer_; }
-  void flush_if_full() {
-    if (buffer_.size() >= kBlock) flush();
-  }
 
   // Writes what is left and puts the file in place: forced to the disk,
   // renamed over the name, the directory forced too. An output that failed
@@ -46,10 +42,6 @@ class ExportOutput {
   void abandon();
 
   bool failed() const { return static_cast<bool>(error_); }
-  // Whether the name is written through a temporary file.
-  bool replaces_file() const { return !temporary_.empty(); }
-  // The file the bytes go to: the temporary one, or the name itself.
-  const std::string& written_path() const { return temporary_.empty() ? path_ : temporary_; }
 
  private:
   static constexpr std::size_t kBlock = std::size_t{1} << 20;
