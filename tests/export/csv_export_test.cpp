@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <fstream>
+#include <sstream>
+#include <thread>
 
 #include "export_fixture.h"
 #include "support/file_size_limit.h"
@@ -189,6 +191,35 @@ TEST_F(CsvExportTest, AReplacedFileKeepsItsModeAndANewOneTheUsual) {
   ::umask(mask);
   ::stat(file("new.csv").c_str(), &st);
   EXPECT_EQ(st.st_mode & 0777, 0644u);
+}
+
+// A pipe is written straight into and left where it is.
+TEST_F(CsvExportTest, APipeIsWrittenDirectly) {
+  ASSERT_EQ(run({.format = ExportOptions::Format::csv, .year = "1900"}), 0);
+  const std::string expected = out();
+  const std::string fifo = file("pipe");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  std::string received;
+  std::thread reader([&] { received = read_text(fifo); });
+  EXPECT_EQ(run({.format = ExportOptions::Format::csv, .year = "1900", .output = fifo}), 0)
+      << err();
+  reader.join();
+  EXPECT_EQ(received, expected);
+  struct stat st {};
+  ASSERT_EQ(::lstat(fifo.c_str(), &st), 0);
+  EXPECT_TRUE(S_ISFIFO(st.st_mode));
+  EXPECT_EQ(folder_names(file("")), (std::vector<std::string>{"SAMPLE", "pipe"}));
+}
+
+// Standard output that refuses what is written is a write error too.
+TEST_F(CsvExportTest, AFailingStandardOutputIsAWriteError) {
+  std::ostringstream err;
+  std::ostream refusing(nullptr);
+  EXPECT_EQ(
+      run_export({.format = ExportOptions::Format::csv, .database = database(), .year = "1850"},
+                 refusing, err),
+      74);
+  EXPECT_EQ(err.str().rfind("rolvane: export: standard output: ", 0), 0u) << err.str();
 }
 
 struct BadOption {
