@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <deque>
 #include <map>
 #include <memory>
 #include <vector>
@@ -70,7 +71,9 @@ class RowValues {
 
  private:
   Statement& statement_;
-  std::vector<std::string> texts_;
+  // A deque, since the texts bound so far must stay where they are while
+  // it grows.
+  std::deque<std::string> texts_;
   int index_ = 0;
 };
 
