@@ -26,6 +26,10 @@ struct HouseholdField {
   int width;  // characters on the form
   int column;
   int row;
+  // The field's name where a program outside reads it (an export's column
+  // heading) when the caption is empty: lower case words joined by
+  // underscores. A field with a caption is named from the caption.
+  std::string_view short_name = {};
 };
 
 // A label of the form at its page column and row.

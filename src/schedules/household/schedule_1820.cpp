@@ -56,10 +56,10 @@ constexpr HouseholdField kFields[] = {
     {"Females 16 & Under 26", 56, FieldKind::count, 2, 47, 5},
     {"Females 26 & Under 45", 57, FieldKind::count, 2, 50, 5},
     {"Females 45 & Upwards", 58, FieldKind::count, 2, 53, 5},
-    {"", 59, FieldKind::count, 2, 36, 10},  // foreigners not naturalized
-    {"", 60, FieldKind::count, 2, 35, 12},  // persons engaged in agriculture
-    {"", 61, FieldKind::count, 2, 64, 12},  // in commerce
-    {"", 62, FieldKind::count, 2, 47, 13},  // in manufactures
+    {"", 59, FieldKind::count, 2, 36, 10, "foreigners_not_naturalized"},
+    {"", 60, FieldKind::count, 2, 35, 12, "engaged_in_agriculture"},
+    {"", 61, FieldKind::count, 2, 64, 12, "engaged_in_commerce"},
+    {"", 62, FieldKind::count, 2, 47, 13, "engaged_in_manufactures"},
     {"Slave Males Under 14", 63, FieldKind::count, 2, 9, 19},
     {"Slave Males 14 & Under 26", 64, FieldKind::count, 2, 12, 19},
     {"Slave Males 26 & Under 45", 65, FieldKind::count, 2, 15, 19},

@@ -111,16 +111,16 @@ constexpr HouseholdField kFields[] = {
     {"Free Colored Females 36 & Under 55", 95, FieldKind::count, 2, 70, 19},
     {"Free Colored Females 55 & Under 100", 96, FieldKind::count, 2, 73, 19},
     {"Free Colored Females 100 & Upwards", 97, FieldKind::count, 2, 76, 19},
-    {"", 98, FieldKind::count, 2, 35, 24},   // total persons in the household
-    {"", 99, FieldKind::count, 2, 58, 27},   // white deaf and dumb under 14
-    {"", 100, FieldKind::count, 2, 75, 28},  // of 14 and under 25
-    {"", 101, FieldKind::count, 2, 58, 29},  // of 25 and upward
-    {"", 102, FieldKind::count, 2, 22, 30},  // white blind
-    {"", 103, FieldKind::count, 2, 44, 31},  // white aliens
-    {"", 104, FieldKind::count, 2, 59, 34},  // slaves and coloured deaf and dumb under 14
-    {"", 105, FieldKind::count, 2, 76, 35},  // of 14 and under 25
-    {"", 106, FieldKind::count, 2, 58, 36},  // of 25 and upward
-    {"", 107, FieldKind::count, 2, 22, 37},  // slaves and coloured blind
+    {"", 98, FieldKind::count, 2, 35, 24, "total_persons"},
+    {"", 99, FieldKind::count, 2, 58, 27, "white_deaf_dumb_under_14"},
+    {"", 100, FieldKind::count, 2, 75, 28, "white_deaf_dumb_14_under_25"},
+    {"", 101, FieldKind::count, 2, 58, 29, "white_deaf_dumb_25_upwards"},
+    {"", 102, FieldKind::count, 2, 22, 30, "white_blind"},
+    {"", 103, FieldKind::count, 2, 44, 31, "white_aliens"},
+    {"", 104, FieldKind::count, 2, 59, 34, "colored_deaf_dumb_under_14"},
+    {"", 105, FieldKind::count, 2, 76, 35, "colored_deaf_dumb_14_under_25"},
+    {"", 106, FieldKind::count, 2, 58, 36, "colored_deaf_dumb_25_upwards"},
+    {"", 107, FieldKind::count, 2, 22, 37, "colored_blind"},
 };
 
 constexpr Section kSections[] = {{0, 1}, {28, 14}, {52, 21}, {58, 26}};

@@ -97,26 +97,26 @@ constexpr HouseholdField kFields[] = {
     {"Slave Females 36 & Under 55", 95, FieldKind::count, 2, 70, 19},
     {"Slave Females 55 & Under 100", 96, FieldKind::count, 2, 73, 19},
     {"Slave Females 100 & Upwards", 97, FieldKind::count, 2, 76, 19},
-    {"", 98, FieldKind::text, 35, 14, 23},   // names of the pensioners
-    {"", 134, FieldKind::text, 11, 57, 23},  // their ages
-    {"", 146, FieldKind::count, 2, 35, 25},  // total persons in the household
-    {"", 147, FieldKind::count, 2, 13, 28},  // employed in mining
-    {"", 148, FieldKind::count, 2, 31, 28},  // in agriculture
-    {"", 149, FieldKind::count, 2, 46, 28},  // in commerce
-    {"", 150, FieldKind::count, 2, 76, 28},  // in manufactures and trades
-    {"", 151, FieldKind::count, 2, 30, 29},  // in navigation of the ocean
-    {"", 152, FieldKind::count, 2, 76, 29},  // of canals, lakes and rivers
-    {"", 153, FieldKind::count, 2, 40, 30},  // in learned professions
-    {"", 154, FieldKind::count, 2, 33, 33},  // white deaf and dumb under 14
-    {"", 155, FieldKind::count, 2, 53, 33},  // of 14 and under 25
-    {"", 156, FieldKind::count, 2, 73, 33},  // of 25 and upward
-    {"", 157, FieldKind::count, 2, 46, 34},  // white insane at private charge
-    {"", 158, FieldKind::count, 2, 69, 34},  // at public charge
-    {"", 159, FieldKind::count, 2, 56, 37},  // students at universities
-    {"", 160, FieldKind::count, 2, 53, 38},  // scholars at academies
-    {"", 161, FieldKind::count, 2, 53, 39},  // at primary and common schools
-    {"", 162, FieldKind::count, 2, 39, 40},  // at public charge
-    {"", 163, FieldKind::count, 2, 35, 42},  // white persons over 20 who cannot read and write
+    {"", 98, FieldKind::text, 35, 14, 23, "pensioner_names"},
+    {"", 134, FieldKind::text, 11, 57, 23, "pensioner_ages"},
+    {"", 146, FieldKind::count, 2, 35, 25, "total_persons"},
+    {"", 147, FieldKind::count, 2, 13, 28, "employed_in_mining"},
+    {"", 148, FieldKind::count, 2, 31, 28, "employed_in_agriculture"},
+    {"", 149, FieldKind::count, 2, 46, 28, "employed_in_commerce"},
+    {"", 150, FieldKind::count, 2, 76, 28, "employed_in_manufactures"},
+    {"", 151, FieldKind::count, 2, 30, 29, "employed_in_navigation_ocean"},
+    {"", 152, FieldKind::count, 2, 76, 29, "employed_in_navigation_inland"},
+    {"", 153, FieldKind::count, 2, 40, 30, "employed_in_learned_professions"},
+    {"", 154, FieldKind::count, 2, 33, 33, "white_deaf_dumb_under_14"},
+    {"", 155, FieldKind::count, 2, 53, 33, "white_deaf_dumb_14_under_25"},
+    {"", 156, FieldKind::count, 2, 73, 33, "white_deaf_dumb_25_upwards"},
+    {"", 157, FieldKind::count, 2, 46, 34, "white_insane_private_charge"},
+    {"", 158, FieldKind::count, 2, 69, 34, "white_insane_public_charge"},
+    {"", 159, FieldKind::count, 2, 56, 37, "university_students"},
+    {"", 160, FieldKind::count, 2, 53, 38, "academy_scholars"},
+    {"", 161, FieldKind::count, 2, 53, 39, "primary_school_scholars"},
+    {"", 162, FieldKind::count, 2, 39, 40, "scholars_at_public_charge"},
+    {"", 163, FieldKind::count, 2, 35, 42, "white_over_20_cannot_read_write"},
 };
 
 constexpr Section kSections[] = {{0, 1}, {28, 14}, {52, 21}, {62, 32}};

@@ -27,4 +27,9 @@ struct ColumnSpec {
   // edited, or kKeepOffset.
   int scroll_offset;
   ColumnFinish finish;
+  // The column's name where a program outside reads it (an export's column
+  // heading, after the letter): lower case words joined by underscores.
+  // Columns that say the same thing in different years share a name, such
+  // as "age", "sex" and "relationship".
+  std::string_view short_name = {};
 };

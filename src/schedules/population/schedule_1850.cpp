@@ -5,22 +5,23 @@ using enum ColumnFinish;
 using enum HeaderField;
 
 constexpr ColumnSpec kColumns[] = {
-    // letter, width, offset, description, scroll offset, finishing rule
-    {'A', 20, 6, "A     Lastname", 0, surname},
-    {'B', 15, 32, "B     Firstname", kKeepOffset, words},
-    {'C', 5, 48, "C     Age", kKeepOffset, age},
-    {'D', 1, 54, "D     Sex", kKeepOffset, upper_case},
-    {'E', 1, 56, "E     Color - White, Black, or Mulatto", 0, upper_case},
+    // letter, width, offset, description, scroll offset, finishing rule, short name
+    {'A', 20, 6, "A     Lastname", 0, surname, "lastname"},
+    {'B', 15, 32, "B     Firstname", kKeepOffset, words, "firstname"},
+    {'C', 5, 48, "C     Age", kKeepOffset, age, "age"},
+    {'D', 1, 54, "D     Sex", kKeepOffset, upper_case, "sex"},
+    {'E', 1, 56, "E     Color - White, Black, or Mulatto", 0, upper_case, "color"},
     {'F', 13, 58, "F     Profession, Occupation, or Trade of Each Male Over 15 Years of AGe", 12,
-     words},
-    {'G', 7, 72, "G     Value of Real Estate Owned", kKeepOffset, none},
+     words, "occupation"},
+    {'G', 7, 72, "G     Value of Real Estate Owned", kKeepOffset, none, "real_estate"},
     {'H', 7, 80, "H     Place of Birth.  Naming the State, Territory, or Country", kKeepOffset,
-     upper_case},
-    {'I', 1, 88, "I     Married Within the Year", kKeepOffset, none},
-    {'J', 1, 90, "J     Attended School within the Year", kKeepOffset, none},
-    {'K', 1, 92, "K     Persons Over 20 Years of Age Who Cannot Read & Write", kKeepOffset, none},
+     upper_case, "birthplace"},
+    {'I', 1, 88, "I     Married Within the Year", kKeepOffset, none, "married_in_year"},
+    {'J', 1, 90, "J     Attended School within the Year", kKeepOffset, none, "school_in_year"},
+    {'K', 1, 92, "K     Persons Over 20 Years of Age Who Cannot Read & Write", kKeepOffset, none,
+     "cannot_read_write"},
     {'L', 7, 94, "L     Whether Deaf and Dumb, Blind, Insane, Idiotic, Pauper, or Convict", 12,
-     none},
+     none, "disability"},
 };
 
 // C stands over the last character of the age column.

@@ -5,23 +5,24 @@ using enum ColumnFinish;
 using enum HeaderField;
 
 constexpr ColumnSpec kColumns[] = {
-    // letter, width, offset, description, scroll offset, finishing rule
-    {'A', 20, 6, "A     Lastname", 0, surname},
-    {'B', 15, 32, "B     Firstname", kKeepOffset, words},
-    {'C', 5, 48, "C     Age", 0, age},
-    {'D', 1, 54, "D     Sex", kKeepOffset, upper_case},
-    {'E', 1, 56, "E     White - Color, Black, or Mulatto", 0, upper_case},
+    // letter, width, offset, description, scroll offset, finishing rule, short name
+    {'A', 20, 6, "A     Lastname", 0, surname, "lastname"},
+    {'B', 15, 32, "B     Firstname", kKeepOffset, words, "firstname"},
+    {'C', 5, 48, "C     Age", 0, age, "age"},
+    {'D', 1, 54, "D     Sex", kKeepOffset, upper_case, "sex"},
+    {'E', 1, 56, "E     White - Color, Black, or Mulatto", 0, upper_case, "color"},
     {'F', 13, 58, "F     Prof., Occu., or Trade of Each Person, M & F, Over 15 Years of Age", 20,
-     words},
-    {'G', 7, 72, "G     Value of Real Estate", kKeepOffset, none},
-    {'H', 7, 80, "H     Value of Personal Estate", kKeepOffset, none},
+     words, "occupation"},
+    {'G', 7, 72, "G     Value of Real Estate", kKeepOffset, none, "real_estate"},
+    {'H', 7, 80, "H     Value of Personal Estate", kKeepOffset, none, "personal_estate"},
     {'I', 7, 88, "I     Place of Birth,  Naming the State, Territory, or Country", kKeepOffset,
-     upper_case},
-    {'J', 1, 96, "J     Married Within the Year", kKeepOffset, none},
-    {'K', 1, 98, "K     Attended School within the Year", kKeepOffset, none},
-    {'L', 1, 100, "L     Persons Over 20 Years of Age Who Cannot Read & Write", kKeepOffset, none},
+     upper_case, "birthplace"},
+    {'J', 1, 96, "J     Married Within the Year", kKeepOffset, none, "married_in_year"},
+    {'K', 1, 98, "K     Attended School within the Year", kKeepOffset, none, "school_in_year"},
+    {'L', 1, 100, "L     Persons Over 20 Years of Age Who Cannot Read & Write", kKeepOffset, none,
+     "cannot_read_write"},
     {'M', 7, 102, "M     Whether Deaf and Dumb, Blind, Insane, Idiotic, Pauper, or Convict", 20,
-     none},
+     none, "disability"},
 };
 
 // C stands over the last character of the age column, M inside its column.

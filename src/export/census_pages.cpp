@@ -1,0 +1,106 @@
+#include "export/census_pages.h"
+
+#include <cstring>
+#include <numeric>
+#include <vector>
+
+#include "export/year_columns.h"
+#include "search/header_slots.h"
+#include "search/result_order.h"
+#include "store/database_file.h"
+#include "store/fixed_records.h"
+#include "store/header_layout.h"
+#include "store/open_database.h"
+#include "store/person_layout.h"
+#include "store/record_reader.h"
+
+namespace {
+RecordFile open_read_only(const std::string& path, std::error_code& error) {
+  return RecordFile::open(resolve_database_path(path), RecordFile::Mode::read_only, error);
+}
+
+// Header records 2 onward (record 1 is the scratch header) in census order.
+std::vector<std::uint16_t> pages_in_census_order(const ExportDatabase& db) {
+  std::vector<std::uint16_t> pages(db.header_count > 1 ? db.header_count - 1 : 0);
+  std::iota(pages.begin(), pages.end(), std::uint16_t{2});
+  sort_results(db.header_file, pages);
+  return pages;
+}
+
+// The page's entries that lie in the person file, copied into `people`.
+std::size_t read_entries(const ExportDatabase& db, RecordReader& persons,
+                         const std::uint8_t* header,
+                         std::array<PersonBytes, kPersonSlotCount>& people,
+                         std::array<CensusEntry, kPersonSlotCount>& entries,
+                         std::uint32_t& missing) {
+  const std::size_t count = slot_count(header);
+  std::size_t kept = 0;
+  for (std::size_t slot = 0; slot < count; ++slot) {
+    const std::uint32_t record = slot_at(header, slot);
+    if (record > db.person_count) {
+      ++missing;
+      continue;
+    }
+    const std::size_t run = consecutive_run(header, slot, count);
+    std::memcpy(people[kept].data(), persons.record(record, run), kPersonRecordSize);
+    entries[kept] = {record, slot + 1, &people[kept]};
+    ++kept;
+  }
+  return kept;
+}
+}  // namespace
+
+bool open_export_database(const std::string& directory, ExportDatabase& db,
+                          std::error_code& error) {
+  db.header_file = open_read_only(header_file_path(directory), error);
+  if (!db.header_file.is_open()) return false;
+  db.person_file = open_read_only(person_file_path(directory), error);
+  if (!db.person_file.is_open()) return false;
+  const std::uint64_t headers = count_records(db.header_file, kHeaderRecordSize);
+  db.header_count = static_cast<std::uint16_t>(std::min(headers, kMaxHeaderCount));
+  const std::uint64_t persons = count_records(db.person_file, kPersonRecordSize);
+  db.person_count = static_cast<std::uint32_t>(std::min<std::uint64_t>(persons, 0xFFFFFFFFu));
+  db.header_view = std::make_unique<ReadingView>(db.header_file);
+  db.person_view = std::make_unique<ReadingView>(db.person_file);
+  return true;
+}
+
+std::vector<CensusPageRef> census_order(const ExportDatabase& db, int only_year, CensusPass& pass) {
+  RecordReader headers(db.header_file, kHeaderRecordSize, RecordReader::Pattern::scattered);
+  std::vector<CensusPageRef> pages;
+  for (std::uint16_t n : pages_in_census_order(db)) {
+    HeaderBytes bytes;
+    std::memcpy(bytes.data(), headers.record(n), bytes.size());
+    const CensusYear* year = find_census_year(header_year(decode_header(bytes)));
+    if (!year) {
+      ++pass.pages_without_year;
+    } else if (only_year == 0 || year->year == only_year) {
+      pages.push_back({n, year});
+    }
+  }
+  return pages;
+}
+
+void visit_census_pages(const ExportDatabase& db, std::span<const CensusPageRef> pages,
+                        const VisitPage& visit, CensusPass& pass) {
+  RecordReader headers(db.header_file, kHeaderRecordSize, RecordReader::Pattern::scattered);
+  RecordReader persons(db.person_file, kPersonRecordSize, RecordReader::Pattern::scattered);
+  std::array<PersonBytes, kPersonSlotCount> people;
+  std::array<CensusEntry, kPersonSlotCount> entries;
+  for (const CensusPageRef& ref : pages) {
+    HeaderBytes bytes;
+    std::memcpy(bytes.data(), headers.record(ref.header_no), bytes.size());
+    const HeaderRecord header = decode_header(bytes);
+    const std::size_t kept =
+        read_entries(db, persons, bytes.data(), people, entries, pass.missing_entries);
+    const CensusPage page{ref.header_no, header, *ref.year, year_columns(*ref.year),
+                          std::span<const CensusEntry>(entries.data(), kept)};
+    if (!visit(page)) break;
+  }
+}
+
+CensusPass for_each_census_page(const ExportDatabase& db, int only_year, const VisitPage& visit) {
+  CensusPass pass;
+  visit_census_pages(db, census_order(db, only_year, pass), visit, pass);
+  return pass;
+}

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "report/census_years.h"
+#include "store/header_record.h"
+#include "store/person_record.h"
+#include "store/reading_view.h"
+#include "store/record_file.h"
+
+struct YearColumns;
+
+// A database opened for an export: both record files read-only, nothing
+// ever written (not even the scratch header), the counts those of their
+// whole records. While it is open both files are read through a memory
+// mapping, so that threads may read its pages at once; it stays where it
+// was opened.
+struct ExportDatabase {
+  ExportDatabase() = default;
+  ExportDatabase(const ExportDatabase&) = delete;
+  ExportDatabase& operator=(const ExportDatabase&) = delete;
+
+  RecordFile header_file;
+  RecordFile person_file;
+  std::uint16_t header_count = 0;
+  std::uint32_t person_count = 0;
+  std::unique_ptr<ReadingView> header_view;
+  std::unique_ptr<ReadingView> person_view;
+};
+
+// Opens the database in `directory`; false, with `error` saying why, when a
+// file is missing or cannot be read. Headers past the 65,535 that record
+// numbers can name are not read.
+bool open_export_database(const std::string& directory, ExportDatabase& db, std::error_code& error);
+
+// One entry of a page: the person record its slot names.
+struct CensusEntry {
+  std::uint32_t record;
+  std::size_t slot;  // 1-based, as the page's rows are counted
+  const PersonBytes* bytes;
+};
+
+// One page as every export writes it: its header, its year's row of the
+// table of census years and the year's columns, and its entries in slot
+// order. Valid during the call that receives it.
+struct CensusPage {
+  std::uint16_t header_no;
+  const HeaderRecord& header;
+  const CensusYear& year;
+  const YearColumns& columns;
+  std::span<const CensusEntry> entries;
+};
+
+struct CensusPass {
+  // Pages whose year names no census, which no year's columns can show.
+  std::uint32_t pages_without_year = 0;
+  // Slots naming a record past the end of the person file.
+  std::uint32_t missing_entries = 0;
+
+  void add(const CensusPass& other) {
+    pages_without_year += other.pages_without_year;
+    missing_entries += other.missing_entries;
+  }
+};
+
+// A page in census order, before it is read.
+struct CensusPageRef {
+  std::uint16_t header_no;
+  const CensusYear* year;
+};
+
+// The pages of the database in census order (the order of the search's
+// results), or only those of `only_year` when it is not 0; the pages of a
+// year come one after another. Pages of no census year are left out and
+// counted in `pass`.
+std::vector<CensusPageRef> census_order(const ExportDatabase& db, int only_year, CensusPass& pass);
+
+using VisitPage = std::function<bool(const CensusPage&)>;
+
+// Reads `pages` and calls `visit` for each in turn, until it answers false.
+// Threads may visit pages of one database at once.
+void visit_census_pages(const ExportDatabase& db, std::span<const CensusPageRef> pages,
+                        const VisitPage& visit, CensusPass& pass);
+
+// Both in one: every page of the database (of `only_year`) in census order.
+CensusPass for_each_census_page(const ExportDatabase& db, int only_year, const VisitPage& visit);

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <ostream>
+#include <string>
+
+#include "export/census_pages.h"
+
+// The CSV export: one census year to a file or standard output, or every
+// year present to a file of its own in a folder.
+struct CsvRequest {
+  const CensusYear* year;     // nullptr: every year, one file each
+  std::string output;         // as ExportOptions::output
+  std::string database_name;  // names the files of every year: NAME-1850.csv
+  bool bom;
+};
+
+// Answers the exit code; messages go to `err`, what was read to `pass`.
+int export_csv(const ExportDatabase& db, const CsvRequest& request, std::ostream& out,
+               std::ostream& err, CensusPass& pass);

@@ -1,0 +1,204 @@
+#include "export/csv_table.h"
+
+#include <array>
+#include <cstring>
+
+#include "export/common_columns.h"
+#include "export/export_text.h"
+
+namespace {
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::string_view kLineEnd = "\r\n";
+
+// What a byte asks of a field: quotes around it, or a change to UTF-8.
+constexpr unsigned char kQuote = 1, kHigh = 2;
+constexpr std::array<unsigned char, 256> kByteClass = [] {
+  std::array<unsigned char, 256> c{};
+  for (int b = 0x80; b < 256; ++b) c[static_cast<std::size_t>(b)] = kHigh;
+  for (unsigned char b : {',', '"', '\r', '\n'}) c[b] = kQuote;
+  c[0] = kHigh;
+  return c;
+}();
+
+// The most a field of `size` bytes can take: each byte three bytes of
+// UTF-8 (a quote two), the quotes around it and the comma after it.
+constexpr std::size_t most_field_bytes(std::size_t size) {
+  return 3 * size + 3;
+}
+
+char* write_quoted(char* out, std::string_view text) {
+  *out++ = '"';
+  for (std::size_t from = 0;;) {
+    const auto quote = text.find('"', from);
+    out = write_export_text(out, text.substr(from, quote - from));
+    if (quote == std::string_view::npos) break;
+    *out++ = '"';
+    *out++ = '"';
+    from = quote + 1;
+  }
+  *out++ = '"';
+  return out;
+}
+
+// Writes `text` as one field and answers the end; `out` has room for
+// most_field_bytes(text.size()).
+char* write_field(char* out, std::string_view text) {
+  unsigned char needs = 0;
+  for (char c : text) needs |= kByteClass[static_cast<unsigned char>(c)];
+  if (needs == 0) {
+    std::memcpy(out, text.data(), text.size());
+    return out + text.size();
+  }
+  return needs & kQuote ? write_quoted(out, text) : write_export_text(out, text);
+}
+
+char* write_text(char* out, std::string_view text) {
+  std::memcpy(out, text.data(), text.size());
+  return out + text.size();
+}
+
+// The most bytes one row can take.
+std::size_t most_row_bytes(const std::vector<CsvRows::Cell>& cells) {
+  std::size_t bytes = kLineEnd.size();
+  for (const CsvRows::Cell& c : cells) {
+    bytes += c.kind == CsvRows::Cell::Kind::page
+                 ? (c.end - c.first) * most_field_bytes(66)
+                 : most_field_bytes(std::max<std::size_t>(c.place.size, 11));
+  }
+  return bytes;
+}
+
+// A text field of the record as one CSV field: its bytes up to the first NUL
+// without the padding on either side. Copies while it looks, so that the
+// usual field, plain and short, costs one pass.
+char* write_record_text(char* out, const std::uint8_t* record, FieldPlace place) {
+  const char* first = reinterpret_cast<const char*>(record) + place.offset;
+  std::size_t end = 0;
+  while (end < place.size && first[end] != '\0') ++end;
+  std::size_t begin = 0;
+  while (begin < end && first[begin] == ' ') ++begin;
+  while (end > begin && first[end - 1] == ' ') --end;
+  unsigned char needs = 0;
+  char* o = out;
+  for (std::size_t i = begin; i < end; ++i) {
+    needs |= kByteClass[static_cast<unsigned char>(first[i])];
+    *o++ = first[i];
+  }
+  return needs == 0 ? o : write_field(out, {first + begin, end - begin});
+}
+
+char* write_number(char* out, std::uint32_t n) {
+  NumberDigits digits;
+  return write_text(out, number_text(n, digits));
+}
+
+CsvRows::Cell cell_of(const ExportColumn& c) {
+  return {
+      c.kind == ExportColumn::Kind::count ? CsvRows::Cell::Kind::count : CsvRows::Cell::Kind::text,
+      0, 0, c.place};
+}
+
+CsvRows::Cell cell_of(const CommonColumn& c, std::size_t index) {
+  using Kind = CsvRows::Cell::Kind;
+  switch (c.source) {
+    case CommonColumn::Source::entry_no:
+      return {Kind::entry_no, 0, 0, {}};
+    case CommonColumn::Source::slot:
+      return {Kind::slot, 0, 0, {}};
+    case CommonColumn::Source::person:
+      return {Kind::text, 0, 0, c.place};
+    default:
+      return {Kind::page, index, index + 1, {}};
+  }
+}
+}  // namespace
+
+void append_csv_header(std::string& out, const YearColumns& columns, bool bom) {
+  if (bom) out += kByteOrderMark;
+  for (const CommonColumn& c : common_columns()) {
+    out += c.name;
+    out += ',';
+  }
+  for (const ExportColumn& c : columns.columns) {
+    out += c.name;
+    out += ',';
+  }
+  out.pop_back();
+  out += kLineEnd;
+}
+
+char* CsvRows::reserve(std::size_t bytes) {
+  if (size_ + bytes > capacity_) {
+    const std::size_t capacity = std::max(2 * capacity_, size_ + bytes);
+    auto block = std::make_unique_for_overwrite<char[]>(capacity);
+    if (size_ > 0) std::memcpy(block.get(), block_.get(), size_);
+    block_ = std::move(block);
+    capacity_ = capacity;
+  }
+  return block_.get() + size_;
+}
+
+const std::vector<CsvRows::Cell>& CsvRows::cells(const YearColumns& columns) {
+  for (const auto& [year, cells] : cells_) {
+    if (year == &columns) return cells;
+  }
+  std::vector<Cell> cells;
+  const auto common = common_columns();
+  for (std::size_t i = 0; i < common.size(); ++i) {
+    const Cell cell = cell_of(common[i], i);
+    if (cell.kind == Cell::Kind::page && !cells.empty() && cells.back().kind == Cell::Kind::page) {
+      cells.back().end = cell.end;
+    } else {
+      cells.push_back(cell);
+    }
+  }
+  for (const ExportColumn& c : columns.columns) cells.push_back(cell_of(c));
+  return cells_.emplace_back(&columns, std::move(cells)).second;
+}
+
+void CsvRows::add_page(const CensusPage& page) {
+  if (page.entries.empty()) return;
+  const std::vector<Cell>& row = cells(page.columns);
+  const auto common = common_columns();
+  char* out = reserve(page.entries.size() * most_row_bytes(row));
+  // The page's own values, formatted once; the entries' rows copy them.
+  std::array<char, 4096> page_text;
+  std::array<std::string_view, 32> page_runs;
+  char* at = page_text.data();
+  NumberDigits digits;
+  for (std::size_t c = 0; c < row.size(); ++c) {
+    if (row[c].kind != Cell::Kind::page) continue;
+    char* start = at;
+    for (std::size_t i = row[c].first; i < row[c].end; ++i) {
+      at = write_field(at, common_value(page, page.entries[0], common[i], digits));
+      *at++ = ',';
+    }
+    page_runs[c] = {start, static_cast<std::size_t>(at - 1 - start)};
+  }
+  for (const CensusEntry& entry : page.entries) {
+    const std::uint8_t* record = entry.bytes->data();
+    for (std::size_t c = 0; c < row.size(); ++c) {
+      const Cell& cell = row[c];
+      switch (cell.kind) {
+        case Cell::Kind::page:
+          out = write_text(out, page_runs[c]);
+          break;
+        case Cell::Kind::entry_no:
+          out = write_number(out, entry.record);
+          break;
+        case Cell::Kind::slot:
+          out = write_number(out, static_cast<std::uint32_t>(entry.slot));
+          break;
+        case Cell::Kind::text:
+          out = write_record_text(out, record, cell.place);
+          break;
+        case Cell::Kind::count:
+          out = write_text(out, count_value(record[cell.place.offset], digits));
+          break;
+      }
+      *out++ = ',';
+    }
+    out = write_text(out - 1, kLineEnd);
+  }
+  size_ = static_cast<std::size_t>(out - block_.get());
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <ostream>
+#include <string>
+
+#include "export/census_pages.h"
+#include "export/gedcom_lines.h"
+
+// The GEDCOM export: a source record per census year, state and county; a
+// shared note per page with its transcription; an individual for each
+// person entry (1850 to 1920) or household head (1790 to 1840), each with a
+// census event of its own citing the source. No families are made up: a
+// census relationship is evidence, not a family.
+struct GedcomRequest {
+  const CensusYear* year;  // nullptr: every year
+  std::string output;      // a file, "-" or empty for standard output
+  GedcomVersion version;
+};
+
+// Answers the exit code; messages go to `err`, what was read to `pass`.
+int export_gedcom(const ExportDatabase& db, const GedcomRequest& request, std::ostream& out,
+                  std::ostream& err, CensusPass& pass);

@@ -1,0 +1,117 @@
+#include "export/year_columns.h"
+
+#include <cctype>
+#include <charconv>
+
+#include "console/made_once.h"
+#include "export/export_text.h"
+#include "schedules/headers/header_form.h"
+#include "schedules/household/household_schedule.h"
+#include "schedules/population/population_schedule.h"
+
+namespace {
+constexpr std::size_t kHeaderFieldCount = static_cast<std::size_t>(HeaderField::notes) + 1;
+
+std::string_view caption_of(std::string_view description) {
+  // A population column's description is its letter, five spaces, then the
+  // caption.
+  const auto start = description.find_first_not_of(' ', 1);
+  return start == std::string_view::npos ? std::string_view{} : description.substr(start);
+}
+
+void add_population_columns(const PopulationSchedule& s, std::vector<ExportColumn>& out) {
+  for (const ColumnSpec& c : s.columns) {
+    std::string name(1, static_cast<char>(std::tolower(static_cast<unsigned char>(c.letter))));
+    name += '_';
+    name += c.short_name;
+    out.push_back({name,
+                   caption_of(c.description),
+                   c.short_name,
+                   {static_cast<std::size_t>(c.offset), static_cast<std::size_t>(c.width) + 1},
+                   ExportColumn::Kind::text});
+  }
+}
+
+void add_household_columns(const HouseholdSchedule& s, std::vector<ExportColumn>& out) {
+  for (const HouseholdField& f : s.fields) {
+    if (f.kind == FieldKind::surname || f.kind == FieldKind::other_names) continue;
+    const bool count = f.kind == FieldKind::count;
+    const std::string name =
+        f.short_name.empty() ? name_from_caption(f.caption) : std::string(f.short_name);
+    out.push_back(
+        {name,
+         f.caption.empty() ? f.short_name : f.caption,
+         f.short_name,
+         {static_cast<std::size_t>(f.offset), count ? 1 : static_cast<std::size_t>(f.width) + 1},
+         count ? ExportColumn::Kind::count : ExportColumn::Kind::text});
+  }
+}
+
+YearColumns make_year_columns(const CensusYear& year) {
+  YearColumns y{year.year, year.household != nullptr, {}, std::vector<bool>(kHeaderFieldCount)};
+  if (year.household) add_household_columns(*year.household, y.columns);
+  if (year.population) add_population_columns(*year.population, y.columns);
+  if (const HeaderForm* form = header_form(year.year)) {
+    for (const HeaderFormLine& line : form->lines) {
+      y.header_fields[static_cast<std::size_t>(line.field)] = true;
+    }
+  }
+  return y;
+}
+
+}  // namespace
+
+const YearColumns& year_columns(const CensusYear& year) {
+  static MadeOnce<int, YearColumns> made;
+  return made.get(year.year, [&] { return make_year_columns(year); });
+}
+
+bool has_header_field(const YearColumns& columns, HeaderField field) {
+  return columns.header_fields[static_cast<std::size_t>(field)];
+}
+
+const ExportColumn* find_column(const YearColumns& columns, std::string_view short_name) {
+  for (const ExportColumn& c : columns.columns) {
+    if (c.short_name == short_name) return &c;
+  }
+  return nullptr;
+}
+
+std::string_view number_text(std::uint32_t number, NumberDigits& digits) {
+  const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), number).ptr;
+  return {digits.data(), static_cast<std::size_t>(end - digits.data())};
+}
+
+std::string_view record_field(const PersonBytes& person, FieldPlace place) {
+  const char* first = reinterpret_cast<const char*>(person.data()) + place.offset;
+  const std::string_view text(first, place.size);
+  return trimmed(text.substr(0, text.find('\0')));
+}
+
+std::string_view column_value(const PersonBytes& person, const ExportColumn& column,
+                              NumberDigits& digits) {
+  if (column.kind == ExportColumn::Kind::text) return record_field(person, column.place);
+  return count_value(person[column.place.offset], digits);
+}
+
+std::string_view count_value(std::uint8_t byte, NumberDigits& digits) {
+  // The byte is read as a signed number and widened to 16 bits.
+  if (byte == 0) return {};
+  return number_text(static_cast<std::uint16_t>(static_cast<std::int8_t>(byte)), digits);
+}
+
+std::string name_from_caption(std::string_view caption) {
+  std::string name;
+  bool gap = false;
+  for (char c : caption) {
+    const auto b = static_cast<unsigned char>(c);
+    if (std::isalnum(b)) {
+      if (gap && !name.empty()) name += '_';
+      name += static_cast<char>(std::tolower(b));
+      gap = false;
+    } else {
+      gap = true;
+    }
+  }
+  return name;
+}

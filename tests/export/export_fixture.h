@@ -1,0 +1,47 @@
+#pragma once
+
+#include <sys/stat.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "../store/scratch_directory.h"
+#include "census_sample.h"
+#include "export/export_command.h"
+
+// A scratch folder holding the sample database as SAMPLE, and the export
+// verb run on it.
+class ExportFixture {
+ public:
+  ExportFixture() {
+    ::mkdir(database().c_str(), 0777);
+    sample_ = write_census_sample(database());
+  }
+
+  std::string database() const { return dir_.file("SAMPLE"); }
+  std::string file(const std::string& name) const { return dir_.file(name); }
+  const CensusSample& sample() const { return sample_; }
+
+  // Runs the verb; its standard output and messages are kept.
+  int run(ExportOptions options) {
+    if (options.database.empty()) options.database = database();
+    out_.str("");
+    err_.str("");
+    return run_export(options, out_, err_);
+  }
+  std::string out() const { return out_.str(); }
+  std::string err() const { return err_.str(); }
+
+ private:
+  ScratchDirectory dir_;
+  CensusSample sample_;
+  std::ostringstream out_, err_;
+};
+
+// Runs a shell command and answers what it wrote to standard output.
+std::string command_output(const std::string& command, int* status = nullptr);
+std::string read_text(const std::string& path);
+bool path_exists(const std::string& path);
+// The names in a folder, sorted.
+std::vector<std::string> folder_names(const std::string& folder);

@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+
+#include "export_fixture.h"
+
+namespace {
+class GedcomExportTest : public ::testing::Test, public ExportFixture {
+ protected:
+  std::string export_gedcom(const std::string& version) {
+    const std::string path = file("out-" + version + ".ged");
+    EXPECT_EQ(
+        run({.format = ExportOptions::Format::gedcom, .output = path, .gedcom_version = version}),
+        0)
+        << err();
+    return path;
+  }
+};
+
+TEST_F(GedcomExportTest, APersonHasItsOwnCensusEventCitingItsSource) {
+  const std::string text = read_text(export_gedcom("7.0"));
+  EXPECT_TRUE(text.starts_with("0 HEAD\n1 GEDC\n2 VERS 7.0\n")) << text.substr(0, 80);
+  EXPECT_NE(text.find("1 TITL 1880 U.S. census, population schedule, Sangamon County, Illinois\n"),
+            std::string::npos);
+  EXPECT_NE(text.find("1 NAME \"Jack\" said @ho /MÜLLER/\n1 SEX M\n1 CENS\n2 DATE 7 JUN 1880\n"
+                      "2 PLAC Capital \"East\", Sangamon, Illinois, USA\n2 ADDR 45 Main\n"
+                      "2 AGE 45y\n2 SNOTE @N11@\n2 SOUR @S10@\n3 PAGE Supervisor's District: 56, "
+                      "ED: 57, Page: 52, Written Page: 52, Dwelling: 48, Family: 46\n"
+                      "3 EVEN CENS\n4 ROLE OTHER\n5 PHRASE Head\n3 DATA\n"
+                      "4 TEXT Lastname: MÜLLER; Firstname: \"Jack\" said @ho; "),
+            std::string::npos);
+  EXPECT_NE(text.find("\n1 CONT Neighbors: Brown; Peña\n"), std::string::npos);
+  // 3/12 is three months; "abt 5" is no GEDCOM age.
+  EXPECT_NE(text.find("2 AGE 3m\n"), std::string::npos);
+  EXPECT_EQ(text.find("abt 5\n"), std::string::npos);
+  // A date that reads as none takes the census day.
+  EXPECT_NE(text.find("2 DATE 2 AUG 1790\n"), std::string::npos);
+  EXPECT_NE(text.find("2 NOTE Males 16 & Upwards: 1\n3 CONT Males Under 16: 2\n"),
+            std::string::npos);
+  EXPECT_EQ(text.find("CHAR"), std::string::npos);
+  EXPECT_EQ(text.find("FAM"), std::string::npos);
+  EXPECT_TRUE(text.ends_with("0 TRLR\n"));
+}
+
+TEST_F(GedcomExportTest, Version551HasItsHeaderAndShortLines) {
+  const std::string text = read_text(export_gedcom("5.5.1"));
+  EXPECT_TRUE(text.starts_with("0 HEAD\n1 GEDC\n2 VERS 5.5.1\n2 FORM LINEAGE-LINKED\n"));
+  EXPECT_NE(text.find("1 CHAR UTF-8\n1 SUBM @U1@\n0 @U1@ SUBM\n"), std::string::npos);
+  EXPECT_NE(text.find("4 ROLE (Head)\n"), std::string::npos);
+  EXPECT_NE(text.find("0 @N11@ NOTE "), std::string::npos);
+  EXPECT_NE(text.find("\n1 CONC "), std::string::npos);
+  EXPECT_NE(text.find(" @@home"), std::string::npos);
+  EXPECT_EQ(text.find(" @home"), std::string::npos);
+  std::size_t from = 0;
+  while (from < text.size()) {
+    const auto end = text.find('\n', from);
+    EXPECT_LE(end - from, 255u) << text.substr(from, 80);
+    from = end + 1;
+  }
+}
+
+// Gramps, where it is installed, imports the 5.5.1 file without a fault and
+// keeps each person's census event with its age and its citation's page.
+TEST_F(GedcomExportTest, GrampsImportsVersion551) {
+  if (command_output("command -v gramps").empty()) GTEST_SKIP() << "gramps is not installed";
+  const std::string ged = export_gedcom("5.5.1");
+  const std::string home = file("home");
+  ::mkdir(home.c_str(), 0777);
+  const std::string gramps_file = file("out.gramps");
+  const std::string log = command_output("HOME='" + home + "' gramps -y -i '" + ged + "' -e '" +
+                                         gramps_file + "' 2>&1");
+  EXPECT_NE(log.find("No errors detected"), std::string::npos) << log;
+  const std::string xml = command_output("gzip -dc '" + gramps_file + "'");
+  const std::string script = file("check.py");
+  std::ofstream(script) << R"(import sys, xml.etree.ElementTree as ET
+ns = {'g': 'http://gramps-project.org/xml/1.7.2/'}
+root = ET.parse(sys.stdin).getroot()
+tag = root.tag.split('}')[0] + '}'
+events = {e.get('handle'): e for e in root.iter(tag + 'event')}
+citations = {c.get('handle'): c for c in root.iter(tag + 'citation')}
+for p in root.iter(tag + 'person'):
+    name = p.find(tag + 'name/' + tag + 'surname').text
+    for ref in p.findall(tag + 'eventref'):
+        e = events[ref.get('hlink')]
+        if e.find(tag + 'type').text != 'Census':
+            continue
+        ages = [a.get('value') for a in ref.iter(tag + 'attribute') if a.get('type') == 'Age']
+        pages = [citations[c.get('hlink')].find(tag + 'page').text
+                 for c in e.findall(tag + 'citationref')]
+        print(repr(name), ages[0] if ages else '-', pages[0] if pages else '-')
+)";
+  const std::string people =
+      command_output("gzip -dc '" + gramps_file + "' | python3 '" + script + "'");
+  int lines = 0;
+  for (char c : people) lines += c == '\n';
+  std::size_t persons = 0;
+  for (const SamplePage& page : sample().pages) persons += page.entries.size();
+  EXPECT_EQ(lines, static_cast<int>(persons)) << people;
+  EXPECT_NE(people.find("'MÜLLER' 45y Supervisor's District: 56, ED: 57, Page: 52"),
+            std::string::npos)
+      << people;
+  EXPECT_NE(people.find("'PEÑA' 3m "), std::string::npos) << people;
+  EXPECT_FALSE(xml.empty());
+}
+}  // namespace
