@@ -52,6 +52,7 @@ std::size_t ArgumentReader::read_option(std::span<const std::string> args) {
   const std::string_view body = std::string_view(arg).substr(single_dash ? 1 : 2);
   const std::size_t equals = body.find('=');
   const std::string_view name = body.substr(0, equals);
+  const std::string as_typed = arg.substr(0, arg.size() - body.size()) + std::string(name);
   const OptionSpec* option = find_option(verb_, name, single_dash);
   if (option == nullptr) {
     fail("unrecognized option '" + arg + "'");
@@ -59,7 +60,7 @@ std::size_t ArgumentReader::read_option(std::span<const std::string> args) {
   }
   if (option->value_name.empty()) {
     if (equals != std::string_view::npos)
-      fail("option '--" + std::string(name) + "' takes no value");
+      fail("option '" + as_typed + "' takes no value");
     parsed_.line.options[std::string(name)] = "";
     return 1;
   }
@@ -68,7 +69,7 @@ std::size_t ArgumentReader::read_option(std::span<const std::string> args) {
     return 1;
   }
   if (args.size() < 2) {
-    fail("option '--" + std::string(name) + "' requires a value");
+    fail("option '" + as_typed + "' requires a value");
     return 1;
   }
   parsed_.line.options[std::string(name)] = args[1];

@@ -25,6 +25,12 @@ void print_entry(std::ostream& out, std::string entry, std::string_view help) {
 }
 
 void print_option(std::ostream& out, const OptionSpec& option) {
+  // A one-letter option is written only the short way, as -o FILE.
+  if (option.name.size() == 1) {
+    std::string entry = "-" + std::string(option.name);
+    if (!option.value_name.empty()) entry += " " + std::string(option.value_name);
+    return print_entry(out, entry, option.help);
+  }
   std::string entry = option.single_dash_too ? "-" + std::string(option.name) + ", " : "    ";
   entry += "--";
   entry += option.name;
@@ -68,7 +74,8 @@ void print_program_help(std::ostream& out, std::span<const VerbSpec> verbs,
          " 3  if the program ended abnormally,\n"
          " 64 if the command line is wrong,\n"
          " 66 if a directory or database cannot be opened,\n"
-         " 73 if search cannot write its report or its new database.\n";
+         " 73 if search cannot write its report or its new database,\n"
+         " 74 if an export cannot write its output.\n";
 }
 
 void print_verb_help(std::ostream& out, const VerbSpec& verb) {

@@ -1,6 +1,7 @@
 #include "cli/verbs.h"
 
 #include "cli/check_verb.h"
+#include "cli/export_verb.h"
 #include "cli/program_verb.h"
 #include "cli/search_verb.h"
 
@@ -23,6 +24,13 @@ constexpr OptionSpec kSearchOptions[] = {
     {"split", "NAME", "also copy the pages found into a new database"},
 };
 
+constexpr OptionSpec kExportOptions[] = {
+    {"o", "FILE", "output FILE, - for standard output; a folder for CSV", true},
+    {"year", "YEAR", "only the pages of this census year"},
+    {"bom", "", "CSV: begin each file with a byte-order mark"},
+    {"gedcom", "VERSION", "GEDCOM: 7.0 (the default) or 5.5.1"},
+};
+
 constexpr std::size_t kAny = static_cast<std::size_t>(-1);
 
 constexpr VerbSpec kVerbs[] = {
@@ -38,6 +46,8 @@ constexpr VerbSpec kVerbs[] = {
      run_check},
     {"search", "DB", 1, 1, "list the pages the browser's search finds", kSearchOptions, false,
      run_search},
+    {"export", "csv|gedcom|sqlite DB", 2, 2, "write the database's entries for other programs",
+     kExportOptions, false, run_export_verb},
 };
 }  // namespace
 

@@ -73,6 +73,30 @@ const ParseCase kParseCases[] = {
      {},
      "missing operand DB"},
     {{"search", "A", "B"}, Action::usage_error, "search", {}, {"A", "B"}, "extra operand 'B'"},
+    {{"export", "csv", "DB", "-o", "out.csv", "--year=1880", "--bom"},
+     Action::run,
+     "export",
+     {{"bom", ""}, {"o", "out.csv"}, {"year", "1880"}},
+     {"csv", "DB"},
+     ""},
+    {{"export", "gedcom", "DB", "--gedcom", "5.5.1"},
+     Action::run,
+     "export",
+     {{"gedcom", "5.5.1"}},
+     {"gedcom", "DB"},
+     ""},
+    {{"export", "csv"},
+     Action::usage_error,
+     "export",
+     {},
+     {"csv"},
+     "missing operand csv|gedcom|sqlite DB"},
+    {{"export", "csv", "DB", "-o"},
+     Action::usage_error,
+     "export",
+     {},
+     {"csv", "DB"},
+     "option '-o' requires a value"},
     {{"search", "DB", "--mono"},
      Action::usage_error,
      "search",
@@ -125,9 +149,12 @@ TEST(CommandLine, HelpNamesEveryVerbAndOption) {
   EXPECT_TRUE(search_help.out.starts_with("Usage: rolvane search DB [OPTION]...\n"));
   for (const VerbSpec& verb : verbs()) {
     for (const OptionSpec& option : verb.options) {
-      EXPECT_NE(help.out.find("--" + std::string(option.name)), std::string::npos) << option.name;
+      // A one-letter option is shown the short way only: -o FILE.
+      const std::string shown =
+          (option.name.size() == 1 ? "-" : "--") + std::string(option.name);
+      EXPECT_NE(help.out.find(shown), std::string::npos) << option.name;
       if (verb.name == "search") {
-        EXPECT_NE(search_help.out.find("--" + std::string(option.name)), std::string::npos);
+        EXPECT_NE(search_help.out.find(shown), std::string::npos);
       }
     }
   }
@@ -160,5 +187,7 @@ TEST(CommandLine, HelpAndVersionNeedNoTerminal) {
   EXPECT_EQ(run_binary("--frob").code, 64);
   EXPECT_EQ(run_binary(".").code, 1);
   EXPECT_EQ(run_binary("check /nonexistent/DB").code, 66);
+  EXPECT_EQ(run_binary("export csv /nonexistent/DB").code, 66);
+  EXPECT_EQ(run_binary("export html /nonexistent/DB").code, 64);
 }
 }  // namespace

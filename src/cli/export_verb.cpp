@@ -1,0 +1,35 @@
+#include "cli/export_verb.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+#include "cli/exit_codes.h"
+#include "export/export_command.h"
+
+namespace {
+constexpr std::array<std::pair<std::string_view, ExportOptions::Format>, 3> kFormats = {{
+    {"csv", ExportOptions::Format::csv},
+    {"gedcom", ExportOptions::Format::gedcom},
+    {"sqlite", ExportOptions::Format::sqlite},
+}};
+}  // namespace
+
+int run_export_verb(const CommandLine& line, VerbContext& context) {
+  const std::string& format = line.operands.front();
+  ExportOptions options;
+  const auto known = std::find_if(kFormats.begin(), kFormats.end(),
+                                  [&](const auto& entry) { return entry.first == format; });
+  if (known == kFormats.end()) {
+    context.err << "rolvane export: unknown format '" << format
+                << "' (csv, gedcom or sqlite)\nTry 'rolvane --help' for more information.\n";
+    return kExitUsage;
+  }
+  options.format = known->second;
+  options.database = line.operands.back();
+  options.year = line.value("year").value_or("");
+  options.output = line.value("o").value_or("");
+  options.bom = line.has("bom");
+  options.gedcom_version = line.value("gedcom").value_or(options.gedcom_version);
+  return run_export(options, context.out, context.err);
+}
