@@ -126,6 +126,13 @@ PtySession::PtySession(const std::filesystem::path& working_directory, const Opt
     sigset_t none;
     sigemptyset(&none);
     sigprocmask(SIG_SETMASK, &none, nullptr);
+    if (options.file_size_limit != 0) {
+      // Past the limit a write fails instead of the program being killed.
+      std::signal(SIGXFSZ, SIG_IGN);
+      const rlimit limit{static_cast<rlim_t>(options.file_size_limit),
+                         static_cast<rlim_t>(options.file_size_limit)};
+      setrlimit(RLIMIT_FSIZE, &limit);
+    }
     if (chdir(directory.c_str()) == 0) execve(argv[0], argv.data(), envp.data());
     _exit(127);
   }

@@ -5,6 +5,7 @@
 #include <vterm.h>
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -25,6 +26,9 @@ class PtySession {
     int columns = 80;
     // NAME=value entries added to the environment the program starts with.
     std::vector<std::string> environment{};
+    // When not 0, no file the program writes may grow past this many bytes,
+    // as on a disk that fills (the writes beyond fail with EFBIG).
+    std::uint64_t file_size_limit = 0;
   };
 
   // Colours as the emulator reports them: an index into its 256-colour
