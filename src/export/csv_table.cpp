@@ -1,5 +1,6 @@
 #include "export/csv_table.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -45,16 +46,12 @@ char* write_quoted(char* out, std::string_view text) {
 char* write_field(char* out, std::string_view text) {
   unsigned char needs = 0;
   for (char c : text) needs |= kByteClass[static_cast<unsigned char>(c)];
-  if (needs == 0) {
-    std::memcpy(out, text.data(), text.size());
-    return out + text.size();
-  }
+  if (needs == 0) return std::copy(text.begin(), text.end(), out);
   return needs & kQuote ? write_quoted(out, text) : write_export_text(out, text);
 }
 
 char* write_text(char* out, std::string_view text) {
-  std::memcpy(out, text.data(), text.size());
-  return out + text.size();
+  return std::copy(text.begin(), text.end(), out);
 }
 
 // The most bytes one row can take.
