@@ -139,6 +139,24 @@ TEST_F(ProgramFaultsTest, Add) {
                     key::kEnter, "Salem", key::kTab, key::kTab, "ma", key::kF7, key::kF7})));
 }
 
+// Two persons typed into the entry form of an 1850 page without entries:
+// the entries are appended, then the page's slots written.
+TEST_F(ProgramFaultsTest, Entries) {
+  const std::string page_1850 = RawHeader{}
+                                    .field(header_field::kYear, 4, "1850")
+                                    .field(header_field::kDistrict, 20, "Town 4")
+                                    .field(header_field::kState, 2, "MA")
+                                    .bytes;
+  write_file("DATA/rol$head.dta", file_bytes("DATA/rol$head.dta") + page_1850);
+  expect_before_or_after(in_data(keys({key::kPgDn, "smith", key::kTab, "john", key::kCtrlEnter,
+                                       "brown", key::kTab, "mary", key::kF7})));
+}
+
+// The household of a page, changed in its entry form.
+TEST_F(ProgramFaultsTest, HouseholdEdit) {
+  expect_before_or_after(in_data(keys({'P', key::kPgDn, "dunn", key::kF7})));
+}
+
 TEST_F(ProgramFaultsTest, Modify) {
   expect_before_or_after(in_data(keys({'M', "Salem", key::kTab, key::kTab, "ma", key::kF7})));
 }

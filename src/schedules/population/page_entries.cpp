@@ -62,6 +62,17 @@ void settle_surname(PersonRecord& person, std::string& remembered) {
   remembered = surname_of(person);
   soundex_code(person.surname, person.soundex);
 }
+// A page's new entries are saved all or none: when one cannot be appended,
+// those appended before it are cut off the person file again and the page
+// keeps only the entries it had.
+void drop_new_entries(OpenDatabase& db, PageEntries& page, HeaderRecord& header,
+                      std::size_t first_new, std::uint32_t count_before) {
+  // A cut that fails leaves records no page names, which do no harm.
+  (void)db.person_file.truncate(std::uint64_t{count_before} * kPersonRecordSize);
+  db.person_count = count_before;
+  for (std::size_t i = first_new; i < page.loaded; ++i) header.person_slots[i] = 0;
+  page.loaded = first_new;
+}
 }  // namespace
 
 PageEntries load_page_entries(const OpenDatabase& db, const HeaderRecord& header) {
@@ -91,6 +102,7 @@ StoreResult store_page_entries(OpenDatabase& db, const PopulationSchedule& s, Pa
     if (!result.error) result.error = error;
   }
   const std::size_t first_new = page.loaded;
+  const std::uint32_t count_before = db.person_count;
   for (std::size_t place = first_new; place < page.entries.size(); ++place) {
     PersonRecord& person = page.entries[place];
     if (has_no_name(person)) continue;
@@ -103,6 +115,7 @@ StoreResult store_page_entries(OpenDatabase& db, const PopulationSchedule& s, Pa
     settle_surname(person, remembered);
     if (const std::error_code error = write_person(db.person_file, number, person)) {
       if (!result.error) result.error = error;
+      drop_new_entries(db, page, header, first_new, count_before);
       break;
     }
     header.person_slots[page.loaded++] = number;

@@ -38,8 +38,8 @@ PageEntries load_page_entries(const OpenDatabase& db, const HeaderRecord& header
 struct StoreResult {
   // New entries refused because the person file cannot number another.
   int refused = 0;
-  // Why the first write that failed failed; the entries after a failed
-  // append were not saved either.
+  // Why the first write that failed failed. When an append failed, no new
+  // entry of the page was saved.
   std::error_code error;
 };
 
