@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "cli/database_check.h"
 #include "console/keys.h"
 #include "store/database_rewrite.h"
 #include "store/header_layout.h"
@@ -18,8 +19,8 @@ const std::string kEmpty(495, '\0');
 // Every step of a command that writes fails in turn, once or as a crash
 // from that step on: whatever the program does then, the next open finds
 // every database as it was before the command or as it is after it, never
-// between, and the report files hold what they held or that and all the
-// command wrote.
+// between, and passing the check without an error; the report files hold
+// what they held or that and all the command wrote.
 class ProgramFaultsTest : public ProgramFixture {
  protected:
   // DATA: pages "Town 1" to "Town 3" at records 2 to 4, with entries; it
@@ -99,6 +100,22 @@ class ProgramFaultsTest : public ProgramFixture {
     return read;
   }
 
+  // The errors the check finds in the databases of the folder, one line
+  // each: none, whatever failed.
+  std::string check_errors() const {
+    std::string errors;
+    for (const auto& entry : std::filesystem::directory_iterator(dir())) {
+      if (!entry.is_directory()) continue;
+      const DatabaseCheck check = check_database(entry.path().string());
+      for (const Finding& finding : check.findings) {
+        if (finding.severity == Finding::Severity::error) {
+          errors += entry.path().filename().string() + ": " + finding_line(finding) + "\n";
+        }
+      }
+    }
+    return errors;
+  }
+
   // `last_step`, when given, is a step the command must take through the
   // run's file system, so that its faults are the ones tried.
   void expect_before_or_after(const std::vector<int>& script, const std::string& last_step = "") {
@@ -126,6 +143,7 @@ class ProgramFaultsTest : public ProgramFixture {
         EXPECT_TRUE(read == before || read == after)
             << read.size() << " bytes read, " << before.size() << " before, " << after.size()
             << " after";
+        EXPECT_EQ(check_errors(), "");
       }
     }
   }
