@@ -64,7 +64,7 @@ std::vector<PersonField> common_fields() {
 std::vector<PersonField> fields_of(const CensusYear& year) {
   std::vector<PersonField> fields = common_fields();
   if (year.population != nullptr) {
-    for (const ColumnSpec& column : year.population->columns) {
+    for (const PopulationColumn& column : year.population->columns) {
       const auto offset = static_cast<std::size_t>(column.offset);
       if (offset < kPersonDetails.offset) continue;
       fields.push_back({std::string("column ") + column.letter, offset,

@@ -20,7 +20,7 @@ std::string_view caption_of(std::string_view description) {
 }
 
 void add_population_columns(const PopulationSchedule& s, std::vector<ExportColumn>& out) {
-  for (const ColumnSpec& c : s.columns) {
+  for (const PopulationColumn& c : s.columns) {
     std::string name(1, static_cast<char>(std::tolower(static_cast<unsigned char>(c.letter))));
     name += '_';
     name += c.short_name;

@@ -142,7 +142,7 @@ bool form_has(int year, HeaderField field) {
   return false;
 }
 
-std::string population_value(const ColumnSpec& column, std::size_t entry) {
+std::string population_value(const PopulationColumn& column, std::size_t entry) {
   if (column.short_name == "age") return kSampleAges[entry];
   if (column.short_name == "sex") return kSampleSexes[entry];
   if (column.short_name == "relationship") return kSampleRelations[entry];
@@ -151,7 +151,7 @@ std::string population_value(const ColumnSpec& column, std::size_t entry) {
 
 void fill_population(const PopulationSchedule& s, std::size_t entry, TextSource& text,
                      std::string& record, SampleEntry& out) {
-  for (const ColumnSpec& column : s.columns) {
+  for (const PopulationColumn& column : s.columns) {
     std::string bytes = population_value(column, entry), expected = bytes;
     if (bytes.empty()) std::tie(bytes, expected) = text.next(column.width);
     if (column.offset == 6) {

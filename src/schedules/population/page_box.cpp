@@ -115,7 +115,7 @@ std::string descriptions_text(const PopulationSchedule& s) {
   out << std::string(static_cast<std::size_t>(half - 9), ' ') << "Field Descriptions"
       << kReportLineEnd << kReportLineEnd;
   std::vector<std::string> descriptions;
-  for (const ColumnSpec& column : s.columns) descriptions.emplace_back(column.description);
+  for (const PopulationColumn& column : s.columns) descriptions.emplace_back(column.description);
   print_two_columns(descriptions, half - 3, out);
   return out.str();
 }

@@ -28,7 +28,7 @@ std::vector<int> column_positions(const PopulationSchedule& s) {
 }
 
 int used_length(const PopulationSchedule& s) {
-  const ColumnSpec& last = s.columns.back();
+  const PopulationColumn& last = s.columns.back();
   return last.offset + last.width + 1;
 }
 
