@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "cli/stored_text.h"
-#include "report/census_years.h"
+#include "schedules/census_years.h"
 #include "store/header_layout.h"
 #include "store/person_layout.h"
 
@@ -45,8 +45,9 @@ const EntryColumns& entry_columns_of(const PopulationSchedule& s) {
   static const auto table = [] {
     std::vector<std::pair<const PopulationSchedule*, EntryColumns>> all;
     for (const CensusYear& year : census_years()) {
-      if (year.population != nullptr)
-        all.emplace_back(year.population, entry_columns(*year.population));
+      visit_schedule(
+          year, [](const HouseholdSchedule&) {},
+          [&](const PopulationSchedule& p) { all.emplace_back(&p, entry_columns(p)); });
     }
     return all;
   }();

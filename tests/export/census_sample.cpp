@@ -3,7 +3,7 @@
 #include <fstream>
 #include <utility>
 
-#include "report/census_years.h"
+#include "schedules/census_years.h"
 #include "schedules/headers/header_form.h"
 #include "schedules/household/household_schedule.h"
 #include "schedules/population/population_schedule.h"
@@ -135,8 +135,8 @@ std::string shown(const std::string& cp437) {
   return out;
 }
 
-bool form_has(int year, HeaderField field) {
-  for (const HeaderFormLine& line : header_form(year)->lines) {
+bool form_has(const CensusYear& year, HeaderField field) {
+  for (const HeaderFormLine& line : year.form->lines) {
     if (line.field == field) return true;
   }
   return false;
@@ -202,19 +202,31 @@ CensusSample write_census_sample(const std::string& directory) {
     for (const HeaderPlace& place : kHeaderPlaces) {
       const std::string value = header_value(place, year.year);
       put_text(header, place.offset, place.width, value);
-      page.fields[place.name] = form_has(year.year, place.field) ? shown(value) : "";
+      page.fields[place.name] = form_has(year, place.field) ? shown(value) : "";
     }
-    const std::size_t entries = year.population ? kSampleAges.size() : 1;
-    for (std::size_t e = 0; e < entries; ++e) {
+    const auto add_entry = [&](std::size_t e, const auto& fill) {
       std::string record = person_record(header_no);
       SampleEntry entry{++sample.persons, static_cast<int>(e) + 1, {}, {}, "S530", {}};
       put_text(record, 27, 4, entry.soundex);
-      if (year.population) fill_population(*year.population, e, text, record, entry);
-      if (year.household) fill_household(*year.household, text, record, entry);
+      fill(record, entry);
       put_slot(header, static_cast<int>(e), entry.record);
       persons += record;
       page.entries.push_back(entry);
-    }
+    };
+    visit_schedule(
+        year,
+        [&](const HouseholdSchedule& s) {
+          add_entry(0, [&](std::string& record, SampleEntry& entry) {
+            fill_household(s, text, record, entry);
+          });
+        },
+        [&](const PopulationSchedule& s) {
+          for (std::size_t e = 0; e < kSampleAges.size(); ++e) {
+            add_entry(e, [&](std::string& record, SampleEntry& entry) {
+              fill_population(s, e, text, record, entry);
+            });
+          }
+        });
     headers += header;
     sample.pages.push_back(page);
   }

@@ -96,8 +96,5 @@ extern const HouseholdSchedule kSchedule1820;
 extern const HouseholdSchedule kSchedule1830;
 extern const HouseholdSchedule kSchedule1840;
 
-// The schedule of a household year; nullptr for any other year.
-const HouseholdSchedule* household_schedule(int year);
-
 // The section that holds `field`.
 const Section& section_of(const HouseholdSchedule& s, int field);

@@ -31,9 +31,6 @@ extern const PopulationSchedule kSchedule1900;
 extern const PopulationSchedule kSchedule1910;
 extern const PopulationSchedule kSchedule1920;
 
-// The schedule of a population census year; nullptr for any other year.
-const PopulationSchedule* population_schedule(int year);
-
 // Derived from the columns. A row image holds the columns' texts in order,
 // one space apart; a column's row offset is the position of its first
 // character there, its column position the screen column where the entry

@@ -38,11 +38,6 @@ const std::vector<YearFigures>& all_years() {
   return years;
 }
 
-TEST(PopulationSchedule, EachYearIsFoundByItsNumberAndNoOtherYearIs) {
-  for (const YearFigures& y : all_years()) EXPECT_EQ(population_schedule(y.year), y.schedule);
-  for (const int year : {0, 1840, 1890, 1930}) EXPECT_EQ(population_schedule(year), nullptr);
-}
-
 // Columns follow one another in the record without a gap, from the common
 // part on, within the record; the row image and the box follow from them,
 // and every description starts with its letter and five spaces.
