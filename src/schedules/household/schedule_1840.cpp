@@ -38,41 +38,7 @@ constexpr FixedText kTexts[] = {
     {9, 42, "who cannot read and write[  ]"},
 };
 
-constexpr BoxRow kBoxes[] = {
-    {20, 5, {{{0, 13}}}},
-    {20, 10, {{{0, 13}}}},
-    {2, 18, {{{0, 6}, {0, 6}, {1, 6}, {0, 6}}}},
-};
-
-constexpr HouseholdField kFields[] = {
-    kSurnameField,
-    kOtherNamesField,
-    {"Males Under 5", 48, FieldKind::count, 2, 21, 6},
-    {"Males 5 & Under 10", 49, FieldKind::count, 2, 24, 6},
-    {"Males 10 & Under 15", 50, FieldKind::count, 2, 27, 6},
-    {"Males 15 & Under 20", 51, FieldKind::count, 2, 30, 6},
-    {"Males 20 & Under 30", 52, FieldKind::count, 2, 33, 6},
-    {"Males 30 & Under 40", 53, FieldKind::count, 2, 36, 6},
-    {"Males 40 & Under 50", 54, FieldKind::count, 2, 39, 6},
-    {"Males 50 & Under 60", 55, FieldKind::count, 2, 42, 6},
-    {"Males 60 & Under 70", 56, FieldKind::count, 2, 45, 6},
-    {"Males 70 & Under 80", 57, FieldKind::count, 2, 48, 6},
-    {"Males 80 & Under 90", 58, FieldKind::count, 2, 51, 6},
-    {"Males 90 & Under 100", 59, FieldKind::count, 2, 54, 6},
-    {"Males 100 & Upwards", 60, FieldKind::count, 2, 57, 6},
-    {"Females Under 5", 61, FieldKind::count, 2, 21, 11},
-    {"Females 5 & Under 10", 62, FieldKind::count, 2, 24, 11},
-    {"Females 10 & Under 15", 63, FieldKind::count, 2, 27, 11},
-    {"Females 15 & Under 20", 64, FieldKind::count, 2, 30, 11},
-    {"Females 20 & Under 30", 65, FieldKind::count, 2, 33, 11},
-    {"Females 30 & Under 40", 66, FieldKind::count, 2, 36, 11},
-    {"Females 40 & Under 50", 67, FieldKind::count, 2, 39, 11},
-    {"Females 50 & Under 60", 68, FieldKind::count, 2, 42, 11},
-    {"Females 60 & Under 70", 69, FieldKind::count, 2, 45, 11},
-    {"Females 70 & Under 80", 70, FieldKind::count, 2, 48, 11},
-    {"Females 80 & Under 90", 71, FieldKind::count, 2, 51, 11},
-    {"Females 90 & Under 100", 72, FieldKind::count, 2, 54, 11},
-    {"Females 100 & Upwards", 73, FieldKind::count, 2, 57, 11},
+constexpr HouseholdField kOwnFields[] = {
     {"Free Colored Males Under 10", 74, FieldKind::count, 2, 3, 19},
     {"Free Colored Males 10 & Under 24", 75, FieldKind::count, 2, 6, 19},
     {"Free Colored Males 24 & Under 36", 76, FieldKind::count, 2, 9, 19},
@@ -119,6 +85,8 @@ constexpr HouseholdField kFields[] = {
     {"", 163, FieldKind::count, 2, 35, 42, "white_over_20_cannot_read_write"},
 };
 
+constexpr auto kFields = joined_fields(kFieldsOfTheWhites1830, kOwnFields);
+
 constexpr Section kSections[] = {{0, 1}, {28, 14}, {52, 21}, {62, 32}};
 
 }  // namespace
@@ -127,7 +95,7 @@ constexpr HouseholdSchedule kSchedule1840{
     .year = 1840,
     .page_height = 43,
     .texts = kTexts,
-    .boxes = kBoxes,
+    .boxes = kBoxes1830,
     .fields = kFields,
     .sections = kSections,
     .stacked = {2, 14, 13},
