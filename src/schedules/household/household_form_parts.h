@@ -70,7 +70,8 @@ consteval std::array<HouseholdField, (Count + ...)> joined_fields(
     const HouseholdField (&... parts)[Count]) {
   std::array<HouseholdField, (Count + ...)> fields{};
   std::size_t next = 0;
-  ((std::copy(std::begin(parts), std::end(parts), fields.begin() + static_cast<std::ptrdiff_t>(next)),
+  ((std::copy(std::begin(parts), std::end(parts),
+              fields.begin() + static_cast<std::ptrdiff_t>(next)),
     next += Count),
    ...);
   return fields;
