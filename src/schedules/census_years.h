@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <span>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <variant>
 
@@ -15,29 +16,31 @@
 // the persons of a population page (1850 to 1920).
 using CensusSchedule = std::variant<const HouseholdSchedule*, const PopulationSchedule*>;
 
-// A row of the one table of the census years: the year, the form of its
-// headers and its schedule. Everything that acts by census year looks the
+// A row of the one table of the census years: the year, the census day the
+// law set for it (as GEDCOM writes a date), the form of its headers and its
+// schedule. Everything that acts by census year looks the
 // year up here; a new census year is its schedule's table and a row below.
 struct CensusYear {
   int year;
+  std::string_view census_day;
   const HeaderForm* form;
   CensusSchedule schedule;
 };
 
 inline constexpr CensusYear kCensusYears[] = {
-    {1790, &kHouseholdHeaderForm, &kSchedule1790},
-    {1800, &kHouseholdHeaderForm, &kSchedule1800},
-    {1810, &kHouseholdHeaderForm, &kSchedule1810},
-    {1820, &kHouseholdHeaderForm, &kSchedule1820},
-    {1830, &kHouseholdHeaderForm, &kSchedule1830},
-    {1840, &kHouseholdHeaderForm, &kSchedule1840},
-    {1850, &kHeaderForm1850, &kSchedule1850},
-    {1860, &kHeaderForm1860And1870, &kSchedule1860},
-    {1870, &kHeaderForm1860And1870, &kSchedule1870},
-    {1880, &kHeaderForm1880, &kSchedule1880},
-    {1900, &kHeaderForm1900To1920, &kSchedule1900},
-    {1910, &kHeaderForm1900To1920, &kSchedule1910},
-    {1920, &kHeaderForm1900To1920, &kSchedule1920},
+    {1790, "2 AUG 1790", &kHouseholdHeaderForm, &kSchedule1790},
+    {1800, "4 AUG 1800", &kHouseholdHeaderForm, &kSchedule1800},
+    {1810, "6 AUG 1810", &kHouseholdHeaderForm, &kSchedule1810},
+    {1820, "7 AUG 1820", &kHouseholdHeaderForm, &kSchedule1820},
+    {1830, "1 JUN 1830", &kHouseholdHeaderForm, &kSchedule1830},
+    {1840, "1 JUN 1840", &kHouseholdHeaderForm, &kSchedule1840},
+    {1850, "1 JUN 1850", &kHeaderForm1850, &kSchedule1850},
+    {1860, "1 JUN 1860", &kHeaderForm1860And1870, &kSchedule1860},
+    {1870, "1 JUN 1870", &kHeaderForm1860And1870, &kSchedule1870},
+    {1880, "1 JUN 1880", &kHeaderForm1880, &kSchedule1880},
+    {1900, "1 JUN 1900", &kHeaderForm1900To1920, &kSchedule1900},
+    {1910, "15 APR 1910", &kHeaderForm1900To1920, &kSchedule1910},
+    {1920, "1 JAN 1920", &kHeaderForm1900To1920, &kSchedule1920},
 };
 
 inline constexpr std::size_t kHouseholdYearCount =
