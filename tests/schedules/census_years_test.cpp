@@ -53,6 +53,30 @@ const PopulationFigures kPopulationFigures[] = {
       84, 86, 88, 96, 104, 112, 120, 128, 136, 138, 152, 158, 164}},
 };
 
+// Each household year's field offsets as the tables gave them before they
+// were computed from the fields.
+struct HouseholdFigures {
+  int year;
+  std::vector<int> offsets;
+};
+
+const HouseholdFigures kHouseholdFigures[] = {
+    {1790, {6, 32, 48, 49, 50, 51, 52}},
+    {1800, {6, 32, 48, 49, 50, 51, 52, 53, 54, 55, 56, 57, 58, 59}},
+    {1810, {6, 32, 48, 49, 50, 51, 52, 53, 54, 55, 56, 57, 58, 59}},
+    {1820, {6,  32, 48, 49, 50, 51, 52, 53, 54, 55, 56, 57, 58, 59, 60, 61, 62,
+            63, 64, 65, 66, 67, 68, 69, 70, 71, 72, 73, 74, 75, 76, 77, 78, 79}},
+    {1830,
+     {6,  32, 48, 49, 50, 51, 52, 53, 54, 55, 56, 57, 58,  59,  60,  61,  62,  63,  64,  65, 66,
+      67, 68, 69, 70, 71, 72, 73, 74, 75, 76, 77, 78, 79,  80,  81,  82,  83,  84,  85,  86, 87,
+      88, 89, 90, 91, 92, 93, 94, 95, 96, 97, 98, 99, 100, 101, 102, 103, 104, 105, 106, 107}},
+    {1840,
+     {6,   32,  48,  49,  50,  51,  52,  53,  54,  55,  56,  57,  58,  59,  60,  61,  62,  63,
+      64,  65,  66,  67,  68,  69,  70,  71,  72,  73,  74,  75,  76,  77,  78,  79,  80,  81,
+      82,  83,  84,  85,  86,  87,  88,  89,  90,  91,  92,  93,  94,  95,  96,  97,  98,  134,
+      146, 147, 148, 149, 150, 151, 152, 153, 154, 155, 156, 157, 158, 159, 160, 161, 162, 163}},
+};
+
 const PopulationSchedule* population_of(const CensusYear& year) {
   return visit_schedule(
       year, [](const HouseholdSchedule&) -> const PopulationSchedule* { return nullptr; },
@@ -104,6 +128,25 @@ TEST(CensusYears, PopulationStripsAndOffsetsAreThoseTheTablesGave) {
     EXPECT_EQ(offsets, want.offsets);
   }
   EXPECT_EQ(seen, std::size(kPopulationFigures));
+}
+
+TEST(CensusYears, HouseholdOffsetsAreThoseTheTablesGave) {
+  std::size_t seen = 0;
+  for (const CensusYear& year : census_years()) {
+    visit_schedule(
+        year,
+        [&](const HouseholdSchedule& s) {
+          SCOPED_TRACE(year.year);
+          ASSERT_LT(seen, std::size(kHouseholdFigures));
+          const HouseholdFigures& want = kHouseholdFigures[seen++];
+          EXPECT_EQ(want.year, year.year);
+          std::vector<int> offsets;
+          for (const HouseholdField& f : s.fields) offsets.push_back(f.offset);
+          EXPECT_EQ(offsets, want.offsets);
+        },
+        [](const PopulationSchedule&) {});
+  }
+  EXPECT_EQ(seen, std::size(kHouseholdFigures));
 }
 
 }  // namespace
