@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "schedules/census_years.h"
 #include "store/database_file.h"
 #include "store/header_field.h"
 #include "store/header_record.h"
@@ -19,10 +20,6 @@
 #include "store/soundex.h"
 
 namespace {
-
-constexpr std::array<std::string_view, 13> kYears = {"1790", "1800", "1810", "1820", "1830",
-                                                     "1840", "1850", "1860", "1870", "1880",
-                                                     "1900", "1910", "1920"};
 
 struct State {
   std::string_view code;
@@ -68,7 +65,7 @@ class Generator {
  public:
   HeaderRecord header(int page, std::uint32_t first_person, int entries) {
     HeaderRecord h{};
-    put_text(h.year, kYears[pick(kYears.size())]);
+    put_text(h.year, census_year_texts()[pick(census_year_texts().size())]);
     const State& state = kStates[pick(kStates.size())];
     put_text(header_field(h, HeaderField::state), state.code);
     put_text(header_field(h, HeaderField::county), state.counties[pick(state.counties.size())]);

@@ -11,7 +11,7 @@
 
 #include "large_database.h"
 #include "report/pieces_in_order.h"
-#include "report/schedule_pages.h"
+#include "schedules/schedule_pages.h"
 #include "search/header_scan.h"
 #include "search/person_index.h"
 #include "search/prepared_criteria.h"

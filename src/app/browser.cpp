@@ -12,8 +12,8 @@
 #include "app/search_command.h"
 #include "console/bars.h"
 #include "console/keys.h"
-#include "report/census_years.h"
 #include "report/record_output.h"
+#include "schedules/census_years.h"
 #include "store/header_file.h"
 #include "store/open_database.h"
 

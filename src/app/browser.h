@@ -4,7 +4,7 @@
 #include "app/header_commands.h"
 #include "console/console.h"
 #include "console/text_page.h"
-#include "report/schedule_pages.h"
+#include "schedules/schedule_pages.h"
 #include "store/file_system.h"
 
 // What the shell keeps for the whole run beside the open database.

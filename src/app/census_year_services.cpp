@@ -5,12 +5,14 @@
 
 void enter_census_persons(Console& con, OpenDatabase& db, SchedulePages& pages,
                           const CensusYear& year, HeaderRecord& header_copy) {
-  if (year.household != nullptr) {
-    TextPage& page = pages.household[static_cast<std::size_t>(year.household_page)];
-    enter_persons(con, db, pages.view, *year.household, page, header_copy);
-  } else {
-    enter_persons(con, db, pages.view, pages.grid, *year.population, header_copy);
-  }
+  visit_schedule(
+      year,
+      [&](const HouseholdSchedule& s) {
+        enter_persons(con, db, pages.view, s, pages.household_page(s), header_copy);
+      },
+      [&](const PopulationSchedule& s) {
+        enter_persons(con, db, pages.view, pages.grid, s, header_copy);
+      });
 }
 
 namespace {
@@ -21,6 +23,10 @@ constexpr std::size_t kBlankStripWidth = 78;
 
 std::string census_column_strip(const CensusYear* year) {
   if (year == nullptr) return std::string(kBlankStripWidth, ' ');
-  if (year->household != nullptr) return std::string(static_cast<std::size_t>(year->household->column_strip_length), ' ');
-  return std::string(year->population->column_strip);
+  return visit_schedule(
+      *year,
+      [](const HouseholdSchedule& s) {
+        return std::string(static_cast<std::size_t>(s.column_strip_length), ' ');
+      },
+      [](const PopulationSchedule& s) { return std::string(s.column_strip); });
 }

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "console/console.h"
-#include "report/census_years.h"
-#include "report/schedule_pages.h"
+#include "schedules/census_years.h"
+#include "schedules/schedule_pages.h"
 #include "store/header_record.h"
 #include "store/open_database.h"
 

@@ -7,7 +7,7 @@
 #include "console/notice.h"
 #include "console/pick_list.h"
 #include "console/program_exit.h"
-#include "report/census_years.h"
+#include "schedules/census_years.h"
 #include "schedules/headers/header_form.h"
 #include "store/header_file.h"
 #include "store/write_failure.h"
@@ -35,6 +35,10 @@ bool append_scratch_header(Console& con, OpenDatabase& db) {
   return true;
 }
 
+bool edit_year_header(Console& con, OpenDatabase& db, const CensusYear& year) {
+  return edit_header(con, db, year.year, *year.form);
+}
+
 // Asks for the year in the one-row list; answers its index or -1 for ESC.
 int pick_year(Console& con, RememberedYear& remembered) {
   con.screen().clear_window();
@@ -59,9 +63,9 @@ bool add_header(Console& con, OpenDatabase& db, RememberedYear& remembered) {
   const std::uint16_t was_current = db.current_header;
   db.current_header = 1;
   const int picked = pick_year(con, remembered);
-  const int year = picked == -1 ? 0 : census_years()[static_cast<std::size_t>(picked)].year;
-  const bool saved =
-      picked != -1 && edit_header(con, db, year) && append_scratch_header(con, db);
+  const bool saved = picked != -1 &&
+                     edit_year_header(con, db, census_years()[static_cast<std::size_t>(picked)]) &&
+                     append_scratch_header(con, db);
   if (!saved) db.current_header = was_current;
   clear_scratch_header(con, db);
   return saved;
@@ -73,7 +77,8 @@ void modify_header(Console& con, OpenDatabase& db) {
   con.screen().clear_window();
   con.write_at(2, 3, format_text("   Header for year: %d", year));
   con.screen().set_full_window();
-  if (find_census_year(year) != nullptr) edit_header(con, db, year);
+  if (const CensusYear* census_year = find_census_year(year))
+    edit_year_header(con, db, *census_year);
 }
 
 bool enter_page_entries(Console& con, OpenDatabase& db, SchedulePages& pages) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "console/console.h"
-#include "report/schedule_pages.h"
+#include "schedules/schedule_pages.h"
 #include "store/open_database.h"
 
 // The year the Add command's list opens on: the last one picked (an index

@@ -3,35 +3,48 @@
 #include <optional>
 #include <vector>
 
-#include "report/census_years.h"
+#include "schedules/census_years.h"
 #include "schedules/household/household_page.h"
 #include "schedules/population/person_row.h"
 #include "store/person_file.h"
 
 namespace {
-// Population pages are drawn on the grid; every later year counts as one.
-constexpr int kFirstGridYear = 1850;
 constexpr int kNoYearColumn = 3;
 constexpr int kNoYearRow = 9;
 constexpr const char* kNoCensusYearLine =
     "This page belongs to no census year: its entries cannot be shown.";
 
-void draw_entry(Console& con, SchedulePages& pages, TextPage& installed, const CensusYear& year,
-                int index, const std::optional<PersonRecord>& entry) {
-  if (year.household != nullptr) {
-    TextPage& page = pages.household[static_cast<std::size_t>(year.household_page)];
-    if (entry) {
-      draw_household(con, pages.view, *year.household, page, *entry);
-    } else {
-      draw_unreadable_household(con, pages.view, *year.household, page);
-    }
-    show_page(con, pages.view, page, 2, 1);
-    installed = page;
-  } else if (entry) {
-    draw_person_row(pages.grid, *year.population, index, *entry);
-  } else {
-    draw_unreadable_row(pages.grid, *year.population, index);
-  }
+// A household year shows its household on the year's page; a population
+// year its persons on the grid, shown even when the page has none.
+void draw_entries(Console& con, SchedulePages& pages, TextPage& installed, const CensusYear& year,
+                  const std::vector<std::optional<PersonRecord>>& entries) {
+  visit_schedule(
+      year,
+      [&](const HouseholdSchedule& s) {
+        TextPage& page = pages.household_page(s);
+        for (const std::optional<PersonRecord>& entry : entries) {
+          if (entry) {
+            draw_household(con, pages.view, s, page, *entry);
+          } else {
+            draw_unreadable_household(con, pages.view, s, page);
+          }
+          show_page(con, pages.view, page, 2, 1);
+          installed = page;
+        }
+      },
+      [&](const PopulationSchedule& s) {
+        for (std::size_t j = 0; j < entries.size(); ++j) {
+          const int index = static_cast<int>(j);
+          if (entries[j]) {
+            draw_person_row(pages.grid, s, index, *entries[j]);
+          } else {
+            draw_unreadable_row(pages.grid, s, index);
+          }
+        }
+        set_grid_position(pages.grid, 1, 1);
+        show_grid(con, pages.view, pages.grid, 1, 1);
+        installed = grid_page_view(pages.grid);
+      });
 }
 
 // A page whose year names no census has no layout to draw its entries
@@ -46,22 +59,12 @@ void show_no_census_year(Console& con, TextPage& installed, const HeaderRecord& 
 
 void show_all_people(Console& con, OpenDatabase& db, SchedulePages& pages, TextPage& installed,
                      const HeaderRecord& header) {
-  const int year_number = header_year(header);
-  const CensusYear* year = find_census_year(year_number);
+  const CensusYear* year = find_census_year(header_year(header));
   clear_grid_page(pages.grid);
   set_view_rect(pages.view, 2, 8, 79, 19);
   if (year == nullptr) {
     show_no_census_year(con, installed, header);
     return;
   }
-  const std::vector<std::optional<PersonRecord>> entries =
-      read_page_entries(db.person_file, header);
-  for (std::size_t j = 0; j < entries.size(); ++j) {
-    draw_entry(con, pages, installed, *year, static_cast<int>(j), entries[j]);
-  }
-  if (year_number >= kFirstGridYear) {
-    set_grid_position(pages.grid, 1, 1);
-    show_grid(con, pages.view, pages.grid, 1, 1);
-    installed = grid_page_view(pages.grid);
-  }
+  draw_entries(con, pages, installed, *year, read_page_entries(db.person_file, header));
 }

@@ -2,7 +2,7 @@
 
 #include "console/console.h"
 #include "console/text_page.h"
-#include "report/schedule_pages.h"
+#include "schedules/schedule_pages.h"
 #include "store/header_record.h"
 #include "store/open_database.h"
 

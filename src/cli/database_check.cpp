@@ -190,12 +190,16 @@ void PageChecker::check_page(const std::uint8_t* header, std::uint16_t n) {
   }
   check_header_texts(header, n);
   const std::size_t entries = read_slots(header, n);
-  if (year == nullptr || year->population == nullptr) return;
-  if (entries == 0) {
-    found_.header_warning(n, "a population page without entries");
-  } else {
-    check_population_entries(std::span(entries_).first(entries), n, *year->population, found_);
-  }
+  if (year == nullptr) return;
+  visit_schedule(
+      *year, [](const HouseholdSchedule&) {},
+      [&](const PopulationSchedule& p) {
+        if (entries == 0) {
+          found_.header_warning(n, "a population page without entries");
+        } else {
+          check_population_entries(std::span(entries_).first(entries), n, p, found_);
+        }
+      });
 }
 
 void PageChecker::check_header_texts(const std::uint8_t* header, std::uint16_t n) {

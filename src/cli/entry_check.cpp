@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "cli/stored_text.h"
-#include "report/census_years.h"
+#include "schedules/census_years.h"
 #include "store/header_layout.h"
 #include "store/person_layout.h"
 
@@ -21,18 +21,18 @@ constexpr std::size_t kAgeBytes = 6;
 // The columns the checks read, found by their finishing rule and by the
 // caption that follows the column's letter on the census form.
 struct EntryColumns {
-  const ColumnSpec* age = nullptr;
-  const ColumnSpec* sex = nullptr;
-  const ColumnSpec* relationship = nullptr;
+  const PopulationColumn* age = nullptr;
+  const PopulationColumn* sex = nullptr;
+  const PopulationColumn* relationship = nullptr;
 };
 
-bool captioned(const ColumnSpec& column, std::string_view caption) {
+bool captioned(const PopulationColumn& column, std::string_view caption) {
   return column.description.size() > 6 && column.description.substr(6).starts_with(caption);
 }
 
 EntryColumns entry_columns(const PopulationSchedule& s) {
   EntryColumns found;
-  for (const ColumnSpec& column : s.columns) {
+  for (const PopulationColumn& column : s.columns) {
     if (column.finish == ColumnFinish::age) found.age = &column;
     if (captioned(column, "Sex")) found.sex = &column;
     if (captioned(column, "Relationship")) found.relationship = &column;
@@ -45,8 +45,9 @@ const EntryColumns& entry_columns_of(const PopulationSchedule& s) {
   static const auto table = [] {
     std::vector<std::pair<const PopulationSchedule*, EntryColumns>> all;
     for (const CensusYear& year : census_years()) {
-      if (year.population != nullptr)
-        all.emplace_back(year.population, entry_columns(*year.population));
+      visit_schedule(
+          year, [](const HouseholdSchedule&) {},
+          [&](const PopulationSchedule& p) { all.emplace_back(&p, entry_columns(p)); });
     }
     return all;
   }();
@@ -55,7 +56,7 @@ const EntryColumns& entry_columns_of(const PopulationSchedule& s) {
       ->second;
 }
 
-std::string_view column_text(const std::uint8_t* person, const ColumnSpec* column) {
+std::string_view column_text(const std::uint8_t* person, const PopulationColumn* column) {
   if (column == nullptr) return {};
   return stored_text(person, static_cast<std::size_t>(column->offset),
                      static_cast<std::size_t>(column->width) + 1);
@@ -126,7 +127,7 @@ struct EntryKey {
   bool named = false;
 };
 
-EntryKey entry_key(const std::uint8_t* person, const ColumnSpec* age) {
+EntryKey entry_key(const std::uint8_t* person, const PopulationColumn* age) {
   EntryKey key;
   std::memcpy(key.bytes.data(), person + kPersonSurname.offset,
               kPersonSurname.size + kPersonOtherNames.size);

@@ -63,22 +63,24 @@ std::vector<PersonField> common_fields() {
 // columns, or its household text fields.
 std::vector<PersonField> fields_of(const CensusYear& year) {
   std::vector<PersonField> fields = common_fields();
-  if (year.population != nullptr) {
-    for (const ColumnSpec& column : year.population->columns) {
-      const auto offset = static_cast<std::size_t>(column.offset);
-      if (offset < kPersonDetails.offset) continue;
-      fields.push_back({std::string("column ") + column.letter, offset,
-                        static_cast<std::size_t>(column.width) + 1});
-    }
-  }
-  if (year.household != nullptr) {
-    for (const HouseholdField& field : year.household->fields) {
-      if (field.kind != FieldKind::text) continue;
-      const auto offset = static_cast<std::size_t>(field.offset);
-      fields.push_back({"the text field at byte " + std::to_string(offset), offset,
-                        static_cast<std::size_t>(field.width) + 1});
-    }
-  }
+  visit_schedule(
+      year,
+      [&](const HouseholdSchedule& s) {
+        for (const HouseholdField& field : s.fields) {
+          if (field.kind != FieldKind::text) continue;
+          const auto offset = static_cast<std::size_t>(field.offset);
+          fields.push_back({"the text field at byte " + std::to_string(offset), offset,
+                            static_cast<std::size_t>(field.width) + 1});
+        }
+      },
+      [&](const PopulationSchedule& s) {
+        for (const PopulationColumn& column : s.columns) {
+          const auto offset = static_cast<std::size_t>(column.offset);
+          if (offset < kPersonDetails.offset) continue;
+          fields.push_back({std::string("column ") + column.letter, offset,
+                            static_cast<std::size_t>(column.width) + 1});
+        }
+      });
   return fields;
 }
 

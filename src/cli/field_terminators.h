@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "cli/check_findings.h"
-#include "report/census_years.h"
+#include "schedules/census_years.h"
 
 // Text fields are their width + 1 bytes, the last a NUL; a field whose bytes
 // hold no NUL is read only up to its end, but another program may read on.

@@ -9,7 +9,7 @@
 #include <system_error>
 #include <vector>
 
-#include "report/census_years.h"
+#include "schedules/census_years.h"
 #include "store/header_record.h"
 #include "store/person_record.h"
 #include "store/reading_view.h"

@@ -199,7 +199,7 @@ class GedcomBook {
     const std::string sex = value_of(page, entry, "sex");
     if (sex == "M" || sex == "F") lines_.text(1, "SEX", sex);
     lines_.text(1, "CENS");
-    lines_.text(2, "DATE", census_date(field(page, date), page.year.year));
+    lines_.text(2, "DATE", census_date(field(page, date), page.year));
     lines_.text(2, "PLAC", place(page));
     const std::string street = field(page, HeaderField::street);
     if (has_header_field(page.columns, HeaderField::street) && !street.empty()) {

@@ -10,17 +10,6 @@ constexpr std::array<std::string_view, 12> kMonths = {"JAN", "FEB", "MAR", "APR"
                                                       "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
 constexpr std::array<int, 12> kMonthDays = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
-struct CensusDay {
-  int year;
-  std::string_view day;
-};
-
-// The days the census acts named; every year from 1830 to 1900 took 1 June.
-constexpr CensusDay kCensusDays[] = {
-    {1790, "2 AUG 1790"}, {1800, "4 AUG 1800"},  {1810, "6 AUG 1810"},
-    {1820, "7 AUG 1820"}, {1910, "15 APR 1910"}, {1920, "1 JAN 1920"},
-};
-
 struct State {
   std::string_view code;
   std::string_view name;
@@ -119,14 +108,8 @@ bool valid_day(int day, int month) {
 }
 }  // namespace
 
-std::string official_census_day(int year) {
-  for (const CensusDay& d : kCensusDays) {
-    if (d.year == year) return std::string(d.day);
-  }
-  return "1 JUN " + std::to_string(year);
-}
-
-std::string census_date(std::string_view page_date, int year) {
+std::string census_date(std::string_view page_date, const CensusYear& census_year) {
+  const int year = census_year.year;
   bool slashes = false;
   const auto parts = parts_of(page_date, slashes);
   int day = -1, month = -1;
@@ -142,7 +125,7 @@ std::string census_date(std::string_view page_date, int year) {
       day = number(parts[1]);
     }
   }
-  if (!valid_day(day, month)) return official_census_day(year);
+  if (!valid_day(day, month)) return std::string(census_year.census_day);
   return std::to_string(day) + " " + std::string(kMonths[static_cast<std::size_t>(month - 1)]) +
          " " + std::to_string(year);
 }

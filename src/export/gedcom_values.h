@@ -3,15 +3,14 @@
 #include <string>
 #include <string_view>
 
-// The values of a census event as GEDCOM writes them.
+#include "schedules/census_years.h"
 
-// The census day the law set for `year` ("1 JUN 1880").
-std::string official_census_day(int year);
+// The values of a census event as GEDCOM writes them.
 
 // The page's date as a GEDCOM date ("7 JUN 1880") where it reads as a day
 // of the census year: "7 Jun 1880", "June 7, 1880", "6/7/1880"; else the
-// official census day.
-std::string census_date(std::string_view page_date, int year);
+// census day the law set for the year.
+std::string census_date(std::string_view page_date, const CensusYear& year);
 
 // An age as GEDCOM writes one: "45" as "45y", a fraction of a year "3/12"
 // as "3m"; empty for anything else, which is kept only in the transcribed

@@ -3,7 +3,6 @@
 #include <cctype>
 #include <charconv>
 
-#include "console/made_once.h"
 #include "export/export_text.h"
 #include "schedules/headers/header_form.h"
 #include "schedules/household/household_schedule.h"
@@ -20,7 +19,7 @@ std::string_view caption_of(std::string_view description) {
 }
 
 void add_population_columns(const PopulationSchedule& s, std::vector<ExportColumn>& out) {
-  for (const ColumnSpec& c : s.columns) {
+  for (const PopulationColumn& c : s.columns) {
     std::string name(1, static_cast<char>(std::tolower(static_cast<unsigned char>(c.letter))));
     name += '_';
     name += c.short_name;
@@ -48,22 +47,33 @@ void add_household_columns(const HouseholdSchedule& s, std::vector<ExportColumn>
 }
 
 YearColumns make_year_columns(const CensusYear& year) {
-  YearColumns y{year.year, year.household != nullptr, {}, std::vector<bool>(kHeaderFieldCount)};
-  if (year.household) add_household_columns(*year.household, y.columns);
-  if (year.population) add_population_columns(*year.population, y.columns);
-  if (const HeaderForm* form = header_form(year.year)) {
-    for (const HeaderFormLine& line : form->lines) {
-      y.header_fields[static_cast<std::size_t>(line.field)] = true;
-    }
+  YearColumns y{year.year, false, {}, std::vector<bool>(kHeaderFieldCount)};
+  visit_schedule(
+      year,
+      [&](const HouseholdSchedule& s) {
+        y.household = true;
+        add_household_columns(s, y.columns);
+      },
+      [&](const PopulationSchedule& s) { add_population_columns(s, y.columns); });
+  for (const HeaderFormLine& line : year.form->lines) {
+    y.header_fields[static_cast<std::size_t>(line.field)] = true;
   }
   return y;
+}
+
+// Every year's columns, made the first time any is asked for: the export's
+// workers read them without a lock.
+std::vector<YearColumns> all_year_columns() {
+  std::vector<YearColumns> all;
+  for (const CensusYear& year : census_years()) all.push_back(make_year_columns(year));
+  return all;
 }
 
 }  // namespace
 
 const YearColumns& year_columns(const CensusYear& year) {
-  static MadeOnce<int, YearColumns> made;
-  return made.get(year.year, [&] { return make_year_columns(year); });
+  static const std::vector<YearColumns> all = all_year_columns();
+  return all.at(static_cast<std::size_t>(&year - census_years().data()));
 }
 
 bool has_header_field(const YearColumns& columns, HeaderField field) {

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "report/census_years.h"
+#include "schedules/census_years.h"
 #include "store/field_place.h"
 #include "store/header_field.h"
 #include "store/person_record.h"
@@ -34,7 +34,7 @@ struct YearColumns {
   std::vector<bool> header_fields;  // by HeaderField
 };
 
-// Made once per year.
+// Made once for all the years of the table; `year` is one of its rows.
 const YearColumns& year_columns(const CensusYear& year);
 
 bool has_header_field(const YearColumns& columns, HeaderField field);

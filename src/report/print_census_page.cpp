@@ -1,15 +1,19 @@
 #include "report/print_census_page.h"
 
-#include "report/census_years.h"
+#include "schedules/census_years.h"
 #include "schedules/household/household_print.h"
 #include "schedules/population/page_box.h"
 #include "store/header_file.h"
 
 void create_printing_pages(SchedulePages& pages) {
   for (const CensusYear& year : census_years()) {
-    if (year.household == nullptr) continue;
-    TextPage& page = pages.household[static_cast<std::size_t>(year.household_page)];
-    if (!page.allocated()) create_page(page, kHouseholdPageWidth, year.household->page_height, 0);
+    visit_schedule(
+        year,
+        [&](const HouseholdSchedule& s) {
+          TextPage& page = pages.household_page(s);
+          if (!page.allocated()) create_page(page, kHouseholdPageWidth, s.page_height, 0);
+        },
+        [](const PopulationSchedule&) {});
   }
 }
 
@@ -18,10 +22,10 @@ void print_census_page(std::ostream& report, const OpenDatabase& db, SchedulePag
   const HeaderRecord header = read_header(db.header_file, n);
   const CensusYear* year = find_census_year(header_year(header));
   if (year == nullptr) return;
-  if (year->household != nullptr) {
-    TextPage& page = pages.household[static_cast<std::size_t>(year->household_page)];
-    print_page(report, db, *year->household, page, header);
-  } else {
-    print_page(report, db, *year->population, header);
-  }
+  visit_schedule(
+      *year,
+      [&](const HouseholdSchedule& s) {
+        print_page(report, db, s, pages.household_page(s), header);
+      },
+      [&](const PopulationSchedule& s) { print_page(report, db, s, header); });
 }

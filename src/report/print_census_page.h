@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <ostream>
 
-#include "report/schedule_pages.h"
+#include "schedules/schedule_pages.h"
 #include "store/open_database.h"
 
 // Writes the transcription of header record n and its entries to `report`

@@ -2,9 +2,9 @@
 
 #include "console/box.h"
 #include "console/kept_screen.h"
-#include "report/census_years.h"
 #include "report/print_census_page.h"
 #include "report/report_file.h"
+#include "schedules/census_years.h"
 #include "store/header_file.h"
 #include "store/working_directory.h"
 

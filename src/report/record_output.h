@@ -1,7 +1,7 @@
 #pragma once
 
 #include "console/console.h"
-#include "report/schedule_pages.h"
+#include "schedules/schedule_pages.h"
 #include "store/file_system.h"
 #include "store/open_database.h"
 

@@ -11,7 +11,7 @@
 #include "report/pieces_in_order.h"
 #include "report/print_census_page.h"
 #include "report/report_file.h"
-#include "report/schedule_pages.h"
+#include "schedules/schedule_pages.h"
 #include "search/person_index.h"
 #include "store/reading_view.h"
 #include "store/working_directory.h"

@@ -3,7 +3,7 @@
 #include <fstream>
 #include <utility>
 
-#include "report/census_years.h"
+#include "schedules/census_years.h"
 #include "schedules/headers/header_form.h"
 #include "schedules/household/household_schedule.h"
 #include "schedules/population/population_schedule.h"
@@ -135,14 +135,14 @@ std::string shown(const std::string& cp437) {
   return out;
 }
 
-bool form_has(int year, HeaderField field) {
-  for (const HeaderFormLine& line : header_form(year)->lines) {
+bool form_has(const CensusYear& year, HeaderField field) {
+  for (const HeaderFormLine& line : year.form->lines) {
     if (line.field == field) return true;
   }
   return false;
 }
 
-std::string population_value(const ColumnSpec& column, std::size_t entry) {
+std::string population_value(const PopulationColumn& column, std::size_t entry) {
   if (column.short_name == "age") return kSampleAges[entry];
   if (column.short_name == "sex") return kSampleSexes[entry];
   if (column.short_name == "relationship") return kSampleRelations[entry];
@@ -151,7 +151,7 @@ std::string population_value(const ColumnSpec& column, std::size_t entry) {
 
 void fill_population(const PopulationSchedule& s, std::size_t entry, TextSource& text,
                      std::string& record, SampleEntry& out) {
-  for (const ColumnSpec& column : s.columns) {
+  for (const PopulationColumn& column : s.columns) {
     std::string bytes = population_value(column, entry), expected = bytes;
     if (bytes.empty()) std::tie(bytes, expected) = text.next(column.width);
     if (column.offset == 6) {
@@ -202,19 +202,31 @@ CensusSample write_census_sample(const std::string& directory) {
     for (const HeaderPlace& place : kHeaderPlaces) {
       const std::string value = header_value(place, year.year);
       put_text(header, place.offset, place.width, value);
-      page.fields[place.name] = form_has(year.year, place.field) ? shown(value) : "";
+      page.fields[place.name] = form_has(year, place.field) ? shown(value) : "";
     }
-    const std::size_t entries = year.population ? kSampleAges.size() : 1;
-    for (std::size_t e = 0; e < entries; ++e) {
+    const auto add_entry = [&](std::size_t e, const auto& fill) {
       std::string record = person_record(header_no);
       SampleEntry entry{++sample.persons, static_cast<int>(e) + 1, {}, {}, "S530", {}};
       put_text(record, 27, 4, entry.soundex);
-      if (year.population) fill_population(*year.population, e, text, record, entry);
-      if (year.household) fill_household(*year.household, text, record, entry);
+      fill(record, entry);
       put_slot(header, static_cast<int>(e), entry.record);
       persons += record;
       page.entries.push_back(entry);
-    }
+    };
+    visit_schedule(
+        year,
+        [&](const HouseholdSchedule& s) {
+          add_entry(0, [&](std::string& record, SampleEntry& entry) {
+            fill_household(s, text, record, entry);
+          });
+        },
+        [&](const PopulationSchedule& s) {
+          for (std::size_t e = 0; e < kSampleAges.size(); ++e) {
+            add_entry(e, [&](std::string& record, SampleEntry& entry) {
+              fill_population(s, e, text, record, entry);
+            });
+          }
+        });
     headers += header;
     sample.pages.push_back(page);
   }

@@ -21,7 +21,8 @@ TEST(GedcomValues, APageDateWithinTheCensusYearElseTheCensusDay) {
       {"Jan 5 1920", 1920, "5 JAN 1920"}, {"13/1/1910", 1910, "15 APR 1910"},
   };
   for (const DateCase& c : cases) {
-    EXPECT_EQ(census_date(c.page_date, c.year), c.date) << c.page_date << " " << c.year;
+    EXPECT_EQ(census_date(c.page_date, *find_census_year(c.year)), c.date)
+        << c.page_date << " " << c.year;
   }
 }
 

@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "report/print_census_page.h"
-#include "report/schedule_pages.h"
+#include "schedules/schedule_pages.h"
 #include "search/person_index.h"
 #include "search/result_order.h"
 #include "search_database.h"

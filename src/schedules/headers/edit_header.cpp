@@ -53,18 +53,16 @@ void set_year_text(HeaderRecord& header, int year) {
 }
 }  // namespace
 
-bool edit_header(Console& con, OpenDatabase& db, int year) {
-  const HeaderForm* form = header_form(year);
-  if (form == nullptr) return false;
+bool edit_header(Console& con, OpenDatabase& db, int year, const HeaderForm& form) {
   HeaderRecord header = read_header(db.header_file, db.current_header);
   set_year_text(header, year);
-  draw_box(con, 1, 1, 80, form->frame_bottom);
+  draw_box(con, 1, 1, 80, frame_bottom(form));
   std::vector<FieldDesc> fields;
-  for (const HeaderFormLine& line : form->lines) {
+  for (const HeaderFormLine& line : form.lines) {
     const std::span<char> slot = header_field(header, line.field);
     fields.push_back(make_field(input_column(line), line.row, static_cast<int>(slot.size()) - 1, slot));
   }
-  write_labels(con, *form, header);
+  write_labels(con, form, header);
   show_status_line(con, "F7 when finished");
   run_wrapping_form(con, fields);
   finish(header);

@@ -16,18 +16,25 @@ struct HeaderFormLine {
   HeaderField field;
 };
 
-// The form of one group of census years: a frame from row 1 to
-// `frame_bottom` across the screen and its lines in the order of movement.
+// The form of one group of census years: its lines in the order of
+// movement, in a frame from row 1 across the screen to the row below the
+// last line.
 struct HeaderForm {
-  int frame_bottom;
   std::span<const HeaderFormLine> lines;
 };
 
-// The form of a census year, or nullptr for a year of no census.
-const HeaderForm* header_form(int year);
+constexpr int frame_bottom(const HeaderForm& form) {
+  return form.lines.back().row + 1;
+}
 
-// Runs the header form of `year` on header record db.current_header until
-// F7. Answers true when it wrote the header back (its state is not blank);
-// a write that failed is told in a message box and answers false. The
-// caller prepares the screen; the form clears nothing.
-bool edit_header(Console& con, OpenDatabase& db, int year);
+extern const HeaderForm kHouseholdHeaderForm;  // 1790 to 1840
+extern const HeaderForm kHeaderForm1850;
+extern const HeaderForm kHeaderForm1860And1870;
+extern const HeaderForm kHeaderForm1880;
+extern const HeaderForm kHeaderForm1900To1920;
+
+// Runs `form`, the header form of `year`, on header record
+// db.current_header until F7. Answers true when it wrote the header back
+// (its state is not blank); a write that failed is told in a message box and
+// answers false. The caller prepares the screen; the form clears nothing.
+bool edit_header(Console& con, OpenDatabase& db, int year, const HeaderForm& form);

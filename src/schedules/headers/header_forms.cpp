@@ -3,7 +3,7 @@
 namespace {
 using enum HeaderField;
 
-constexpr HeaderFormLine kHouseholdYears[] = {
+constexpr HeaderFormLine kHouseholdLines[] = {
     {5, "District or Township %s", district},
     {6, "County               %s", county},
     {7, "State                %s", state},
@@ -16,7 +16,7 @@ constexpr HeaderFormLine kHouseholdYears[] = {
     {14, "Notes     %s", notes},
 };
 
-constexpr HeaderFormLine k1850[] = {
+constexpr HeaderFormLine k1850Lines[] = {
     {5, "District or Township %s", district},
     {6, "County               %s", county},
     {7, "State                %s", state},
@@ -30,7 +30,7 @@ constexpr HeaderFormLine k1850[] = {
     {15, "Notes     %s", notes},
 };
 
-constexpr HeaderFormLine k1860And1870[] = {
+constexpr HeaderFormLine k1860And1870Lines[] = {
     {5, "(written)Page No     %s", written_page_no},
     {6, "District or Township %s", district},
     {7, "County               %s", county},
@@ -46,7 +46,7 @@ constexpr HeaderFormLine k1860And1870[] = {
     {17, "Notes     %s", notes},
 };
 
-constexpr HeaderFormLine k1880[] = {
+constexpr HeaderFormLine k1880Lines[] = {
     {5, "(written)Page No     %s", written_page_no},
     {6, "Supervisor Dist No   %s", supervisor_district},
     {7, "Enumeration Dist No  %s", enumeration_district},
@@ -65,7 +65,7 @@ constexpr HeaderFormLine k1880[] = {
     {20, "Notes     %s", notes},
 };
 
-constexpr HeaderFormLine k1900To1920[] = {
+constexpr HeaderFormLine k1900To1920Lines[] = {
     {5, "State                %s", state},
     {6, "County               %s", county},
     {7, "District or Township %s", district},
@@ -87,23 +87,10 @@ constexpr HeaderFormLine k1900To1920[] = {
     {23, "Notes     %s", notes},
 };
 
-struct YearForm {
-  int year;
-  HeaderForm form;
-};
-
-constexpr YearForm kYearForms[] = {
-    {1790, {15, kHouseholdYears}}, {1800, {15, kHouseholdYears}}, {1810, {15, kHouseholdYears}},
-    {1820, {15, kHouseholdYears}}, {1830, {15, kHouseholdYears}}, {1840, {15, kHouseholdYears}},
-    {1850, {16, k1850}},           {1860, {18, k1860And1870}},    {1870, {18, k1860And1870}},
-    {1880, {21, k1880}},           {1900, {24, k1900To1920}},     {1910, {24, k1900To1920}},
-    {1920, {24, k1900To1920}},
-};
 }  // namespace
 
-const HeaderForm* header_form(int year) {
-  for (const YearForm& y : kYearForms) {
-    if (y.year == year) return &y.form;
-  }
-  return nullptr;
-}
+extern const HeaderForm kHouseholdHeaderForm{kHouseholdLines};
+extern const HeaderForm kHeaderForm1850{k1850Lines};
+extern const HeaderForm kHeaderForm1860And1870{k1860And1870Lines};
+extern const HeaderForm kHeaderForm1880{k1880Lines};
+extern const HeaderForm kHeaderForm1900To1920{k1900To1920Lines};

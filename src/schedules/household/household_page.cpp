@@ -4,11 +4,10 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <tuple>
 #include <vector>
 
-#include "console/made_once.h"
 #include "schedules/household/household_field.h"
+#include "schedules/made_per_thread.h"
 #include "schedules/unreadable_entry.h"
 
 namespace {
@@ -82,10 +81,11 @@ void draw_form(const HouseholdSchedule& s, TextPage& page) {
   for (const BoxRow& row : s.boxes) draw_boxes(page, row);
 }
 
-std::vector<std::uint8_t> form_characters(const HouseholdSchedule& s, int width, int height) {
+// The characters of the year's labels and boxes on its page.
+std::vector<std::uint8_t> form_characters(const HouseholdSchedule& s) {
   std::vector<std::uint8_t> form;
   TextPage page;
-  create_page(page, width, height, 0);
+  create_page(page, kHouseholdPageWidth, s.page_height, 0);
   draw_form(s, page);
   if (page.allocated()) {
     for (const Cell& cell : *page.cells) form.push_back(cell.ch);
@@ -93,11 +93,9 @@ std::vector<std::uint8_t> form_characters(const HouseholdSchedule& s, int width,
   return form;
 }
 
-// The characters of the year's labels and boxes on a page of the given size,
-// drawn once: a search report draws the form again for every household.
-const std::vector<std::uint8_t>& empty_form(const HouseholdSchedule& s, int width, int height) {
-  static MadeOnce<std::tuple<const HouseholdSchedule*, int, int>, std::vector<std::uint8_t>> drawn;
-  return drawn.get({&s, width, height}, [&] { return form_characters(s, width, height); });
+// Drawn once: a search report draws the form again for every household.
+const std::vector<std::uint8_t>& empty_form(const HouseholdSchedule& s) {
+  return made_per_thread<HouseholdSchedule, std::vector<std::uint8_t>, form_characters>(s);
 }
 
 }  // namespace
@@ -128,7 +126,7 @@ void mark_unreadable_household(const HouseholdSchedule& s, TextPage& page) {
 void draw_household_page(const HouseholdSchedule& s, TextPage& page, const PersonRecord& person) {
   if (!page.allocated()) return;
   std::vector<Cell>& cells = *page.cells;
-  const std::vector<std::uint8_t>& form = empty_form(s, page.width, page.height);
+  const std::vector<std::uint8_t>& form = empty_form(s);
   if (form.size() == cells.size()) {
     for (std::size_t i = 0; i < cells.size(); ++i) cells[i].ch = form[i];
   } else {

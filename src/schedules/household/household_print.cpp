@@ -5,9 +5,9 @@
 #include <string_view>
 
 #include "console/console.h"
-#include "console/made_once.h"
 #include "console/report_line.h"
 #include "schedules/household/household_page.h"
+#include "schedules/made_per_thread.h"
 #include "store/person_file.h"
 #include "store/text_field.h"
 
@@ -101,10 +101,9 @@ std::string descriptions_text(const HouseholdSchedule& s) {
   return out;
 }
 
-// A year's descriptions never change: each is laid out once per run.
+// A year's descriptions never change: each is laid out once.
 const std::string& descriptions_of(const HouseholdSchedule& s) {
-  static MadeOnce<const HouseholdSchedule*, std::string> laid_out;
-  return laid_out.get(&s, [&] { return descriptions_text(s); });
+  return made_per_thread<HouseholdSchedule, std::string, descriptions_text>(s);
 }
 
 }  // namespace

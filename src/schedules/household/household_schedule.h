@@ -21,7 +21,6 @@ enum class FieldKind {
 // One field of the form, in entry order. Places are page columns and rows.
 struct HouseholdField {
   std::string_view caption;  // on the label bar while edited; may be empty
-  int offset;                // first byte in the person record
   FieldKind kind;
   int width;  // characters on the form
   int column;
@@ -30,6 +29,10 @@ struct HouseholdField {
   // heading) when the caption is empty: lower case words joined by
   // underscores. A field with a caption is named from the caption.
   std::string_view short_name = {};
+  // The first byte in the person record. It follows from the fields before
+  // it: the year's table leaves it out and household_fields() packs the
+  // fields into the record.
+  int offset = 0;
 };
 
 // A label of the form at its page column and row.
@@ -95,9 +98,6 @@ extern const HouseholdSchedule kSchedule1810;
 extern const HouseholdSchedule kSchedule1820;
 extern const HouseholdSchedule kSchedule1830;
 extern const HouseholdSchedule kSchedule1840;
-
-// The schedule of a household year; nullptr for any other year.
-const HouseholdSchedule* household_schedule(int year);
 
 // The section that holds `field`.
 const Section& section_of(const HouseholdSchedule& s, int field);

@@ -25,15 +25,15 @@ constexpr BoxRow kBoxes[] = {
     {17, 6, {{{0, 2}, {5, 1}, {6, 1}, {5, 1}}}},
 };
 
-constexpr HouseholdField kFields[] = {
-    kSurnameField,
-    kOtherNamesField,
-    {"Males 16 & Upwards", 48, FieldKind::count, 2, 18, 7},
-    {"Males Under 16", 49, FieldKind::count, 2, 21, 7},
-    {"Females", 50, FieldKind::count, 2, 30, 7},
-    {"Slaves", 51, FieldKind::count, 2, 40, 7},
-    {"All Other Free Persons Except Indians Not Taxed", 52, FieldKind::count, 2, 49, 7},
+constexpr HouseholdField kOwnFields[] = {
+    {"Males 16 & Upwards", FieldKind::count, 2, 18, 7},
+    {"Males Under 16", FieldKind::count, 2, 21, 7},
+    {"Females", FieldKind::count, 2, 30, 7},
+    {"Slaves", FieldKind::count, 2, 40, 7},
+    {"All Other Free Persons Except Indians Not Taxed", FieldKind::count, 2, 49, 7},
 };
+
+constexpr auto kFields = household_fields(kOwnFields);
 
 constexpr Section kSections[] = {{0, 1}};
 

@@ -23,22 +23,22 @@ constexpr BoxRow kBoxes[] = {
     {9, 5, {{{0, 5}, {5, 5}, {6, 1}, {5, 1}}}},
 };
 
-constexpr HouseholdField kFields[] = {
-    kSurnameField,
-    kOtherNamesField,
-    {"Males Under 10", 48, FieldKind::count, 2, 10, 6},
-    {"Males 10 & Under 16", 49, FieldKind::count, 2, 13, 6},
-    {"Males 16 & Under 26", 50, FieldKind::count, 2, 16, 6},
-    {"Males 26 & Under 45", 51, FieldKind::count, 2, 19, 6},
-    {"Males 45 & Upwards", 52, FieldKind::count, 2, 22, 6},
-    {"Females Under 10", 53, FieldKind::count, 2, 31, 6},
-    {"Females 10 & Under 16", 54, FieldKind::count, 2, 34, 6},
-    {"Females 16 & Under 26", 55, FieldKind::count, 2, 37, 6},
-    {"Females 26 & Under 45", 56, FieldKind::count, 2, 40, 6},
-    {"Females 45 & Upwards", 57, FieldKind::count, 2, 43, 6},
-    {"All Other Free Persons Except Indians Not Taxed", 58, FieldKind::count, 2, 53, 6},
-    {"Slaves", 59, FieldKind::count, 2, 62, 6},
+constexpr HouseholdField kOwnFields[] = {
+    {"Males Under 10", FieldKind::count, 2, 10, 6},
+    {"Males 10 & Under 16", FieldKind::count, 2, 13, 6},
+    {"Males 16 & Under 26", FieldKind::count, 2, 16, 6},
+    {"Males 26 & Under 45", FieldKind::count, 2, 19, 6},
+    {"Males 45 & Upwards", FieldKind::count, 2, 22, 6},
+    {"Females Under 10", FieldKind::count, 2, 31, 6},
+    {"Females 10 & Under 16", FieldKind::count, 2, 34, 6},
+    {"Females 16 & Under 26", FieldKind::count, 2, 37, 6},
+    {"Females 26 & Under 45", FieldKind::count, 2, 40, 6},
+    {"Females 45 & Upwards", FieldKind::count, 2, 43, 6},
+    {"All Other Free Persons Except Indians Not Taxed", FieldKind::count, 2, 53, 6},
+    {"Slaves", FieldKind::count, 2, 62, 6},
 };
+
+constexpr auto kFields = household_fields(kOwnFields);
 
 constexpr Section kSections[] = {{0, 1}};
 

@@ -191,7 +191,7 @@ std::string_view kept_reason(EntryStanding standing) {
 // column. An entry that is not the page's own takes only the keys that
 // move; a typed character rings the bell.
 int EntryForm::edit_column(int k) {
-  const ColumnSpec& column = s_.columns[static_cast<std::size_t>(k)];
+  const PopulationColumn& column = s_.columns[static_cast<std::size_t>(k)];
   if (column.scroll_offset != kKeepOffset) offset_ = column.scroll_offset;
   show_strip();
   grab_grid_from_screen(con_, view_, grid_);

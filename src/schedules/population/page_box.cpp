@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "console/console.h"
-#include "console/made_once.h"
 #include "console/report_line.h"
 #include "console/two_columns.h"
+#include "schedules/made_per_thread.h"
 #include "schedules/population/box_characters.h"
 #include "schedules/population/person_row.h"
 #include "store/header_layout.h"
@@ -115,15 +115,14 @@ std::string descriptions_text(const PopulationSchedule& s) {
   out << std::string(static_cast<std::size_t>(half - 9), ' ') << "Field Descriptions"
       << kReportLineEnd << kReportLineEnd;
   std::vector<std::string> descriptions;
-  for (const ColumnSpec& column : s.columns) descriptions.emplace_back(column.description);
+  for (const PopulationColumn& column : s.columns) descriptions.emplace_back(column.description);
   print_two_columns(descriptions, half - 3, out);
   return out.str();
 }
 
-// A year's descriptions never change: each is laid out once per run.
+// A year's descriptions never change: each is laid out once.
 const std::string& descriptions_of(const PopulationSchedule& s) {
-  static MadeOnce<const PopulationSchedule*, std::string> laid_out;
-  return laid_out.get(&s, [&] { return descriptions_text(s); });
+  return made_per_thread<PopulationSchedule, std::string, descriptions_text>(s);
 }
 }  // namespace
 

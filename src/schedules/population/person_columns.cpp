@@ -8,7 +8,7 @@
 
 namespace {
 template <typename Person>
-auto field_of(Person& person, const ColumnSpec& column) {
+auto field_of(Person& person, const PopulationColumn& column) {
   const auto size = static_cast<std::size_t>(column.width) + 1;
   const auto offset = static_cast<std::size_t>(column.offset);
   if (offset == kPersonSurname.offset) return std::span(person.surname).first(size);
@@ -17,17 +17,17 @@ auto field_of(Person& person, const ColumnSpec& column) {
 }
 }  // namespace
 
-std::span<char> column_field(PersonRecord& person, const ColumnSpec& column) {
+std::span<char> column_field(PersonRecord& person, const PopulationColumn& column) {
   return field_of(person, column);
 }
 
-std::string_view column_text(const PersonRecord& person, const ColumnSpec& column) {
+std::string_view column_text(const PersonRecord& person, const PopulationColumn& column) {
   const auto text = field_of(person, column).first(static_cast<std::size_t>(column.width));
   return {text.begin(), std::find(text.begin(), text.end(), '\0')};
 }
 
 void finish_columns(const PopulationSchedule& s, PersonRecord& person) {
-  for (const ColumnSpec& column : s.columns) {
+  for (const PopulationColumn& column : s.columns) {
     const std::span<char> field = column_field(person, column);
     // A rewritten record gets the NUL every field is stored with, which a
     // damaged one may lack.

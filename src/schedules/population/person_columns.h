@@ -3,15 +3,15 @@
 #include <span>
 #include <string_view>
 
-#include "schedules/population/column_spec.h"
+#include "schedules/population/population_column.h"
 #include "schedules/population/population_schedule.h"
 #include "store/person_record.h"
 
 // The field of a column in a person record: width + 1 bytes from the
 // column's offset (columns A and B are `surname` and `other_names`).
-std::span<char> column_field(PersonRecord& person, const ColumnSpec& column);
+std::span<char> column_field(PersonRecord& person, const PopulationColumn& column);
 // The column's text: its bytes up to the first NUL, at most `width` of them.
-std::string_view column_text(const PersonRecord& person, const ColumnSpec& column);
+std::string_view column_text(const PersonRecord& person, const PopulationColumn& column);
 
 // Applies every column's finishing rule to the entry's texts.
 void finish_columns(const PopulationSchedule& s, PersonRecord& person);

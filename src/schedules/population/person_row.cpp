@@ -19,7 +19,7 @@ void append_row_image(std::string& out, const PopulationSchedule& s, const Perso
   out.append(static_cast<std::size_t>(row_image_length(s)), ' ');
   char* at = out.data() + start;
   for (std::size_t k = 0; k < s.columns.size(); ++k) {
-    const ColumnSpec& column = s.columns[k];
+    const PopulationColumn& column = s.columns[k];
     if (k > 0) *at++ = separator;
     const std::string_view text = column_text(person, column);
     at = std::copy(text.begin(), text.end(),

@@ -1,16 +1,5 @@
 #include "schedules/population/population_schedule.h"
 
-const PopulationSchedule* population_schedule(int year) {
-  static constexpr const PopulationSchedule* kSchedules[] = {
-      &kSchedule1850, &kSchedule1860, &kSchedule1870, &kSchedule1880,
-      &kSchedule1900, &kSchedule1910, &kSchedule1920,
-  };
-  for (const PopulationSchedule* s : kSchedules) {
-    if (s->year == year) return s;
-  }
-  return nullptr;
-}
-
 int row_offset(const PopulationSchedule& s, std::size_t column) {
   int offset = 0;
   for (std::size_t k = 0; k < column; ++k) offset += s.columns[k].width + 1;
@@ -28,7 +17,7 @@ std::vector<int> column_positions(const PopulationSchedule& s) {
 }
 
 int used_length(const PopulationSchedule& s) {
-  const ColumnSpec& last = s.columns.back();
+  const PopulationColumn& last = s.columns.back();
   return last.offset + last.width + 1;
 }
 

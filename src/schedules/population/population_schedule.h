@@ -6,8 +6,9 @@
 #include <string_view>
 #include <vector>
 
-#include "schedules/population/column_spec.h"
 #include "schedules/population/header_line.h"
+#include "schedules/population/population_column.h"
+#include "store/person_layout.h"
 
 // The data of one population census year (1850 to 1920): its lettered
 // columns in the order of the form, the strip of column letters shown above
@@ -15,7 +16,7 @@
 // the years from these tables.
 struct PopulationSchedule {
   int year;
-  std::span<const ColumnSpec> columns;
+  std::span<const PopulationColumn> columns;
   // Spaces with each column's letter over its column, at least as long as
   // the row image and as the largest scroll offset + 78.
   std::string_view column_strip;
@@ -30,9 +31,6 @@ extern const PopulationSchedule kSchedule1900;
 extern const PopulationSchedule kSchedule1910;
 extern const PopulationSchedule kSchedule1920;
 
-// The schedule of a population census year; nullptr for any other year.
-const PopulationSchedule* population_schedule(int year);
-
 // Derived from the columns. A row image holds the columns' texts in order,
 // one space apart; a column's row offset is the position of its first
 // character there, its column position the screen column where the entry
@@ -45,19 +43,64 @@ int used_length(const PopulationSchedule& s);
 // Width of the page box: the row image between two frame characters.
 int box_width(const PopulationSchedule& s);
 
-// Builds a column strip of `Length` characters at compile time: spaces, and
-// the letter of column i at positions[i].
-template <std::size_t Length, std::size_t Count>
-consteval std::array<char, Length> make_column_strip(const ColumnSpec (&columns)[Count],
-                                                     const int (&positions)[Count]) {
-  std::array<char, Length> strip{};
-  strip.fill(' ');
+// The head's names open every population year's form, at the places the
+// person record keeps for them (the surname's Soundex code lies between).
+inline constexpr PopulationColumn kLastnameColumn{
+    .letter = 'A',
+    .width = 20,
+    .description = "A     Lastname",
+    .scroll_offset = 0,
+    .finish = ColumnFinish::surname,
+    .short_name = "lastname",
+    .offset = static_cast<int>(kPersonSurname.offset)};
+inline constexpr PopulationColumn kFirstnameColumn{
+    .letter = 'B',
+    .width = 15,
+    .description = "B     Firstname",
+    .scroll_offset = kKeepOffset,
+    .finish = ColumnFinish::words,
+    .short_name = "firstname",
+    .offset = static_cast<int>(kPersonOtherNames.offset)};
+static_assert(kLastnameColumn.width + 1 == static_cast<int>(kPersonSurname.size));
+static_assert(kFirstnameColumn.width + 1 == static_cast<int>(kPersonOtherNames.size));
+
+// A year's columns: A and B, then the year's own columns packed one after
+// another into the record's details, each its width + 1 bytes.
+template <std::size_t Count>
+consteval std::array<PopulationColumn, Count + 2> population_columns(
+    const PopulationColumn (&own)[Count]) {
+  std::array<PopulationColumn, Count + 2> columns{kLastnameColumn, kFirstnameColumn};
+  int offset = static_cast<int>(kPersonDetails.offset);
   for (std::size_t i = 0; i < Count; ++i) {
-    strip.at(static_cast<std::size_t>(positions[i])) = columns[i].letter;
+    columns.at(i + 2) = own[i];
+    columns.at(i + 2).offset = offset;
+    offset += own[i].width + 1;
   }
-  return strip;
+  if (offset > static_cast<int>(kPersonDetails.offset + kPersonDetails.size)) {
+    throw "the columns do not fit in the person record";
+  }
+  return columns;
 }
 
+// The strip of column letters, `Length` characters at compile time: spaces,
+// and each column's letter at its row offset + letter shift, inside its
+// column. The strip is at least as long as the row image.
+template <std::size_t Length, std::size_t Count>
+consteval std::array<char, Length> make_column_strip(
+    const std::array<PopulationColumn, Count>& columns) {
+  std::array<char, Length> strip{};
+  strip.fill(' ');
+  int offset = 0;
+  for (const PopulationColumn& column : columns) {
+    if (column.letter_shift < 0 || column.letter_shift >= column.width) {
+      throw "a column's letter stands outside its column";
+    }
+    strip.at(static_cast<std::size_t>(offset + column.letter_shift)) = column.letter;
+    offset += column.width + 1;
+  }
+  if (static_cast<std::size_t>(offset - 1) > Length) throw "the strip is shorter than the row";
+  return strip;
+}
 inline constexpr std::string_view strip_text(const auto& strip) {
   return {strip.data(), strip.size()};
 }

@@ -4,48 +4,43 @@ namespace {
 using enum ColumnFinish;
 using enum HeaderField;
 
-constexpr ColumnSpec kColumns[] = {
-    // letter, width, offset, description, scroll offset, finishing rule, short name
-    {'A', 20, 6, "A     Lastname", 0, surname, "lastname"},
-    {'B', 15, 32, "B     Firstname", kKeepOffset, words, "firstname"},
-    {'C', 1, 48, "C     Color - White,W; Black,B; Mulatto,Mu; Chinese,C; Indian,I", kKeepOffset,
+constexpr PopulationColumn kOwnColumns[] = {
+    // letter, width, description, scroll offset, finishing rule, short name, letter shift
+    {'C', 1, "C     Color - White,W; Black,B; Mulatto,Mu; Chinese,C; Indian,I", kKeepOffset,
      upper_case, "color"},
-    {'D', 1, 50, "D     Sex", kKeepOffset, upper_case, "sex"},
-    {'E', 5, 52, "E     Age at Last Birthday Prior to June 1, 1880", 0, age, "age"},
-    {'F', 3, 58, "F     If Born Within the Census Year, Give the Month", kKeepOffset, none,
+    {'D', 1, "D     Sex", kKeepOffset, upper_case, "sex"},
+    {'E', 5, "E     Age at Last Birthday Prior to June 1, 1880", 0, age, "age"},
+    {'F', 3, "F     If Born Within the Census Year, Give the Month", kKeepOffset, none,
      "birth_month"},
-    {'G', 5, 62, "G     Relationship of Each Person to the Head of This Family", kKeepOffset, none,
+    {'G', 5, "G     Relationship of Each Person to the Head of This Family", kKeepOffset, none,
      "relationship"},
-    {'H', 1, 68, "H     Single", 21, none, "single"},
-    {'I', 1, 70, "I     Married", kKeepOffset, none, "married"},
-    {'J', 1, 72, "J     Widowed, Divorced,D", kKeepOffset, none, "widowed_divorced"},
-    {'K', 1, 74, "K     Married During Census Year?", kKeepOffset, none, "married_in_year"},
-    {'L', 13, 76, "L     Profession, Occupation, or Trade of Each Person, Male or Female", 37,
-     words, "occupation"},
-    {'M', 2, 90, "M     Number of Months This Person has been Unemployed During the Census Year",
+    {'H', 1, "H     Single", 21, none, "single"},
+    {'I', 1, "I     Married", kKeepOffset, none, "married"},
+    {'J', 1, "J     Widowed, Divorced,D", kKeepOffset, none, "widowed_divorced"},
+    {'K', 1, "K     Married During Census Year?", kKeepOffset, none, "married_in_year"},
+    {'L', 13, "L     Profession, Occupation, or Trade of Each Person, Male or Female", 37, words,
+     "occupation"},
+    {'M', 2, "M     Number of Months This Person has been Unemployed During the Census Year",
      kKeepOffset, none, "months_unemployed"},
-    {'N', 10, 93, "N     Is the Person Sick or Temporarily Disabled?", kKeepOffset, none,
+    {'N', 10, "N     Is the Person Sick or Temporarily Disabled?", kKeepOffset, none,
      "sick_disabled"},
-    {'O', 1, 104, "O     Blind", 54, none, "blind"},
-    {'P', 1, 106, "P     Deaf and Dumb", kKeepOffset, none, "deaf_dumb"},
-    {'Q', 1, 108, "Q     Idiotic", kKeepOffset, none, "idiotic"},
-    {'R', 1, 110, "R     Insane", kKeepOffset, none, "insane"},
-    {'S', 1, 112, "S     Maimed, Crippled, Bedridden or Otherwise Disabled", kKeepOffset, none,
+    {'O', 1, "O     Blind", 54, none, "blind"},
+    {'P', 1, "P     Deaf and Dumb", kKeepOffset, none, "deaf_dumb"},
+    {'Q', 1, "Q     Idiotic", kKeepOffset, none, "idiotic"},
+    {'R', 1, "R     Insane", kKeepOffset, none, "insane"},
+    {'S', 1, "S     Maimed, Crippled, Bedridden or Otherwise Disabled", kKeepOffset, none,
      "maimed"},
-    {'T', 1, 114, "T     Attended School Within the Census Year", kKeepOffset, none,
-     "school_in_year"},
-    {'U', 1, 116, "U     Cannot Read", kKeepOffset, none, "cannot_read"},
-    {'V', 1, 118, "V     Cannot Write", kKeepOffset, none, "cannot_write"},
-    {'W', 7, 120, "W     Place of Birth of This Person", kKeepOffset, upper_case, "birthplace"},
-    {'X', 7, 128, "X     Place of Birth of the Father of This Person", kKeepOffset, none,
+    {'T', 1, "T     Attended School Within the Census Year", kKeepOffset, none, "school_in_year"},
+    {'U', 1, "U     Cannot Read", kKeepOffset, none, "cannot_read"},
+    {'V', 1, "V     Cannot Write", kKeepOffset, none, "cannot_write"},
+    {'W', 7, "W     Place of Birth of This Person", kKeepOffset, upper_case, "birthplace"},
+    {'X', 7, "X     Place of Birth of the Father of This Person", kKeepOffset, none,
      "father_birthplace"},
-    {'Y', 7, 136, "Y     Place of Birth of the Mother of This Person", 54, none,
-     "mother_birthplace"},
+    {'Y', 7, "Y     Place of Birth of the Mother of This Person", 54, none, "mother_birthplace"},
 };
 
-constexpr auto kStrip =
-    make_column_strip<159>(kColumns, {0,  21, 37, 39, 41, 47,  51,  57,  59,  61,  63,  65, 79,
-                                      82, 93, 95, 97, 99, 101, 103, 105, 107, 109, 117, 125});
+constexpr auto kColumns = population_columns(kOwnColumns);
+constexpr auto kStrip = make_column_strip<159>(kColumns);
 
 constexpr HeaderLine kHeaderLines[] = {
     {"%c (written)Page No: %-5s                  Supervisor's Dist No: %5s                  "

@@ -4,46 +4,42 @@ namespace {
 using enum ColumnFinish;
 using enum HeaderField;
 
-constexpr ColumnSpec kColumns[] = {
-    // letter, width, offset, description, scroll offset, finishing rule, short name
-    {'A', 20, 6, "A     Lastname", 0, surname, "lastname"},
-    {'B', 15, 32, "B     Firstname", kKeepOffset, words, "firstname"},
-    {'C', 5, 48, "C     Relationship of This Person to the Head of the Family", 0, none,
+constexpr PopulationColumn kOwnColumns[] = {
+    // letter, width, description, scroll offset, finishing rule, short name, letter shift
+    {'C', 5, "C     Relationship of This Person to the Head of the Family", 0, none,
      "relationship"},
-    {'D', 1, 54, "D     Home Owned or Rented", kKeepOffset, none, "owned_rented"},
-    {'E', 1, 56, "E     If Owned, Free of Mortgage", kKeepOffset, none, "mortgage_free"},
-    {'F', 1, 58, "F     Sex", kKeepOffset, upper_case, "sex"},
-    {'G', 1, 60, "G     Color or Race", kKeepOffset, upper_case, "color"},
-    {'H', 5, 62, "H     Age at Last Birthday", kKeepOffset, age, "age"},
-    {'I', 1, 68, "I     Single, Married, Widowed, or Divorced", 21, none, "marital_status"},
-    {'J', 4, 70, "J     Year of Immigration to the United States", kKeepOffset, none,
+    {'D', 1, "D     Home Owned or Rented", kKeepOffset, none, "owned_rented"},
+    {'E', 1, "E     If Owned, Free of Mortgage", kKeepOffset, none, "mortgage_free"},
+    {'F', 1, "F     Sex", kKeepOffset, upper_case, "sex"},
+    {'G', 1, "G     Color or Race", kKeepOffset, upper_case, "color"},
+    {'H', 5, "H     Age at Last Birthday", kKeepOffset, age, "age", 4},
+    {'I', 1, "I     Single, Married, Widowed, or Divorced", 21, none, "marital_status"},
+    {'J', 4, "J     Year of Immigration to the United States", kKeepOffset, none,
      "immigration_year"},
-    {'K', 1, 75, "K     Naturalized or Alien", kKeepOffset, none, "naturalization"},
-    {'L', 4, 77, "L     If Naturalized, Year of Naturalization", kKeepOffset, none,
+    {'K', 1, "K     Naturalized or Alien", kKeepOffset, none, "naturalization"},
+    {'L', 4, "L     If Naturalized, Year of Naturalization", kKeepOffset, none,
      "naturalization_year"},
-    {'M', 1, 82, "M     Attended School Any Time Since Sept 1, 1919", kKeepOffset, none, "school"},
-    {'N', 1, 84, "N     Whether Able to Read", 38, none, "can_read"},
-    {'O', 1, 86, "O     Whether Able to Write", kKeepOffset, none, "can_write"},
-    {'P', 7, 88, "P     Person - Place of Birth", kKeepOffset, upper_case, "birthplace"},
-    {'Q', 7, 96, "Q     Person - Mother Tongue", kKeepOffset, none, "mother_tongue"},
-    {'R', 7, 104, "R     Father - Place of Birth", kKeepOffset, none, "father_birthplace"},
-    {'S', 7, 112, "S     Father - Mother Tongue", 60, none, "father_mother_tongue"},
-    {'T', 7, 120, "T     Mother - Place of Birth", 80, none, "mother_birthplace"},
-    {'U', 7, 128, "U     Mother - Mother Tongue", kKeepOffset, none, "mother_mother_tongue"},
-    {'V', 1, 136, "V     Whether Able to Speak English", kKeepOffset, none, "speaks_english"},
-    {'W', 13, 138, "W     Trade, Profession, or Particular Type of Work Done", kKeepOffset, words,
+    {'M', 1, "M     Attended School Any Time Since Sept 1, 1919", kKeepOffset, none, "school"},
+    {'N', 1, "N     Whether Able to Read", 38, none, "can_read"},
+    {'O', 1, "O     Whether Able to Write", kKeepOffset, none, "can_write"},
+    {'P', 7, "P     Person - Place of Birth", kKeepOffset, upper_case, "birthplace"},
+    {'Q', 7, "Q     Person - Mother Tongue", kKeepOffset, none, "mother_tongue"},
+    {'R', 7, "R     Father - Place of Birth", kKeepOffset, none, "father_birthplace"},
+    {'S', 7, "S     Father - Mother Tongue", 60, none, "father_mother_tongue"},
+    {'T', 7, "T     Mother - Place of Birth", 80, none, "mother_birthplace"},
+    {'U', 7, "U     Mother - Mother Tongue", kKeepOffset, none, "mother_mother_tongue"},
+    {'V', 1, "V     Whether Able to Speak English", kKeepOffset, none, "speaks_english"},
+    {'W', 13, "W     Trade, Profession, or Particular Type of Work Done", kKeepOffset, words,
      "occupation"},
-    {'X', 5, 152, "X     Industry, Business, or Establishment in Which at Work", kKeepOffset, none,
+    {'X', 5, "X     Industry, Business, or Establishment in Which at Work", kKeepOffset, none,
      "industry"},
-    {'Y', 5, 158, "Y     Employer, Salary or Wage Earner, or Working on Own Account", kKeepOffset,
-     none, "employer_employee"},
-    {'Z', 5, 164, "Z     Number on Farm Schedule", 80, none, "farm_schedule_no"},
+    {'Y', 5, "Y     Employer, Salary or Wage Earner, or Working on Own Account", kKeepOffset, none,
+     "employer_employee"},
+    {'Z', 5, "Z     Number on Farm Schedule", 80, none, "farm_schedule_no"},
 };
 
-// H stands over the last character of the age column.
-constexpr auto kStrip =
-    make_column_strip<159>(kColumns, {0,  21, 37, 43, 45, 47,  49,  55,  57,  59,  64,  66,  71,
-                                      73, 75, 77, 85, 93, 101, 109, 117, 125, 127, 141, 147, 153});
+constexpr auto kColumns = population_columns(kOwnColumns);
+constexpr auto kStrip = make_column_strip<159>(kColumns);
 
 constexpr HeaderLine kHeaderLines[] = {
     {"%c State: %-2s       County: %-20s        Township: %-20s         Incorporated City: %-20s "

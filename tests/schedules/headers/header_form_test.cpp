@@ -15,11 +15,10 @@
 
 namespace {
 
-// What each year's form offers: its frame, and per field the row, the label
-// and the width of the input, which starts right after the label.
+// What each form offers: per field the row, the label and the width of
+// the input, which starts right after the label.
 struct FormCase {
-  int year;
-  int frame_bottom;
+  const HeaderForm* form;
   std::vector<std::pair<std::string, int>> labels_and_widths;  // rows from 5 on
 };
 
@@ -45,29 +44,18 @@ TEST(HeaderForms, EveryYearOffersItsFieldsInOrder) {
       kState, kCounty, kDistrict, kInstitution, kCity, kWard, kDate, kSupervisor, kEnumeration, kSheet,
       kEnumerator, kStreet, kHouse, kDwelling, kFamily, kPrinted, kNeighbors, kNeighbors2, kNotes};
   const FormCase cases[] = {
-      {1790, 15, household},
-      {1800, 15, household},
-      {1810, 15, household},
-      {1820, 15, household},
-      {1830, 15, household},
-      {1840, 15, household},
-      {1850, 16,
+      {&kHouseholdHeaderForm, household},
+      {&kHeaderForm1850,
        {kDistrict, kCounty, kState, kDate, kMarshall, kDwelling, kFamily, kPrinted, kNeighbors,
         kNeighbors2, kNotes}},
-      {1860, 18, p2},
-      {1870, 18, p2},
-      {1880, 21,
-       {kWritten, kSupervisor, kEnumeration, kDistrict, kCounty, kState, kDate, kEnumerator, kStreet,
-        kHouse, kDwelling, kFamily, kPrinted, kNeighbors, kNeighbors2, kNotes}},
-      {1900, 24, p4},
-      {1910, 24, p4},
-      {1920, 24, p4},
+      {&kHeaderForm1860And1870, p2},
+      {&kHeaderForm1880,
+       {kWritten, kSupervisor, kEnumeration, kDistrict, kCounty, kState, kDate, kEnumerator,
+        kStreet, kHouse, kDwelling, kFamily, kPrinted, kNeighbors, kNeighbors2, kNotes}},
+      {&kHeaderForm1900To1920, p4},
   };
   for (const FormCase& c : cases) {
-    SCOPED_TRACE(c.year);
-    const HeaderForm* form = header_form(c.year);
-    ASSERT_NE(form, nullptr);
-    EXPECT_EQ(form->frame_bottom, c.frame_bottom);
+    const HeaderForm* form = c.form;
     ASSERT_EQ(form->lines.size(), c.labels_and_widths.size());
     HeaderRecord header{};
     for (std::size_t i = 0; i < form->lines.size(); ++i) {
@@ -78,8 +66,6 @@ TEST(HeaderForms, EveryYearOffersItsFieldsInOrder) {
                 c.labels_and_widths[i].second);
     }
   }
-  EXPECT_EQ(header_form(1890), nullptr);
-  EXPECT_EQ(header_form(0), nullptr);
 }
 
 class EditHeaderTest : public ::testing::Test {
@@ -96,9 +82,9 @@ class EditHeaderTest : public ::testing::Test {
   }
   void TearDown() override { std::filesystem::remove_all(dir_); }
 
-  bool edit(int year, const std::vector<int>& script) {
+  bool edit(int year, const HeaderForm& form, const std::vector<int>& script) {
     terminal_.add_keys(script);
-    return edit_header(con_, db_, year);
+    return edit_header(con_, db_, year, form);
   }
   HeaderRecord stored(std::uint16_t n = 1) { return read_header(db_.header_file, n); }
 
@@ -109,17 +95,19 @@ class EditHeaderTest : public ::testing::Test {
 };
 
 TEST_F(EditHeaderTest, BlankStateSavesNothing) {
-  EXPECT_FALSE(edit(1790, keys({key::kF7})));
+  EXPECT_FALSE(edit(1790, kHouseholdHeaderForm, keys({key::kF7})));
   EXPECT_TRUE(headers_equal(stored(), HeaderRecord{}));
   EXPECT_EQ(stored().year[0], '\0');
   // A state of two spaces is blank too.
-  EXPECT_FALSE(edit(1790, keys({"Essex", key::kTab, key::kTab, "  ", key::kF7})));
+  EXPECT_FALSE(
+      edit(1790, kHouseholdHeaderForm, keys({"Essex", key::kTab, key::kTab, "  ", key::kF7})));
   EXPECT_EQ(stored().county[0], '\0');
 }
 
 TEST_F(EditHeaderTest, FinishingRulesOfTheFields) {
-  ASSERT_TRUE(edit(1790, keys({"  st. MARY'S", key::kTab, "  LOS ANGELES", key::kTab, "ny", key::kTab,
-                               "  june 1, 1790", key::kTab, "JOHN DOE", key::kF7})));
+  ASSERT_TRUE(edit(1790, kHouseholdHeaderForm,
+                   keys({"  st. MARY'S", key::kTab, "  LOS ANGELES", key::kTab, "ny", key::kTab,
+                         "  june 1, 1790", key::kTab, "JOHN DOE", key::kF7})));
   const HeaderRecord h = stored();
   EXPECT_EQ(std::string(h.year), "1790");
   EXPECT_EQ(std::string(h.district), "St. Mary's" + std::string(10, ' '));
@@ -142,7 +130,8 @@ TEST_F(EditHeaderTest, AHeaderThatCannotBeWrittenIsReported) {
   const HeaderRecord before = stored(2);
   {
     const FileSizeLimit limit(400);
-    EXPECT_FALSE(edit(1790, keys({key::kTab, key::kTab, "ny", key::kF7, key::kEnter})));
+    EXPECT_FALSE(edit(1790, kHouseholdHeaderForm,
+                      keys({key::kTab, key::kTab, "ny", key::kF7, key::kEnter})));
   }
   EXPECT_EQ(row_text(terminal_.last_screen(), 11, 9, 57),
             "The header could not be saved: the disk is full. ");
@@ -152,8 +141,10 @@ TEST_F(EditHeaderTest, AHeaderThatCannotBeWrittenIsReported) {
 TEST_F(EditHeaderTest, FieldsFormARing) {
   // Shift-Tab from the first field goes to Notes; Tab from Notes back to
   // the first; Up and Down move like them.
-  ASSERT_TRUE(edit(1790, keys({key::kShiftTab, "last line", key::kTab, "Salem", key::kDown, key::kDown,
-                               "ma", key::kUp, key::kUp, key::kUp, key::kCtrlDel, "notes again", key::kF7})));
+  ASSERT_TRUE(
+      edit(1790, kHouseholdHeaderForm,
+           keys({key::kShiftTab, "last line", key::kTab, "Salem", key::kDown, key::kDown, "ma",
+                 key::kUp, key::kUp, key::kUp, key::kCtrlDel, "notes again", key::kF7})));
   const HeaderRecord h = stored();
   EXPECT_EQ(std::string(h.district), "Salem" + std::string(15, ' '));
   EXPECT_EQ(std::string(h.state), "MA");
@@ -161,7 +152,7 @@ TEST_F(EditHeaderTest, FieldsFormARing) {
 }
 
 TEST_F(EditHeaderTest, Form1900StartsOnTheStateAndShowsItsFrame) {
-  ASSERT_TRUE(edit(1900, keys({"il", key::kF7})));
+  ASSERT_TRUE(edit(1900, kHeaderForm1900To1920, keys({"il", key::kF7})));
   EXPECT_EQ(std::string(stored().state), "IL");
   EXPECT_EQ(std::string(stored().year), "1900");
   const Screen& s = con_.screen();
@@ -173,9 +164,10 @@ TEST_F(EditHeaderTest, Form1900StartsOnTheStateAndShowsItsFrame) {
 }
 
 TEST_F(EditHeaderTest, ModifyingWithBlankStateLeavesTheRecord) {
-  ASSERT_TRUE(edit(1850, keys({"Salem", key::kTab, key::kTab, "ma", key::kF7})));
+  ASSERT_TRUE(edit(1850, kHeaderForm1850, keys({"Salem", key::kTab, key::kTab, "ma", key::kF7})));
   const auto before = encode_header(stored());
-  EXPECT_FALSE(edit(1850, keys({"Other", key::kTab, key::kTab, key::kCtrlDel, key::kF7})));
+  EXPECT_FALSE(
+      edit(1850, kHeaderForm1850, keys({"Other", key::kTab, key::kTab, key::kCtrlDel, key::kF7})));
   EXPECT_EQ(encode_header(stored()), before);
 }
 
@@ -184,7 +176,7 @@ TEST_F(EditHeaderTest, SavedHeaderHoldsTheFormsYearWhateverItHeld) {
   std::memcpy(h.year, "1999", 5);
   std::memcpy(h.state, "VT", 3);
   ASSERT_FALSE(write_header(db_.header_file, 1, h));
-  ASSERT_TRUE(edit(1880, keys({key::kF7})));
+  ASSERT_TRUE(edit(1880, kHeaderForm1880, keys({key::kF7})));
   EXPECT_EQ(std::string(stored().year), "1880");
   EXPECT_EQ(std::string(stored().state), "VT");
 }

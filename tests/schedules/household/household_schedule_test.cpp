@@ -108,10 +108,6 @@ TEST_P(EachYear, EveryFieldIsInViewWhileItsSectionIs) {
   }
 }
 
-TEST_P(EachYear, IsTheScheduleOfItsYear) {
-  EXPECT_EQ(household_schedule(GetParam().year), GetParam().schedule);
-}
-
 // Captions of the count fields, built from the age bands of each year's
 // form; fields named only by the form's own text have none.
 std::vector<std::string> banded(const std::string& group, const std::vector<std::string>& bands) {
@@ -178,12 +174,6 @@ TEST_P(EachYear, CaptionsNameTheBands) {
 
 INSTANTIATE_TEST_SUITE_P(HouseholdSchedule, EachYear, ::testing::ValuesIn(year_facts()),
                          [](const auto& info) { return std::to_string(info.param.year); });
-
-TEST(HouseholdSchedule, OtherYearsHaveNone) {
-  for (const int year : {0, 1780, 1791, 1850, 1890, 1920}) {
-    EXPECT_EQ(household_schedule(year), nullptr) << year;
-  }
-}
 
 TEST(HouseholdSchedule, SectionOfFindsTheSectionAroundItsBounds) {
   const struct {

@@ -123,7 +123,7 @@ TEST_F(EntryFormTest, FinishingRulesOfEveryYear) {
     SCOPED_TRACE(s->year);
     header_ = HeaderRecord{};
     std::vector<int> script;
-    for (const ColumnSpec& c : s->columns) {
+    for (const PopulationColumn& c : s->columns) {
       const std::string typed = typed_text(c.width);
       const std::vector<int> column = keys({std::string_view(typed), key::kTab});
       script.insert(script.end(), column.begin(), column.end());
@@ -131,7 +131,7 @@ TEST_F(EntryFormTest, FinishingRulesOfEveryYear) {
     script.back() = key::kF7;
     enter(*s, script);
     const PersonRecord p = stored(0);
-    for (const ColumnSpec& c : s->columns) {
+    for (const PopulationColumn& c : s->columns) {
       const auto width = static_cast<std::size_t>(c.width);
       std::string want = padded(typed_text(c.width), width);
       switch (c.finish) {

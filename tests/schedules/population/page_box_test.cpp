@@ -230,7 +230,7 @@ TEST(PageBox, EmptyPageOfEveryYear) {
       }
     }
     std::vector<std::string> want;
-    for (const ColumnSpec& c : s.columns) want.emplace_back(c.description);
+    for (const PopulationColumn& c : s.columns) want.emplace_back(c.description);
     EXPECT_EQ(read_back, want);
   }
 }

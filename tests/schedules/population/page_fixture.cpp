@@ -10,8 +10,8 @@
 #include "store/person_file.h"
 
 namespace {
-const ColumnSpec& column_of(const PopulationSchedule& s, char letter) {
-  for (const ColumnSpec& c : s.columns) {
+const PopulationColumn& column_of(const PopulationSchedule& s, char letter) {
+  for (const PopulationColumn& c : s.columns) {
     if (c.letter == letter) return c;
   }
   throw std::invalid_argument(std::string("no column ") + letter);
@@ -21,7 +21,7 @@ const ColumnSpec& column_of(const PopulationSchedule& s, char letter) {
 PersonRecord typed_person(const PopulationSchedule& s, std::initializer_list<ColumnText> texts) {
   PersonRecord person{};
   for (const auto& [letter, text] : texts) {
-    const ColumnSpec& c = column_of(s, letter);
+    const PopulationColumn& c = column_of(s, letter);
     std::string stored(text);
     if (c.finish != ColumnFinish::age) stored.resize(static_cast<std::size_t>(c.width), ' ');
     std::ranges::copy(stored, column_field(person, c).begin());

@@ -17,10 +17,9 @@ inline constexpr int kKeepOffset = -1;
 
 // One lettered column of a population census form. Its field in the person
 // record is width + 1 bytes from `offset`: the text and a NUL.
-struct ColumnSpec {
+struct PopulationColumn {
   char letter;
   int width;
-  int offset;
   // The letter and five spaces, then the census form's caption.
   std::string_view description;
   // The first row-image position the entry form shows while the column is
@@ -32,4 +31,10 @@ struct ColumnSpec {
   // Columns that say the same thing in different years share a name, such
   // as "age", "sex" and "relationship".
   std::string_view short_name = {};
+  // How far into its column the letter stands on the strip of column
+  // letters: on some forms the age's letter stands over its last digits.
+  int letter_shift = 0;
+  // Follows from the columns before it: the year's table leaves it out and
+  // population_columns() packs the columns into the record.
+  int offset = 0;
 };

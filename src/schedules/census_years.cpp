@@ -1,0 +1,32 @@
+#include "schedules/census_years.h"
+
+#include <array>
+
+namespace {
+std::array<std::string, std::size(kCensusYears)> year_texts() {
+  std::array<std::string, std::size(kCensusYears)> texts;
+  for (std::size_t i = 0; i < texts.size(); ++i) texts[i] = std::to_string(kCensusYears[i].year);
+  return texts;
+}
+}  // namespace
+
+const CensusYear* find_census_year(int year) {
+  const auto found = std::ranges::find(kCensusYears, year, &CensusYear::year);
+  return found == std::end(kCensusYears) ? nullptr : found;
+}
+
+std::span<const std::string> census_year_texts() {
+  static const std::array<std::string, std::size(kCensusYears)> texts = year_texts();
+  return texts;
+}
+
+std::size_t household_index(const HouseholdSchedule& s) {
+  std::size_t index = 0;
+  for (const CensusYear& y : kCensusYears) {
+    const auto* household = std::get_if<const HouseholdSchedule*>(&y.schedule);
+    if (household == nullptr) continue;
+    if (*household == &s) break;
+    ++index;
+  }
+  return index;
+}
