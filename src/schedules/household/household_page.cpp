@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "schedules/household/household_field.h"
-#include "schedules/made_per_thread.h"
-#include "schedules/unreadable_entry.h"
+#include "console/made_per_thread.h"
+#include "store/unreadable_entry.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "console/console.h"
 #include "console/report_line.h"
 #include "schedules/household/household_page.h"
-#include "schedules/made_per_thread.h"
+#include "console/made_per_thread.h"
 #include "store/person_file.h"
 #include "store/text_field.h"
 

@@ -7,7 +7,7 @@
 #include "console/console.h"
 #include "console/report_line.h"
 #include "console/two_columns.h"
-#include "schedules/made_per_thread.h"
+#include "console/made_per_thread.h"
 #include "schedules/population/box_characters.h"
 #include "schedules/population/person_row.h"
 #include "store/header_layout.h"

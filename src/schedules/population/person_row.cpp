@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "schedules/population/person_columns.h"
-#include "schedules/unreadable_entry.h"
+#include "store/unreadable_entry.h"
 
 std::string row_image(const PopulationSchedule& s, const PersonRecord& person, char separator) {
   std::string image;
