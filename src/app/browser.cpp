@@ -62,7 +62,7 @@ void Browser::show_header(std::uint16_t record) {
   write_strip();
   write_header_fields(con_, header);
   Screen& screen = con_.screen();
-  screen.set_window(2, 8, 79, 19);
+  screen.set_window(kPageView);
   screen.clear_window();
   screen.set_full_window();
   show_all_people(con_, db_, shell_.pages, shell_.installed, header);
@@ -102,7 +102,7 @@ void Browser::add() {
 }
 
 void Browser::act_on(int key) {
-  const ViewRect& view = shell_.pages.view;
+  const Rect& view = shell_.pages.view;
   switch (key) {
     case 'A':
       if (!refused_as_read_only(con_, db_)) add();

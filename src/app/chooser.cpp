@@ -54,9 +54,9 @@ int show_menu(Console& con, const std::vector<std::string>& list, int start) {
   con.write_at(24, 12, "to select choice ");
   con.write_at(24, 13, "and hit ENTER");
   con.write_at(24, 16, "or hit ESC to exit");
-  draw_box(con, 47, 7, 58, 16);
+  draw_box(con, {47, 7, 58, 16});
   con.set_normal();
-  return pick_one(con, 48, 8, 57, 15, list, start);
+  return pick_one(con, {48, 8, 57, 15}, list, start);
 }
 
 // The new directory is only made here: the database's files are made

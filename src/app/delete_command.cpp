@@ -5,7 +5,7 @@
 #include "store/delete_header.h"
 
 namespace {
-constexpr Screen::Rect kBox{20, 11, 60, 14};
+constexpr Rect kBox{20, 11, 60, 14};
 
 // Both files of `db` are closed by the rewrite; they are opened once more
 // in the database's directory whether it replaced them or not, their
@@ -28,12 +28,12 @@ int delete_header(Console& con, OpenDatabase& db, const DatabasePaths& paths) {
   if (db.header_count < 2) return 1;
   Screen& screen = con.screen();
   const std::vector<Cell> kept = screen.copy_rect(kBox);
-  screen.set_window(kBox.left, kBox.top, kBox.right, kBox.bottom);
+  screen.set_window(kBox);
   con.set_hot();
   screen.clear_window();
   screen.set_full_window();
-  draw_box(con, kBox.left, kBox.top, kBox.right, kBox.bottom);
-  screen.set_window(kBox.left + 1, kBox.top + 1, kBox.right - 1, kBox.bottom - 1);
+  draw_box(con, kBox);
+  screen.set_window(kBox.inside());
   con.write("\a   Are you absolutely sure you want\r\n");
   con.write("   to delete this record? (Y/N)");
   const int key = con.read_key();

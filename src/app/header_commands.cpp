@@ -38,10 +38,10 @@ bool append_scratch_header(Console& con, OpenDatabase& db) {
 // Asks for the year in the one-row list; answers its index or -1 for ESC.
 int pick_year(Console& con, RememberedYear& remembered) {
   con.screen().clear_window();
-  draw_box(con, 1, 1, 80, 5);
+  draw_box(con, {1, 1, 80, 5});
   con.write_at(2, 3, "Use up and down arrow keys to select year then hit ENTER");
   con.screen().set_full_window();
-  const int picked = pick_one(con, 60, 3, 64, 3, census_year_texts(), remembered.index);
+  const int picked = pick_one(con, {60, 3, 64, 3}, census_year_texts(), remembered.index);
   if (picked != -1) remembered.index = picked;
   con.goto_xy(1, 5);
   con.screen().clear_to_end_of_line();

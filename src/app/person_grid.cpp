@@ -49,7 +49,7 @@ void show_all_people(Console& con, OpenDatabase& db, SchedulePages& pages, TextP
   const int year_number = header_year(header);
   const CensusYear* year = find_census_year(year_number);
   clear_grid_page(pages.grid);
-  set_view_rect(pages.view, 2, 8, 79, 19);
+  pages.view = kPageView;
   if (year == nullptr) {
     show_no_census_year(con, installed, header);
     return;

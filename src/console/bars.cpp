@@ -10,7 +10,7 @@ namespace {
 // that the whole strip turns light grey.
 void clear_strip(Console& con, int row) {
   con.set_box();
-  con.screen().set_window(2, row, 79, row);
+  con.screen().set_window({2, row, 79, row});
   con.screen().clear_window();
 }
 

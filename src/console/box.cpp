@@ -18,11 +18,11 @@ void horizontal_line(Console& con, int left, int right, int row, char first, cha
 }
 }  // namespace
 
-void draw_box(Console& con, int left, int top, int right, int bottom) {
-  horizontal_line(con, left, right, top, kTopLeft, kTopRight);
-  for (int row = top + 1; row < bottom; ++row) {
-    con.write_at(left, row, std::string(1, kVertical));
-    con.write_at(right, row, std::string(1, kVertical));
+void draw_box(Console& con, Rect box) {
+  horizontal_line(con, box.left, box.right, box.top, kTopLeft, kTopRight);
+  for (int row = box.top + 1; row < box.bottom; ++row) {
+    con.write_at(box.left, row, std::string(1, kVertical));
+    con.write_at(box.right, row, std::string(1, kVertical));
   }
-  horizontal_line(con, left, right, bottom, kBottomLeft, kBottomRight);
+  horizontal_line(con, box.left, box.right, box.bottom, kBottomLeft, kBottomRight);
 }

@@ -16,7 +16,7 @@ TextPage page_at(const GridPage& grid, int column, int row) {
   return page;
 }
 
-void move_row(Console& con, const ViewRect& view, GridPage& grid, bool inside, int rows) {
+void move_row(Console& con, const Rect& view, GridPage& grid, bool inside, int rows) {
   if (!inside) {
     ring_limit_bell(con);
     return;
@@ -47,7 +47,7 @@ void set_grid_position(GridPage& grid, int column, int row) {
   grid.row = row;
 }
 
-void set_grid_column(Console& con, const ViewRect& view, GridPage& grid, int column) {
+void set_grid_column(Console& con, const Rect& view, GridPage& grid, int column) {
   grid.column = column;
   show_grid(con, view, grid, grid.column, grid.row);
 }
@@ -60,21 +60,21 @@ void grid_printf(GridPage& grid, const char* format, ...) {
   va_end(args);
 }
 
-void show_grid(Console& con, const ViewRect& view, const GridPage& grid, int column, int row) {
+void show_grid(Console& con, const Rect& view, const GridPage& grid, int column, int row) {
   TextPage page = page_at(grid, column, row);
   show_page(con, view, page, column, row);
 }
 
-void grab_grid_from_screen(const Console& con, const ViewRect& view, GridPage& grid) {
+void grab_grid_from_screen(const Console& con, const Rect& view, GridPage& grid) {
   TextPage page = page_at(grid, grid.column, grid.row);
   grab_page_from_screen(con, view, page);
 }
 
-void scroll_grid_up(Console& con, const ViewRect& view, GridPage& grid, int n) {
+void scroll_grid_up(Console& con, const Rect& view, GridPage& grid, int n) {
   move_row(con, view, grid, n < grid.row, -n);
 }
 
-void scroll_grid_down(Console& con, const ViewRect& view, GridPage& grid, int n) {
+void scroll_grid_down(Console& con, const Rect& view, GridPage& grid, int n) {
   move_row(con, view, grid, grid.row + n <= kLastRow, n);
 }
 

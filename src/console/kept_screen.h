@@ -14,7 +14,7 @@ class KeptScreen {
   KeptScreen& operator=(const KeptScreen&) = delete;
 
  private:
-  static constexpr Screen::Rect kWhole{1, 1, Screen::kColumns, Screen::kRows};
+  static constexpr Rect kWhole{1, 1, Screen::kColumns, Screen::kRows};
   Console& con_;
   std::vector<Cell> cells_;
 };

@@ -15,7 +15,7 @@ constexpr std::size_t kMarkedTextLength = 9;
 // stands on row `row_`, item `index_`.
 class PickList {
  public:
-  PickList(Console& con, Screen::Rect rect, std::vector<std::string> texts, int start);
+  PickList(Console& con, Rect rect, std::vector<std::string> texts, int start);
 
   // Runs the keys until ENTER or ESC; keys the list does not know go to
   // `other_key`.
@@ -40,14 +40,14 @@ class PickList {
   int row_;
 };
 
-PickList::PickList(Console& con, Screen::Rect rect, std::vector<std::string> texts, int start)
+PickList::PickList(Console& con, Rect rect, std::vector<std::string> texts, int start)
     : con_(con),
       texts_(std::move(texts)),
       width_(static_cast<std::size_t>(rect.right - rect.left)),
-      rows_(std::min(rect.bottom - rect.top + 1, static_cast<int>(texts_.size()))),
+      rows_(std::min(rect.height(), static_cast<int>(texts_.size()))),
       index_(start),
       row_(start < rows_ ? start + 1 : rows_) {
-  con_.screen().set_window(rect.left, rect.top, rect.right, rect.bottom);
+  con_.screen().set_window(rect);
   con_.screen().clear_window();
   const int first = index_ - row_ + 1;
   for (int row = 1; row <= rows_; ++row) write_item(row, first + row - 1);
@@ -132,19 +132,17 @@ std::string marked_text(bool marked, const std::string& item) {
 }
 }  // namespace
 
-int pick_one(Console& con, int left, int top, int right, int bottom,
-             std::span<const std::string> items, int start) {
-  PickList list(con, {left, top, right, bottom}, {items.begin(), items.end()}, start);
+int pick_one(Console& con, Rect rect, std::span<const std::string> items, int start) {
+  PickList list(con, rect, {items.begin(), items.end()}, start);
   return list.run([](int) {});
 }
 
-int pick_many(Console& con, int left, int top, int right, int bottom,
-              std::span<const std::string> items, std::span<int> marks) {
+int pick_many(Console& con, Rect rect, std::span<const std::string> items, std::span<int> marks) {
   std::vector<std::string> texts;
   for (const std::string& item : items.first(std::min(items.size(), kMostMarkable))) {
     texts.push_back(marked_text(false, item));
   }
-  PickList list(con, {left, top, right, bottom}, std::move(texts), 0);
+  PickList list(con, rect, std::move(texts), 0);
   return list.run([&](int key) {
     if (key != key::kSpace) return;
     const std::size_t i = list.current();

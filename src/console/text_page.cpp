@@ -20,8 +20,8 @@ Cell& page_cell(const TextPage& page, int column, int row) {
 // Pairs each screen cell of the view rectangle with the page cell that the
 // page, seen from (column, row), puts there; cells off the page are skipped.
 template <typename ScreenT, typename Copy>
-void pair_view_cells(ScreenT& screen, const ViewRect& view, const TextPage& page, int column,
-                     int row, Copy copy) {
+void pair_view_cells(ScreenT& screen, const Rect& view, const TextPage& page, int column, int row,
+                     Copy copy) {
   for (int y = view.top; y <= view.bottom; ++y) {
     for (int x = view.left; x <= view.right; ++x) {
       const int page_column = column + x - view.left;
@@ -33,8 +33,7 @@ void pair_view_cells(ScreenT& screen, const ViewRect& view, const TextPage& page
   }
 }
 
-void move_view(Console& con, const ViewRect& view, TextPage& page, bool inside, int columns,
-               int rows) {
+void move_view(Console& con, const Rect& view, TextPage& page, bool inside, int columns, int rows) {
   if (!inside) {
     ring_limit_bell(con);
     return;
@@ -42,10 +41,6 @@ void move_view(Console& con, const ViewRect& view, TextPage& page, bool inside, 
   show_page(con, view, page, page.view_column + columns, page.view_row + rows);
 }
 }  // namespace
-
-void set_view_rect(ViewRect& view, int left, int top, int right, int bottom) {
-  view = ViewRect{left, top, right, bottom};
-}
 
 void create_page(TextPage& page, int width, int height, int attribute) {
   page.width = width;
@@ -93,35 +88,35 @@ void page_write(TextPage& page, std::string_view text) {
   for (const char c : text.substr(0, room)) (cell++)->ch = static_cast<std::uint8_t>(c);
 }
 
-void show_page(Console& con, const ViewRect& view, TextPage& page, int column, int row) {
+void show_page(Console& con, const Rect& view, TextPage& page, int column, int row) {
   pair_view_cells(con.screen(), view, page, column, row,
                   [](const Cell& from, Cell& to) { to = from; });
   page.view_column = column;
   page.view_row = row;
 }
 
-void set_page_view_row(Console& con, const ViewRect& view, TextPage& page, int row) {
+void set_page_view_row(Console& con, const Rect& view, TextPage& page, int row) {
   show_page(con, view, page, page.view_column, row);
 }
 
-void grab_page_from_screen(const Console& con, const ViewRect& view, TextPage& page) {
+void grab_page_from_screen(const Console& con, const Rect& view, TextPage& page) {
   pair_view_cells(con.screen(), view, page, page.view_column, page.view_row,
                   [](Cell& to, const Cell& from) { to = from; });
 }
 
-void scroll_page_right(Console& con, const ViewRect& view, TextPage& page, int n) {
+void scroll_page_right(Console& con, const Rect& view, TextPage& page, int n) {
   move_view(con, view, page, page.view_column + n <= page.width - view.width() + 1, n, 0);
 }
 
-void scroll_page_left(Console& con, const ViewRect& view, TextPage& page, int n) {
+void scroll_page_left(Console& con, const Rect& view, TextPage& page, int n) {
   move_view(con, view, page, n < page.view_column, -n, 0);
 }
 
-void scroll_page_up(Console& con, const ViewRect& view, TextPage& page, int n) {
+void scroll_page_up(Console& con, const Rect& view, TextPage& page, int n) {
   move_view(con, view, page, n < page.view_row, 0, -n);
 }
 
-void scroll_page_down(Console& con, const ViewRect& view, TextPage& page, int n) {
+void scroll_page_down(Console& con, const Rect& view, TextPage& page, int n) {
   move_view(con, view, page, page.view_row + n <= page.height - view.height() + 1, 0, n);
 }
 

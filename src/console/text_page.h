@@ -8,21 +8,12 @@
 
 #include "console/cell.h"
 #include "console/console.h"
+#include "console/rect.h"
 
-// The screen rectangle through which pages are shown, in screen columns and
-// rows. The program keeps one and passes it to every show, grab and scroll;
-// it keeps the last value set.
-struct ViewRect {
-  int left = 2;
-  int top = 8;
-  int right = 79;
-  int bottom = 19;
-
-  int width() const { return right - left + 1; }
-  int height() const { return bottom - top + 1; }
-};
-
-void set_view_rect(ViewRect& view, int left, int top, int right, int bottom);
+// The browser's view of a page, between its header and its key help. The
+// program keeps one view rectangle and passes it to every show, grab and
+// scroll; the entry forms narrow it to their rows.
+inline constexpr Rect kPageView{2, 8, 79, 19};
 
 // A page of width x height cells composed off screen, row after row, and
 // shown in part through the view rectangle. Copies share the cells and have
@@ -60,19 +51,19 @@ void page_write(TextPage& page, std::string_view text);
 // Puts the page, from page column `column` and row `row` on, into the view
 // rectangle, and makes that the page's view position. Callers keep the view
 // inside the page.
-void show_page(Console& con, const ViewRect& view, TextPage& page, int column, int row);
-void set_page_view_row(Console& con, const ViewRect& view, TextPage& page, int row);
+void show_page(Console& con, const Rect& view, TextPage& page, int column, int row);
+void set_page_view_row(Console& con, const Rect& view, TextPage& page, int row);
 // The reverse of show_page at the page's view position: after editing on the
 // screen, the page holds what the screen shows.
-void grab_page_from_screen(const Console& con, const ViewRect& view, TextPage& page);
+void grab_page_from_screen(const Console& con, const Rect& view, TextPage& page);
 
 // Move the view by n cells and show the page, as long as the view stays
 // inside the page; otherwise nothing moves, the bell rings and keys typed
 // ahead are dropped.
-void scroll_page_right(Console& con, const ViewRect& view, TextPage& page, int n);
-void scroll_page_left(Console& con, const ViewRect& view, TextPage& page, int n);
-void scroll_page_up(Console& con, const ViewRect& view, TextPage& page, int n);
-void scroll_page_down(Console& con, const ViewRect& view, TextPage& page, int n);
+void scroll_page_right(Console& con, const Rect& view, TextPage& page, int n);
+void scroll_page_left(Console& con, const Rect& view, TextPage& page, int n);
+void scroll_page_up(Console& con, const Rect& view, TextPage& page, int n);
+void scroll_page_down(Console& con, const Rect& view, TextPage& page, int n);
 
 // Appends the characters of every row (no attributes, no trimming), each
 // row ending in a report line end.

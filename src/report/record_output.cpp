@@ -14,8 +14,8 @@ namespace {
 void show_message(Console& con, const char* first, const char* second) {
   KeptScreen kept(con);
   con.set_box();
-  draw_box(con, 20, 10, 60, 14);
-  con.screen().set_window(21, 11, 59, 13);
+  draw_box(con, {20, 10, 60, 14});
+  con.screen().set_window({21, 11, 59, 13});
   con.set_highlight();
   con.screen().clear_window();
   con.write(first);

@@ -12,7 +12,7 @@
 // the open database.
 struct SchedulePages {
   static constexpr int kHouseholdYears = 6;
-  ViewRect view;
+  Rect view = kPageView;
   GridPage grid;
   std::array<TextPage, kHouseholdYears> household;
 };

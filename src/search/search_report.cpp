@@ -81,8 +81,8 @@ void write_search_report(Console& con, const OpenDatabase& db,
                          std::span<const std::uint16_t> result_position, FileSystem& fs) {
   KeptScreen kept(con);
   con.set_box();
-  draw_box(con, 20, 10, 60, 15);
-  con.screen().set_window(21, 11, 59, 14);
+  draw_box(con, {20, 10, 60, 15});
+  con.screen().set_window({21, 11, 59, 14});
   con.set_highlight();
   con.screen().clear_window();
   con.write("\r\n            Please wait...");

@@ -141,7 +141,7 @@ TEST_F(FieldEditor, EscOnNeverWrittenBufferStoresSpaces) {
 }
 
 TEST_F(FieldEditor, ColumnAndRowCountFromCurrentWindow) {
-  con.screen().set_window(5, 3, 60, 10);
+  con.screen().set_window({5, 3, 60, 10});
   con.write_at(2, 2, "xyz");
   script(keys({kEnd, "w", kTab}));
   char buffer[5] = {};

@@ -24,7 +24,7 @@ class Grid : public ConsoleFixture {
   }
   std::string view_row(int screen_row) const { return row_text(screen(), screen_row, 2, 7); }
 
-  ViewRect view;
+  Rect view = kPageView;
   GridPage grid;
 };
 
@@ -89,7 +89,7 @@ TEST_F(Grid, GrabTakesScreenBackAtPosition) {
 struct GridScrollCase {
   const char* name;
   int from_row;
-  void (*scroll)(Console&, const ViewRect&, GridPage&, int);
+  void (*scroll)(Console&, const Rect&, GridPage&, int);
   int to_row;
   int bells;
 

@@ -36,7 +36,7 @@ class TextPages : public ConsoleFixture {
     return true;
   }
 
-  ViewRect view;
+  Rect view = kPageView;
   TextPage page;
 };
 
@@ -169,7 +169,7 @@ struct ScrollCase {
   const char* name;
   int width, height;
   int from_column, from_row;
-  void (*scroll)(Console&, const ViewRect&, TextPage&, int);
+  void (*scroll)(Console&, const Rect&, TextPage&, int);
   bool moves;
   int to_column, to_row;
 
@@ -225,13 +225,11 @@ TEST_F(TextPages, LimitDropsKeysTypedAhead) {
   EXPECT_EQ(con.read_key(), kEsc);
 }
 
-TEST(ViewRectangle, SetKeepsValueAndSizes) {
-  ViewRect view;
-  set_view_rect(view, 3, 4, 12, 6);
-  EXPECT_EQ(view.left, 3);
-  EXPECT_EQ(view.bottom, 6);
-  EXPECT_EQ(view.width(), 10);
-  EXPECT_EQ(view.height(), 3);
+TEST(Rectangle, SizesCountBothEdgesAndInsideLosesTheFrame) {
+  constexpr Rect rect{3, 4, 12, 6};
+  EXPECT_EQ(rect.width(), 10);
+  EXPECT_EQ(rect.height(), 3);
+  EXPECT_EQ(rect.inside(), (Rect{4, 5, 11, 5}));
 }
 
 }  // namespace

@@ -58,7 +58,7 @@ bool edit_header(Console& con, OpenDatabase& db, int year) {
   if (form == nullptr) return false;
   HeaderRecord header = read_header(db.header_file, db.current_header);
   set_year_text(header, year);
-  draw_box(con, 1, 1, 80, form->frame_bottom);
+  draw_box(con, {1, 1, 80, form->frame_bottom});
   std::vector<FieldDesc> fields;
   for (const HeaderFormLine& line : form->lines) {
     const std::span<char> slot = header_field(header, line.field);

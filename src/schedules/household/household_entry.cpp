@@ -70,7 +70,7 @@ char parse_count(const char* text) {
 // section of the field being edited.
 struct EntryForm {
   Console& con;
-  ViewRect& view;
+  Rect& view;
   const HouseholdSchedule& s;
   TextPage& page;
   PersonRecord& household;
@@ -189,9 +189,9 @@ void run_fields(EntryForm& form) {
 
 }  // namespace
 
-void enter_persons(Console& con, OpenDatabase& db, ViewRect& view, const HouseholdSchedule& s,
+void enter_persons(Console& con, OpenDatabase& db, Rect& view, const HouseholdSchedule& s,
                    TextPage& page, HeaderRecord& header) {
-  set_view_rect(view, 2, 8, 79, 19);
+  view = kPageView;
   con.write_at(2, kColumnStripRow, std::string(78, ' '));
   const std::uint32_t slot = header.person_slots[0];
   if (slot == 0 && person_file_full(db)) {

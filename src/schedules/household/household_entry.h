@@ -20,5 +20,5 @@
 // stacked rows of counts. A count is the number typed; one typed with a
 // minus sign or without digits is 0, and one left with ESC keeps what it
 // held. The surname is stored in capitals with its Soundex code.
-void enter_persons(Console& con, OpenDatabase& db, ViewRect& view, const HouseholdSchedule& s,
+void enter_persons(Console& con, OpenDatabase& db, Rect& view, const HouseholdSchedule& s,
                    TextPage& page, HeaderRecord& header);

@@ -102,16 +102,16 @@ const std::vector<std::uint8_t>& empty_form(const HouseholdSchedule& s, int widt
 
 }  // namespace
 
-void draw_household(Console& con, ViewRect& view, const HouseholdSchedule& s, TextPage& page,
+void draw_household(Console& con, Rect& view, const HouseholdSchedule& s, TextPage& page,
                     const PersonRecord& person) {
   if (!page.allocated()) {
     create_page(page, kHouseholdPageWidth, s.page_height, con.colours().highlight);
-    set_view_rect(view, 2, 8, 79, 19);
+    view = kPageView;
   }
   draw_household_page(s, page, person);
 }
 
-void draw_unreadable_household(Console& con, ViewRect& view, const HouseholdSchedule& s,
+void draw_unreadable_household(Console& con, Rect& view, const HouseholdSchedule& s,
                                TextPage& page) {
   draw_household(con, view, s, page, PersonRecord{});
   mark_unreadable_household(s, page);

@@ -30,8 +30,8 @@ constexpr std::size_t kDescriptionLead = 6;
 
 class EntryForm {
  public:
-  EntryForm(Console& con, OpenDatabase& db, ViewRect& view, GridPage& grid,
-            const PopulationSchedule& s, HeaderRecord& header)
+  EntryForm(Console& con, OpenDatabase& db, Rect& view, GridPage& grid, const PopulationSchedule& s,
+            HeaderRecord& header)
       : con_(con),
         db_(db),
         view_(view),
@@ -60,7 +60,7 @@ class EntryForm {
 
   Console& con_;
   OpenDatabase& db_;
-  ViewRect& view_;
+  Rect& view_;
   GridPage& grid_;
   const PopulationSchedule& s_;
   HeaderRecord& header_;
@@ -87,7 +87,7 @@ void EntryForm::run() {
 
 void EntryForm::set_up() {
   clear_grid_page(grid_);
-  set_view_rect(view_, 2, kFirstGridScreenRow, 79, kFirstGridScreenRow + kVisibleRows - 1);
+  view_ = Rect{2, kFirstGridScreenRow, 79, kFirstGridScreenRow + kVisibleRows - 1};
   show_strip();
   for (std::size_t i = 0; i < page_.loaded; ++i) {
     if (page_.standing[i] == EntryStanding::unreadable) {
@@ -237,7 +237,7 @@ void EntryForm::finish() {
 }
 }  // namespace
 
-void enter_persons(Console& con, OpenDatabase& db, ViewRect& view, GridPage& grid,
+void enter_persons(Console& con, OpenDatabase& db, Rect& view, GridPage& grid,
                    const PopulationSchedule& s, HeaderRecord& header_copy) {
   EntryForm(con, db, view, grid, s, header_copy).run();
 }

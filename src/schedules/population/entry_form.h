@@ -13,5 +13,5 @@
 // appended, raising person_count) and `header_copy` receives the page's new
 // slots; the caller writes the header. The screen is left as the form
 // leaves it, for the caller to redraw.
-void enter_persons(Console& con, OpenDatabase& db, ViewRect& view, GridPage& grid,
+void enter_persons(Console& con, OpenDatabase& db, Rect& view, GridPage& grid,
                    const PopulationSchedule& s, HeaderRecord& header_copy);

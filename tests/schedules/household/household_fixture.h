@@ -77,7 +77,7 @@ class HouseholdFixture : public ::testing::Test {
   OpenDatabase db;
   ScriptedTerminal term;
   Console con{term};
-  ViewRect view;
+  Rect view = kPageView;
   TextPage page;
   HeaderRecord header{};
 };

@@ -20,7 +20,7 @@ std::string page_row(const TextPage& page, int row, int first, int last) {
 class HouseholdPage : public HouseholdFixture {};
 
 TEST_F(HouseholdPage, FirstDrawingCreatesThePageAndSetsTheView) {
-  set_view_rect(view, 1, 1, 80, 25);
+  view = Rect{1, 1, 80, 25};
   draw_household(con, view, kSchedule1830, page, PersonRecord{});
   ASSERT_TRUE(page.allocated());
   EXPECT_EQ(page.width, 79);

@@ -51,7 +51,7 @@ class EntryFormTest : public testing::Test {
   RecordingTerminal terminal_;
   Console con_{terminal_};
   GridPage grid_;
-  ViewRect view_;
+  Rect view_ = kPageView;
   TestDatabase store_;
   HeaderRecord header_{};
 };
