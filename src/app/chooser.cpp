@@ -44,7 +44,7 @@ void remember(ChooserMemory& memory, const std::vector<std::string>& list, int i
   memory.name = index >= 2 ? list[static_cast<std::size_t>(index)] : std::string();
 }
 
-int show_menu(Console& con, const std::vector<std::string>& list, int start) {
+std::optional<int> show_menu(Console& con, const std::vector<std::string>& list, int start) {
   draw_banner_screen(con);
   con.set_highlight();
   con.write_at(22, 7, "Use existing database,");
@@ -76,8 +76,9 @@ std::optional<DatabasePaths> choose_database(Console& con, ChooserMemory& memory
   if (!list) return std::nullopt;
   int start = remembered_index(*list, memory);
   for (;;) {
-    const int choice = show_menu(con, *list, start);
-    if (choice == -1) return std::nullopt;
+    const std::optional<int> chosen = show_menu(con, *list, start);
+    if (!chosen) return std::nullopt;
+    const int choice = *chosen;
     remember(memory, *list, choice);
     if (choice == kNewData) {
       if (auto made = new_database_screen(con, fs)) {

@@ -35,14 +35,15 @@ bool append_scratch_header(Console& con, OpenDatabase& db) {
   return true;
 }
 
-// Asks for the year in the one-row list; answers its index or -1 for ESC.
-int pick_year(Console& con, RememberedYear& remembered) {
+// Asks for the year in the one-row list; answers its index or none for ESC.
+std::optional<int> pick_year(Console& con, RememberedYear& remembered) {
   con.screen().clear_window();
   draw_box(con, {1, 1, 80, 5});
   con.write_at(2, 3, "Use up and down arrow keys to select year then hit ENTER");
   con.screen().set_full_window();
-  const int picked = pick_one(con, {60, 3, 64, 3}, census_year_texts(), remembered.index);
-  if (picked != -1) remembered.index = picked;
+  const std::optional<int> picked =
+      pick_one(con, {60, 3, 64, 3}, census_year_texts(), remembered.index);
+  if (picked) remembered.index = *picked;
   con.goto_xy(1, 5);
   con.screen().clear_to_end_of_line();
   return picked;
@@ -58,10 +59,10 @@ bool add_header(Console& con, OpenDatabase& db, RememberedYear& remembered) {
   KeptScreen kept(con);
   const std::uint16_t was_current = db.current_header;
   db.current_header = 1;
-  const int picked = pick_year(con, remembered);
-  const int year = picked == -1 ? 0 : census_years()[static_cast<std::size_t>(picked)].year;
-  const bool saved =
-      picked != -1 && edit_header(con, db, year) && append_scratch_header(con, db);
+  const std::optional<int> picked = pick_year(con, remembered);
+  const bool saved = picked &&
+                     edit_header(con, db, census_years()[static_cast<std::size_t>(*picked)].year) &&
+                     append_scratch_header(con, db);
   if (!saved) db.current_header = was_current;
   clear_scratch_header(con, db);
   return saved;

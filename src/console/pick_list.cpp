@@ -19,7 +19,7 @@ class PickList {
 
   // Runs the keys until ENTER or ESC; keys the list does not know go to
   // `other_key`.
-  int run(const std::function<void(int key)>& other_key);
+  std::optional<int> run(const std::function<void(int key)>& other_key);
   std::size_t current() const { return static_cast<std::size_t>(index_); }
   // Gives the item under the bar a new text and shows it under the bar.
   void replace_current(std::string text);
@@ -110,12 +110,13 @@ void PickList::replace_current(std::string text) {
   highlight();
 }
 
-int PickList::run(const std::function<void(int key)>& other_key) {
+std::optional<int> PickList::run(const std::function<void(int key)>& other_key) {
   for (;;) {
     const int key = con_.read_key();
     if (key == key::kEnter || key == key::kEsc) {
       con_.screen().set_full_window();
-      return key == key::kEnter ? index_ : -1;
+      if (key == key::kEnter) return index_;
+      return std::nullopt;
     }
     if (key == key::kUp) {
       up();
@@ -132,12 +133,14 @@ std::string marked_text(bool marked, const std::string& item) {
 }
 }  // namespace
 
-int pick_one(Console& con, Rect rect, std::span<const std::string> items, int start) {
+std::optional<int> pick_one(Console& con, Rect rect, std::span<const std::string> items,
+                            int start) {
   PickList list(con, rect, {items.begin(), items.end()}, start);
   return list.run([](int) {});
 }
 
-int pick_many(Console& con, Rect rect, std::span<const std::string> items, std::span<int> marks) {
+std::optional<int> pick_many(Console& con, Rect rect, std::span<const std::string> items,
+                             std::span<int> marks) {
   std::vector<std::string> texts;
   for (const std::string& item : items.first(std::min(items.size(), kMostMarkable))) {
     texts.push_back(marked_text(false, item));

@@ -41,7 +41,7 @@ std::optional<MadeDirectory> ask_new_directory(Console& con, const DatabaseDirec
     con.screen().clear_window();
     con.write_at(1, 1, "Name for new data directory?");
     con.write_at(1, 4, "ESC to cancel");
-    if (edit_field(con, 30, 1, kNameWidth, name) == -1) return std::nullopt;
+    if (!edit_field(con, 30, 1, kNameWidth, name)) return std::nullopt;
     MadeDirectory made = make_database_directory(trim_right(name.data()), working, fs);
     if (made) return made;
     tell_refusal(con, made);

@@ -1,5 +1,6 @@
 #include "console/pick_list.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -67,7 +68,7 @@ TEST_F(PickList, StartBeyondWindowPutsStartItemOnLastRow) {
 
 TEST_F(PickList, StartInsideWindowShowsFromFirstItem) {
   script(keys({kEsc}));
-  EXPECT_EQ(pick_one(con, {48, 8, 57, 15}, numbered_items(13), 2), -1);
+  EXPECT_EQ(pick_one(con, {48, 8, 57, 15}, numbered_items(13), 2), std::nullopt);
   EXPECT_EQ(row_text(screen(), 8, 48, 57), "item 0    ");
   EXPECT_EQ(bar_row(48, 8, 57, 15), 10);
   expect_full_window();
@@ -140,7 +141,7 @@ TEST_F(PickList, ItemsAreCutToWindowWidthLessOne) {
 
 class PickMany : public PickList {
  protected:
-  int run(int count) {
+  std::optional<int> run(int count) {
     marks_.assign(static_cast<std::size_t>(count), 0);
     return pick_many(con, {48, 8, 59, 15}, numbered_items(count), marks_);
   }
@@ -159,7 +160,7 @@ TEST_F(PickMany, SpaceTogglesMarkAndAsterisk) {
 
 TEST_F(PickMany, EscKeepsMarks) {
   script(keys({" ", kDown, kDown, " ", kEsc}));
-  EXPECT_EQ(run(4), -1);
+  EXPECT_EQ(run(4), std::nullopt);
   EXPECT_EQ(marks_, (std::vector<int>{1, 0, 1, 0}));
   expect_full_window();
 }

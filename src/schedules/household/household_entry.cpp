@@ -93,7 +93,8 @@ struct EntryForm {
 int EntryForm::edit(const HouseholdField& f) {
   if (f.kind == FieldKind::count) return edit_count(f);
   const int key =
-      edit_field(con, screen_column(f), screen_row(f), f.width, text_bytes(household, f));
+      edit_field(con, screen_column(f), screen_row(f), f.width, text_bytes(household, f))
+          .value_or(key::kEsc);
   if (f.kind == FieldKind::surname) {
     left_justify(upper_case(household.surname));
     soundex_code(household.surname, household.soundex);
@@ -111,9 +112,10 @@ int EntryForm::edit_count(const HouseholdField& f) {
   char text[kCountWidth + 1];
   con.goto_xy(screen_column(f), screen_row(f));
   read_screen_text(con, text, kCountWidth);
-  const int key = edit_field(con, screen_column(f), screen_row(f), kCountWidth, text);
-  if (key != -1) count_byte(household, f) = parse_count(text);
-  return key;
+  const std::optional<int> key =
+      edit_field(con, screen_column(f), screen_row(f), kCountWidth, text);
+  if (key) count_byte(household, f) = parse_count(text);
+  return key.value_or(key::kEsc);
 }
 
 void EntryForm::show_name(const HouseholdField& f) {

@@ -205,10 +205,11 @@ int EntryForm::edit_column(int k) {
     return key;
   }
   draw_label_bar(con_, kLabelRow, column.description.substr(kDescriptionLead));
-  const int key = edit_field(con_, positions_[static_cast<std::size_t>(k)] - offset_, screen_row(),
-                             column.width, column_field(entry(), column));
+  const std::optional<int> key =
+      edit_field(con_, positions_[static_cast<std::size_t>(k)] - offset_, screen_row(),
+                 column.width, column_field(entry(), column));
   reshow_name(k);
-  return key;
+  return key.value_or(key::kEsc);
 }
 
 // The names are shown as they will be stored as soon as they are edited.
