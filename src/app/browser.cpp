@@ -1,6 +1,8 @@
 #include "app/browser.h"
 
+#include <algorithm>
 #include <cctype>
+#include <optional>
 #include <string>
 
 #include "app/browser_screen.h"
@@ -44,6 +46,9 @@ class Browser {
   const DatabasePaths& paths_;
   std::string strip_;
   int strip_offset_ = 0;
+  // The header record shown: record 1, the scratch header, only while the
+  // database has no page.
+  std::uint16_t page_ = 0;
 };
 
 void Browser::write_strip() {
@@ -55,7 +60,7 @@ void Browser::write_strip() {
 
 void Browser::show_header(std::uint16_t record) {
   con_.set_normal();
-  db_.current_header = record;
+  page_ = record;
   const HeaderRecord header = read_header(db_.header_file, record);
   strip_ = census_column_strip(find_census_year(header_year(header)));
   strip_offset_ = 0;
@@ -88,16 +93,16 @@ void Browser::strip_right() {
 // it runs; then the browser as it was, showing the page's new entries.
 void Browser::enter_entries() {
   draw_shade_line(con_, 2);
-  enter_page_entries(con_, db_, shell_.pages);
+  enter_page_entries(con_, db_, page_, shell_.pages);
   draw_browser_command_bar(con_);
   draw_shade_line(con_, 6);
   show_browser_status_line(con_);
-  show_header(db_.current_header);
+  show_header(page_);
 }
 
 void Browser::add() {
-  const bool added = add_header(con_, db_, shell_.year);
-  show_header(db_.current_header);
+  const std::optional<std::uint16_t> added = add_header(con_, db_, shell_.year);
+  show_header(added.value_or(page_));
   if (added) enter_entries();
 }
 
@@ -111,24 +116,25 @@ void Browser::act_on(int key) {
       if (!refused_as_read_only(con_, db_)) enter_entries();
       break;
     case 'M':
-      if (db_.current_header > 1 && !refused_as_read_only(con_, db_)) modify_header(con_, db_);
-      show_header(db_.current_header);
+      if (page_ > 1 && !refused_as_read_only(con_, db_)) modify_header(con_, db_, page_);
+      show_header(page_);
       break;
     case 'N':
-      if (db_.current_header < db_.header_count) show_header(db_.current_header + 1);
+      if (page_ < db_.header_count) show_header(page_ + 1);
       break;
     case 'P':
-      if (db_.current_header > 2) show_header(db_.current_header - 1);
+      if (page_ > 2) show_header(page_ - 1);
       break;
     case 'O':
-      output_record_command(con_, db_, shell_.pages, *db_.fs);
+      output_record_command(con_, db_, page_, shell_.pages, *db_.fs);
       break;
     case 'S':
       search_command(con_, db_, [this](std::uint16_t h) { show_header(h); });
       break;
     case 'D':
-      if (!refused_as_read_only(con_, db_)) delete_header(con_, db_, paths_);
-      show_header(db_.current_header);
+      if (!refused_as_read_only(con_, db_)) delete_header(con_, db_, page_, paths_);
+      // Past the end after the last page went: the new last page.
+      show_header(std::min(page_, db_.header_count));
       break;
     case key::kUp:
       scroll_page_up(con_, view, shell_.installed, 1);
@@ -173,7 +179,6 @@ BrowserEnd run_browser(Console& con, const DatabasePaths& paths, ShellState& she
   draw_browser_screen(con);
   show_browser_status_line(con);
   db.empty_header = empty_header();
-  db.current_header = 0;
   if (const auto key = check_sizes_or_report(con, db)) {
     release_pages(shell);
     return *key == key::kEsc ? BrowserEnd::kEndProgram : BrowserEnd::kToChooser;

@@ -4,12 +4,13 @@
 #include "schedules/population/entry_form.h"
 
 void enter_census_persons(Console& con, OpenDatabase& db, SchedulePages& pages,
-                          const CensusYear& year, HeaderRecord& header_copy) {
+                          const CensusYear& year, std::uint16_t header_no,
+                          HeaderRecord& header_copy) {
   if (year.household != nullptr) {
     TextPage& page = pages.household[static_cast<std::size_t>(year.household_page)];
-    enter_persons(con, db, pages.view, *year.household, page, header_copy);
+    enter_persons(con, db, pages.view, *year.household, page, header_no, header_copy);
   } else {
-    enter_persons(con, db, pages.view, pages.grid, *year.population, header_copy);
+    enter_persons(con, db, pages.view, pages.grid, *year.population, header_no, header_copy);
   }
 }
 

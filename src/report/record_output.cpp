@@ -47,12 +47,12 @@ bool is_printable_page(const OpenDatabase& db, std::uint16_t n) {
 }
 }  // namespace
 
-void output_record_command(Console& con, OpenDatabase& db, SchedulePages& pages, FileSystem& fs) {
-  if (!is_printable_page(db, db.current_header)) {
+void output_record_command(Console& con, OpenDatabase& db, std::uint16_t page, SchedulePages& pages,
+                           FileSystem& fs) {
+  if (!is_printable_page(db, page)) {
     return show_message(con, "\a     There is no page to print\r\n", "\r\n");
   }
-  tell(con, append_to_report(fs, open_working_directory(), kRecordReportFile, kNewRecordReportFile,
-                             [&](std::ostream& report) {
-                               print_census_page(report, db, pages, db.current_header);
-                             }));
+  tell(con,
+       append_to_report(fs, open_working_directory(), kRecordReportFile, kNewRecordReportFile,
+                        [&](std::ostream& report) { print_census_page(report, db, pages, page); }));
 }

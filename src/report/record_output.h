@@ -11,8 +11,9 @@ inline constexpr const char* kRecordReportFile = "rorecout.txt";
 // takes the report's place.
 inline constexpr const char* kNewRecordReportFile = "ro$tmpro.txt";
 
-// Appends the transcription of the current header and its entries to the
+// Appends the transcription of header record `page` and its entries to the
 // record report file and tells the user whether it was all written; a
 // failed append leaves the file as it was. Without a page of a census year
 // to print, says so and writes nothing.
-void output_record_command(Console& con, OpenDatabase& db, SchedulePages& pages, FileSystem& fs);
+void output_record_command(Console& con, OpenDatabase& db, std::uint16_t page, SchedulePages& pages,
+                           FileSystem& fs);

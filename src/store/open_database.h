@@ -24,8 +24,7 @@ struct OpenDatabase {
   bool read_only = false;
   std::uint16_t header_count = 0;  // at least 1 once accepted: the scratch header
   std::uint32_t person_count = 0;
-  std::uint16_t current_header = 0;  // the header the browser shows
-  HeaderRecord empty_header{};       // written to record 1 at open and after every Add
+  HeaderRecord empty_header{};  // written to record 1 at open and after every Add
 };
 
 // The most header records a header file may hold: record numbers are 16

@@ -25,13 +25,12 @@ TEST(RecordOutput, TheReportHoldsOnlyWholePages) {
   db.header_file = open_database_file(header_file_path("DATA")).file;
   db.person_file = open_database_file(person_file_path("DATA")).file;
   ASSERT_EQ(check_database_sizes(db), SizeCheck::accepted);
-  db.current_header = 2;
   SchedulePages pages;
   const auto output_with = [&](FileSystem& fs) {
     std::ofstream(kRecordReportFile, std::ios::binary | std::ios::trunc) << "earlier\r\n";
     ScriptedTerminal term(keys({'x'}));
     Console con(term);
-    output_record_command(con, db, pages, fs);
+    output_record_command(con, db, 2, pages, fs);
     return row_text(term.last_screen(), 11, 21, 55);
   };
   const std::string sent = "   This record has been sent to the";

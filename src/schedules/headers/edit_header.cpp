@@ -53,10 +53,10 @@ void set_year_text(HeaderRecord& header, int year) {
 }
 }  // namespace
 
-bool edit_header(Console& con, OpenDatabase& db, int year) {
+bool edit_header(Console& con, OpenDatabase& db, std::uint16_t header_no, int year) {
   const HeaderForm* form = header_form(year);
   if (form == nullptr) return false;
-  HeaderRecord header = read_header(db.header_file, db.current_header);
+  HeaderRecord header = read_header(db.header_file, header_no);
   set_year_text(header, year);
   draw_box(con, {1, 1, 80, form->frame_bottom});
   std::vector<FieldDesc> fields;
@@ -70,7 +70,7 @@ bool edit_header(Console& con, OpenDatabase& db, int year) {
   finish(header);
   show_status_line(con, kBrowserKeyHelp);
   if (is_blank(header.state)) return false;
-  if (const std::error_code error = write_header(db.header_file, db.current_header, header)) {
+  if (const std::error_code error = write_header(db.header_file, header_no, header)) {
     show_wide_notice(con, write_failure_text("The header could not be saved", error));
     return false;
   }

@@ -26,8 +26,7 @@ struct HeaderForm {
 // The form of a census year, or nullptr for a year of no census.
 const HeaderForm* header_form(int year);
 
-// Runs the header form of `year` on header record db.current_header until
-// F7. Answers true when it wrote the header back (its state is not blank);
-// a write that failed is told in a message box and answers false. The
-// caller prepares the screen; the form clears nothing.
-bool edit_header(Console& con, OpenDatabase& db, int year);
+// Runs the header form of `year` on header record `header_no` until F7. Answers true when it wrote
+// the header back (its state is not blank); a write that failed is told in a message box and
+// answers false. The caller prepares the screen; the form clears nothing.
+bool edit_header(Console& con, OpenDatabase& db, std::uint16_t header_no, int year);

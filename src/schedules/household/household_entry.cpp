@@ -192,7 +192,7 @@ void run_fields(EntryForm& form) {
 }  // namespace
 
 void enter_persons(Console& con, OpenDatabase& db, Rect& view, const HouseholdSchedule& s,
-                   TextPage& page, HeaderRecord& header) {
+                   TextPage& page, std::uint16_t header_no, HeaderRecord& header) {
   view = kPageView;
   con.write_at(2, kColumnStripRow, std::string(78, ' '));
   const std::uint32_t slot = header.person_slots[0];
@@ -201,10 +201,10 @@ void enter_persons(Console& con, OpenDatabase& db, Rect& view, const HouseholdSc
     return;
   }
   PersonRecord household{};
-  household.header_no = db.current_header;
+  household.header_no = header_no;
   if (slot != 0) {
     const std::optional<PersonRecord> stored = read_person(db.person_file, slot);
-    if (const std::string_view kept = household_kept(stored, db.current_header); !kept.empty()) {
+    if (const std::string_view kept = household_kept(stored, header_no); !kept.empty()) {
       show_notice(con, kept);
       return;
     }

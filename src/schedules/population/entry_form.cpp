@@ -31,7 +31,7 @@ constexpr std::size_t kDescriptionLead = 6;
 class EntryForm {
  public:
   EntryForm(Console& con, OpenDatabase& db, Rect& view, GridPage& grid, const PopulationSchedule& s,
-            HeaderRecord& header)
+            std::uint16_t header_no, HeaderRecord& header)
       : con_(con),
         db_(db),
         view_(view),
@@ -40,7 +40,7 @@ class EntryForm {
         header_(header),
         positions_(column_positions(s)),
         last_column_(static_cast<int>(s.columns.size()) - 1),
-        page_(load_page_entries(db, header)) {}
+        page_(load_page_entries(db, header_no, header)) {}
 
   void run();
 
@@ -239,6 +239,7 @@ void EntryForm::finish() {
 }  // namespace
 
 void enter_persons(Console& con, OpenDatabase& db, Rect& view, GridPage& grid,
-                   const PopulationSchedule& s, HeaderRecord& header_copy) {
-  EntryForm(con, db, view, grid, s, header_copy).run();
+                   const PopulationSchedule& s, std::uint16_t header_no,
+                   HeaderRecord& header_copy) {
+  EntryForm(con, db, view, grid, s, header_no, header_copy).run();
 }

@@ -92,18 +92,18 @@ class EditHeaderTest : public ::testing::Test {
     db_.header_file = open_database_file(header_file_path(dir_.string())).file;
     db_.person_file = open_database_file(person_file_path(dir_.string())).file;
     ASSERT_EQ(check_database_sizes(db_), SizeCheck::accepted);
-    db_.current_header = 1;
   }
   void TearDown() override { std::filesystem::remove_all(dir_); }
 
   bool edit(int year, const std::vector<int>& script) {
     terminal_.add_keys(script);
-    return edit_header(con_, db_, year);
+    return edit_header(con_, db_, header_no_, year);
   }
   HeaderRecord stored(std::uint16_t n = 1) { return read_header(db_.header_file, n); }
 
   std::filesystem::path dir_;
   OpenDatabase db_;
+  std::uint16_t header_no_ = 1;
   ScriptedTerminal terminal_;
   Console con_{terminal_};
 };
@@ -138,7 +138,7 @@ TEST_F(EditHeaderTest, AHeaderThatCannotBeWrittenIsReported) {
   HeaderRecord page{};
   std::strcpy(page.district, "Salem");
   ASSERT_FALSE(write_header(db_.header_file, 2, page));
-  db_.current_header = 2;
+  header_no_ = 2;
   const HeaderRecord before = stored(2);
   {
     const FileSizeLimit limit(400);

@@ -45,13 +45,12 @@ TestDatabase::TestDatabase() {
   db_.header_file = open_database_file(header_file_path(dir_.path())).file;
   db_.person_file = open_database_file(person_file_path(dir_.path())).file;
   EXPECT_EQ(check_database_sizes(db_), SizeCheck::accepted);
-  db_.current_header = 2;
 }
 
 void TestDatabase::add_page_persons(HeaderRecord& header, const std::vector<PersonRecord>& persons) {
   std::size_t slot = entry_count(header);
   for (PersonRecord person : persons) {
-    person.header_no = db_.current_header;
+    person.header_no = kPageNo;
     EXPECT_FALSE(write_person(db_.person_file, ++db_.person_count, person));
     header.person_slots.at(slot++) = db_.person_count;
   }
