@@ -59,7 +59,7 @@ void BM_DeletePage(benchmark::State& state) {
     db.directory = DatabaseDirectory::open(directory, error);
     db.header_file = open_database_file(db.directory, kHeaderFileName, *db.fs).file;
     db.person_file = open_database_file(db.directory, kPersonFileName, *db.fs).file;
-    check_database_sizes(db);
+    count_records_and_clear_scratch_header(db);
     const auto page = static_cast<std::uint16_t>(db.header_count / 2);
     state.ResumeTiming();
     if (delete_page(db, page) != RewriteOutcome::replaced) {

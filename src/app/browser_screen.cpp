@@ -4,10 +4,11 @@
 #include <string_view>
 
 #include "console/bars.h"
-#include "schedules/headers/browser_key_help.h"
 
 namespace {
 constexpr int kBarRow = 2;
+constexpr std::string_view kBrowserKeyHelp =
+    "   ESC to exit               PgDn for Individuals          Arrows to Scroll ";
 constexpr int kShadeRow = 6;
 
 std::string frame_line(char left, char fill, char right) {

@@ -64,7 +64,8 @@ bool pages_name_entries(const RecordFile& header_file);
 // read-only, and header_count is at least 1. A rejected database is left
 // open; the caller closes it. For header_unwritable, `write_error` (where
 // given) says why.
-SizeCheck check_database_sizes(OpenDatabase& db, std::error_code* write_error = nullptr);
+SizeCheck count_records_and_clear_scratch_header(OpenDatabase& db,
+                                                 std::error_code* write_error = nullptr);
 
 // Closes both files.
 void close_database(OpenDatabase& db);

@@ -24,7 +24,7 @@ TEST(RecordOutput, TheReportHoldsOnlyWholePages) {
   OpenDatabase db;
   db.header_file = open_database_file(header_file_path("DATA")).file;
   db.person_file = open_database_file(person_file_path("DATA")).file;
-  ASSERT_EQ(check_database_sizes(db), SizeCheck::accepted);
+  ASSERT_EQ(count_records_and_clear_scratch_header(db), SizeCheck::accepted);
   SchedulePages pages;
   const auto output_with = [&](FileSystem& fs) {
     std::ofstream(kRecordReportFile, std::ios::binary | std::ios::trunc) << "earlier\r\n";

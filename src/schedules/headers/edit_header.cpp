@@ -7,12 +7,12 @@
 #include "console/box.h"
 #include "console/field_editor.h"
 #include "console/form.h"
-#include "console/text_routines.h"
+#include "console/kept_screen.h"
 #include "console/notice.h"
-#include "store/write_failure.h"
-#include "schedules/headers/browser_key_help.h"
+#include "console/text_routines.h"
 #include "schedules/headers/header_form.h"
 #include "store/header_file.h"
+#include "store/write_failure.h"
 
 namespace {
 constexpr int kLabelColumn = 2;
@@ -65,10 +65,14 @@ bool edit_header(Console& con, OpenDatabase& db, std::uint16_t header_no, int ye
     fields.push_back(make_field(input_column(line), line.row, static_cast<int>(slot.size()) - 1, slot));
   }
   write_labels(con, *form, header);
-  show_status_line(con, "F7 when finished");
-  run_wrapping_form(con, fields);
+  {
+    // The status line the form covers is its caller's, given back when
+    // the form ends.
+    const KeptScreen status_line(con, {1, Screen::kRows, Screen::kColumns, Screen::kRows});
+    show_status_line(con, "F7 when finished");
+    run_wrapping_form(con, fields);
+  }
   finish(header);
-  show_status_line(con, kBrowserKeyHelp);
   if (is_blank(header.state)) return false;
   if (const std::error_code error = write_header(db.header_file, header_no, header)) {
     show_wide_notice(con, write_failure_text("The header could not be saved", error));

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "console/bars.h"
 #include "console/keys.h"
 #include "store/database_file.h"
 #include "store/header_file.h"
@@ -91,7 +92,7 @@ class EditHeaderTest : public ::testing::Test {
     std::filesystem::create_directories(dir_);
     db_.header_file = open_database_file(header_file_path(dir_.string())).file;
     db_.person_file = open_database_file(person_file_path(dir_.string())).file;
-    ASSERT_EQ(check_database_sizes(db_), SizeCheck::accepted);
+    ASSERT_EQ(count_records_and_clear_scratch_header(db_), SizeCheck::accepted);
   }
   void TearDown() override { std::filesystem::remove_all(dir_); }
 
@@ -161,6 +162,9 @@ TEST_F(EditHeaderTest, FieldsFormARing) {
 }
 
 TEST_F(EditHeaderTest, Form1900StartsOnTheStateAndShowsItsFrame) {
+  // The caller's status line, covered while the form runs, is given back.
+  show_status_line(con_,
+                   "   ESC to exit               PgDn for Individuals          Arrows to Scroll ");
   ASSERT_TRUE(edit(1900, keys({"il", key::kF7})));
   EXPECT_EQ(std::string(stored().state), "IL");
   EXPECT_EQ(std::string(stored().year), "1900");

@@ -44,7 +44,7 @@ std::string column_bytes(const PopulationSchedule& s, const PersonRecord& person
 TestDatabase::TestDatabase() {
   db_.header_file = open_database_file(header_file_path(dir_.path())).file;
   db_.person_file = open_database_file(person_file_path(dir_.path())).file;
-  EXPECT_EQ(check_database_sizes(db_), SizeCheck::accepted);
+  EXPECT_EQ(count_records_and_clear_scratch_header(db_), SizeCheck::accepted);
 }
 
 void TestDatabase::add_page_persons(HeaderRecord& header, const std::vector<PersonRecord>& persons) {
