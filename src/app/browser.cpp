@@ -10,12 +10,12 @@
 #include "app/database_open.h"
 #include "app/delete_command.h"
 #include "app/notice.h"
+#include "app/output_command.h"
 #include "app/person_grid.h"
 #include "app/search_command.h"
 #include "console/bars.h"
 #include "console/keys.h"
 #include "report/census_years.h"
-#include "report/record_output.h"
 #include "store/header_file.h"
 #include "store/open_database.h"
 

@@ -1,4 +1,4 @@
-#include "report/record_output.h"
+#include "app/output_command.h"
 
 #include <gtest/gtest.h>
 
@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "../store/small_database.h"
+#include "report/record_output.h"
 #include "support/faulty_file_system.h"
 #include "support/in_directory.h"
 #include "support/reopened_database.h"
