@@ -7,21 +7,14 @@
 #include <tuple>
 #include <vector>
 
+#include "console/box_characters.h"
 #include "console/made_once.h"
 #include "schedules/household/household_field.h"
 #include "schedules/unreadable_entry.h"
 
 namespace {
 
-// Single-line box characters of the PC character set.
-constexpr char kHorizontal = '\xC4';
-constexpr char kVertical = '\xB3';
-constexpr char kTopLeft = '\xDA';
-constexpr char kTopRight = '\xBF';
-constexpr char kTopTee = '\xC2';
-constexpr char kBottomLeft = '\xC0';
-constexpr char kBottomRight = '\xD9';
-constexpr char kBottomTee = '\xC1';
+using namespace box_char;
 
 struct BoxLines {
   std::string top;
@@ -31,14 +24,16 @@ struct BoxLines {
 
 void add_box(BoxLines& lines, const CellBox& box) {
   const std::string gap(static_cast<std::size_t>(box.gap), ' ');
-  lines.top += gap + kTopLeft;
-  lines.middle += gap + kVertical;
-  lines.bottom += gap + kBottomLeft;
+  lines.top += gap + kSingleDownRight;
+  lines.middle += gap + kSingleVertical;
+  lines.bottom += gap + kSingleUpRight;
   for (int cell = 1; cell <= box.cells; ++cell) {
     const bool last = cell == box.cells;
-    lines.top += std::string(2, kHorizontal) + (last ? kTopRight : kTopTee);
-    lines.middle += std::string("  ") + kVertical;
-    lines.bottom += std::string(2, kHorizontal) + (last ? kBottomRight : kBottomTee);
+    lines.top +=
+        std::string(2, kSingleHorizontal) + (last ? kSingleDownLeft : kSingleDownHorizontal);
+    lines.middle += std::string("  ") + kSingleVertical;
+    lines.bottom +=
+        std::string(2, kSingleHorizontal) + (last ? kSingleUpLeft : kSingleUpHorizontal);
   }
 }
 
