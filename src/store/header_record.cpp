@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "store/header_slots.h"
 #include "store/little_endian.h"
 #include "store/text_field.h"
 
@@ -37,10 +38,6 @@ void for_each_text_field(Header& h, Visit visit) {
   visit(h.notes, kHeaderNotes);
 }
 
-std::size_t slot_offset(std::size_t slot) {
-  return kHeaderPersonSlots.offset + slot * kPersonSlotSize;
-}
-
 }  // namespace
 
 HeaderBytes encode_header(const HeaderRecord& header) {
@@ -49,7 +46,7 @@ HeaderBytes encode_header(const HeaderRecord& header) {
     std::memcpy(bytes.data() + place.offset, field, place.size);
   });
   for (std::size_t slot = 0; slot < kPersonSlotCount; ++slot) {
-    put_u32(bytes.data() + slot_offset(slot), header.person_slots[slot]);
+    put_u32(bytes.data() + person_slot_offset(slot), header.person_slots[slot]);
   }
   return bytes;
 }
@@ -60,7 +57,7 @@ HeaderRecord decode_header(const HeaderBytes& bytes) {
     std::memcpy(field, bytes.data() + place.offset, place.size);
   });
   for (std::size_t slot = 0; slot < kPersonSlotCount; ++slot) {
-    header.person_slots[slot] = get_u32(bytes.data() + slot_offset(slot));
+    header.person_slots[slot] = slot_at(bytes.data(), slot);
   }
   return header;
 }
@@ -87,7 +84,5 @@ int header_year(const HeaderRecord& header) {
 }
 
 std::size_t entry_count(const HeaderRecord& header) {
-  std::size_t count = 0;
-  while (count < kPersonSlotCount && header.person_slots[count] != 0) ++count;
-  return count;
+  return filled_slots([&](std::size_t i) { return header.person_slots[i]; });
 }

@@ -1,5 +1,4 @@
 #include <cstdio>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -12,6 +11,7 @@
 #include "console/text_routines.h"
 #include "schedules/headers/header_form.h"
 #include "store/header_file.h"
+#include "store/text_field.h"
 #include "store/write_failure.h"
 
 namespace {
@@ -27,17 +27,12 @@ int input_column(const HeaderFormLine& line) {
   return kLabelColumn + static_cast<int>(label_of(line).size());
 }
 
-// The field's text up to its NUL, never past its slot.
-std::string_view text_of(std::span<char> slot) {
-  return std::string_view(slot.data(), strnlen(slot.data(), slot.size()));
-}
-
 void write_labels(Console& con, const HeaderForm& form, HeaderRecord& header) {
   con.set_highlight();
   for (const HeaderFormLine& line : form.lines) {
     con.write_glyphs_at(
         kLabelColumn, line.row,
-        std::string(label_of(line)) + std::string(text_of(header_field(header, line.field))));
+        std::string(label_of(line)) + std::string(field_text(header_field(header, line.field))));
   }
 }
 

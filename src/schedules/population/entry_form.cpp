@@ -1,6 +1,5 @@
 #include "schedules/population/entry_form.h"
 
-#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -12,6 +11,7 @@
 #include "schedules/population/page_entries.h"
 #include "schedules/population/person_columns.h"
 #include "schedules/population/person_row.h"
+#include "store/text_field.h"
 #include "store/write_failure.h"
 
 namespace {
@@ -218,9 +218,8 @@ void EntryForm::reshow_name(int k) {
   PersonRecord& person = entry();
   const std::span<char> field =
       k == kSurnameColumn ? upper_case(person.surname) : capitalize_words(person.other_names);
-  const std::string_view text(field.data(), strnlen(field.data(), field.size()));
   con_.set_highlight();
-  con_.write_glyphs_at(positions_[static_cast<std::size_t>(k)], screen_row(), text);
+  con_.write_glyphs_at(positions_[static_cast<std::size_t>(k)], screen_row(), field_text(field));
   con_.set_normal();
 }
 
