@@ -39,6 +39,7 @@ class Browser {
   void write_strip();
   void strip_left();
   void strip_right();
+  TextPage& installed();
 
   Console& con_;
   OpenDatabase& db_;
@@ -74,19 +75,26 @@ void Browser::show_header(std::uint16_t record) {
   con_.set_normal();
 }
 
+// Without an installed page the arrow keys scroll a page without cells, at
+// whose limits every scroll stops.
+TextPage& Browser::installed() {
+  static TextPage none;
+  return shell_.installed != nullptr ? *shell_.installed : none;
+}
+
 void Browser::strip_left() {
   if (strip_offset_ > 0) {
     --strip_offset_;
     write_strip();
   }
-  scroll_page_left(con_, shell_.pages.view, shell_.installed, 1);
+  scroll_page_left(con_, shell_.pages.view, installed(), 1);
 }
 
 void Browser::strip_right() {
   if (strip_offset_ >= kMostStripOffset) return;
   ++strip_offset_;
   write_strip();
-  scroll_page_right(con_, shell_.pages.view, shell_.installed, 1);
+  scroll_page_right(con_, shell_.pages.view, installed(), 1);
 }
 
 // The entry form of the current page, with the command bar shaded while
@@ -137,10 +145,10 @@ void Browser::act_on(int key) {
       show_header(std::min(page_, db_.header_count));
       break;
     case key::kUp:
-      scroll_page_up(con_, view, shell_.installed, 1);
+      scroll_page_up(con_, view, installed(), 1);
       break;
     case key::kDown:
-      scroll_page_down(con_, view, shell_.installed, 1);
+      scroll_page_down(con_, view, installed(), 1);
       break;
     case key::kLeft:
       strip_left();
@@ -163,24 +171,34 @@ void Browser::run_key_loop() {
   }
 }
 
-// The open files close with the OpenDatabase; the pages drawn from them go.
-void release_pages(ShellState& shell) {
-  free_grid_page(shell.pages.grid);
-  for (TextPage& page : shell.pages.household) {
-    if (page.allocated()) free_page(page);
+// The cells of the shell's pages live as long as the open database: the
+// grid's are made as it opens, and all of them go, whichever way the browser
+// ends, as it closes. The view and the grid's position stay for the run.
+class OpenDatabasePages {
+ public:
+  OpenDatabasePages(Console& con, ShellState& shell) : shell_(shell) {
+    create_grid_page(con, shell.pages.grid);
   }
-  shell.installed = TextPage{};
-}
+  ~OpenDatabasePages() {
+    shell_.installed = nullptr;
+    shell_.pages.grid.page = TextPage{};
+    for (TextPage& page : shell_.pages.household) page = TextPage{};
+  }
+  OpenDatabasePages(const OpenDatabasePages&) = delete;
+  OpenDatabasePages& operator=(const OpenDatabasePages&) = delete;
+
+ private:
+  ShellState& shell_;
+};
 }  // namespace
 
 BrowserEnd run_browser(Console& con, const DatabasePaths& paths, ShellState& shell) {
   OpenDatabase db = open_database_or_end(con, paths, *shell.fs);
-  create_grid_page(con, shell.pages.grid);
+  const OpenDatabasePages pages(con, shell);
   draw_browser_screen(con);
   show_browser_status_line(con);
   db.empty_header = empty_header();
   if (const auto key = check_sizes_or_report(con, db)) {
-    release_pages(shell);
     return *key == key::kEsc ? BrowserEnd::kEndProgram : BrowserEnd::kToChooser;
   }
   Browser browser(con, db, shell, paths);
@@ -189,6 +207,5 @@ BrowserEnd run_browser(Console& con, const DatabasePaths& paths, ShellState& she
   // A database without pages starts with the Add command.
   if (db.header_count == 1 && !db.read_only) con.push_back_key('A');
   browser.run_key_loop();
-  release_pages(shell);
   return BrowserEnd::kToChooser;
 }

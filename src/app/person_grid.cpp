@@ -16,7 +16,7 @@ constexpr int kNoYearRow = 9;
 constexpr const char* kNoCensusYearLine =
     "This page belongs to no census year: its entries cannot be shown.";
 
-void draw_entry(Console& con, SchedulePages& pages, TextPage& installed, const CensusYear& year,
+void draw_entry(Console& con, SchedulePages& pages, TextPage*& installed, const CensusYear& year,
                 int index, const std::optional<PersonRecord>& entry) {
   if (year.household != nullptr) {
     TextPage& page = pages.household[static_cast<std::size_t>(year.household_page)];
@@ -26,7 +26,7 @@ void draw_entry(Console& con, SchedulePages& pages, TextPage& installed, const C
       draw_unreadable_household(con, pages.view, *year.household, page);
     }
     show_page(con, pages.view, page, 2, 1);
-    installed = page;
+    installed = &page;
   } else if (entry) {
     draw_person_row(pages.grid, *year.population, index, *entry);
   } else {
@@ -36,15 +36,15 @@ void draw_entry(Console& con, SchedulePages& pages, TextPage& installed, const C
 
 // A page whose year names no census has no layout to draw its entries
 // with: it is shown by its header alone, with a line that says why.
-void show_no_census_year(Console& con, TextPage& installed, const HeaderRecord& header) {
-  installed = TextPage{};
+void show_no_census_year(Console& con, TextPage*& installed, const HeaderRecord& header) {
+  installed = nullptr;
   if (headers_equal(header, empty_header())) return;
   con.set_normal();
   con.write_at(kNoYearColumn, kNoYearRow, kNoCensusYearLine);
 }
 }  // namespace
 
-void show_all_people(Console& con, OpenDatabase& db, SchedulePages& pages, TextPage& installed,
+void show_all_people(Console& con, OpenDatabase& db, SchedulePages& pages, TextPage*& installed,
                      const HeaderRecord& header) {
   const int year_number = header_year(header);
   const CensusYear* year = find_census_year(year_number);
@@ -62,6 +62,6 @@ void show_all_people(Console& con, OpenDatabase& db, SchedulePages& pages, TextP
   if (year_number >= kFirstGridYear) {
     set_grid_position(pages.grid, 1, 1);
     show_grid(con, pages.view, pages.grid, 1, 1);
-    installed = grid_page_view(pages.grid);
+    installed = &grid_page_view(pages.grid);
   }
 }

@@ -21,7 +21,6 @@ struct GridPage {
 void create_grid_page(Console& con, GridPage& grid);
 // Spaces in every cell; the attributes stay.
 void clear_grid_page(GridPage& grid);
-void free_grid_page(GridPage& grid);
 
 void set_grid_position(GridPage& grid, int column, int row);
 // Moves the position to `column` and shows the grid there.
@@ -31,7 +30,7 @@ void set_grid_column(Console& con, const Rect& view, GridPage& grid, int column)
 void grid_printf(GridPage& grid, const char* format, ...) __attribute__((format(printf, 2, 3)));
 
 // Like show_page, but the position does not change.
-void show_grid(Console& con, const Rect& view, const GridPage& grid, int column, int row);
+void show_grid(Console& con, const Rect& view, GridPage& grid, int column, int row);
 // The reverse of show_grid at the position.
 void grab_grid_from_screen(const Console& con, const Rect& view, GridPage& grid);
 
@@ -41,6 +40,6 @@ void grab_grid_from_screen(const Console& con, const Rect& view, GridPage& grid)
 void scroll_grid_up(Console& con, const Rect& view, GridPage& grid, int n);
 void scroll_grid_down(Console& con, const Rect& view, GridPage& grid, int n);
 
-// A TextPage over the grid's cells, cursor and view at 1, for the browser's
-// arrow keys.
-TextPage grid_page_view(const GridPage& grid);
+// The grid's page with its cursor and view at 1, for the browser's arrow
+// keys.
+TextPage& grid_page_view(GridPage& grid);

@@ -13,14 +13,15 @@ bool on_page(const TextPage& page, int column, int row) {
   return page.allocated() && column >= 1 && column <= page.width && row >= 1 && row <= page.height;
 }
 
-Cell& page_cell(const TextPage& page, int column, int row) {
-  return (*page.cells)[static_cast<std::size_t>((row - 1) * page.width + (column - 1))];
+template <typename Page>
+auto& page_cell(Page& page, int column, int row) {
+  return page.cells[static_cast<std::size_t>((row - 1) * page.width + (column - 1))];
 }
 
 // Pairs each screen cell of the view rectangle with the page cell that the
 // page, seen from (column, row), puts there; cells off the page are skipped.
-template <typename ScreenT, typename Copy>
-void pair_view_cells(ScreenT& screen, const Rect& view, const TextPage& page, int column, int row,
+template <typename ScreenT, typename Page, typename Copy>
+void pair_view_cells(ScreenT& screen, const Rect& view, Page& page, int column, int row,
                      Copy copy) {
   for (int y = view.top; y <= view.bottom; ++y) {
     for (int x = view.left; x <= view.right; ++x) {
@@ -42,27 +43,18 @@ void move_view(Console& con, const Rect& view, TextPage& page, bool inside, int 
 }
 }  // namespace
 
-void create_page(TextPage& page, int width, int height, int attribute) {
-  page.width = width;
-  page.height = height;
-  set_page_cursor(page, 1, 1);
-  page.view_column = 1;
-  page.view_row = 1;
+TextPage::TextPage(int width, int height, int attribute)
+    : width(width), height(height), cursor_column(1), cursor_row(1), view_column(1), view_row(1) {
   try {
-    page.cells = std::make_shared<std::vector<Cell>>(
-        static_cast<std::size_t>(width * height), Cell{' ', static_cast<std::uint8_t>(attribute)});
+    cells.assign(static_cast<std::size_t>(width * height),
+                 Cell{' ', static_cast<std::uint8_t>(attribute)});
   } catch (const std::bad_alloc&) {
-    page.cells.reset();
+    cells.clear();
   }
 }
 
 void clear_page(TextPage& page) {
-  if (!page.allocated()) return;
-  for (Cell& cell : *page.cells) cell.ch = ' ';
-}
-
-void free_page(TextPage& page) {
-  page.cells.reset();
+  for (Cell& cell : page.cells) cell.ch = ' ';
 }
 
 void set_page_cursor(TextPage& page, int column, int row) {
@@ -126,7 +118,7 @@ void append_page_text(const TextPage& page, std::string& out) {
   const std::size_t at = out.size();
   out.resize(at + static_cast<std::size_t>(page.height) * (width + kReportLineEnd.size()));
   char* to = out.data() + at;
-  const Cell* from = page.cells->data();
+  const Cell* from = page.cells.data();
   for (int row = 1; row <= page.height; ++row) {
     for (std::size_t column = 0; column < width; ++column) *to++ = static_cast<char>((from++)->ch);
     to = std::copy(kReportLineEnd.begin(), kReportLineEnd.end(), to);

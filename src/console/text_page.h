@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdarg>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,10 +15,19 @@
 inline constexpr Rect kPageView{2, 8, 79, 19};
 
 // A page of width x height cells composed off screen, row after row, and
-// shown in part through the view rectangle. Copies share the cells and have
-// their own cursor and view position; a value of all zeros (the default) has
-// no cells, and every scroll of it stops at a limit.
+// shown in part through the view rectangle. The page owns its cells: it can
+// be moved, not copied, so that no two pages ever share them. A page of all
+// zeros (the default) has no cells, and every scroll of it stops at a limit.
 struct TextPage {
+  TextPage() = default;
+  // Cells of spaces in `attribute`, cursor and view at 1. When no memory
+  // can be had the page has its size but no cells.
+  TextPage(int width, int height, int attribute);
+  TextPage(TextPage&&) = default;
+  TextPage& operator=(TextPage&&) = default;
+  TextPage(const TextPage&) = delete;
+  TextPage& operator=(const TextPage&) = delete;
+
   int width = 0;
   int height = 0;
   // Where the next formatted write starts (page column and row, from 1).
@@ -28,17 +36,13 @@ struct TextPage {
   // The page column and row shown at the view rectangle's top left corner.
   int view_column = 0;
   int view_row = 0;
-  std::shared_ptr<std::vector<Cell>> cells;
+  std::vector<Cell> cells;
 
-  bool allocated() const { return cells != nullptr; }
+  bool allocated() const { return !cells.empty(); }
 };
 
-// Gives the page its size, cursor and view at 1 and cells of spaces in
-// `attribute`. When no memory can be had the page stays without cells.
-void create_page(TextPage& page, int width, int height, int attribute);
 // Spaces in every cell; the attributes stay.
 void clear_page(TextPage& page);
-void free_page(TextPage& page);
 void set_page_cursor(TextPage& page, int column, int row);
 
 // Formats the text into the cells of the cursor row from the cursor column

@@ -9,7 +9,7 @@ void create_printing_pages(SchedulePages& pages) {
   for (const CensusYear& year : census_years()) {
     if (year.household == nullptr) continue;
     TextPage& page = pages.household[static_cast<std::size_t>(year.household_page)];
-    if (!page.allocated()) create_page(page, kHouseholdPageWidth, year.household->page_height, 0);
+    if (!page.allocated()) page = TextPage(kHouseholdPageWidth, year.household->page_height, 0);
   }
 }
 

@@ -79,12 +79,9 @@ void draw_form(const HouseholdSchedule& s, TextPage& page) {
 
 std::vector<std::uint8_t> form_characters(const HouseholdSchedule& s, int width, int height) {
   std::vector<std::uint8_t> form;
-  TextPage page;
-  create_page(page, width, height, 0);
+  TextPage page(width, height, 0);
   draw_form(s, page);
-  if (page.allocated()) {
-    for (const Cell& cell : *page.cells) form.push_back(cell.ch);
-  }
+  for (const Cell& cell : page.cells) form.push_back(cell.ch);
   return form;
 }
 
@@ -100,7 +97,7 @@ const std::vector<std::uint8_t>& empty_form(const HouseholdSchedule& s, int widt
 void draw_household(Console& con, Rect& view, const HouseholdSchedule& s, TextPage& page,
                     const PersonRecord& person) {
   if (!page.allocated()) {
-    create_page(page, kHouseholdPageWidth, s.page_height, con.colours().highlight);
+    page = TextPage(kHouseholdPageWidth, s.page_height, con.colours().highlight);
     view = kPageView;
   }
   draw_household_page(s, page, person);
@@ -122,7 +119,7 @@ void mark_unreadable_household(const HouseholdSchedule& s, TextPage& page) {
 
 void draw_household_page(const HouseholdSchedule& s, TextPage& page, const PersonRecord& person) {
   if (!page.allocated()) return;
-  std::vector<Cell>& cells = *page.cells;
+  std::vector<Cell>& cells = page.cells;
   const std::vector<std::uint8_t>& form = empty_form(s, page.width, page.height);
   if (form.size() == cells.size()) {
     for (std::size_t i = 0; i < cells.size(); ++i) cells[i].ch = form[i];

@@ -108,7 +108,7 @@ const std::string& descriptions_of(const HouseholdSchedule& s) {
 void print_page(std::ostream& report, const OpenDatabase& db, const HouseholdSchedule& s,
                 TextPage& page, const HeaderRecord& header) {
   TextPage own_page;
-  if (!page.allocated()) create_page(own_page, kHouseholdPageWidth, s.page_height, 0);
+  if (!page.allocated()) own_page = TextPage(kHouseholdPageWidth, s.page_height, 0);
   TextPage& drawn = page.allocated() ? page : own_page;
 
   std::string out;
