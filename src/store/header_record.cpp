@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "store/header_field.h"
 #include "store/header_slots.h"
 #include "store/little_endian.h"
 #include "store/text_field.h"
@@ -12,30 +13,12 @@
 namespace {
 
 // Calls visit(field, place) for every text field with its place in the
-// record, so that encoding and decoding share one list of fields.
+// record: the year, which no form edits by name, and the named fields.
 template <typename Header, typename Visit>
 void for_each_text_field(Header& h, Visit visit) {
   visit(h.year, kHeaderYear);
-  visit(h.written_page_no, kHeaderWrittenPageNo);
-  visit(h.district, kHeaderDistrict);
-  visit(h.county, kHeaderCounty);
-  visit(h.state, kHeaderState);
-  visit(h.post_office_or_city, kHeaderPostOfficeOrCity);
-  visit(h.ward, kHeaderWard);
-  visit(h.institution, kHeaderInstitution);
-  visit(h.date, kHeaderDate);
-  visit(h.supervisor_district, kHeaderSupervisorDistrict);
-  visit(h.enumeration_district, kHeaderEnumerationDistrict);
-  visit(h.sheet_no, kHeaderSheetNo);
-  visit(h.enumerator, kHeaderEnumerator);
-  visit(h.street, kHeaderStreet);
-  visit(h.house_no, kHeaderHouseNo);
-  visit(h.dwelling_no, kHeaderDwellingNo);
-  visit(h.family_no, kHeaderFamilyNo);
-  visit(h.printed_page_no, kHeaderPrintedPageNo);
-  visit(h.neighbors[0], kHeaderNeighbors[0]);
-  visit(h.neighbors[1], kHeaderNeighbors[1]);
-  visit(h.notes, kHeaderNotes);
+  for_each_header_field(h,
+                        [&](HeaderField, auto& field, FieldPlace place) { visit(field, place); });
 }
 
 }  // namespace
