@@ -10,7 +10,7 @@
 
 #include "large_database.h"
 #include "store/database_file.h"
-#include "store/delete_header.h"
+#include "store/delete_page.h"
 #include "store/file_system.h"
 #include "store/open_database.h"
 #include "synced_copy.h"
@@ -59,10 +59,10 @@ void BM_DeletePage(benchmark::State& state) {
     db.directory = DatabaseDirectory::open(directory, error);
     db.header_file = open_database_file(db.directory, kHeaderFileName, *db.fs).file;
     db.person_file = open_database_file(db.directory, kPersonFileName, *db.fs).file;
-    check_database_sizes(db);
-    db.current_header = static_cast<std::uint16_t>(db.header_count / 2);
+    count_records_and_clear_scratch_header(db);
+    const auto page = static_cast<std::uint16_t>(db.header_count / 2);
     state.ResumeTiming();
-    if (delete_current_header(db) != RewriteOutcome::replaced) {
+    if (delete_page(db, page) != RewriteOutcome::replaced) {
       state.SkipWithError("the page was not deleted");
     }
   }

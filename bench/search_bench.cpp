@@ -32,7 +32,7 @@ struct Fixture {
     make_large_database(directory.string());
     db.header_file = open_database_file(header_file_path(directory.string())).file;
     db.person_file = open_database_file(person_file_path(directory.string())).file;
-    check_database_sizes(db);
+    count_records_and_clear_scratch_header(db);
     for (std::uint32_t n = 2; n <= db.header_count; ++n) all_pages.push_back(static_cast<std::uint16_t>(n));
   }
   ~Fixture() { fs::remove_all(root); }

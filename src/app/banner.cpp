@@ -25,8 +25,8 @@ void draw_banner_screen(Console& con) {
   con.screen().clear_window();
   write_banner(con);
   con.set_normal();
-  con.screen().set_window(20, 6, 60, 17);
+  con.screen().set_window({20, 6, 60, 17});
   con.screen().clear_window();
   con.screen().set_full_window();
-  draw_box(con, 20, 6, 60, 17);
+  draw_box(con, {20, 6, 60, 17});
 }

@@ -1,6 +1,8 @@
 #include "app/browser.h"
 
+#include <algorithm>
 #include <cctype>
+#include <optional>
 #include <string>
 
 #include "app/browser_screen.h"
@@ -8,11 +10,11 @@
 #include "app/database_open.h"
 #include "app/delete_command.h"
 #include "app/notice.h"
+#include "app/output_command.h"
 #include "app/person_grid.h"
 #include "app/search_command.h"
 #include "console/bars.h"
 #include "console/keys.h"
-#include "report/record_output.h"
 #include "schedules/census_years.h"
 #include "store/header_file.h"
 #include "store/open_database.h"
@@ -37,6 +39,7 @@ class Browser {
   void write_strip();
   void strip_left();
   void strip_right();
+  TextPage& installed();
 
   Console& con_;
   OpenDatabase& db_;
@@ -44,6 +47,9 @@ class Browser {
   const DatabasePaths& paths_;
   std::string strip_;
   int strip_offset_ = 0;
+  // The header record shown: record 1, the scratch header, only while the
+  // database has no page.
+  std::uint16_t page_ = 0;
 };
 
 void Browser::write_strip() {
@@ -55,18 +61,25 @@ void Browser::write_strip() {
 
 void Browser::show_header(std::uint16_t record) {
   con_.set_normal();
-  db_.current_header = record;
+  page_ = record;
   const HeaderRecord header = read_header(db_.header_file, record);
   strip_ = census_column_strip(find_census_year(header_year(header)));
   strip_offset_ = 0;
   write_strip();
   write_header_fields(con_, header);
   Screen& screen = con_.screen();
-  screen.set_window(2, 8, 79, 19);
+  screen.set_window(kPageView);
   screen.clear_window();
   screen.set_full_window();
   show_all_people(con_, db_, shell_.pages, shell_.installed, header);
   con_.set_normal();
+}
+
+// Without an installed page the arrow keys scroll a page without cells, at
+// whose limits every scroll stops.
+TextPage& Browser::installed() {
+  static TextPage none;
+  return shell_.installed != nullptr ? *shell_.installed : none;
 }
 
 void Browser::strip_left() {
@@ -74,35 +87,35 @@ void Browser::strip_left() {
     --strip_offset_;
     write_strip();
   }
-  scroll_page_left(con_, shell_.pages.view, shell_.installed, 1);
+  scroll_page_left(con_, shell_.pages.view, installed(), 1);
 }
 
 void Browser::strip_right() {
   if (strip_offset_ >= kMostStripOffset) return;
   ++strip_offset_;
   write_strip();
-  scroll_page_right(con_, shell_.pages.view, shell_.installed, 1);
+  scroll_page_right(con_, shell_.pages.view, installed(), 1);
 }
 
 // The entry form of the current page, with the command bar shaded while
 // it runs; then the browser as it was, showing the page's new entries.
 void Browser::enter_entries() {
   draw_shade_line(con_, 2);
-  enter_page_entries(con_, db_, shell_.pages);
+  enter_page_entries(con_, db_, page_, shell_.pages);
   draw_browser_command_bar(con_);
   draw_shade_line(con_, 6);
   show_browser_status_line(con_);
-  show_header(db_.current_header);
+  show_header(page_);
 }
 
 void Browser::add() {
-  const bool added = add_header(con_, db_, shell_.year);
-  show_header(db_.current_header);
+  const std::optional<std::uint16_t> added = add_header(con_, db_, shell_.year);
+  show_header(added.value_or(page_));
   if (added) enter_entries();
 }
 
 void Browser::act_on(int key) {
-  const ViewRect& view = shell_.pages.view;
+  const Rect& view = shell_.pages.view;
   switch (key) {
     case 'A':
       if (!refused_as_read_only(con_, db_)) add();
@@ -111,30 +124,31 @@ void Browser::act_on(int key) {
       if (!refused_as_read_only(con_, db_)) enter_entries();
       break;
     case 'M':
-      if (db_.current_header > 1 && !refused_as_read_only(con_, db_)) modify_header(con_, db_);
-      show_header(db_.current_header);
+      if (page_ > 1 && !refused_as_read_only(con_, db_)) modify_header(con_, db_, page_);
+      show_header(page_);
       break;
     case 'N':
-      if (db_.current_header < db_.header_count) show_header(db_.current_header + 1);
+      if (page_ < db_.header_count) show_header(page_ + 1);
       break;
     case 'P':
-      if (db_.current_header > 2) show_header(db_.current_header - 1);
+      if (page_ > 2) show_header(page_ - 1);
       break;
     case 'O':
-      output_record_command(con_, db_, shell_.pages, *db_.fs);
+      output_record_command(con_, db_, page_, shell_.pages, *db_.fs);
       break;
     case 'S':
       search_command(con_, db_, [this](std::uint16_t h) { show_header(h); });
       break;
     case 'D':
-      if (!refused_as_read_only(con_, db_)) delete_header(con_, db_, paths_);
-      show_header(db_.current_header);
+      if (!refused_as_read_only(con_, db_)) delete_header(con_, db_, page_, paths_);
+      // Past the end after the last page went: the new last page.
+      show_header(std::min(page_, db_.header_count));
       break;
     case key::kUp:
-      scroll_page_up(con_, view, shell_.installed, 1);
+      scroll_page_up(con_, view, installed(), 1);
       break;
     case key::kDown:
-      scroll_page_down(con_, view, shell_.installed, 1);
+      scroll_page_down(con_, view, installed(), 1);
       break;
     case key::kLeft:
       strip_left();
@@ -157,25 +171,34 @@ void Browser::run_key_loop() {
   }
 }
 
-// The open files close with the OpenDatabase; the pages drawn from them go.
-void release_pages(ShellState& shell) {
-  free_grid_page(shell.pages.grid);
-  for (TextPage& page : shell.pages.household) {
-    if (page.allocated()) free_page(page);
+// The cells of the shell's pages live as long as the open database: the
+// grid's are made as it opens, and all of them go, whichever way the browser
+// ends, as it closes. The view and the grid's position stay for the run.
+class OpenDatabasePages {
+ public:
+  OpenDatabasePages(Console& con, ShellState& shell) : shell_(shell) {
+    create_grid_page(con, shell.pages.grid);
   }
-  shell.installed = TextPage{};
-}
+  ~OpenDatabasePages() {
+    shell_.installed = nullptr;
+    shell_.pages.grid.page = TextPage{};
+    for (TextPage& page : shell_.pages.household) page = TextPage{};
+  }
+  OpenDatabasePages(const OpenDatabasePages&) = delete;
+  OpenDatabasePages& operator=(const OpenDatabasePages&) = delete;
+
+ private:
+  ShellState& shell_;
+};
 }  // namespace
 
 BrowserEnd run_browser(Console& con, const DatabasePaths& paths, ShellState& shell) {
   OpenDatabase db = open_database_or_end(con, paths, *shell.fs);
-  create_grid_page(con, shell.pages.grid);
+  const OpenDatabasePages pages(con, shell);
   draw_browser_screen(con);
   show_browser_status_line(con);
   db.empty_header = empty_header();
-  db.current_header = 0;
   if (const auto key = check_sizes_or_report(con, db)) {
-    release_pages(shell);
     return *key == key::kEsc ? BrowserEnd::kEndProgram : BrowserEnd::kToChooser;
   }
   Browser browser(con, db, shell, paths);
@@ -184,6 +207,5 @@ BrowserEnd run_browser(Console& con, const DatabasePaths& paths, ShellState& she
   // A database without pages starts with the Add command.
   if (db.header_count == 1 && !db.read_only) con.push_back_key('A');
   browser.run_key_loop();
-  release_pages(shell);
   return BrowserEnd::kToChooser;
 }

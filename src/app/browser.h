@@ -12,9 +12,9 @@ struct ShellState {
   ChooserMemory chooser;
   RememberedYear year;
   SchedulePages pages;
-  // The page the browser's arrow keys scroll; without cells until a page
-  // of entries is drawn, and again after each database is closed.
-  TextPage installed;
+  // The page the browser's arrow keys scroll, one of `pages`; none until a
+  // page of entries is drawn, and again after each database is closed.
+  TextPage* installed = nullptr;
   // What every database operation of the run goes through.
   FileSystem* fs = &real_file_system();
 };

@@ -4,17 +4,28 @@
 #include <string_view>
 
 #include "console/bars.h"
-#include "schedules/headers/browser_key_help.h"
+#include "console/box_characters.h"
 
 namespace {
+using namespace box_char;
+
 constexpr int kBarRow = 2;
+constexpr std::string_view kBrowserKeyHelp =
+    "   ESC to exit               PgDn for Individuals          Arrows to Scroll ";
 constexpr int kShadeRow = 6;
 
 std::string frame_line(char left, char fill, char right) {
   return left + std::string(78, fill) + right;
 }
 
-std::string empty_row() { return frame_line('\xB3', ' ', '\xB3'); }
+std::string empty_row() {
+  return frame_line(kSingleVertical, ' ', kSingleVertical);
+}
+
+// A row of the frame holding the text, formatted to the 78 columns inside.
+std::string text_row(const std::string& text) {
+  return kSingleVertical + text + kSingleVertical;
+}
 
 // The command entries at their screen columns; the bar starts at column 2.
 std::string command_bar_text() {
@@ -44,17 +55,17 @@ void draw_browser_screen(Console& con) {
   con.screen().clear_window();
   con.set_normal();
   con.goto_xy(1, 1);
-  con.write(frame_line('\xD5', '\xCD', '\xB8'));
+  con.write(frame_line(kSingleDownDoubleRight, kDoubleHorizontal, kSingleDownDoubleLeft));
   con.write(empty_row());
-  con.write(format_text("\xB3%-35s%-30s%-13s\xB3", "District:", "County:", "State:"));
-  con.write(format_text("\xB3%-20s%-25s%-33s\xB3", "FamilyNo:", "Date:", "PageNo:"));
-  con.write(frame_line('\xC6', '\xCD', '\xB5'));
+  con.write(text_row(format_text("%-35s%-30s%-13s", "District:", "County:", "State:")));
+  con.write(text_row(format_text("%-20s%-25s%-33s", "FamilyNo:", "Date:", "PageNo:")));
+  con.write(frame_line(kSingleVerticalDoubleRight, kDoubleHorizontal, kSingleVerticalDoubleLeft));
   for (int row = 6; row <= 19; ++row) con.write(empty_row());
-  con.write(frame_line('\xC6', '\xCD', '\xB5'));
-  con.write(format_text("\xB3%-78s\xB3", "Neighbors:"));
+  con.write(frame_line(kSingleVerticalDoubleRight, kDoubleHorizontal, kSingleVerticalDoubleLeft));
+  con.write(text_row(format_text("%-78s", "Neighbors:")));
   con.write(empty_row());
-  con.write(format_text("\xB3%-78s\xB3", "Notes: "));
-  con.write(frame_line('\xD4', '\xCD', '\xBE'));
+  con.write(text_row(format_text("%-78s", "Notes: ")));
+  con.write(frame_line(kSingleUpDoubleRight, kDoubleHorizontal, kSingleUpDoubleLeft));
   draw_browser_command_bar(con);
   draw_shade_line(con, kShadeRow);
 }

@@ -4,14 +4,15 @@
 #include "schedules/population/entry_form.h"
 
 void enter_census_persons(Console& con, OpenDatabase& db, SchedulePages& pages,
-                          const CensusYear& year, HeaderRecord& header_copy) {
+                          const CensusYear& year, std::uint16_t header_no,
+                          HeaderRecord& header_copy) {
   visit_schedule(
       year,
       [&](const HouseholdSchedule& s) {
-        enter_persons(con, db, pages.view, s, pages.household_page(s), header_copy);
+        enter_persons(con, db, pages.view, s, pages.household_page(s), header_no, header_copy);
       },
       [&](const PopulationSchedule& s) {
-        enter_persons(con, db, pages.view, pages.grid, s, header_copy);
+        enter_persons(con, db, pages.view, pages.grid, s, header_no, header_copy);
       });
 }
 

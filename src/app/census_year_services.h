@@ -10,10 +10,11 @@
 
 // The census year modules' services to the shell, by the year table.
 
-// The year's entry form on `header_copy`, the caller's copy of the current
-// header, which receives the entries' record numbers.
+// The year's entry form on `header_copy`, the caller's copy of header record
+// `header_no`, which receives the entries' record numbers.
 void enter_census_persons(Console& con, OpenDatabase& db, SchedulePages& pages,
-                          const CensusYear& year, HeaderRecord& header_copy);
+                          const CensusYear& year, std::uint16_t header_no,
+                          HeaderRecord& header_copy);
 
 // The strip of column letters over the year's rows; blank for no census
 // year.

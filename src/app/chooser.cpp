@@ -44,7 +44,7 @@ void remember(ChooserMemory& memory, const std::vector<std::string>& list, int i
   memory.name = index >= 2 ? list[static_cast<std::size_t>(index)] : std::string();
 }
 
-int show_menu(Console& con, const std::vector<std::string>& list, int start) {
+std::optional<int> show_menu(Console& con, const std::vector<std::string>& list, int start) {
   draw_banner_screen(con);
   con.set_highlight();
   con.write_at(22, 7, "Use existing database,");
@@ -54,9 +54,9 @@ int show_menu(Console& con, const std::vector<std::string>& list, int start) {
   con.write_at(24, 12, "to select choice ");
   con.write_at(24, 13, "and hit ENTER");
   con.write_at(24, 16, "or hit ESC to exit");
-  draw_box(con, 47, 7, 58, 16);
+  draw_box(con, {47, 7, 58, 16});
   con.set_normal();
-  return pick_one(con, 48, 8, 57, 15, list, start);
+  return pick_one(con, {48, 8, 57, 15}, list, start);
 }
 
 // The new directory is only made here: the database's files are made
@@ -76,8 +76,9 @@ std::optional<DatabasePaths> choose_database(Console& con, ChooserMemory& memory
   if (!list) return std::nullopt;
   int start = remembered_index(*list, memory);
   for (;;) {
-    const int choice = show_menu(con, *list, start);
-    if (choice == -1) return std::nullopt;
+    const std::optional<int> chosen = show_menu(con, *list, start);
+    if (!chosen) return std::nullopt;
+    const int choice = *chosen;
     remember(memory, *list, choice);
     if (choice == kNewData) {
       if (auto made = new_database_screen(con, fs)) {

@@ -92,7 +92,7 @@ void open_database_files_or_end(Console& con, OpenDatabase& db, const DatabasePa
 
 std::optional<int> check_sizes_or_report(Console& con, OpenDatabase& db) {
   std::error_code write_error;
-  const SizeCheck check = check_database_sizes(db, &write_error);
+  const SizeCheck check = count_records_and_clear_scratch_header(db, &write_error);
   if (check == SizeCheck::accepted) return std::nullopt;
   con.write_plain(rejection_message(check, write_error));
   con.write_plain("Hit ESC to quit program, any other key to continue");

@@ -2,19 +2,20 @@
 
 #include "app/database_open.h"
 #include "console/box.h"
-#include "store/delete_header.h"
+#include "store/delete_page.h"
 
 namespace {
-constexpr Screen::Rect kBox{20, 11, 60, 14};
+constexpr Rect kBox{20, 11, 60, 14};
 
 // Both files of `db` are closed by the rewrite; they are opened once more
 // in the database's directory whether it replaced them or not, their
 // opening lines written in the box.
-void rewrite_without_current(Console& con, OpenDatabase& db, const DatabasePaths& paths) {
+void rewrite_without(Console& con, OpenDatabase& db, std::uint16_t page,
+                     const DatabasePaths& paths) {
   con.screen().clear_window();
   con.write("Please wait while data is rewritten...");
   con.present();
-  const RewriteOutcome outcome = delete_current_header(db);
+  const RewriteOutcome outcome = delete_page(db, page);
   open_database_files_or_end(con, db, paths);
   if (outcome == RewriteOutcome::unchanged) {
     con.screen().clear_window();
@@ -24,20 +25,20 @@ void rewrite_without_current(Console& con, OpenDatabase& db, const DatabasePaths
 }
 }  // namespace
 
-int delete_header(Console& con, OpenDatabase& db, const DatabasePaths& paths) {
+int delete_header(Console& con, OpenDatabase& db, std::uint16_t page, const DatabasePaths& paths) {
   if (db.header_count < 2) return 1;
   Screen& screen = con.screen();
   const std::vector<Cell> kept = screen.copy_rect(kBox);
-  screen.set_window(kBox.left, kBox.top, kBox.right, kBox.bottom);
+  screen.set_window(kBox);
   con.set_hot();
   screen.clear_window();
   screen.set_full_window();
-  draw_box(con, kBox.left, kBox.top, kBox.right, kBox.bottom);
-  screen.set_window(kBox.left + 1, kBox.top + 1, kBox.right - 1, kBox.bottom - 1);
+  draw_box(con, kBox);
+  screen.set_window(kBox.inside());
   con.write("\a   Are you absolutely sure you want\r\n");
   con.write("   to delete this record? (Y/N)");
   const int key = con.read_key();
-  if (key == 'Y' || key == 'y') rewrite_without_current(con, db, paths);
+  if (key == 'Y' || key == 'y') rewrite_without(con, db, page, paths);
   con.set_normal();
   screen.set_full_window();
   screen.put_rect(kBox, kept);

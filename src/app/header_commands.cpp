@@ -21,79 +21,79 @@ void clear_scratch_header(Console& con, OpenDatabase& db) {
   }
 }
 
-// Appends the page that the header form left in record 1. A failed append
-// leaves the header file as it was.
-bool append_scratch_header(Console& con, OpenDatabase& db) {
+// Appends the page that the header form left in record 1 and answers its
+// number. A failed append leaves the header file as it was.
+std::optional<std::uint16_t> append_scratch_header(Console& con, OpenDatabase& db) {
   const HeaderRecord added = read_header(db.header_file, 1);
   const auto n = static_cast<std::uint16_t>(db.header_count + 1);
   if (const std::error_code error = write_header(db.header_file, n, added)) {
     show_wide_notice(con, write_failure_text("The page could not be saved", error));
-    return false;
+    return std::nullopt;
   }
   db.header_count = n;
-  db.current_header = n;
-  return true;
+  return n;
 }
 
-bool edit_year_header(Console& con, OpenDatabase& db, const CensusYear& year) {
-  return edit_header(con, db, year.year, *year.form);
+bool edit_year_header(Console& con, OpenDatabase& db, std::uint16_t page, const CensusYear& year) {
+  return edit_header(con, db, page, year.year, *year.form);
 }
 
-// Asks for the year in the one-row list; answers its index or -1 for ESC.
-int pick_year(Console& con, RememberedYear& remembered) {
+// Asks for the year in the one-row list; answers its index or none for ESC.
+std::optional<int> pick_year(Console& con, RememberedYear& remembered) {
   con.screen().clear_window();
-  draw_box(con, 1, 1, 80, 5);
+  draw_box(con, {1, 1, 80, 5});
   con.write_at(2, 3, "Use up and down arrow keys to select year then hit ENTER");
   con.screen().set_full_window();
-  const int picked = pick_one(con, 60, 3, 64, 3, census_year_texts(), remembered.index);
-  if (picked != -1) remembered.index = picked;
+  const std::optional<int> picked =
+      pick_one(con, {60, 3, 64, 3}, census_year_texts(), remembered.index);
+  if (picked) remembered.index = *picked;
   con.goto_xy(1, 5);
   con.screen().clear_to_end_of_line();
   return picked;
 }
 }  // namespace
 
-bool add_header(Console& con, OpenDatabase& db, RememberedYear& remembered) {
+std::optional<std::uint16_t> add_header(Console& con, OpenDatabase& db,
+                                        RememberedYear& remembered) {
   // Header record numbers are 16 bits: a full file takes no more pages.
   if (db.header_count >= kMaxHeaderCount) {
     show_notice(con, "\aThe database is full: no more pages can be added.  ");
-    return false;
+    return std::nullopt;
   }
   KeptScreen kept(con);
-  const std::uint16_t was_current = db.current_header;
-  db.current_header = 1;
-  const int picked = pick_year(con, remembered);
-  const bool saved = picked != -1 &&
-                     edit_year_header(con, db, census_years()[static_cast<std::size_t>(picked)]) &&
-                     append_scratch_header(con, db);
-  if (!saved) db.current_header = was_current;
+  const std::optional<int> picked = pick_year(con, remembered);
+  std::optional<std::uint16_t> added;
+  if (picked && edit_year_header(con, db, 1, census_years()[static_cast<std::size_t>(*picked)])) {
+    added = append_scratch_header(con, db);
+  }
   clear_scratch_header(con, db);
-  return saved;
+  return added;
 }
 
-void modify_header(Console& con, OpenDatabase& db) {
+void modify_header(Console& con, OpenDatabase& db, std::uint16_t page) {
   KeptScreen kept(con);
-  const int year = header_year(read_header(db.header_file, db.current_header));
+  const int year = header_year(read_header(db.header_file, page));
   con.screen().clear_window();
   con.write_at(2, 3, format_text("   Header for year: %d", year));
   con.screen().set_full_window();
-  if (const CensusYear* census_year = find_census_year(year))
-    edit_year_header(con, db, *census_year);
+  if (const CensusYear* census_year = find_census_year(year)) {
+    edit_year_header(con, db, page, *census_year);
+  }
 }
 
-bool enter_page_entries(Console& con, OpenDatabase& db, SchedulePages& pages) {
-  HeaderRecord copy = read_header(db.header_file, db.current_header);
+bool enter_page_entries(Console& con, OpenDatabase& db, std::uint16_t page, SchedulePages& pages) {
+  HeaderRecord copy = read_header(db.header_file, page);
   const CensusYear* year = find_census_year(header_year(copy));
   if (year == nullptr) {
     show_notice(con, "\aThere must be census year and state given in the header!  ");
     return false;
   }
-  enter_census_persons(con, db, pages, *year, copy);
-  if (const std::error_code error = write_header(db.header_file, db.current_header, copy)) {
+  enter_census_persons(con, db, pages, *year, page, copy);
+  if (const std::error_code error = write_header(db.header_file, page, copy)) {
     show_wide_notice(con, write_failure_text("The entries could not be saved", error));
     return true;
   }
-  if (!headers_equal(read_header(db.header_file, db.current_header), copy)) {
+  if (!headers_equal(read_header(db.header_file, page), copy)) {
     con.write_plain("\aError in I/O of headers\n");
     throw ProgramExit(kExitFatal, "Error in I/O of headers");
   }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+
 #include "console/console.h"
 #include "schedules/schedule_pages.h"
 #include "store/open_database.h"
@@ -11,14 +14,14 @@ struct RememberedYear {
 };
 
 // The Add command: asks for a census year, runs its header form on the
-// scratch header and appends the result as a new page. Answers true when a
-// page was added; it is then the current header.
-bool add_header(Console& con, OpenDatabase& db, RememberedYear& remembered);
+// scratch header and appends the result as a new page. Answers the new
+// page's header record number, or none when no page was added.
+std::optional<std::uint16_t> add_header(Console& con, OpenDatabase& db, RememberedYear& remembered);
 
-// The Modify command: the current header's own form on the current header.
-void modify_header(Console& con, OpenDatabase& db);
+// The Modify command: header record `page`'s own form on it.
+void modify_header(Console& con, OpenDatabase& db, std::uint16_t page);
 
-// Runs the entry form of the current header's census year on a copy of the
+// Runs the entry form of header record `page`'s census year on a copy of the
 // header, then writes the copy back and checks it reads back the same.
 // Answers false, after saying so, when the header has no census year.
-bool enter_page_entries(Console& con, OpenDatabase& db, SchedulePages& pages);
+bool enter_page_entries(Console& con, OpenDatabase& db, std::uint16_t page, SchedulePages& pages);

@@ -18,20 +18,20 @@ constexpr std::size_t kFirstDatabase = 2;
 // The databases the user marks, in list order.
 std::vector<std::string> pick_sources(Console& con, const std::string& name,
                                       std::span<const std::string> databases) {
-  con.screen().set_window(20, 6, 60, 21);
+  con.screen().set_window({20, 6, 60, 21});
   con.screen().clear_window();
   con.screen().set_full_window();
-  draw_box(con, 20, 6, 60, 21);
+  draw_box(con, {20, 6, 60, 21});
   con.set_highlight();
   con.write_at(29, 8, format_text("New database is %s", name.c_str()));
   con.write_at(21, 11, "  Use up and down arrows to choose ");
   con.write_at(21, 13, "  databases then spacebar to select");
   con.write_at(21, 15, "  those to be merged");
   con.write_at(33, 19, "  Hit ENTER");
-  draw_box(con, 64, 8, 77, 16);
+  draw_box(con, {64, 8, 77, 16});
   std::vector<int> marks(databases.size(), 0);
   // ESC ends the list as ENTER does: the marked databases are merged.
-  pick_many(con, 65, 9, 76, 15, databases, marks);
+  pick_many(con, {65, 9, 76, 15}, databases, marks);
   std::vector<std::string> marked;
   for (std::size_t i = 0; i < databases.size(); ++i) {
     if (marks[i] == 1) marked.push_back(databases[i]);
@@ -64,7 +64,7 @@ void show_refusal(Console& con, const MergeSources& sources) {
           ? "\aThe merged database would hold more\r\nthan 65535 header records.\r\n"
           : "\aCannot merge " + sources.faulty_directory + ".\r\n" + fault_text(sources.fault) +
                 "\r\n";
-  show_message_box(con, 20, 9, 60, 14, con.colours().highlight,
+  show_message_box(con, {20, 9, 60, 14}, con.colours().highlight,
                    {first, "Nothing was merged.\r\n", "Hit any key to continue"});
 }
 
@@ -92,7 +92,7 @@ bool merge_marked(Console& con, FileSystem& fs, const DatabaseDirectory& working
   }
   const NewDatabaseOutcome outcome = write_merged_database(fs, working, made, sources.sources);
   if (outcome == NewDatabaseOutcome::written) return true;
-  show_message_box(con, 20, 9, 60, 14, con.colours().highlight,
+  show_message_box(con, {20, 9, 60, 14}, con.colours().highlight,
                    {failure_text(outcome), "Hit any key to continue"});
   return false;
 }

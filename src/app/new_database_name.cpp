@@ -33,7 +33,7 @@ std::optional<MadeDirectory> ask_new_database_name(Console& con, const DatabaseD
     con.write_at(26, 8, "Enter name for new database");
     con.write_at(29, 15, " or ESC to cancel");
     std::array<char, 9> name{};
-    if (edit_field(con, 34, 10, 8, name) == -1) return std::nullopt;
+    if (!edit_field(con, 34, 10, 8, name)) return std::nullopt;
     trim_right(name.data());
     MadeDirectory made = make_database_directory(name.data(), working, fs);
     if (made) return made;

@@ -16,7 +16,7 @@ constexpr const char* kNoCensusYearLine =
 
 // A household year shows its household on the year's page; a population
 // year its persons on the grid, shown even when the page has none.
-void draw_entries(Console& con, SchedulePages& pages, TextPage& installed, const CensusYear& year,
+void draw_entries(Console& con, SchedulePages& pages, TextPage*& installed, const CensusYear& year,
                   const std::vector<std::optional<PersonRecord>>& entries) {
   visit_schedule(
       year,
@@ -29,7 +29,7 @@ void draw_entries(Console& con, SchedulePages& pages, TextPage& installed, const
             draw_unreadable_household(con, pages.view, s, page);
           }
           show_page(con, pages.view, page, 2, 1);
-          installed = page;
+          installed = &page;
         }
       },
       [&](const PopulationSchedule& s) {
@@ -43,25 +43,25 @@ void draw_entries(Console& con, SchedulePages& pages, TextPage& installed, const
         }
         set_grid_position(pages.grid, 1, 1);
         show_grid(con, pages.view, pages.grid, 1, 1);
-        installed = grid_page_view(pages.grid);
+        installed = &grid_page_view(pages.grid);
       });
 }
 
 // A page whose year names no census has no layout to draw its entries
 // with: it is shown by its header alone, with a line that says why.
-void show_no_census_year(Console& con, TextPage& installed, const HeaderRecord& header) {
-  installed = TextPage{};
+void show_no_census_year(Console& con, TextPage*& installed, const HeaderRecord& header) {
+  installed = nullptr;
   if (headers_equal(header, empty_header())) return;
   con.set_normal();
   con.write_at(kNoYearColumn, kNoYearRow, kNoCensusYearLine);
 }
 }  // namespace
 
-void show_all_people(Console& con, OpenDatabase& db, SchedulePages& pages, TextPage& installed,
+void show_all_people(Console& con, OpenDatabase& db, SchedulePages& pages, TextPage*& installed,
                      const HeaderRecord& header) {
   const CensusYear* year = find_census_year(header_year(header));
   clear_grid_page(pages.grid);
-  set_view_rect(pages.view, 2, 8, 79, 19);
+  pages.view = kPageView;
   if (year == nullptr) {
     show_no_census_year(con, installed, header);
     return;

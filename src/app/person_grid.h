@@ -13,5 +13,5 @@
 // cannot be read is drawn empty, marked in its surname. A header of no
 // census year (other than the empty header) gets a line saying so in place
 // of its entries, and no page is installed.
-void show_all_people(Console& con, OpenDatabase& db, SchedulePages& pages, TextPage& installed,
+void show_all_people(Console& con, OpenDatabase& db, SchedulePages& pages, TextPage*& installed,
                      const HeaderRecord& header);

@@ -10,11 +10,11 @@
 #include "cli/stored_text.h"
 #include "console/cp437.h"
 #include "search/header_scan.h"
-#include "search/header_slots.h"
 #include "search/prepared_criteria.h"
 #include "search/result_order.h"
 #include "search/search_report.h"
 #include "search/split_database.h"
+#include "store/header_slots.h"
 #include "store/record_reader.h"
 #include "store/working_directory.h"
 

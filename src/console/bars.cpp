@@ -3,14 +3,18 @@
 #include <cctype>
 #include <string>
 
+#include "console/box_characters.h"
 #include "console/screen.h"
 
 namespace {
+// The medium shade of code page 437, of which shade lines are drawn.
+constexpr char kMediumShade = '\xB1';
+
 // Clears columns 2 to 79 of the row in the box colour through a window, so
 // that the whole strip turns light grey.
 void clear_strip(Console& con, int row) {
   con.set_box();
-  con.screen().set_window(2, row, 79, row);
+  con.screen().set_window({2, row, 79, row});
   con.screen().clear_window();
 }
 
@@ -33,7 +37,7 @@ void draw_command_bar(Console& con, int row, std::string_view text) {
 }
 
 void draw_shade_line(Console& con, int row) {
-  con.write_at(2, row, std::string(78, '\xB1') + '\xB3');
+  con.write_at(2, row, std::string(78, kMediumShade) + box_char::kSingleVertical);
 }
 
 void draw_label_bar(Console& con, int row, std::string_view label) {

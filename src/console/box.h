@@ -1,7 +1,8 @@
 #pragma once
 
 #include "console/console.h"
+#include "console/rect.h"
 
 // A double-line frame in the current attribute; the inside is not cleared.
-// With bottom == top + 1 only the two horizontal lines are drawn.
-void draw_box(Console& con, int left, int top, int right, int bottom);
+// With a height of 2 only the two horizontal lines are drawn.
+void draw_box(Console& con, Rect box);

@@ -157,13 +157,14 @@ FieldDesc make_field(int column, int row, int width, std::span<char> buffer) {
   return FieldDesc{column, row, width, buffer};
 }
 
-int edit_field(Console& con, int column, int row, int width, std::span<char> buffer) {
+std::optional<int> edit_field(Console& con, int column, int row, int width,
+                              std::span<char> buffer) {
   con.goto_xy(column, row);
   const std::string shown = screen_text(con, width);
   con.set_box();
   con.write_glyphs_at(column, row, shown);
   con.goto_xy(column, row);
-  const int key = edit_text(con, buffer, width);
+  const std::optional<int> key = edit_text(con, buffer, width);
   pad(buffer, width);
   con.set_highlight();
   con.write_glyphs_at(column, row, std::string_view(buffer.data(), static_cast<std::size_t>(width)));
@@ -171,11 +172,11 @@ int edit_field(Console& con, int column, int row, int width, std::span<char> buf
   return key;
 }
 
-int edit_text(Console& con, std::span<char> buffer, int width) {
+std::optional<int> edit_text(Console& con, std::span<char> buffer, int width) {
   LineEditor editor(con, width);
   for (;;) {
     const int key = con.read_key();
-    if (key == key::kEsc) return -1;
+    if (key == key::kEsc) return std::nullopt;
     if (key == key::kF3) {
       store(buffer, editor.start_text());
       return key;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 
 #include "console/console.h"
@@ -20,15 +21,15 @@ FieldDesc make_field(int column, int row, int width, std::span<char> buffer);
 // the starting text, shown in the box colour while it is edited. Afterwards
 // the buffer holds exactly `width` characters, space-padded, and a NUL, and
 // the field is shown in the highlight colour. Answers the key that ended the
-// edit, or -1 for ESC, after which the buffer keeps what it held (padded).
-int edit_field(Console& con, int column, int row, int width, std::span<char> buffer);
+// edit, or none for ESC, after which the buffer keeps what it held (padded).
+std::optional<int> edit_field(Console& con, int column, int row, int width, std::span<char> buffer);
 
 // The insert-mode line editor behind edit_field, working at the cursor on
 // the `width` characters shown there, in the current attribute. On an ending
 // key the buffer receives the edited text (not padded) and the key is
-// answered; F3 stores the starting text; ESC answers -1 and leaves the
+// answered; F3 stores the starting text; ESC answers none and leaves the
 // buffer alone.
-int edit_text(Console& con, std::span<char> buffer, int width);
+std::optional<int> edit_text(Console& con, std::span<char> buffer, int width);
 
 // Copies the characters of the `width` cells from the cursor on into the
 // buffer (width + 1 bytes) and ends it with a NUL.

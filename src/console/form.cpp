@@ -2,14 +2,15 @@
 
 #include "console/keys.h"
 
-int run_form(Console& con, std::span<const FieldDesc> fields, int start) {
+std::optional<int> run_form(Console& con, std::span<const FieldDesc> fields, int start) {
   const int last = static_cast<int>(fields.size()) - 1;
   int i = start;
   for (;;) {
     const FieldDesc& field = fields[static_cast<std::size_t>(i)];
-    switch (edit_field(con, field.column, field.row, field.width, field.buffer)) {
+    switch (
+        edit_field(con, field.column, field.row, field.width, field.buffer).value_or(key::kEsc)) {
       case key::kF7:
-        return -1;
+        return std::nullopt;
       case key::kTab:
       case key::kEnter:
       case key::kDown:
@@ -30,8 +31,8 @@ int run_form(Console& con, std::span<const FieldDesc> fields, int start) {
 void run_wrapping_form(Console& con, std::span<const FieldDesc> fields) {
   const int last = static_cast<int>(fields.size()) - 1;
   for (int start = 0;;) {
-    const int left_at = run_form(con, fields, start);
-    if (left_at == -1) return;
-    start = last - left_at;
+    const std::optional<int> left_at = run_form(con, fields, start);
+    if (!left_at) return;
+    start = last - *left_at;
   }
 }

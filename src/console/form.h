@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 
 #include "console/console.h"
@@ -7,9 +8,9 @@
 
 // Edits the fields in order from `start`: ENTER, TAB and Down go to the next
 // field, SHIFT-TAB and Up to the previous one; any other ending key (ESC too)
-// edits the same field again. Answers -1 for F7, the last index when the
+// edits the same field again. Answers none for F7, the last index when the
 // user moves on from the last field, and 0 when he moves back from the first.
-int run_form(Console& con, std::span<const FieldDesc> fields, int start);
+std::optional<int> run_form(Console& con, std::span<const FieldDesc> fields, int start);
 
 // A form whose fields make a ring: moving on from the last field continues
 // at the first and moving back from the first at the last. Only F7 leaves.

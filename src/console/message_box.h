@@ -4,9 +4,16 @@
 #include <vector>
 
 #include "console/console.h"
+#include "console/rect.h"
 
-// A transient framed box: the cells under it are kept, the inside cleared in
-// `inside_attribute`, the lines written from its top left (wrapping inside
-// the box), one key read; then the cells are put back. Answers the key.
-int show_message_box(Console& con, int left, int top, int right, int bottom, int inside_attribute,
+// A framed box in the current attribute, its inside cleared in
+// `inside_attribute` and the lines written from its top left (wrapping
+// inside the box). The window is left on the box's inside.
+void draw_message_box(Console& con, Rect area, int inside_attribute,
+                      const std::vector<std::string_view>& lines);
+
+// A transient message box: the cells under it are kept, the box drawn as
+// draw_message_box does, one key read; then the cells are put back and the
+// full-screen window is in force. Answers the key.
+int show_message_box(Console& con, Rect area, int inside_attribute,
                      const std::vector<std::string_view>& lines);

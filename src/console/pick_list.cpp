@@ -15,11 +15,11 @@ constexpr std::size_t kMarkedTextLength = 9;
 // stands on row `row_`, item `index_`.
 class PickList {
  public:
-  PickList(Console& con, Screen::Rect rect, std::vector<std::string> texts, int start);
+  PickList(Console& con, Rect rect, std::vector<std::string> texts, int start);
 
   // Runs the keys until ENTER or ESC; keys the list does not know go to
   // `other_key`.
-  int run(const std::function<void(int key)>& other_key);
+  std::optional<int> run(const std::function<void(int key)>& other_key);
   std::size_t current() const { return static_cast<std::size_t>(index_); }
   // Gives the item under the bar a new text and shows it under the bar.
   void replace_current(std::string text);
@@ -40,14 +40,14 @@ class PickList {
   int row_;
 };
 
-PickList::PickList(Console& con, Screen::Rect rect, std::vector<std::string> texts, int start)
+PickList::PickList(Console& con, Rect rect, std::vector<std::string> texts, int start)
     : con_(con),
       texts_(std::move(texts)),
       width_(static_cast<std::size_t>(rect.right - rect.left)),
-      rows_(std::min(rect.bottom - rect.top + 1, static_cast<int>(texts_.size()))),
+      rows_(std::min(rect.height(), static_cast<int>(texts_.size()))),
       index_(start),
       row_(start < rows_ ? start + 1 : rows_) {
-  con_.screen().set_window(rect.left, rect.top, rect.right, rect.bottom);
+  con_.screen().set_window(rect);
   con_.screen().clear_window();
   const int first = index_ - row_ + 1;
   for (int row = 1; row <= rows_; ++row) write_item(row, first + row - 1);
@@ -110,12 +110,13 @@ void PickList::replace_current(std::string text) {
   highlight();
 }
 
-int PickList::run(const std::function<void(int key)>& other_key) {
+std::optional<int> PickList::run(const std::function<void(int key)>& other_key) {
   for (;;) {
     const int key = con_.read_key();
     if (key == key::kEnter || key == key::kEsc) {
       con_.screen().set_full_window();
-      return key == key::kEnter ? index_ : -1;
+      if (key == key::kEnter) return index_;
+      return std::nullopt;
     }
     if (key == key::kUp) {
       up();
@@ -132,19 +133,19 @@ std::string marked_text(bool marked, const std::string& item) {
 }
 }  // namespace
 
-int pick_one(Console& con, int left, int top, int right, int bottom,
-             std::span<const std::string> items, int start) {
-  PickList list(con, {left, top, right, bottom}, {items.begin(), items.end()}, start);
+std::optional<int> pick_one(Console& con, Rect rect, std::span<const std::string> items,
+                            int start) {
+  PickList list(con, rect, {items.begin(), items.end()}, start);
   return list.run([](int) {});
 }
 
-int pick_many(Console& con, int left, int top, int right, int bottom,
-              std::span<const std::string> items, std::span<int> marks) {
+std::optional<int> pick_many(Console& con, Rect rect, std::span<const std::string> items,
+                             std::span<int> marks) {
   std::vector<std::string> texts;
   for (const std::string& item : items.first(std::min(items.size(), kMostMarkable))) {
     texts.push_back(marked_text(false, item));
   }
-  PickList list(con, {left, top, right, bottom}, std::move(texts), 0);
+  PickList list(con, rect, std::move(texts), 0);
   return list.run([&](int key) {
     if (key != key::kSpace) return;
     const std::size_t i = list.current();

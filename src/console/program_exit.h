@@ -8,7 +8,7 @@
 // Nothing below the run function calls exit().
 class ProgramExit : public std::runtime_error {
  public:
-  ProgramExit(int code, std::string message = {})
+  explicit ProgramExit(int code, std::string message = {})
       : std::runtime_error(message), code_(code), message_(std::move(message)) {}
   int code() const { return code_; }
   const std::string& message() const { return message_; }

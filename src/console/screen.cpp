@@ -4,14 +4,15 @@
 
 Screen::Screen() { cells_.fill(Cell{' ', 7}); }
 
-void Screen::set_window(int left, int top, int right, int bottom) {
+void Screen::set_window(Rect window) {
   // As on the PC console, a window that does not fit the screen is ignored.
-  if (left < 1 || top < 1 || right > kColumns || bottom > kRows || left > right || top > bottom) {
+  if (window.left < 1 || window.top < 1 || window.right > kColumns || window.bottom > kRows ||
+      window.left > window.right || window.top > window.bottom) {
     return;
   }
-  window_ = {left, top, right, bottom};
-  cursor_column_ = left;
-  cursor_row_ = top;
+  window_ = window;
+  cursor_column_ = window.left;
+  cursor_row_ = window.top;
 }
 
 void Screen::goto_xy(int column, int row) {
@@ -116,7 +117,7 @@ void Screen::delete_line() {
 
 std::vector<Cell> Screen::copy_rect(Rect r) const {
   std::vector<Cell> out;
-  out.reserve(static_cast<std::size_t>((r.right - r.left + 1) * (r.bottom - r.top + 1)));
+  out.reserve(static_cast<std::size_t>(r.width() * r.height()));
   for (int row = r.top; row <= r.bottom; ++row) {
     for (int col = r.left; col <= r.right; ++col) out.push_back(cells_[index(col, row)]);
   }

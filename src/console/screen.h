@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "console/cell.h"
+#include "console/rect.h"
 
 // The program's own copy of the 80 x 25 text screen: the one truth of what is
 // shown. It never touches a terminal; a Terminal presents it.
@@ -17,15 +18,11 @@ class Screen {
   static constexpr int kColumns = 80;
   static constexpr int kRows = 25;
 
-  struct Rect {
-    int left, top, right, bottom;
-  };
-
   Screen();
 
   // Window and cursor.
-  void set_window(int left, int top, int right, int bottom);
-  void set_full_window() { set_window(1, 1, kColumns, kRows); }
+  void set_window(Rect window);
+  void set_full_window() { set_window({1, 1, kColumns, kRows}); }
   Rect window() const { return window_; }
   void goto_xy(int column, int row);
   int where_x() const { return cursor_column_ - window_.left + 1; }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <csignal>
 #include <cstring>
 
@@ -25,11 +26,13 @@ struct RestoreState {
   bool installed = false;
 };
 RestoreState state;
-volatile std::sig_atomic_t armed = 0;
+// Read and written by the signal handler: only a lock-free atomic is safe
+// there.
+std::atomic<bool> armed = false;
+static_assert(std::atomic<bool>::is_always_lock_free);
 
 void restore_terminal_now() {
-  if (!armed) return;
-  armed = 0;
+  if (!armed.exchange(false)) return;
   if (state.sequence_length > 0) {
     [[maybe_unused]] const ssize_t written =
         write(state.fd, state.sequence.data(), state.sequence_length);
@@ -61,22 +64,21 @@ void install_handlers() {
 }  // namespace
 
 void arm_terminal_restore(int fd) {
-  armed = 0;
+  armed = false;
   state.fd = fd;
   state.have_modes = tcgetattr(fd, &state.modes) == 0;
   state.sequence_length = 0;
   if (!state.installed) install_handlers();
-  armed = 1;
+  armed = true;
 }
 
 void set_terminal_restore_sequence(std::string_view sequence) {
-  const std::sig_atomic_t was_armed = armed;
-  armed = 0;
+  const bool was_armed = armed.exchange(false);
   state.sequence_length = std::min(sequence.size(), state.sequence.size() - 1);
   std::memcpy(state.sequence.data(), sequence.data(), state.sequence_length);
   armed = was_armed;
 }
 
 void disarm_terminal_restore() {
-  armed = 0;
+  armed = false;
 }

@@ -13,15 +13,16 @@ bool on_page(const TextPage& page, int column, int row) {
   return page.allocated() && column >= 1 && column <= page.width && row >= 1 && row <= page.height;
 }
 
-Cell& page_cell(const TextPage& page, int column, int row) {
-  return (*page.cells)[static_cast<std::size_t>((row - 1) * page.width + (column - 1))];
+template <typename Page>
+auto& page_cell(Page& page, int column, int row) {
+  return page.cells[static_cast<std::size_t>((row - 1) * page.width + (column - 1))];
 }
 
 // Pairs each screen cell of the view rectangle with the page cell that the
 // page, seen from (column, row), puts there; cells off the page are skipped.
-template <typename ScreenT, typename Copy>
-void pair_view_cells(ScreenT& screen, const ViewRect& view, const TextPage& page, int column,
-                     int row, Copy copy) {
+template <typename ScreenT, typename Page, typename Copy>
+void pair_view_cells(ScreenT& screen, const Rect& view, Page& page, int column, int row,
+                     Copy copy) {
   for (int y = view.top; y <= view.bottom; ++y) {
     for (int x = view.left; x <= view.right; ++x) {
       const int page_column = column + x - view.left;
@@ -33,8 +34,7 @@ void pair_view_cells(ScreenT& screen, const ViewRect& view, const TextPage& page
   }
 }
 
-void move_view(Console& con, const ViewRect& view, TextPage& page, bool inside, int columns,
-               int rows) {
+void move_view(Console& con, const Rect& view, TextPage& page, bool inside, int columns, int rows) {
   if (!inside) {
     ring_limit_bell(con);
     return;
@@ -43,31 +43,18 @@ void move_view(Console& con, const ViewRect& view, TextPage& page, bool inside, 
 }
 }  // namespace
 
-void set_view_rect(ViewRect& view, int left, int top, int right, int bottom) {
-  view = ViewRect{left, top, right, bottom};
-}
-
-void create_page(TextPage& page, int width, int height, int attribute) {
-  page.width = width;
-  page.height = height;
-  set_page_cursor(page, 1, 1);
-  page.view_column = 1;
-  page.view_row = 1;
+TextPage::TextPage(int width, int height, int attribute)
+    : width(width), height(height), cursor_column(1), cursor_row(1), view_column(1), view_row(1) {
   try {
-    page.cells = std::make_shared<std::vector<Cell>>(
-        static_cast<std::size_t>(width * height), Cell{' ', static_cast<std::uint8_t>(attribute)});
+    cells.assign(static_cast<std::size_t>(width * height),
+                 Cell{' ', static_cast<std::uint8_t>(attribute)});
   } catch (const std::bad_alloc&) {
-    page.cells.reset();
+    cells.clear();
   }
 }
 
 void clear_page(TextPage& page) {
-  if (!page.allocated()) return;
-  for (Cell& cell : *page.cells) cell.ch = ' ';
-}
-
-void free_page(TextPage& page) {
-  page.cells.reset();
+  for (Cell& cell : page.cells) cell.ch = ' ';
 }
 
 void set_page_cursor(TextPage& page, int column, int row) {
@@ -93,35 +80,35 @@ void page_write(TextPage& page, std::string_view text) {
   for (const char c : text.substr(0, room)) (cell++)->ch = static_cast<std::uint8_t>(c);
 }
 
-void show_page(Console& con, const ViewRect& view, TextPage& page, int column, int row) {
+void show_page(Console& con, const Rect& view, TextPage& page, int column, int row) {
   pair_view_cells(con.screen(), view, page, column, row,
                   [](const Cell& from, Cell& to) { to = from; });
   page.view_column = column;
   page.view_row = row;
 }
 
-void set_page_view_row(Console& con, const ViewRect& view, TextPage& page, int row) {
+void set_page_view_row(Console& con, const Rect& view, TextPage& page, int row) {
   show_page(con, view, page, page.view_column, row);
 }
 
-void grab_page_from_screen(const Console& con, const ViewRect& view, TextPage& page) {
+void grab_page_from_screen(const Console& con, const Rect& view, TextPage& page) {
   pair_view_cells(con.screen(), view, page, page.view_column, page.view_row,
                   [](Cell& to, const Cell& from) { to = from; });
 }
 
-void scroll_page_right(Console& con, const ViewRect& view, TextPage& page, int n) {
+void scroll_page_right(Console& con, const Rect& view, TextPage& page, int n) {
   move_view(con, view, page, page.view_column + n <= page.width - view.width() + 1, n, 0);
 }
 
-void scroll_page_left(Console& con, const ViewRect& view, TextPage& page, int n) {
+void scroll_page_left(Console& con, const Rect& view, TextPage& page, int n) {
   move_view(con, view, page, n < page.view_column, -n, 0);
 }
 
-void scroll_page_up(Console& con, const ViewRect& view, TextPage& page, int n) {
+void scroll_page_up(Console& con, const Rect& view, TextPage& page, int n) {
   move_view(con, view, page, n < page.view_row, 0, -n);
 }
 
-void scroll_page_down(Console& con, const ViewRect& view, TextPage& page, int n) {
+void scroll_page_down(Console& con, const Rect& view, TextPage& page, int n) {
   move_view(con, view, page, page.view_row + n <= page.height - view.height() + 1, 0, n);
 }
 
@@ -131,7 +118,7 @@ void append_page_text(const TextPage& page, std::string& out) {
   const std::size_t at = out.size();
   out.resize(at + static_cast<std::size_t>(page.height) * (width + kReportLineEnd.size()));
   char* to = out.data() + at;
-  const Cell* from = page.cells->data();
+  const Cell* from = page.cells.data();
   for (int row = 1; row <= page.height; ++row) {
     for (std::size_t column = 0; column < width; ++column) *to++ = static_cast<char>((from++)->ch);
     to = std::copy(kReportLineEnd.begin(), kReportLineEnd.end(), to);

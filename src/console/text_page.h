@@ -1,34 +1,33 @@
 #pragma once
 
 #include <cstdarg>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "console/cell.h"
 #include "console/console.h"
+#include "console/rect.h"
 
-// The screen rectangle through which pages are shown, in screen columns and
-// rows. The program keeps one and passes it to every show, grab and scroll;
-// it keeps the last value set.
-struct ViewRect {
-  int left = 2;
-  int top = 8;
-  int right = 79;
-  int bottom = 19;
-
-  int width() const { return right - left + 1; }
-  int height() const { return bottom - top + 1; }
-};
-
-void set_view_rect(ViewRect& view, int left, int top, int right, int bottom);
+// The browser's view of a page, between its header and its key help. The
+// program keeps one view rectangle and passes it to every show, grab and
+// scroll; the entry forms narrow it to their rows.
+inline constexpr Rect kPageView{2, 8, 79, 19};
 
 // A page of width x height cells composed off screen, row after row, and
-// shown in part through the view rectangle. Copies share the cells and have
-// their own cursor and view position; a value of all zeros (the default) has
-// no cells, and every scroll of it stops at a limit.
+// shown in part through the view rectangle. The page owns its cells: it can
+// be moved, not copied, so that no two pages ever share them. A page of all
+// zeros (the default) has no cells, and every scroll of it stops at a limit.
 struct TextPage {
+  TextPage() = default;
+  // Cells of spaces in `attribute`, cursor and view at 1. When no memory
+  // can be had the page has its size but no cells.
+  TextPage(int width, int height, int attribute);
+  TextPage(TextPage&&) = default;
+  TextPage& operator=(TextPage&&) = default;
+  TextPage(const TextPage&) = delete;
+  TextPage& operator=(const TextPage&) = delete;
+
   int width = 0;
   int height = 0;
   // Where the next formatted write starts (page column and row, from 1).
@@ -37,17 +36,13 @@ struct TextPage {
   // The page column and row shown at the view rectangle's top left corner.
   int view_column = 0;
   int view_row = 0;
-  std::shared_ptr<std::vector<Cell>> cells;
+  std::vector<Cell> cells;
 
-  bool allocated() const { return cells != nullptr; }
+  bool allocated() const { return !cells.empty(); }
 };
 
-// Gives the page its size, cursor and view at 1 and cells of spaces in
-// `attribute`. When no memory can be had the page stays without cells.
-void create_page(TextPage& page, int width, int height, int attribute);
 // Spaces in every cell; the attributes stay.
 void clear_page(TextPage& page);
-void free_page(TextPage& page);
 void set_page_cursor(TextPage& page, int column, int row);
 
 // Formats the text into the cells of the cursor row from the cursor column
@@ -60,19 +55,19 @@ void page_write(TextPage& page, std::string_view text);
 // Puts the page, from page column `column` and row `row` on, into the view
 // rectangle, and makes that the page's view position. Callers keep the view
 // inside the page.
-void show_page(Console& con, const ViewRect& view, TextPage& page, int column, int row);
-void set_page_view_row(Console& con, const ViewRect& view, TextPage& page, int row);
+void show_page(Console& con, const Rect& view, TextPage& page, int column, int row);
+void set_page_view_row(Console& con, const Rect& view, TextPage& page, int row);
 // The reverse of show_page at the page's view position: after editing on the
 // screen, the page holds what the screen shows.
-void grab_page_from_screen(const Console& con, const ViewRect& view, TextPage& page);
+void grab_page_from_screen(const Console& con, const Rect& view, TextPage& page);
 
 // Move the view by n cells and show the page, as long as the view stays
 // inside the page; otherwise nothing moves, the bell rings and keys typed
 // ahead are dropped.
-void scroll_page_right(Console& con, const ViewRect& view, TextPage& page, int n);
-void scroll_page_left(Console& con, const ViewRect& view, TextPage& page, int n);
-void scroll_page_up(Console& con, const ViewRect& view, TextPage& page, int n);
-void scroll_page_down(Console& con, const ViewRect& view, TextPage& page, int n);
+void scroll_page_right(Console& con, const Rect& view, TextPage& page, int n);
+void scroll_page_left(Console& con, const Rect& view, TextPage& page, int n);
+void scroll_page_up(Console& con, const Rect& view, TextPage& page, int n);
+void scroll_page_down(Console& con, const Rect& view, TextPage& page, int n);
 
 // Appends the characters of every row (no attributes, no trimming), each
 // row ending in a report line end.

@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "export/year_columns.h"
-#include "search/header_slots.h"
 #include "search/result_order.h"
 #include "store/database_file.h"
 #include "store/fixed_records.h"
 #include "store/header_layout.h"
+#include "store/header_slots.h"
 #include "store/open_database.h"
 #include "store/person_layout.h"
 #include "store/record_reader.h"

@@ -11,7 +11,7 @@ void create_printing_pages(SchedulePages& pages) {
         year,
         [&](const HouseholdSchedule& s) {
           TextPage& page = pages.household_page(s);
-          if (!page.allocated()) create_page(page, kHouseholdPageWidth, s.page_height, 0);
+          if (!page.allocated()) page = TextPage(kHouseholdPageWidth, s.page_height, 0);
         },
         [](const PopulationSchedule&) {});
   }

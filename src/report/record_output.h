@@ -1,6 +1,9 @@
 #pragma once
 
-#include "console/console.h"
+#include <cstdint>
+#include <optional>
+
+#include "report/report_file.h"
 #include "schedules/schedule_pages.h"
 #include "store/file_system.h"
 #include "store/open_database.h"
@@ -11,8 +14,9 @@ inline constexpr const char* kRecordReportFile = "rorecout.txt";
 // takes the report's place.
 inline constexpr const char* kNewRecordReportFile = "ro$tmpro.txt";
 
-// Appends the transcription of the current header and its entries to the
-// record report file and tells the user whether it was all written; a
-// failed append leaves the file as it was. Without a page of a census year
-// to print, says so and writes nothing.
-void output_record_command(Console& con, OpenDatabase& db, SchedulePages& pages, FileSystem& fs);
+// Appends the transcription of header record `page` and its entries to the
+// record report file; a failed append leaves the file as it was. Answers
+// none, and writes nothing, when `page` is no page of a census year to
+// print.
+std::optional<ReportOutcome> output_record(const OpenDatabase& db, std::uint16_t page,
+                                           SchedulePages& pages, FileSystem& fs);

@@ -15,7 +15,7 @@ struct HouseholdSchedule;
 struct SchedulePages {
   SchedulePages();
 
-  ViewRect view;
+  Rect view = kPageView;
   GridPage grid;
   std::vector<TextPage> household;
 

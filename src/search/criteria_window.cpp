@@ -9,7 +9,7 @@
 #include "console/keys.h"
 
 namespace {
-constexpr Screen::Rect kFrame{5, 4, 75, 21};
+constexpr Rect kFrame{5, 4, 75, 21};
 constexpr int kProgressRow = 14;
 
 // One field of the form with its label; places are window columns and rows.
@@ -38,8 +38,8 @@ std::array<CriteriaField, 10> criteria_fields(SearchCriteria& c) {
 }  // namespace
 
 CriteriaWindow::CriteriaWindow(Console& con) : con_(con), kept_(con.screen().copy_rect(kFrame)) {
-  draw_box(con_, kFrame.left, kFrame.top, kFrame.right, kFrame.bottom);
-  con_.screen().set_window(kFrame.left + 1, kFrame.top + 1, kFrame.right - 1, kFrame.bottom - 1);
+  draw_box(con_, kFrame);
+  con_.screen().set_window(kFrame.inside());
   con_.screen().clear_window();
 }
 

@@ -1,7 +1,7 @@
 #include "search/header_scan.h"
 
-#include "search/header_slots.h"
 #include "store/header_layout.h"
+#include "store/header_slots.h"
 #include "store/person_layout.h"
 #include "store/record_reader.h"
 

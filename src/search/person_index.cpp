@@ -7,8 +7,8 @@
 
 #include "console/report_line.h"
 #include "report/pieces_in_order.h"
-#include "search/header_slots.h"
 #include "store/header_layout.h"
+#include "store/header_slots.h"
 #include "store/person_layout.h"
 #include "store/record_reader.h"
 

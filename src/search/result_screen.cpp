@@ -6,7 +6,7 @@
 #include "console/bars.h"
 #include "console/keys.h"
 #include "search/result_order.h"
-#include "search/search_report.h"
+#include "search/search_report_command.h"
 #include "search/split_results.h"
 
 namespace {
@@ -46,7 +46,7 @@ void browse_results(Console& con, OpenDatabase& db, std::span<const std::uint16_
         show_header(results[at]);
         break;
       case 'T':
-        write_search_report(con, db, results, positions, *db.fs);
+        search_report_command(con, db, results, positions, *db.fs);
         break;
       case 'S':
         split_results(con, db, results, *db.fs);

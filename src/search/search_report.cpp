@@ -4,8 +4,6 @@
 #include <future>
 #include <vector>
 
-#include "console/box.h"
-#include "console/kept_screen.h"
 #include "console/report_line.h"
 #include "report/block_buffer.h"
 #include "report/pieces_in_order.h"
@@ -37,27 +35,6 @@ void print_pages(std::ostream& report, const OpenDatabase& db,
       });
 }
 
-void show_done(Console& con, ReportOutcome outcome) {
-  con.screen().clear_window();
-  switch (outcome) {
-    case ReportOutcome::written:
-      con.write("     Copies of the records found\r\n");
-      con.write("     have been sent to the file\r\n");
-      con.write("           ROSRCOUT.TXT\r\n");
-      break;
-    case ReportOutcome::not_created:
-      con.write("\a  Unable to open file ROSRCOUT.TXT\r\n");
-      con.write("  for the new report: the old one\r\n");
-      con.write("  there is as it was\r\n");
-      break;
-    case ReportOutcome::write_failed:
-      con.write("\a  Writing to ROSRCOUT.TXT failed:\r\n");
-      con.write("  the old report there is as it was\r\n\n");
-      break;
-  }
-  con.write("      Hit any key to continue");
-  con.read_key();
-}
 }  // namespace
 
 void print_search_report(std::ostream& report, const OpenDatabase& db,
@@ -76,21 +53,9 @@ void print_search_report(std::ostream& report, const OpenDatabase& db,
   if (!out.flush()) report.setstate(std::ios::badbit);
 }
 
-void write_search_report(Console& con, const OpenDatabase& db,
-                         std::span<const std::uint16_t> results,
-                         std::span<const std::uint16_t> result_position, FileSystem& fs) {
-  KeptScreen kept(con);
-  con.set_box();
-  draw_box(con, 20, 10, 60, 15);
-  con.screen().set_window(21, 11, 59, 14);
-  con.set_highlight();
-  con.screen().clear_window();
-  con.write("\r\n            Please wait...");
-  con.present();
-  const ReportOutcome outcome = replace_report(
+ReportOutcome write_search_report(const OpenDatabase& db, std::span<const std::uint16_t> results,
+                                  std::span<const std::uint16_t> result_position, FileSystem& fs) {
+  return replace_report(
       fs, open_working_directory(), kSearchReportFile, kNewSearchReportFile,
       [&](std::ostream& report) { print_search_report(report, db, results, result_position); });
-  show_done(con, outcome);
-  con.set_normal();
-  con.screen().set_full_window();
 }

@@ -4,7 +4,7 @@
 #include <ostream>
 #include <span>
 
-#include "console/console.h"
+#include "report/report_file.h"
 #include "store/file_system.h"
 #include "store/open_database.h"
 
@@ -21,9 +21,7 @@ void print_search_report(std::ostream& report, const OpenDatabase& db,
                          std::span<const std::uint16_t> results,
                          std::span<const std::uint16_t> result_position);
 
-// The T command: writes the report anew into the search report file and
-// tells the user whether it was all written. The old report is replaced
-// only by a complete new one.
-void write_search_report(Console& con, const OpenDatabase& db,
-                         std::span<const std::uint16_t> results,
-                         std::span<const std::uint16_t> result_position, FileSystem& fs);
+// Writes the report anew into the search report file. The old report is
+// replaced only by a complete new one.
+ReportOutcome write_search_report(const OpenDatabase& db, std::span<const std::uint16_t> results,
+                                  std::span<const std::uint16_t> result_position, FileSystem& fs);

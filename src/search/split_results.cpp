@@ -11,7 +11,7 @@
 #include "store/working_directory.h"
 
 namespace {
-constexpr Screen::Rect kFrame{5, 10, 75, 15};
+constexpr Rect kFrame{5, 10, 75, 15};
 constexpr int kNameWidth = 8;
 
 void tell(Console& con, const std::string& message) {
@@ -41,7 +41,7 @@ std::optional<MadeDirectory> ask_new_directory(Console& con, const DatabaseDirec
     con.screen().clear_window();
     con.write_at(1, 1, "Name for new data directory?");
     con.write_at(1, 4, "ESC to cancel");
-    if (edit_field(con, 30, 1, kNameWidth, name) == -1) return std::nullopt;
+    if (!edit_field(con, 30, 1, kNameWidth, name)) return std::nullopt;
     MadeDirectory made = make_database_directory(trim_right(name.data()), working, fs);
     if (made) return made;
     tell_refusal(con, made);
@@ -69,8 +69,8 @@ void split_results(Console& con, const OpenDatabase& db, std::span<const std::ui
                    FileSystem& fs) {
   Screen& screen = con.screen();
   const auto kept = screen.copy_rect(kFrame);
-  draw_box(con, kFrame.left, kFrame.top, kFrame.right, kFrame.bottom);
-  screen.set_window(kFrame.left + 1, kFrame.top + 1, kFrame.right - 1, kFrame.bottom - 1);
+  draw_box(con, kFrame);
+  screen.set_window(kFrame.inside());
   const DatabaseDirectory working = open_working_directory();
   if (const std::optional<MadeDirectory> made = ask_new_directory(con, working, fs)) {
     tell_outcome(con, write_split_database(fs, db, results, working, *made));

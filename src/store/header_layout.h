@@ -36,4 +36,8 @@ inline constexpr std::size_t kPersonSlotCount = 24;
 inline constexpr std::size_t kPersonSlotSize = 4;
 
 static_assert(kHeaderPersonSlots.size == kPersonSlotCount * kPersonSlotSize);
+
+constexpr std::size_t person_slot_offset(std::size_t slot) {
+  return kHeaderPersonSlots.offset + slot * kPersonSlotSize;
+}
 static_assert(kHeaderPersonSlots.end() == kHeaderRecordSize);

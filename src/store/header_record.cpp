@@ -5,40 +5,20 @@
 #include <cstring>
 #include <string_view>
 
+#include "store/header_field.h"
+#include "store/header_slots.h"
 #include "store/little_endian.h"
 #include "store/text_field.h"
 
 namespace {
 
 // Calls visit(field, place) for every text field with its place in the
-// record, so that encoding and decoding share one list of fields.
+// record: the year, which no form edits by name, and the named fields.
 template <typename Header, typename Visit>
 void for_each_text_field(Header& h, Visit visit) {
   visit(h.year, kHeaderYear);
-  visit(h.written_page_no, kHeaderWrittenPageNo);
-  visit(h.district, kHeaderDistrict);
-  visit(h.county, kHeaderCounty);
-  visit(h.state, kHeaderState);
-  visit(h.post_office_or_city, kHeaderPostOfficeOrCity);
-  visit(h.ward, kHeaderWard);
-  visit(h.institution, kHeaderInstitution);
-  visit(h.date, kHeaderDate);
-  visit(h.supervisor_district, kHeaderSupervisorDistrict);
-  visit(h.enumeration_district, kHeaderEnumerationDistrict);
-  visit(h.sheet_no, kHeaderSheetNo);
-  visit(h.enumerator, kHeaderEnumerator);
-  visit(h.street, kHeaderStreet);
-  visit(h.house_no, kHeaderHouseNo);
-  visit(h.dwelling_no, kHeaderDwellingNo);
-  visit(h.family_no, kHeaderFamilyNo);
-  visit(h.printed_page_no, kHeaderPrintedPageNo);
-  visit(h.neighbors[0], kHeaderNeighbors[0]);
-  visit(h.neighbors[1], kHeaderNeighbors[1]);
-  visit(h.notes, kHeaderNotes);
-}
-
-std::size_t slot_offset(std::size_t slot) {
-  return kHeaderPersonSlots.offset + slot * kPersonSlotSize;
+  for_each_header_field(h,
+                        [&](HeaderField, auto& field, FieldPlace place) { visit(field, place); });
 }
 
 }  // namespace
@@ -49,7 +29,7 @@ HeaderBytes encode_header(const HeaderRecord& header) {
     std::memcpy(bytes.data() + place.offset, field, place.size);
   });
   for (std::size_t slot = 0; slot < kPersonSlotCount; ++slot) {
-    put_u32(bytes.data() + slot_offset(slot), header.person_slots[slot]);
+    put_u32(bytes.data() + person_slot_offset(slot), header.person_slots[slot]);
   }
   return bytes;
 }
@@ -60,7 +40,7 @@ HeaderRecord decode_header(const HeaderBytes& bytes) {
     std::memcpy(field, bytes.data() + place.offset, place.size);
   });
   for (std::size_t slot = 0; slot < kPersonSlotCount; ++slot) {
-    header.person_slots[slot] = get_u32(bytes.data() + slot_offset(slot));
+    header.person_slots[slot] = slot_at(bytes.data(), slot);
   }
   return header;
 }
@@ -87,7 +67,5 @@ int header_year(const HeaderRecord& header) {
 }
 
 std::size_t entry_count(const HeaderRecord& header) {
-  std::size_t count = 0;
-  while (count < kPersonSlotCount && header.person_slots[count] != 0) ++count;
-  return count;
+  return filled_slots([&](std::size_t i) { return header.person_slots[i]; });
 }

@@ -40,7 +40,7 @@ bool pages_name_entries(const RecordFile& header_file) {
   return false;
 }
 
-SizeCheck check_database_sizes(OpenDatabase& db, std::error_code* write_error) {
+SizeCheck count_records_and_clear_scratch_header(OpenDatabase& db, std::error_code* write_error) {
   const SizeCheck check = check_counts(db);
   if (check != SizeCheck::accepted || db.read_only) return check;
   const std::error_code error = write_header(db.header_file, 1, db.empty_header);

@@ -24,8 +24,7 @@ struct OpenDatabase {
   bool read_only = false;
   std::uint16_t header_count = 0;  // at least 1 once accepted: the scratch header
   std::uint32_t person_count = 0;
-  std::uint16_t current_header = 0;  // the header the browser shows
-  HeaderRecord empty_header{};       // written to record 1 at open and after every Add
+  HeaderRecord empty_header{};  // written to record 1 at open and after every Add
 };
 
 // The most header records a header file may hold: record numbers are 16
@@ -65,7 +64,8 @@ bool pages_name_entries(const RecordFile& header_file);
 // read-only, and header_count is at least 1. A rejected database is left
 // open; the caller closes it. For header_unwritable, `write_error` (where
 // given) says why.
-SizeCheck check_database_sizes(OpenDatabase& db, std::error_code* write_error = nullptr);
+SizeCheck count_records_and_clear_scratch_header(OpenDatabase& db,
+                                                 std::error_code* write_error = nullptr);
 
 // Closes both files.
 void close_database(OpenDatabase& db);

@@ -5,6 +5,7 @@
 
 #include "store/fixed_records.h"
 #include "store/header_record.h"
+#include "store/header_slots.h"
 #include "store/little_endian.h"
 #include "store/person_layout.h"
 
@@ -12,18 +13,6 @@ namespace {
 // About a megabyte: the system calls vanish beside the copying.
 constexpr std::size_t kWriteBlock = 1 << 20;
 
-// How many slots from `first` on name consecutive person records that all
-// lie in the file, so that they are read in one go; 0 when the first names
-// none of its records.
-std::size_t readable_run(const std::uint32_t* slots, std::size_t first, std::size_t count,
-                         std::uint64_t person_count) {
-  std::size_t end = first;
-  while (end < count && slots[end] >= 1 && slots[end] <= person_count &&
-         (end == first || slots[end] == slots[end - 1] + 1)) {
-    ++end;
-  }
-  return end - first;
-}
 }  // namespace
 
 void PageCopy::Appender::append(const std::uint8_t* record, std::size_t size) {
@@ -82,7 +71,8 @@ std::size_t PageCopy::copy_entries(const RecordFile& source_persons, std::uint32
   const std::uint64_t person_count = count_records(source_persons, kPersonRecordSize);
   std::size_t copied = 0;
   for (std::size_t slot = 0; slot < count;) {
-    const std::size_t run = readable_run(slots, slot, count, person_count);
+    const std::size_t run =
+        stored_run([slots](std::size_t i) { return slots[i]; }, slot, count, person_count);
     if (run == 0) {
       ++slot;
       continue;

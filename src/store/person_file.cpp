@@ -3,20 +3,7 @@
 #include <cstring>
 
 #include "store/fixed_records.h"
-
-namespace {
-// How many slots from `first` on name consecutive records, all in the file.
-std::size_t stored_run(const HeaderRecord& header, std::size_t first, std::size_t filled,
-                       std::uint64_t count) {
-  const auto stored = [&](std::uint32_t n) { return n >= 1 && n <= count; };
-  std::size_t run = 0;
-  while (first + run < filled && stored(header.person_slots[first + run]) &&
-         (run == 0 || header.person_slots[first + run] == header.person_slots[first] + run)) {
-    ++run;
-  }
-  return run;
-}
-}  // namespace
+#include "store/header_slots.h"
 
 std::optional<PersonRecord> read_person(const RecordFile& person_file, std::uint32_t n) {
   if (n == 0 || n > count_records(person_file, kPersonRecordSize)) return std::nullopt;
@@ -33,7 +20,8 @@ std::vector<std::optional<PersonRecord>> read_page_entries(const RecordFile& per
   entries.reserve(filled);
   std::vector<std::uint8_t> run_bytes;
   for (std::size_t slot = 0; slot < filled;) {
-    const std::size_t run = stored_run(header, slot, filled, count);
+    const std::size_t run =
+        stored_run([&](std::size_t i) { return header.person_slots[i]; }, slot, filled, count);
     if (run == 0) {
       entries.emplace_back();
       ++slot;

@@ -4,6 +4,8 @@
 #include <cstring>
 #include <string>
 
+#include "store/text_field.h"
+
 namespace {
 
 constexpr std::size_t kNameWidth = 20;
@@ -23,7 +25,7 @@ char letter_code(char c) {
 
 // The name in capitals, without trailing spaces; leading spaces stay.
 std::string prepared_name(const char* name) {
-  std::string text(name, strnlen(name, kNameWidth));
+  std::string text(field_text({name, kNameWidth}));
   std::transform(text.begin(), text.end(), text.begin(), upper);
   text.erase(text.find_last_not_of(' ') + 1);
   return text;

@@ -54,10 +54,10 @@ TEST_F(BarsTest, ShadeLineAndStatusLine) {
 }
 
 TEST_F(BarsTest, BoxOfTwoRowsHasNoSides) {
-  draw_box(con, 10, 5, 14, 6);
+  draw_box(con, {10, 5, 14, 6});
   EXPECT_EQ(row_text(screen(), 5, 10, 14), "╔═══╗");
   EXPECT_EQ(row_text(screen(), 6, 10, 14), "╚═══╝");
-  draw_box(con, 20, 5, 23, 8);
+  draw_box(con, {20, 5, 23, 8});
   EXPECT_EQ(row_text(screen(), 6, 20, 23), "║  ║");
   EXPECT_EQ(row_text(screen(), 7, 20, 23), "║  ║");
   EXPECT_EQ(row_text(screen(), 8, 20, 23), "╚══╝");

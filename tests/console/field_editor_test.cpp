@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "console/keys.h"
@@ -28,7 +29,7 @@ struct EditCase {
   const char* shown;
   std::vector<int> keys;
   const char* stored;
-  int result;
+  std::optional<int> result;
 
   friend void PrintTo(const EditCase& c, std::ostream* os) { *os << c.name; }
 };
@@ -78,7 +79,7 @@ const EditCase kEditCases[] = {
      kEnter},
     {"HomeGoesToStart", "abc  ", keys({kEnd, kHome, "x", kEnter}), "xabc ", kEnter},
     {"F3RestoresStartingText", "abc  ", keys({"zz", kDel, kCtrlEnd, kF3}), "abc  ", kF3},
-    {"EscKeepsBufferPadded", "abc  ", keys({"zz", kEsc}), "old  ", -1},
+    {"EscKeepsBufferPadded", "abc  ", keys({"zz", kEsc}), "old  ", std::nullopt},
     {"IgnoredKeys", "abc  ", keys({kIns, 200, 31, 127, kF1, kEnter}), "abc  ", kEnter},
     {"TildeAndSpaceAreCharacters", "ab", keys({"~ ", kEnter}), "~ ", kEnter},
 };
@@ -135,13 +136,13 @@ TEST_F(FieldEditor, EscOnNeverWrittenBufferStoresSpaces) {
   show("abc");
   script(keys({kEsc}));
   char buffer[4] = {};
-  EXPECT_EQ(edit_field(con, kColumn, kRow, 3, buffer), -1);
+  EXPECT_EQ(edit_field(con, kColumn, kRow, 3, buffer), std::nullopt);
   EXPECT_STREQ(buffer, "   ");
   EXPECT_EQ(field_row(3), "   ");
 }
 
 TEST_F(FieldEditor, ColumnAndRowCountFromCurrentWindow) {
-  con.screen().set_window(5, 3, 60, 10);
+  con.screen().set_window({5, 3, 60, 10});
   con.write_at(2, 2, "xyz");
   script(keys({kEnd, "w", kTab}));
   char buffer[5] = {};

@@ -1,6 +1,7 @@
 #include "console/form.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,7 +26,7 @@ class Form : public ConsoleFixture {
     }
   }
   std::string text(int i) const { return buffers_[static_cast<std::size_t>(i)].data(); }
-  int run(int start) { return run_form(con, fields_, start); }
+  std::optional<int> run(int start) { return run_form(con, fields_, start); }
 
   std::vector<std::array<char, 4>> buffers_;
   std::vector<FieldDesc> fields_;
@@ -35,7 +36,7 @@ struct MoveCase {
   const char* name;
   int start;
   std::vector<int> keys;
-  int result;
+  std::optional<int> result;
   std::vector<std::string> texts;
 
   friend void PrintTo(const MoveCase& c, std::ostream* os) { *os << c.name; }
@@ -62,14 +63,18 @@ const MoveCase kMoveCases[] = {
      keys({"c", kShiftTab, "b", kUp, "a", kUp}),
      0,
      {"a  ", "b  ", "c  "}},
-    {"F7AnswersMinusOne", 1, keys({"b", kF7}), -1, {"   ", "b  ", "   "}},
-    {"EscEditsSameFieldAgain", 0, keys({"x", kEsc, "y", kF7}), -1, {"y  ", "   ", "   "}},
+    {"F7AnswersNone", 1, keys({"b", kF7}), std::nullopt, {"   ", "b  ", "   "}},
+    {"EscEditsSameFieldAgain", 0, keys({"x", kEsc, "y", kF7}), std::nullopt, {"y  ", "   ", "   "}},
     {"OtherEndingKeyEditsSameFieldAgain",
      0,
      keys({"a", kPgDn, "b", kCtrlEnter, "c", kF7}),
-     -1,
+     std::nullopt,
      {"cba", "   ", "   "}},
-    {"F3RestoresAndStays", 0, keys({"zz", kF3, kTab, "q", kF7}), -1, {"   ", "q  ", "   "}},
+    {"F3RestoresAndStays",
+     0,
+     keys({"zz", kF3, kTab, "q", kF7}),
+     std::nullopt,
+     {"   ", "q  ", "   "}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Keys, FormMoves, ::testing::ValuesIn(kMoveCases),

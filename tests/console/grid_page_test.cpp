@@ -13,7 +13,7 @@ class Grid : public ConsoleFixture {
  protected:
   Grid() { create_grid_page(con, grid); }
   Cell& cell(int c, int r) {
-    return (*grid.page.cells)[static_cast<std::size_t>((r - 1) * GridPage::kWidth + c - 1)];
+    return grid.page.cells[static_cast<std::size_t>((r - 1) * GridPage::kWidth + c - 1)];
   }
   // Gives every grid row r the text "row r" from column 1.
   void number_rows() {
@@ -24,7 +24,7 @@ class Grid : public ConsoleFixture {
   }
   std::string view_row(int screen_row) const { return row_text(screen(), screen_row, 2, 7); }
 
-  ViewRect view;
+  Rect view = kPageView;
   GridPage grid;
 };
 
@@ -32,14 +32,14 @@ TEST_F(Grid, CreatedAsSpacesInHighlightColour) {
   ASSERT_TRUE(grid.page.allocated());
   EXPECT_EQ(grid.page.width, 260);
   EXPECT_EQ(grid.page.height, 50);
-  for (const Cell& c : *grid.page.cells) ASSERT_EQ(c, (Cell{' ', 30}));
+  for (const Cell& c : grid.page.cells) ASSERT_EQ(c, (Cell{' ', 30}));
 }
 
 TEST_F(Grid, PositionStartsAtOneAndOutlivesTheCells) {
   EXPECT_EQ(grid.column, 1);
   EXPECT_EQ(grid.row, 1);
   set_grid_position(grid, 4, 7);
-  free_grid_page(grid);
+  grid.page = TextPage{};
   EXPECT_FALSE(grid.page.allocated());
   create_grid_page(con, grid);
   EXPECT_EQ(grid.column, 4);
@@ -89,7 +89,7 @@ TEST_F(Grid, GrabTakesScreenBackAtPosition) {
 struct GridScrollCase {
   const char* name;
   int from_row;
-  void (*scroll)(Console&, const ViewRect&, GridPage&, int);
+  void (*scroll)(Console&, const Rect&, GridPage&, int);
   int to_row;
   int bells;
 
@@ -131,11 +131,11 @@ TEST_F(Grid, LimitDropsKeysTypedAhead) {
   EXPECT_EQ(con.read_key(), kEsc);
 }
 
-TEST_F(Grid, ViewIsATextPageOverTheSameCells) {
+TEST_F(Grid, ViewIsTheGridsPageFromItsTopLeft) {
   set_grid_position(grid, 50, 20);
-  TextPage installed = grid_page_view(grid);
+  const TextPage& installed = grid_page_view(grid);
   EXPECT_TRUE(installed.allocated());
-  EXPECT_EQ(installed.cells, grid.page.cells);
+  EXPECT_EQ(&installed, &grid.page);
   EXPECT_EQ(installed.width, 260);
   EXPECT_EQ(installed.height, 50);
   EXPECT_EQ(installed.cursor_column, 1);
@@ -145,7 +145,7 @@ TEST_F(Grid, ViewIsATextPageOverTheSameCells) {
 }
 
 TEST_F(Grid, BrowserScrollsTheViewFromColumnOneTo183) {
-  TextPage installed = grid_page_view(grid);
+  TextPage& installed = grid_page_view(grid);
   for (int i = 0; i < 182; ++i) scroll_page_right(con, view, installed, 1);
   EXPECT_EQ(installed.view_column, 183);
   EXPECT_EQ(bells(), 0);

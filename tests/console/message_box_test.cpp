@@ -16,7 +16,7 @@ TEST(MessageBox, ShowsWrappedTextWaitsAndRestores) {
   const auto before = con.screen().copy_rect({1, 1, 80, 25});
 
   const int key = show_message_box(
-      con, 15, 10, 65, 13, kColourScreen.box,
+      con, {15, 10, 65, 13}, kColourScreen.box,
       {"\aThere must be census year and state given in the header!  ", "Hit any key to continue"});
   EXPECT_EQ(key, 'x');
   const Screen& shown = terminal.last_screen();

@@ -1,5 +1,6 @@
 #include "console/pick_list.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,7 +44,7 @@ class PickList : public ConsoleFixture {
     return found;
   }
   void expect_full_window() const {
-    const Screen::Rect w = screen().window();
+    const Rect w = screen().window();
     EXPECT_EQ(w.left, 1);
     EXPECT_EQ(w.top, 1);
     EXPECT_EQ(w.right, 80);
@@ -54,7 +55,7 @@ class PickList : public ConsoleFixture {
 TEST_F(PickList, StartBeyondWindowPutsStartItemOnLastRow) {
   // The chooser's window: columns 48 to 57, rows 8 to 15.
   script(keys({kEnter}));
-  EXPECT_EQ(pick_one(con, 48, 8, 57, 15, numbered_items(13), 10), 10);
+  EXPECT_EQ(pick_one(con, {48, 8, 57, 15}, numbered_items(13), 10), 10);
   const Screen& s = term.last_screen();
   for (int row = 8; row <= 15; ++row) {
     std::string item = "item " + std::to_string(row - 5);
@@ -67,7 +68,7 @@ TEST_F(PickList, StartBeyondWindowPutsStartItemOnLastRow) {
 
 TEST_F(PickList, StartInsideWindowShowsFromFirstItem) {
   script(keys({kEsc}));
-  EXPECT_EQ(pick_one(con, 48, 8, 57, 15, numbered_items(13), 2), -1);
+  EXPECT_EQ(pick_one(con, {48, 8, 57, 15}, numbered_items(13), 2), std::nullopt);
   EXPECT_EQ(row_text(screen(), 8, 48, 57), "item 0    ");
   EXPECT_EQ(bar_row(48, 8, 57, 15), 10);
   expect_full_window();
@@ -75,7 +76,7 @@ TEST_F(PickList, StartInsideWindowShowsFromFirstItem) {
 
 TEST_F(PickList, ShortListLeavesRestOfWindowBlank) {
   script(keys({kDown, kDown, kEnter}));
-  EXPECT_EQ(pick_one(con, 10, 2, 19, 6, numbered_items(2), 0), 1);
+  EXPECT_EQ(pick_one(con, {10, 2, 19, 6}, numbered_items(2), 0), 1);
   EXPECT_EQ(bells(), 1);
   EXPECT_EQ(shown(10, 2, 19, 6), (std::vector<std::string>{"item 0    ", "item 1    ", "          ",
                                                            "          ", "          "}));
@@ -83,13 +84,13 @@ TEST_F(PickList, ShortListLeavesRestOfWindowBlank) {
 
 TEST_F(PickList, DownAndUpScrollOneRowAtTheEdges) {
   script(keys({kDown, kDown, kDown, kEnter}));
-  EXPECT_EQ(pick_one(con, 10, 2, 19, 4, numbered_items(5), 0), 3);
+  EXPECT_EQ(pick_one(con, {10, 2, 19, 4}, numbered_items(5), 0), 3);
   EXPECT_EQ(shown(10, 2, 19, 4),
             (std::vector<std::string>{"item 1    ", "item 2    ", "item 3    "}));
   EXPECT_EQ(bar_row(10, 2, 19, 4), 4);
 
   script(keys({kUp, kUp, kUp, kEnter}));
-  EXPECT_EQ(pick_one(con, 10, 2, 19, 4, numbered_items(5), 3), 0);
+  EXPECT_EQ(pick_one(con, {10, 2, 19, 4}, numbered_items(5), 3), 0);
   EXPECT_EQ(shown(10, 2, 19, 4),
             (std::vector<std::string>{"item 0    ", "item 1    ", "item 2    "}));
   EXPECT_EQ(bar_row(10, 2, 19, 4), 2);
@@ -99,7 +100,7 @@ TEST_F(PickList, DownAndUpScrollOneRowAtTheEdges) {
 TEST_F(PickList, UnhighlightedRowsReturnToNormalColour) {
   con.set_highlight();
   script(keys({kDown, kEnter}));
-  pick_one(con, 10, 2, 19, 4, numbered_items(5), 0);
+  pick_one(con, {10, 2, 19, 4}, numbered_items(5), 0);
   // Cleared in the caller's attribute; the row the bar left is normal.
   EXPECT_EQ(attr(10, 2), 31);
   EXPECT_EQ(attr(10, 4), 30);
@@ -110,7 +111,7 @@ TEST_F(PickList, OneRowYearListShowsOneYearAtATime) {
   script(keys({kUp}));
   for (int i = 0; i < 13; ++i) script(keys({kDown}));
   script(keys({kEnter}));
-  EXPECT_EQ(pick_one(con, 60, 3, 64, 3, census_years(), 0), 12);
+  EXPECT_EQ(pick_one(con, {60, 3, 64, 3}, census_years(), 0), 12);
   EXPECT_EQ(row_text(screen(), 3, 60, 64), "1920 ");
   EXPECT_EQ(bar_row(60, 3, 64, 3), 3);
   EXPECT_EQ(bells(), 2);
@@ -118,7 +119,7 @@ TEST_F(PickList, OneRowYearListShowsOneYearAtATime) {
 
 TEST_F(PickList, OneRowYearListSecondDownShows1810) {
   script(keys({kDown, kDown, kEnter}));
-  EXPECT_EQ(pick_one(con, 60, 3, 64, 3, census_years(), 0), 2);
+  EXPECT_EQ(pick_one(con, {60, 3, 64, 3}, census_years(), 0), 2);
   EXPECT_EQ(row_text(term.last_screen(), 3, 60, 64), "1810 ");
   EXPECT_EQ(row_text(term.last_screen(), 4, 60, 64), "     ");
 }
@@ -127,22 +128,22 @@ TEST_F(PickList, BellAtEndDropsKeysTypedAhead) {
   script(keys({kDown}));
   term.type_ahead(keys({kUp, kUp}));
   script(keys({kEnter}));
-  EXPECT_EQ(pick_one(con, 60, 3, 64, 3, census_years(), 12), 12);
+  EXPECT_EQ(pick_one(con, {60, 3, 64, 3}, census_years(), 12), 12);
   EXPECT_EQ(bells(), 1);
 }
 
 TEST_F(PickList, ItemsAreCutToWindowWidthLessOne) {
   script(keys({kEnter}));
   const std::vector<std::string> items{"abcdefghij"};
-  pick_one(con, 10, 2, 15, 2, items, 0);
+  pick_one(con, {10, 2, 15, 2}, items, 0);
   EXPECT_EQ(row_text(screen(), 2, 10, 16), "abcde  ");
 }
 
 class PickMany : public PickList {
  protected:
-  int run(int count) {
+  std::optional<int> run(int count) {
     marks_.assign(static_cast<std::size_t>(count), 0);
-    return pick_many(con, 48, 8, 59, 15, numbered_items(count), marks_);
+    return pick_many(con, {48, 8, 59, 15}, numbered_items(count), marks_);
   }
   std::vector<int> marks_;
 };
@@ -159,7 +160,7 @@ TEST_F(PickMany, SpaceTogglesMarkAndAsterisk) {
 
 TEST_F(PickMany, EscKeepsMarks) {
   script(keys({" ", kDown, kDown, " ", kEsc}));
-  EXPECT_EQ(run(4), -1);
+  EXPECT_EQ(run(4), std::nullopt);
   EXPECT_EQ(marks_, (std::vector<int>{1, 0, 1, 0}));
   expect_full_window();
 }
@@ -168,7 +169,7 @@ TEST_F(PickMany, StartsOnFirstItemAndCutsTextsToNine) {
   std::vector<std::string> names{"abcdefghijkl", "b"};
   std::vector<int> marks(2, 0);
   script(keys({" ", kEnter}));
-  EXPECT_EQ(pick_many(con, 48, 8, 59, 15, names, marks), 0);
+  EXPECT_EQ(pick_many(con, {48, 8, 59, 15}, names, marks), 0);
   EXPECT_EQ(row_text(screen(), 8, 48, 59), "*abcdefghi  ");
   EXPECT_EQ(bar_row(48, 8, 59, 15), 8);
 }

@@ -26,7 +26,7 @@ TEST(Screen, WritingLastCellScrollsTheWindow) {
 
 TEST(Screen, ControlCharactersInsideWindow) {
   Screen s;
-  s.set_window(10, 5, 20, 8);
+  s.set_window({10, 5, 20, 8});
   s.write("ab\rc");
   EXPECT_EQ(row_text(s, 5, 10, 11), "cb");
   s.write("\nd");
@@ -44,7 +44,7 @@ TEST(Screen, ControlCharactersInsideWindow) {
 // text still wraps at the window's edge.
 TEST(Screen, GlyphWritingDrawsControlBytesAsTheirGlyphs) {
   Screen s;
-  s.set_window(10, 5, 14, 8);
+  s.set_window({10, 5, 14, 8});
   s.write_glyphs("a\n\r\b\ab\x7F");
   EXPECT_EQ(row_text(s, 5, 10, 14), "a◙♪◘•");
   EXPECT_EQ(row_text(s, 6, 10, 11), "b⌂");
@@ -55,7 +55,7 @@ TEST(Screen, TextWrapsAndScrollsInsideWindowOnly) {
   Screen s;
   s.goto_xy(1, 1);
   s.write("outside");
-  s.set_window(3, 3, 6, 4);
+  s.set_window({3, 3, 6, 4});
   s.write("abcdefghij");
   EXPECT_EQ(row_text(s, 3, 3, 6), "efgh");
   EXPECT_EQ(row_text(s, 4, 3, 6), "ij  ");
@@ -67,7 +67,7 @@ TEST(Screen, TextWrapsAndScrollsInsideWindowOnly) {
 TEST(Screen, ClearAndClearToEndOfLineUseCurrentAttribute) {
   Screen s;
   s.set_attribute(31);
-  s.set_window(2, 2, 5, 3);
+  s.set_window({2, 2, 5, 3});
   s.clear_window();
   EXPECT_EQ(s.cell(2, 2).attr, 31);
   EXPECT_EQ(s.cell(5, 3).attr, 31);
@@ -87,7 +87,7 @@ TEST(Screen, InsertAndDeleteLineShiftWithinWindow) {
     s.goto_xy(1, row);
     s.write(std::string(1, static_cast<char>('0' + row)));
   }
-  s.set_window(1, 1, 10, 3);
+  s.set_window({1, 1, 10, 3});
   s.goto_xy(1, 1);
   s.insert_line();
   EXPECT_EQ(row_text(s, 1, 1, 1), " ");
@@ -105,9 +105,9 @@ TEST(Screen, RectangleCopyRoundTrip) {
   s.goto_xy(5, 5);
   s.set_attribute(30);
   s.write("keep");
-  const Screen::Rect r{5, 5, 8, 6};
+  const Rect r{5, 5, 8, 6};
   const auto kept = s.copy_rect(r);
-  s.set_window(1, 1, 80, 25);
+  s.set_window({1, 1, 80, 25});
   s.clear_window();
   s.put_rect(r, kept);
   EXPECT_EQ(row_text(s, 5, 5, 8), "keep");

@@ -2,6 +2,7 @@
 
 #include <sstream>
 #include <string>
+#include <type_traits>
 
 #include "console/keys.h"
 #include "console_fixture.h"
@@ -15,7 +16,7 @@ using namespace key;
 class TextPages : public ConsoleFixture {
  protected:
   void make_page(int width, int height) {
-    create_page(page, width, height, 30);
+    page = TextPage(width, height, 30);
     for (int r = 1; r <= height; ++r) {
       for (int c = 1; c <= width; ++c) cell(c, r) = marker(c, r);
     }
@@ -24,7 +25,7 @@ class TextPages : public ConsoleFixture {
     return Cell{static_cast<std::uint8_t>('A' + c % 26), static_cast<std::uint8_t>(r)};
   }
   Cell& cell(int c, int r) {
-    return (*page.cells)[static_cast<std::size_t>((r - 1) * page.width + c - 1)];
+    return page.cells[static_cast<std::size_t>((r - 1) * page.width + c - 1)];
   }
   // True when the view rectangle shows the page from (c, r).
   bool shows(int c, int r) const {
@@ -36,12 +37,12 @@ class TextPages : public ConsoleFixture {
     return true;
   }
 
-  ViewRect view;
+  Rect view = kPageView;
   TextPage page;
 };
 
 TEST_F(TextPages, CreateFillsSpacesInAttributeAndSetsFields) {
-  create_page(page, 79, 12, 30);
+  page = TextPage(79, 12, 30);
   ASSERT_TRUE(page.allocated());
   EXPECT_EQ(page.width, 79);
   EXPECT_EQ(page.height, 12);
@@ -49,14 +50,14 @@ TEST_F(TextPages, CreateFillsSpacesInAttributeAndSetsFields) {
   EXPECT_EQ(page.cursor_row, 1);
   EXPECT_EQ(page.view_column, 1);
   EXPECT_EQ(page.view_row, 1);
-  EXPECT_EQ(page.cells->size(), 79u * 12u);
-  for (const Cell& c : *page.cells) EXPECT_EQ(c, (Cell{' ', 30}));
-  free_page(page);
+  EXPECT_EQ(page.cells.size(), 79u * 12u);
+  for (const Cell& c : page.cells) EXPECT_EQ(c, (Cell{' ', 30}));
+  page = TextPage{};
   EXPECT_FALSE(page.allocated());
 }
 
 TEST_F(TextPages, TextOfFreshPageIsRowsOfSpacesWithCrLf) {
-  create_page(page, 79, 12, 30);
+  page = TextPage(79, 12, 30);
   std::string out = "before";
   append_page_text(page, out);
   std::string expected = "before";
@@ -65,7 +66,7 @@ TEST_F(TextPages, TextOfFreshPageIsRowsOfSpacesWithCrLf) {
 }
 
 TEST_F(TextPages, TextKeepsCharactersWithoutTrimming) {
-  create_page(page, 4, 2, 30);
+  page = TextPage(4, 2, 30);
   set_page_cursor(page, 2, 2);
   page_printf(page, "%c%s", 186, "x");
   std::string out;
@@ -74,7 +75,7 @@ TEST_F(TextPages, TextKeepsCharactersWithoutTrimming) {
 }
 
 TEST_F(TextPages, WriteIsCutAtTheRowEnd) {
-  create_page(page, 4, 2, 30);
+  page = TextPage(4, 2, 30);
   set_page_cursor(page, 3, 1);
   page_write(page, "abc");
   set_page_cursor(page, 5, 2);
@@ -100,7 +101,7 @@ TEST_F(TextPages, PrintfChangesCharactersOnlyAndKeepsCursor) {
 }
 
 TEST_F(TextPages, PrintfIsCutAtTheRowsEnd) {
-  create_page(page, 79, 12, 30);
+  page = TextPage(79, 12, 30);
   set_page_cursor(page, 76, 1);
   page_printf(page, "%2u%s", 12u, "abcdef");
   EXPECT_EQ(cell(75, 1).ch, ' ');
@@ -153,23 +154,15 @@ TEST_F(TextPages, GrabTakesScreenBackIntoPageAtViewPosition) {
   EXPECT_EQ(row_text(screen(), 8, 2, 3), "xy");
 }
 
-TEST_F(TextPages, CopiesShareCellsButNotPositions) {
-  make_page(79, 12);
-  TextPage installed = page;
-  set_page_cursor(installed, 1, 2);
-  page_printf(installed, "%s", "shared");
-  EXPECT_EQ(cell(1, 2).ch, 's');
-  scroll_page_right(con, view, installed, 1);
-  EXPECT_EQ(installed.view_column, 2);
-  EXPECT_EQ(page.view_column, 1);
-  EXPECT_EQ(page.cursor_row, 1);
-}
+// A page owns its cells: no copy can come to share them behind its back.
+static_assert(!std::is_copy_constructible_v<TextPage> && !std::is_copy_assignable_v<TextPage>);
+static_assert(std::is_nothrow_move_constructible_v<TextPage>);
 
 struct ScrollCase {
   const char* name;
   int width, height;
   int from_column, from_row;
-  void (*scroll)(Console&, const ViewRect&, TextPage&, int);
+  void (*scroll)(Console&, const Rect&, TextPage&, int);
   bool moves;
   int to_column, to_row;
 
@@ -225,13 +218,11 @@ TEST_F(TextPages, LimitDropsKeysTypedAhead) {
   EXPECT_EQ(con.read_key(), kEsc);
 }
 
-TEST(ViewRectangle, SetKeepsValueAndSizes) {
-  ViewRect view;
-  set_view_rect(view, 3, 4, 12, 6);
-  EXPECT_EQ(view.left, 3);
-  EXPECT_EQ(view.bottom, 6);
-  EXPECT_EQ(view.width(), 10);
-  EXPECT_EQ(view.height(), 3);
+TEST(Rectangle, SizesCountBothEdgesAndInsideLosesTheFrame) {
+  constexpr Rect rect{3, 4, 12, 6};
+  EXPECT_EQ(rect.width(), 10);
+  EXPECT_EQ(rect.height(), 3);
+  EXPECT_EQ(rect.inside(), (Rect{4, 5, 11, 5}));
 }
 
 }  // namespace

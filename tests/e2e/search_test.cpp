@@ -67,7 +67,7 @@ class SearchRun : public testing::Test {
     OpenDatabase db;
     db.header_file = open_database_file(header_file_path((dir_.path() / "ROSS").string())).file;
     db.person_file = open_database_file(person_file_path((dir_.path() / "ROSS").string())).file;
-    check_database_sizes(db);
+    count_records_and_clear_scratch_header(db);
     SchedulePages pages;
     std::ostringstream out;
     out << "\r\nPage 1\r\n";

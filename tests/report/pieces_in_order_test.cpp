@@ -79,9 +79,4 @@ TEST(PiecesInOrderFailure, TheFirstFailedPieceIsTheOneReported) {
   EXPECT_EQ(out.str(), expected_text(100));
 }
 
-TEST(ReportWorkers, AtLeastOneAndAtMostEight) {
-  EXPECT_GE(report_workers(), 1u);
-  EXPECT_LE(report_workers(), 8u);
-}
-
 }  // namespace

@@ -18,5 +18,6 @@ SearchDatabase::SearchDatabase(const std::vector<std::string>& headers,
   write_file(person_file_path(dir_.path()), as_bytes(concat(persons)));
   db_.header_file = open_database_file(header_file_path(dir_.path())).file;
   db_.person_file = open_database_file(person_file_path(dir_.path())).file;
-  if (check_database_sizes(db_) != SizeCheck::accepted) throw std::runtime_error("bad database");
+  if (count_records_and_clear_scratch_header(db_) != SizeCheck::accepted)
+    throw std::runtime_error("bad database");
 }

@@ -10,6 +10,7 @@
 #include "schedules/schedule_pages.h"
 #include "search/person_index.h"
 #include "search/result_order.h"
+#include "search/search_report_command.h"
 #include "search_database.h"
 #include "support/faulty_file_system.h"
 #include "support/in_directory.h"
@@ -82,7 +83,7 @@ TEST(SearchReport, TheCommandReplacesTheOldReportOnlyWithAWholeNewOne) {
     std::ofstream(kSearchReportFile, std::ios::binary | std::ios::trunc) << "old report";
     ScriptedTerminal term(keys({'x'}));
     Console con(term);
-    write_search_report(con, data.db(), results, positions, fs);
+    search_report_command(con, data.db(), results, positions, fs);
     return row_text(term.last_screen(), 11, 21, 52);
   };
   ASSERT_EQ(write_with(real_file_system()), "     Copies of the records found");

@@ -7,7 +7,7 @@
 
 #include "scratch_directory.h"
 #include "small_database.h"
-#include "store/delete_header.h"
+#include "store/delete_page.h"
 #include "support/faulty_file_system.h"
 
 namespace {
@@ -22,13 +22,12 @@ struct FilePair {
 
 class DatabaseRewriteTest : public testing::Test {
  protected:
-  // A fresh database of three pages in a fresh directory, open, page 3
-  // current; answers its files as they are.
+  // A fresh database of three pages in a fresh directory, open (page 3 is
+  // the one deleted); answers its files as they are.
   FilePair make_database() {
     dir_ = std::make_unique<ScratchDirectory>();
     write_small_database(dir_->path(), {{"A", {1, 2}}, {"B", {3, 4}}, {"C", {5}}}, 6);
     EXPECT_EQ(open_database_in(db_, dir_->path()), SizeCheck::accepted);
-    db_.current_header = 3;
     return files();
   }
 
@@ -55,7 +54,7 @@ class DatabaseRewriteTest : public testing::Test {
 // deletion answered.
 TEST_F(DatabaseRewriteTest, AFailureAtAnyStepLeavesTheOldPairOrTheNewPair) {
   const FilePair before = make_database();
-  ASSERT_EQ(delete_current_header(db_), RewriteOutcome::replaced);
+  ASSERT_EQ(delete_page(db_, 3), RewriteOutcome::replaced);
   const FilePair after = files();
   ASSERT_NE(before, after);
 
@@ -64,7 +63,7 @@ TEST_F(DatabaseRewriteTest, AFailureAtAnyStepLeavesTheOldPairOrTheNewPair) {
       make_database();
       FaultyFileSystem faulty(fail_at, mode);
       db_.fs = &faulty;
-      const RewriteOutcome outcome = delete_current_header(db_);
+      const RewriteOutcome outcome = delete_page(db_, 3);
       if (faulty.steps() <= fail_at) break;
       const std::string step = faulty.log()[static_cast<std::size_t>(fail_at)];
       SCOPED_TRACE((mode == FaultyFileSystem::Mode::crash ? "crash at " : "failure of ") + step +
@@ -84,7 +83,7 @@ TEST_F(DatabaseRewriteTest, NewFilesReachTheDeviceBeforeAnOldFileIsReplaced) {
   make_database();
   FaultyFileSystem logging(-1, FaultyFileSystem::Mode::once);
   db_.fs = &logging;
-  ASSERT_EQ(delete_current_header(db_), RewriteOutcome::replaced);
+  ASSERT_EQ(delete_page(db_, 3), RewriteOutcome::replaced);
   const std::vector<std::string>& log = logging.log();
   const auto at = [&](const std::string& step) {
     return std::find(log.begin(), log.end(), step) - log.begin();
@@ -147,7 +146,7 @@ TEST_F(DatabaseRewriteTest, RecoveryFinishesASwitchThatWasDueAndDropsUnfinishedF
 TEST_F(DatabaseRewriteTest, ARewriteDoesNotBeginWhileASwitchIsDue) {
   const FilePair before = make_database();
   write_file(dir_->file("ro$ready"), {});
-  EXPECT_EQ(delete_current_header(db_), RewriteOutcome::unchanged);
+  EXPECT_EQ(delete_page(db_, 3), RewriteOutcome::unchanged);
   EXPECT_EQ(files(), before);
   EXPECT_EQ(entries(), (std::vector<std::string>{"ro$ready", "rol$head.dta", "rol$pers.dta"}));
 }

@@ -35,7 +35,7 @@ class OpenDatabaseTest : public testing::Test {
 
 TEST_F(OpenDatabaseTest, EmptyDirectoryGetsTheScratchHeader) {
   open();
-  EXPECT_EQ(check_database_sizes(db_), SizeCheck::accepted);
+  EXPECT_EQ(count_records_and_clear_scratch_header(db_), SizeCheck::accepted);
   EXPECT_EQ(db_.header_count, 1);
   EXPECT_EQ(db_.person_count, 0u);
   EXPECT_EQ(file_bytes(header_path_), std::vector<std::uint8_t>(495, 0));
@@ -61,7 +61,7 @@ TEST_F(OpenDatabaseTest, SizesDecideTheOutcome) {
     SCOPED_TRACE(testing::Message() << c.header_bytes << " / " << c.person_bytes << " bytes");
     const auto headers = pattern_bytes(c.header_bytes);
     open_with(headers, pattern_bytes(c.person_bytes));
-    const SizeCheck outcome = check_database_sizes(db_);
+    const SizeCheck outcome = count_records_and_clear_scratch_header(db_);
     EXPECT_EQ(outcome, c.outcome);
     if (outcome == SizeCheck::accepted) {
       EXPECT_EQ(db_.header_count, c.header_bytes / 495);
@@ -76,7 +76,7 @@ TEST_F(OpenDatabaseTest, SizesDecideTheOutcome) {
 TEST_F(OpenDatabaseTest, RecordOneIsZeroedWhateverItHeld) {
   const auto headers = pattern_bytes(3 * 495);
   open_with(headers, {});
-  ASSERT_EQ(check_database_sizes(db_), SizeCheck::accepted);
+  ASSERT_EQ(count_records_and_clear_scratch_header(db_), SizeCheck::accepted);
   const auto after = file_bytes(header_path_);
   ASSERT_EQ(after.size(), headers.size());
   EXPECT_EQ(std::vector<std::uint8_t>(after.begin(), after.begin() + 495),
@@ -92,7 +92,7 @@ TEST_F(OpenDatabaseTest, HeaderCountMustFitSixteenBits) {
     write_file(header_path_, {});
     std::filesystem::resize_file(header_path_, records * 495);  // sparse: costs no disk
     open();
-    EXPECT_EQ(check_database_sizes(db_), outcome);
+    EXPECT_EQ(count_records_and_clear_scratch_header(db_), outcome);
     if (outcome == SizeCheck::accepted) {
       EXPECT_EQ(db_.header_count, 65535);
     }
@@ -109,7 +109,7 @@ TEST_F(OpenDatabaseTest, PersonCountMustFitThirtyTwoBits) {
     write_file(person_path_, {});
     std::filesystem::resize_file(person_path_, records * 170);  // sparse: costs no disk
     open();
-    EXPECT_EQ(check_database_sizes(db_), outcome);
+    EXPECT_EQ(count_records_and_clear_scratch_header(db_), outcome);
     if (outcome == SizeCheck::accepted) {
       EXPECT_TRUE(person_file_full(db_));
     }
@@ -125,17 +125,17 @@ TEST_F(OpenDatabaseTest, AMissingPersonFileIsRejectedAfterTheHeaderChecks) {
   headers[495 + kHeaderPersonSlots.offset] = 1;
   write_file(header_path_, headers);
   EXPECT_TRUE(pages_name_entries(db_.header_file));
-  EXPECT_EQ(check_database_sizes(db_), SizeCheck::person_file_missing);
+  EXPECT_EQ(count_records_and_clear_scratch_header(db_), SizeCheck::person_file_missing);
   EXPECT_EQ(file_bytes(header_path_), headers) << "a rejected database is not written";
   write_file(header_path_, std::vector<std::uint8_t>(496, 0));
-  EXPECT_EQ(check_database_sizes(db_), SizeCheck::header_size_wrong);
+  EXPECT_EQ(count_records_and_clear_scratch_header(db_), SizeCheck::header_size_wrong);
 }
 
 TEST_F(OpenDatabaseTest, RecordOneOfAReadOnlyDatabaseIsNotWritten) {
   const auto headers = pattern_bytes(2 * 495);
   open_with(headers, {});
   db_.read_only = true;
-  EXPECT_EQ(check_database_sizes(db_), SizeCheck::accepted);
+  EXPECT_EQ(count_records_and_clear_scratch_header(db_), SizeCheck::accepted);
   EXPECT_EQ(db_.header_count, 2);
   EXPECT_EQ(file_bytes(header_path_), headers);
 }
@@ -145,7 +145,7 @@ TEST_F(OpenDatabaseTest, ARecordOneThatCannotBeWrittenRejectsTheDatabase) {
   std::error_code error;
   {
     const FileSizeLimit full_disk(0);
-    EXPECT_EQ(check_database_sizes(db_, &error), SizeCheck::header_unwritable);
+    EXPECT_EQ(count_records_and_clear_scratch_header(db_, &error), SizeCheck::header_unwritable);
   }
   EXPECT_EQ(error, std::errc::file_too_large);
   EXPECT_EQ(std::filesystem::file_size(header_path_), 0u);

@@ -68,7 +68,7 @@ inline SizeCheck open_database_in(OpenDatabase& db, const std::string& directory
   db.directory = DatabaseDirectory::open(directory, error);
   db.header_file = open_database_file(db.directory, kHeaderFileName, fs).file;
   db.person_file = open_database_file(db.directory, kPersonFileName, fs).file;
-  return check_database_sizes(db);
+  return count_records_and_clear_scratch_header(db);
 }
 
 // Each page of the database as "<district>: <slot>=<surname>@<header_no> ...",

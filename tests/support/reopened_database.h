@@ -46,7 +46,7 @@ inline std::optional<DatabaseBytes> reopened_database(const std::string& directo
   if (!recover_interrupted_rewrite(db.directory)) return std::nullopt;
   db.header_file = open_database_file(db.directory, kHeaderFileName, *db.fs).file;
   db.person_file = open_database_file(db.directory, kPersonFileName, *db.fs).file;
-  if (check_database_sizes(db) != SizeCheck::accepted) return std::nullopt;
+  if (count_records_and_clear_scratch_header(db) != SizeCheck::accepted) return std::nullopt;
   close_database(db);
   return database_bytes(directory);
 }

@@ -1,5 +1,4 @@
 #include <cstdio>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -7,12 +6,13 @@
 #include "console/box.h"
 #include "console/field_editor.h"
 #include "console/form.h"
-#include "console/text_routines.h"
+#include "console/kept_screen.h"
 #include "console/notice.h"
-#include "store/write_failure.h"
-#include "schedules/headers/browser_key_help.h"
+#include "console/text_routines.h"
 #include "schedules/headers/header_form.h"
 #include "store/header_file.h"
+#include "store/text_field.h"
+#include "store/write_failure.h"
 
 namespace {
 constexpr int kLabelColumn = 2;
@@ -27,17 +27,12 @@ int input_column(const HeaderFormLine& line) {
   return kLabelColumn + static_cast<int>(label_of(line).size());
 }
 
-// The field's text up to its NUL, never past its slot.
-std::string_view text_of(std::span<char> slot) {
-  return std::string_view(slot.data(), strnlen(slot.data(), slot.size()));
-}
-
 void write_labels(Console& con, const HeaderForm& form, HeaderRecord& header) {
   con.set_highlight();
   for (const HeaderFormLine& line : form.lines) {
     con.write_glyphs_at(
         kLabelColumn, line.row,
-        std::string(label_of(line)) + std::string(text_of(header_field(header, line.field))));
+        std::string(label_of(line)) + std::string(field_text(header_field(header, line.field))));
   }
 }
 
@@ -53,22 +48,27 @@ void set_year_text(HeaderRecord& header, int year) {
 }
 }  // namespace
 
-bool edit_header(Console& con, OpenDatabase& db, int year, const HeaderForm& form) {
-  HeaderRecord header = read_header(db.header_file, db.current_header);
+bool edit_header(Console& con, OpenDatabase& db, std::uint16_t header_no, int year,
+                 const HeaderForm& form) {
+  HeaderRecord header = read_header(db.header_file, header_no);
   set_year_text(header, year);
-  draw_box(con, 1, 1, 80, frame_bottom(form));
+  draw_box(con, {1, 1, 80, frame_bottom(form)});
   std::vector<FieldDesc> fields;
   for (const HeaderFormLine& line : form.lines) {
     const std::span<char> slot = header_field(header, line.field);
     fields.push_back(make_field(input_column(line), line.row, static_cast<int>(slot.size()) - 1, slot));
   }
   write_labels(con, form, header);
-  show_status_line(con, "F7 when finished");
-  run_wrapping_form(con, fields);
+  {
+    // The status line the form covers is its caller's, given back when
+    // the form ends.
+    const KeptScreen status_line(con, {1, Screen::kRows, Screen::kColumns, Screen::kRows});
+    show_status_line(con, "F7 when finished");
+    run_wrapping_form(con, fields);
+  }
   finish(header);
-  show_status_line(con, kBrowserKeyHelp);
   if (is_blank(header.state)) return false;
-  if (const std::error_code error = write_header(db.header_file, db.current_header, header)) {
+  if (const std::error_code error = write_header(db.header_file, header_no, header)) {
     show_wide_notice(con, write_failure_text("The header could not be saved", error));
     return false;
   }

@@ -33,8 +33,9 @@ extern const HeaderForm kHeaderForm1860And1870;
 extern const HeaderForm kHeaderForm1880;
 extern const HeaderForm kHeaderForm1900To1920;
 
-// Runs `form`, the header form of `year`, on header record
-// db.current_header until F7. Answers true when it wrote the header back
-// (its state is not blank); a write that failed is told in a message box and
-// answers false. The caller prepares the screen; the form clears nothing.
-bool edit_header(Console& con, OpenDatabase& db, int year, const HeaderForm& form);
+// Runs `form`, the header form of `year`, on header record `header_no`
+// until F7. Answers true when it wrote the header back (its state is not
+// blank); a write that failed is told in a message box and answers false.
+// The caller prepares the screen; the form clears nothing.
+bool edit_header(Console& con, OpenDatabase& db, std::uint16_t header_no, int year,
+                 const HeaderForm& form);

@@ -70,7 +70,7 @@ char parse_count(const char* text) {
 // section of the field being edited.
 struct EntryForm {
   Console& con;
-  ViewRect& view;
+  Rect& view;
   const HouseholdSchedule& s;
   TextPage& page;
   PersonRecord& household;
@@ -93,7 +93,8 @@ struct EntryForm {
 int EntryForm::edit(const HouseholdField& f) {
   if (f.kind == FieldKind::count) return edit_count(f);
   const int key =
-      edit_field(con, screen_column(f), screen_row(f), f.width, text_bytes(household, f));
+      edit_field(con, screen_column(f), screen_row(f), f.width, text_bytes(household, f))
+          .value_or(key::kEsc);
   if (f.kind == FieldKind::surname) {
     left_justify(upper_case(household.surname));
     soundex_code(household.surname, household.soundex);
@@ -111,9 +112,10 @@ int EntryForm::edit_count(const HouseholdField& f) {
   char text[kCountWidth + 1];
   con.goto_xy(screen_column(f), screen_row(f));
   read_screen_text(con, text, kCountWidth);
-  const int key = edit_field(con, screen_column(f), screen_row(f), kCountWidth, text);
-  if (key != -1) count_byte(household, f) = parse_count(text);
-  return key;
+  const std::optional<int> key =
+      edit_field(con, screen_column(f), screen_row(f), kCountWidth, text);
+  if (key) count_byte(household, f) = parse_count(text);
+  return key.value_or(key::kEsc);
 }
 
 void EntryForm::show_name(const HouseholdField& f) {
@@ -189,9 +191,9 @@ void run_fields(EntryForm& form) {
 
 }  // namespace
 
-void enter_persons(Console& con, OpenDatabase& db, ViewRect& view, const HouseholdSchedule& s,
-                   TextPage& page, HeaderRecord& header) {
-  set_view_rect(view, 2, 8, 79, 19);
+void enter_persons(Console& con, OpenDatabase& db, Rect& view, const HouseholdSchedule& s,
+                   TextPage& page, std::uint16_t header_no, HeaderRecord& header) {
+  view = kPageView;
   con.write_at(2, kColumnStripRow, std::string(78, ' '));
   const std::uint32_t slot = header.person_slots[0];
   if (slot == 0 && person_file_full(db)) {
@@ -199,10 +201,10 @@ void enter_persons(Console& con, OpenDatabase& db, ViewRect& view, const Househo
     return;
   }
   PersonRecord household{};
-  household.header_no = db.current_header;
+  household.header_no = header_no;
   if (slot != 0) {
     const std::optional<PersonRecord> stored = read_person(db.person_file, slot);
-    if (const std::string_view kept = household_kept(stored, db.current_header); !kept.empty()) {
+    if (const std::string_view kept = household_kept(stored, header_no); !kept.empty()) {
       show_notice(con, kept);
       return;
     }

@@ -6,7 +6,8 @@
 #include "store/header_record.h"
 #include "store/open_database.h"
 
-// The household entry form of the header's year, run until F7, when the
+// The household entry form of the year of header record `header_no`, whose
+// copy `header` is, run until F7, when the
 // household is written: rewritten in place, or, for a header without one,
 // appended, and only then named by slot 0 of `header` and counted in
 // person_count; the slots after it are cleared. A write that fails is
@@ -20,5 +21,5 @@
 // stacked rows of counts. A count is the number typed; one typed with a
 // minus sign or without digits is 0, and one left with ESC keeps what it
 // held. The surname is stored in capitals with its Soundex code.
-void enter_persons(Console& con, OpenDatabase& db, ViewRect& view, const HouseholdSchedule& s,
-                   TextPage& page, HeaderRecord& header);
+void enter_persons(Console& con, OpenDatabase& db, Rect& view, const HouseholdSchedule& s,
+                   TextPage& page, std::uint16_t header_no, HeaderRecord& header);

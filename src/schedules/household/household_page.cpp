@@ -6,21 +6,14 @@
 #include <string_view>
 #include <vector>
 
-#include "schedules/household/household_field.h"
+#include "console/box_characters.h"
 #include "console/made_per_thread.h"
+#include "schedules/household/household_field.h"
 #include "store/unreadable_entry.h"
 
 namespace {
 
-// Single-line box characters of the PC character set.
-constexpr char kHorizontal = '\xC4';
-constexpr char kVertical = '\xB3';
-constexpr char kTopLeft = '\xDA';
-constexpr char kTopRight = '\xBF';
-constexpr char kTopTee = '\xC2';
-constexpr char kBottomLeft = '\xC0';
-constexpr char kBottomRight = '\xD9';
-constexpr char kBottomTee = '\xC1';
+using namespace box_char;
 
 struct BoxLines {
   std::string top;
@@ -30,14 +23,16 @@ struct BoxLines {
 
 void add_box(BoxLines& lines, const CellBox& box) {
   const std::string gap(static_cast<std::size_t>(box.gap), ' ');
-  lines.top += gap + kTopLeft;
-  lines.middle += gap + kVertical;
-  lines.bottom += gap + kBottomLeft;
+  lines.top += gap + kSingleDownRight;
+  lines.middle += gap + kSingleVertical;
+  lines.bottom += gap + kSingleUpRight;
   for (int cell = 1; cell <= box.cells; ++cell) {
     const bool last = cell == box.cells;
-    lines.top += std::string(2, kHorizontal) + (last ? kTopRight : kTopTee);
-    lines.middle += std::string("  ") + kVertical;
-    lines.bottom += std::string(2, kHorizontal) + (last ? kBottomRight : kBottomTee);
+    lines.top +=
+        std::string(2, kSingleHorizontal) + (last ? kSingleDownLeft : kSingleDownHorizontal);
+    lines.middle += std::string("  ") + kSingleVertical;
+    lines.bottom +=
+        std::string(2, kSingleHorizontal) + (last ? kSingleUpLeft : kSingleUpHorizontal);
   }
 }
 
@@ -84,12 +79,9 @@ void draw_form(const HouseholdSchedule& s, TextPage& page) {
 // The characters of the year's labels and boxes on its page.
 std::vector<std::uint8_t> form_characters(const HouseholdSchedule& s) {
   std::vector<std::uint8_t> form;
-  TextPage page;
-  create_page(page, kHouseholdPageWidth, s.page_height, 0);
+  TextPage page(kHouseholdPageWidth, s.page_height, 0);
   draw_form(s, page);
-  if (page.allocated()) {
-    for (const Cell& cell : *page.cells) form.push_back(cell.ch);
-  }
+  for (const Cell& cell : page.cells) form.push_back(cell.ch);
   return form;
 }
 
@@ -100,16 +92,16 @@ const std::vector<std::uint8_t>& empty_form(const HouseholdSchedule& s) {
 
 }  // namespace
 
-void draw_household(Console& con, ViewRect& view, const HouseholdSchedule& s, TextPage& page,
+void draw_household(Console& con, Rect& view, const HouseholdSchedule& s, TextPage& page,
                     const PersonRecord& person) {
   if (!page.allocated()) {
-    create_page(page, kHouseholdPageWidth, s.page_height, con.colours().highlight);
-    set_view_rect(view, 2, 8, 79, 19);
+    page = TextPage(kHouseholdPageWidth, s.page_height, con.colours().highlight);
+    view = kPageView;
   }
   draw_household_page(s, page, person);
 }
 
-void draw_unreadable_household(Console& con, ViewRect& view, const HouseholdSchedule& s,
+void draw_unreadable_household(Console& con, Rect& view, const HouseholdSchedule& s,
                                TextPage& page) {
   draw_household(con, view, s, page, PersonRecord{});
   mark_unreadable_household(s, page);
@@ -125,7 +117,7 @@ void mark_unreadable_household(const HouseholdSchedule& s, TextPage& page) {
 
 void draw_household_page(const HouseholdSchedule& s, TextPage& page, const PersonRecord& person) {
   if (!page.allocated()) return;
-  std::vector<Cell>& cells = *page.cells;
+  std::vector<Cell>& cells = page.cells;
   const std::vector<std::uint8_t>& form = empty_form(s);
   if (form.size() == cells.size()) {
     for (std::size_t i = 0; i < cells.size(); ++i) cells[i].ch = form[i];

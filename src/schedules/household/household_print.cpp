@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "console/box_characters.h"
 #include "console/console.h"
 #include "console/report_line.h"
 #include "schedules/household/household_page.h"
@@ -13,15 +14,8 @@
 
 namespace {
 
-// Double-line frame characters of the PC character set, as ints for "%c".
-constexpr int kSide = 186;
-constexpr int kTopLeft = 201;
-constexpr int kTopRight = 187;
-constexpr int kBottomLeft = 200;
-constexpr int kBottomRight = 188;
-constexpr int kLeftTee = 204;
-constexpr int kRightTee = 185;
-constexpr char kHorizontal = '\xCD';
+using namespace box_char;
+constexpr char kSide = kDoubleVertical;
 
 constexpr int kDescriptionIndent = 30;
 
@@ -35,10 +29,10 @@ void put(std::string& out, std::string_view text) {
   out += text;
 }
 
-void put_rule(std::string& out, int left, int right) {
-  out += static_cast<char>(left);
-  out.append(kHouseholdPageWidth - 2, kHorizontal);
-  out += static_cast<char>(right);
+void put_rule(std::string& out, char left, char right) {
+  out += left;
+  out.append(kHouseholdPageWidth - 2, kDoubleHorizontal);
+  out += right;
 }
 
 template <std::size_t N>
@@ -72,7 +66,7 @@ void put_household(std::string& out, const OpenDatabase& db, const HouseholdSche
       slot != 0 ? read_person(db.person_file, slot) : PersonRecord{};
   draw_household_page(s, page, household.value_or(PersonRecord{}));
   if (!household) mark_unreadable_household(s, page);
-  const std::string side(1, static_cast<char>(kSide));
+  const std::string side(1, kSide);
   for (int row = 1; row <= page.height; ++row) {
     for (const int column : {1, kHouseholdPageWidth}) {
       set_page_cursor(page, column, row);
@@ -113,20 +107,20 @@ const std::string& descriptions_of(const HouseholdSchedule& s) {
 void print_page(std::ostream& report, const OpenDatabase& db, const HouseholdSchedule& s,
                 TextPage& page, const HeaderRecord& header) {
   TextPage own_page;
-  if (!page.allocated()) create_page(own_page, kHouseholdPageWidth, s.page_height, 0);
+  if (!page.allocated()) own_page = TextPage(kHouseholdPageWidth, s.page_height, 0);
   TextPage& drawn = page.allocated() ? page : own_page;
 
   std::string out;
-  put_rule(out, kTopLeft, kTopRight);
+  put_rule(out, kDoubleDownRight, kDoubleDownLeft);
   put(out, "\n");
   put_header_block(out, s.header_spacing, header);
-  put_rule(out, kLeftTee, kRightTee);
+  put_rule(out, kDoubleVerticalRight, kDoubleVerticalLeft);
   put(out, format_text("\n%c%*c\n", kSide, 78, kSide));
   put_household(out, db, s, drawn, header);
-  put_rule(out, kLeftTee, kRightTee);
+  put_rule(out, kDoubleVerticalRight, kDoubleVerticalLeft);
   put_neighbours_and_notes(out, header);
   put(out, "\n");
-  put_rule(out, kBottomLeft, kBottomRight);
+  put_rule(out, kDoubleUpRight, kDoubleUpLeft);
   put(out, "\n\n");
   out += descriptions_of(s);
   out += '\f';

@@ -1,6 +1,5 @@
 #include "schedules/population/entry_form.h"
 
-#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -12,6 +11,7 @@
 #include "schedules/population/page_entries.h"
 #include "schedules/population/person_columns.h"
 #include "schedules/population/person_row.h"
+#include "store/text_field.h"
 #include "store/write_failure.h"
 
 namespace {
@@ -30,8 +30,8 @@ constexpr std::size_t kDescriptionLead = 6;
 
 class EntryForm {
  public:
-  EntryForm(Console& con, OpenDatabase& db, ViewRect& view, GridPage& grid,
-            const PopulationSchedule& s, HeaderRecord& header)
+  EntryForm(Console& con, OpenDatabase& db, Rect& view, GridPage& grid, const PopulationSchedule& s,
+            std::uint16_t header_no, HeaderRecord& header)
       : con_(con),
         db_(db),
         view_(view),
@@ -40,7 +40,7 @@ class EntryForm {
         header_(header),
         positions_(column_positions(s)),
         last_column_(static_cast<int>(s.columns.size()) - 1),
-        page_(load_page_entries(db, header)) {}
+        page_(load_page_entries(db, header_no, header)) {}
 
   void run();
 
@@ -60,7 +60,7 @@ class EntryForm {
 
   Console& con_;
   OpenDatabase& db_;
-  ViewRect& view_;
+  Rect& view_;
   GridPage& grid_;
   const PopulationSchedule& s_;
   HeaderRecord& header_;
@@ -87,7 +87,7 @@ void EntryForm::run() {
 
 void EntryForm::set_up() {
   clear_grid_page(grid_);
-  set_view_rect(view_, 2, kFirstGridScreenRow, 79, kFirstGridScreenRow + kVisibleRows - 1);
+  view_ = Rect{2, kFirstGridScreenRow, 79, kFirstGridScreenRow + kVisibleRows - 1};
   show_strip();
   for (std::size_t i = 0; i < page_.loaded; ++i) {
     if (page_.standing[i] == EntryStanding::unreadable) {
@@ -205,10 +205,11 @@ int EntryForm::edit_column(int k) {
     return key;
   }
   draw_label_bar(con_, kLabelRow, column.description.substr(kDescriptionLead));
-  const int key = edit_field(con_, positions_[static_cast<std::size_t>(k)] - offset_, screen_row(),
-                             column.width, column_field(entry(), column));
+  const std::optional<int> key =
+      edit_field(con_, positions_[static_cast<std::size_t>(k)] - offset_, screen_row(),
+                 column.width, column_field(entry(), column));
   reshow_name(k);
-  return key;
+  return key.value_or(key::kEsc);
 }
 
 // The names are shown as they will be stored as soon as they are edited.
@@ -217,9 +218,8 @@ void EntryForm::reshow_name(int k) {
   PersonRecord& person = entry();
   const std::span<char> field =
       k == kSurnameColumn ? upper_case(person.surname) : capitalize_words(person.other_names);
-  const std::string_view text(field.data(), strnlen(field.data(), field.size()));
   con_.set_highlight();
-  con_.write_glyphs_at(positions_[static_cast<std::size_t>(k)], screen_row(), text);
+  con_.write_glyphs_at(positions_[static_cast<std::size_t>(k)], screen_row(), field_text(field));
   con_.set_normal();
 }
 
@@ -237,7 +237,8 @@ void EntryForm::finish() {
 }
 }  // namespace
 
-void enter_persons(Console& con, OpenDatabase& db, ViewRect& view, GridPage& grid,
-                   const PopulationSchedule& s, HeaderRecord& header_copy) {
-  EntryForm(con, db, view, grid, s, header_copy).run();
+void enter_persons(Console& con, OpenDatabase& db, Rect& view, GridPage& grid,
+                   const PopulationSchedule& s, std::uint16_t header_no,
+                   HeaderRecord& header_copy) {
+  EntryForm(con, db, view, grid, s, header_no, header_copy).run();
 }

@@ -10,8 +10,8 @@
 // The entry form of a population page: the page's 24 rows on the grid,
 // seen 12 rows and 78 columns at a time, edited column by column until F7.
 // Then the entries are written to the person file (rewritten in place or
-// appended, raising person_count) and `header_copy` receives the page's new
-// slots; the caller writes the header. The screen is left as the form
-// leaves it, for the caller to redraw.
-void enter_persons(Console& con, OpenDatabase& db, ViewRect& view, GridPage& grid,
-                   const PopulationSchedule& s, HeaderRecord& header_copy);
+// appended, raising person_count) and `header_copy`, the copy of header
+// record `header_no`, receives the page's new slots; the caller writes the header. The screen is
+// left as the form leaves it, for the caller to redraw.
+void enter_persons(Console& con, OpenDatabase& db, Rect& view, GridPage& grid,
+                   const PopulationSchedule& s, std::uint16_t header_no, HeaderRecord& header_copy);

@@ -2,8 +2,8 @@
 
 #include <cstddef>
 
+#include "console/box_characters.h"
 #include "console/report_line.h"
-#include "schedules/population/box_characters.h"
 
 namespace {
 // Appends `text` padded with spaces to `width`, on the right when

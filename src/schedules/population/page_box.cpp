@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "console/box_characters.h"
 #include "console/console.h"
 #include "console/report_line.h"
 #include "console/two_columns.h"
 #include "console/made_per_thread.h"
-#include "schedules/population/box_characters.h"
 #include "schedules/population/person_row.h"
 #include "store/header_layout.h"
 #include "store/person_file.h"

@@ -75,10 +75,12 @@ void drop_new_entries(OpenDatabase& db, PageEntries& page, HeaderRecord& header,
 }
 }  // namespace
 
-PageEntries load_page_entries(const OpenDatabase& db, const HeaderRecord& header) {
+PageEntries load_page_entries(const OpenDatabase& db, std::uint16_t header_no,
+                              const HeaderRecord& header) {
   PageEntries page;
+  page.header_no = header_no;
   for (const std::optional<PersonRecord>& person : read_page_entries(db.person_file, header)) {
-    page.standing[page.loaded] = standing_of(person, header, page.loaded, db.current_header);
+    page.standing[page.loaded] = standing_of(person, header, page.loaded, header_no);
     page.entries[page.loaded++] = person.value_or(PersonRecord{});
   }
   page.remembered_surname = surname_of(page.entries[0]);
@@ -111,7 +113,7 @@ StoreResult store_page_entries(OpenDatabase& db, const PopulationSchedule& s, Pa
       continue;
     }
     const std::uint32_t number = db.person_count + 1;
-    person.header_no = db.current_header;
+    person.header_no = page.header_no;
     settle_surname(person, remembered);
     if (const std::error_code error = write_person(db.person_file, number, person)) {
       if (!result.error) result.error = error;

@@ -28,12 +28,16 @@ struct PageEntries {
   std::array<PersonRecord, kPersonSlotCount> entries{};
   std::array<EntryStanding, kPersonSlotCount> standing{};
   std::size_t loaded = 0;
+  // The header record the entries belong to: their header_no.
+  std::uint16_t header_no = 0;
   // The surname of the first entry as the page was opened: what a blank
   // surname of the first entry is given back.
   std::string remembered_surname;
 };
 
-PageEntries load_page_entries(const OpenDatabase& db, const HeaderRecord& header);
+// The entries of header record `header_no`, whose copy `header` is.
+PageEntries load_page_entries(const OpenDatabase& db, std::uint16_t header_no,
+                              const HeaderRecord& header);
 
 struct StoreResult {
   // New entries refused because the person file cannot number another.

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "console/bars.h"
 #include "console/keys.h"
 #include "store/database_file.h"
 #include "store/header_file.h"
@@ -77,19 +78,19 @@ class EditHeaderTest : public ::testing::Test {
     std::filesystem::create_directories(dir_);
     db_.header_file = open_database_file(header_file_path(dir_.string())).file;
     db_.person_file = open_database_file(person_file_path(dir_.string())).file;
-    ASSERT_EQ(check_database_sizes(db_), SizeCheck::accepted);
-    db_.current_header = 1;
+    ASSERT_EQ(count_records_and_clear_scratch_header(db_), SizeCheck::accepted);
   }
   void TearDown() override { std::filesystem::remove_all(dir_); }
 
   bool edit(int year, const HeaderForm& form, const std::vector<int>& script) {
     terminal_.add_keys(script);
-    return edit_header(con_, db_, year, form);
+    return edit_header(con_, db_, header_no_, year, form);
   }
   HeaderRecord stored(std::uint16_t n = 1) { return read_header(db_.header_file, n); }
 
   std::filesystem::path dir_;
   OpenDatabase db_;
+  std::uint16_t header_no_ = 1;
   ScriptedTerminal terminal_;
   Console con_{terminal_};
 };
@@ -126,7 +127,7 @@ TEST_F(EditHeaderTest, AHeaderThatCannotBeWrittenIsReported) {
   HeaderRecord page{};
   std::strcpy(page.district, "Salem");
   ASSERT_FALSE(write_header(db_.header_file, 2, page));
-  db_.current_header = 2;
+  header_no_ = 2;
   const HeaderRecord before = stored(2);
   {
     const FileSizeLimit limit(400);
@@ -152,6 +153,9 @@ TEST_F(EditHeaderTest, FieldsFormARing) {
 }
 
 TEST_F(EditHeaderTest, Form1900StartsOnTheStateAndShowsItsFrame) {
+  // The caller's status line, covered while the form runs, is given back.
+  show_status_line(con_,
+                   "   ESC to exit               PgDn for Individuals          Arrows to Scroll ");
   ASSERT_TRUE(edit(1900, kHeaderForm1900To1920, keys({"il", key::kF7})));
   EXPECT_EQ(std::string(stored().state), "IL");
   EXPECT_EQ(std::string(stored().year), "1900");

@@ -26,10 +26,7 @@ class HouseholdFixture : public ::testing::Test {
   static constexpr std::size_t kRecordSize = 170;
   static constexpr std::uint16_t kHeaderNo = 7;
 
-  HouseholdFixture() {
-    db.person_file = open_database_file(person_file_path(dir.path())).file;
-    db.current_header = kHeaderNo;
-  }
+  HouseholdFixture() { db.person_file = open_database_file(person_file_path(dir.path())).file; }
 
   // Appends records until the person file holds `count`.
   void fill_person_file(std::uint32_t count) {
@@ -50,7 +47,7 @@ class HouseholdFixture : public ::testing::Test {
   // where it waits, so that a test can look at the screen in mid-entry.
   void enter(const HouseholdSchedule& s, const std::vector<int>& keys) {
     term.add_keys(keys);
-    enter_persons(con, db, view, s, page, header);
+    enter_persons(con, db, view, s, page, kHeaderNo, header);
   }
   void enter_until_waiting(const HouseholdSchedule& s, const std::vector<int>& keys) {
     EXPECT_THROW(enter(s, keys), ScriptExhausted);
@@ -77,7 +74,7 @@ class HouseholdFixture : public ::testing::Test {
   OpenDatabase db;
   ScriptedTerminal term;
   Console con{term};
-  ViewRect view;
+  Rect view = kPageView;
   TextPage page;
   HeaderRecord header{};
 };

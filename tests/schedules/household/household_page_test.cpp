@@ -12,7 +12,7 @@ std::string page_row(const TextPage& page, int row, int first, int last) {
   std::string text;
   for (int column = first; column <= last; ++column) {
     text += static_cast<char>(
-        (*page.cells)[static_cast<std::size_t>((row - 1) * page.width + column - 1)].ch);
+        page.cells[static_cast<std::size_t>((row - 1) * page.width + column - 1)].ch);
   }
   return text;
 }
@@ -20,12 +20,12 @@ std::string page_row(const TextPage& page, int row, int first, int last) {
 class HouseholdPage : public HouseholdFixture {};
 
 TEST_F(HouseholdPage, FirstDrawingCreatesThePageAndSetsTheView) {
-  set_view_rect(view, 1, 1, 80, 25);
+  view = Rect{1, 1, 80, 25};
   draw_household(con, view, kSchedule1830, page, PersonRecord{});
   ASSERT_TRUE(page.allocated());
   EXPECT_EQ(page.width, 79);
   EXPECT_EQ(page.height, 38);
-  EXPECT_EQ((*page.cells)[0].attr, con.colours().highlight);
+  EXPECT_EQ(page.cells[0].attr, con.colours().highlight);
   EXPECT_EQ(view.left, 2);
   EXPECT_EQ(view.top, 8);
   EXPECT_EQ(view.right, 79);

@@ -41,7 +41,7 @@ class EntryFormTest : public testing::Test {
   // Opens the form on the page and types the script, which must end it.
   void enter(const PopulationSchedule& s, const std::vector<int>& script) {
     terminal_.add_keys(script);
-    enter_persons(con_, store_.db(), view_, grid_, s, header_);
+    enter_persons(con_, store_.db(), view_, grid_, s, TestDatabase::kPageNo, header_);
     EXPECT_TRUE(terminal_.script_done()) << terminal_.keys_left() << " keys left";
   }
   void add(const std::vector<PersonRecord>& persons) { store_.add_page_persons(header_, persons); }
@@ -51,7 +51,7 @@ class EntryFormTest : public testing::Test {
   RecordingTerminal terminal_;
   Console con_{terminal_};
   GridPage grid_;
-  ViewRect view_;
+  Rect view_ = kPageView;
   TestDatabase store_;
   HeaderRecord header_{};
 };

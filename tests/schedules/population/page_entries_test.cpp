@@ -44,7 +44,7 @@ TEST(PageEntries, OnlyThePagesOwnEntriesAreWrittenBack) {
   const HeaderRecord before = header;
   const std::vector<std::uint8_t> persons_before = store.person_file();
 
-  PageEntries page = load_page_entries(store.db(), header);
+  PageEntries page = load_page_entries(store.db(), TestDatabase::kPageNo, header);
   ASSERT_EQ(page.loaded, 4u);
   EXPECT_EQ(std::vector(page.standing.begin(), page.standing.begin() + 4),
             (std::vector{EntryStanding::own, EntryStanding::foreign, EntryStanding::repeated,

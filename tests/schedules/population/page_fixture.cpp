@@ -44,14 +44,13 @@ std::string column_bytes(const PopulationSchedule& s, const PersonRecord& person
 TestDatabase::TestDatabase() {
   db_.header_file = open_database_file(header_file_path(dir_.path())).file;
   db_.person_file = open_database_file(person_file_path(dir_.path())).file;
-  EXPECT_EQ(check_database_sizes(db_), SizeCheck::accepted);
-  db_.current_header = 2;
+  EXPECT_EQ(count_records_and_clear_scratch_header(db_), SizeCheck::accepted);
 }
 
 void TestDatabase::add_page_persons(HeaderRecord& header, const std::vector<PersonRecord>& persons) {
   std::size_t slot = entry_count(header);
   for (PersonRecord person : persons) {
-    person.header_no = db_.current_header;
+    person.header_no = kPageNo;
     EXPECT_FALSE(write_person(db_.person_file, ++db_.person_count, person));
     header.person_slots.at(slot++) = db_.person_count;
   }

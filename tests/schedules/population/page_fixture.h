@@ -32,6 +32,8 @@ std::string column_bytes(const PopulationSchedule& s, const PersonRecord& person
 // header record 2 is the page under test.
 class TestDatabase {
  public:
+  static constexpr std::uint16_t kPageNo = 2;
+
   TestDatabase();
 
   OpenDatabase& db() { return db_; }

@@ -51,7 +51,7 @@ TEST(PersonRow, DrawsIntoTheEntrysGridRowAndKeepsAttributes) {
   EXPECT_EQ(grid.column, 1);
   EXPECT_EQ(grid.row, 24);
   const auto cell = [&](int column, int row) {
-    return (*grid.page.cells)[static_cast<std::size_t>((row - 1) * GridPage::kWidth + column - 1)];
+    return grid.page.cells[static_cast<std::size_t>((row - 1) * GridPage::kWidth + column - 1)];
   };
   std::string row24;
   for (int c = 1; c <= 160; ++c) row24 += static_cast<char>(cell(c, 24).ch);

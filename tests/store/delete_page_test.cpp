@@ -1,4 +1,4 @@
-#include "store/delete_header.h"
+#include "store/delete_page.h"
 
 #include <gtest/gtest.h>
 
@@ -14,15 +14,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class DeleteHeaderTest : public testing::Test {
+class DeletePageTest : public testing::Test {
  protected:
   // Opens the database of the directory as the program does.
   void open() { ASSERT_EQ(open_database_in(db_, dir_.path()), SizeCheck::accepted); }
 
-  RewriteOutcome delete_page(std::uint16_t page) {
-    db_.current_header = page;
-    return delete_current_header(db_);
-  }
+  RewriteOutcome delete_page(std::uint16_t page) { return ::delete_page(db_, page); }
 
   std::vector<std::string> entries() const {
     std::vector<std::string> names;
@@ -37,30 +34,39 @@ class DeleteHeaderTest : public testing::Test {
   OpenDatabase db_;
 };
 
-TEST_F(DeleteHeaderTest, RenumbersHeadersSlotsAndEntries) {
+TEST_F(DeletePageTest, RenumbersHeadersSlotsAndEntries) {
   struct Case {
     const char* name;
     std::vector<PageSpec> pages;
     std::uint32_t persons;
     std::uint16_t deleted;
     std::vector<std::string> after;
-    std::uint16_t current_after;
   };
   const std::vector<PageSpec> three = {{"A", {1, 2}}, {"B", {3}}, {"C", {4, 5}}};
   const Case cases[] = {
-      {"the middle page", three, 5, 3,
-       {"(empty)", "A: 1=P1@2 2=P2@2", "C: 3=P4@3 4=P5@3", "persons: 4"}, 3},
-      {"the first page", three, 5, 2,
-       {"(empty)", "B: 1=P3@2", "C: 2=P4@3 3=P5@3", "persons: 3"}, 2},
-      {"the last page", three, 5, 4,
-       {"(empty)", "A: 1=P1@2 2=P2@2", "B: 3=P3@3", "persons: 3"}, 3},
-      {"the only page", {{"A", {1, 2}}}, 2, 2, {"(empty)", "persons: 0"}, 1},
-      {"entries renumbered in page order", {{"A", {5, 6}}, {"B", {1, 2, 3, 4}}, {"C", {7}}}, 7, 4,
-       {"(empty)", "A: 1=P5@2 2=P6@2", "B: 3=P1@3 4=P2@3 5=P3@3 6=P4@3", "persons: 6"}, 3},
-      {"records no page names are dropped", {{"A", {2}}, {"B", {4}}}, 5, 3,
-       {"(empty)", "A: 1=P2@2", "persons: 1"}, 2},
-      {"a page without entries", {{"A", {}}, {"B", {1}}}, 1, 2, {"(empty)", "B: 1=P1@2", "persons: 1"},
-       2},
+      {"the middle page",
+       three,
+       5,
+       3,
+       {"(empty)", "A: 1=P1@2 2=P2@2", "C: 3=P4@3 4=P5@3", "persons: 4"}},
+      {"the first page", three, 5, 2, {"(empty)", "B: 1=P3@2", "C: 2=P4@3 3=P5@3", "persons: 3"}},
+      {"the last page", three, 5, 4, {"(empty)", "A: 1=P1@2 2=P2@2", "B: 3=P3@3", "persons: 3"}},
+      {"the only page", {{"A", {1, 2}}}, 2, 2, {"(empty)", "persons: 0"}},
+      {"entries renumbered in page order",
+       {{"A", {5, 6}}, {"B", {1, 2, 3, 4}}, {"C", {7}}},
+       7,
+       4,
+       {"(empty)", "A: 1=P5@2 2=P6@2", "B: 3=P1@3 4=P2@3 5=P3@3 6=P4@3", "persons: 6"}},
+      {"records no page names are dropped",
+       {{"A", {2}}, {"B", {4}}},
+       5,
+       3,
+       {"(empty)", "A: 1=P2@2", "persons: 1"}},
+      {"a page without entries",
+       {{"A", {}}, {"B", {1}}},
+       1,
+       2,
+       {"(empty)", "B: 1=P1@2", "persons: 1"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -70,18 +76,18 @@ TEST_F(DeleteHeaderTest, RenumbersHeadersSlotsAndEntries) {
     EXPECT_EQ(describe_database(dir_.path()), c.after);
     EXPECT_EQ(db_.header_count, c.pages.size());
     EXPECT_EQ(db_.person_count, c.after.size() == 2 ? 0 : std::stoul(c.after.back().substr(9)));
-    EXPECT_EQ(db_.current_header, c.current_after);
     EXPECT_FALSE(db_.header_file.is_open() || db_.person_file.is_open());
     EXPECT_EQ(entries(), (std::vector<std::string>{"rol$head.dta", "rol$pers.dta"}));
   }
 }
 
-TEST_F(DeleteHeaderTest, CopiesRecordsByteForByteButNumbersAndReservedBytes) {
+TEST_F(DeletePageTest, CopiesRecordsByteForByteButNumbersAndReservedBytes) {
   std::vector<std::uint8_t> page = pattern_bytes(495);
   std::fill(page.begin() + kHeaderPersonSlots.offset, page.end(), 0);
   page[kHeaderPersonSlots.offset] = 2;  // slot 0 names person 2
   std::vector<std::uint8_t> headers(495, 0);
-  for (int copies = 0; copies < 2; ++copies) headers.insert(headers.end(), page.begin(), page.end());
+  for (int copies = 0; copies < 2; ++copies)
+    headers.insert(headers.end(), page.begin(), page.end());
   const std::vector<std::uint8_t> person = pattern_bytes(170);
   std::vector<std::uint8_t> persons = person;
   persons.insert(persons.end(), person.begin(), person.end());
@@ -106,7 +112,7 @@ TEST_F(DeleteHeaderTest, CopiesRecordsByteForByteButNumbersAndReservedBytes) {
 // A database copied from a file system that stores names in capitals keeps
 // its names: the new files take the place of the very files it was read
 // from.
-TEST_F(DeleteHeaderTest, ReplacesFilesWhoseNamesAreInCapitals) {
+TEST_F(DeletePageTest, ReplacesFilesWhoseNamesAreInCapitals) {
   write_small_database(dir_.path(), {{"A", {1}}, {"B", {2}}}, 2);
   fs::rename(header_file_path(dir_.path()), dir_.file("ROL$HEAD.DTA"));
   fs::rename(person_file_path(dir_.path()), dir_.file("ROL$PERS.DTA"));
@@ -117,7 +123,7 @@ TEST_F(DeleteHeaderTest, ReplacesFilesWhoseNamesAreInCapitals) {
             (std::vector<std::string>{"(empty)", "B: 1=P2@2", "persons: 1"}));
 }
 
-TEST_F(DeleteHeaderTest, RecordOneIsNoPageToDelete) {
+TEST_F(DeletePageTest, RecordOneIsNoPageToDelete) {
   write_small_database(dir_.path(), {{"A", {1}}}, 1);
   open();
   const auto headers = file_bytes(header_file_path(dir_.path()));

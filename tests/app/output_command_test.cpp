@@ -1,4 +1,4 @@
-#include "report/record_output.h"
+#include "app/output_command.h"
 
 #include <gtest/gtest.h>
 
@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "../store/small_database.h"
+#include "report/record_output.h"
 #include "support/faulty_file_system.h"
 #include "support/in_directory.h"
 #include "support/reopened_database.h"
@@ -24,14 +25,13 @@ TEST(RecordOutput, TheReportHoldsOnlyWholePages) {
   OpenDatabase db;
   db.header_file = open_database_file(header_file_path("DATA")).file;
   db.person_file = open_database_file(person_file_path("DATA")).file;
-  ASSERT_EQ(check_database_sizes(db), SizeCheck::accepted);
-  db.current_header = 2;
+  ASSERT_EQ(count_records_and_clear_scratch_header(db), SizeCheck::accepted);
   SchedulePages pages;
   const auto output_with = [&](FileSystem& fs) {
     std::ofstream(kRecordReportFile, std::ios::binary | std::ios::trunc) << "earlier\r\n";
     ScriptedTerminal term(keys({'x'}));
     Console con(term);
-    output_record_command(con, db, pages, fs);
+    output_record_command(con, db, 2, pages, fs);
     return row_text(term.last_screen(), 11, 21, 55);
   };
   const std::string sent = "   This record has been sent to the";

@@ -1,0 +1,37 @@
+#include "store/delete_page.h"
+
+#include <optional>
+
+#include "store/page_copy.h"
+
+namespace {
+// Copies every header but `page`, record 1 among them, into the new files.
+// Answers the number of entries copied, or nothing when a write failed.
+std::optional<std::uint32_t> copy_all_but(const OpenDatabase& db, std::uint16_t page,
+                                          DatabaseRewrite& rewrite, FileSystem& fs) {
+  PageCopy copy(fs, rewrite.new_header_file(), rewrite.new_person_file());
+  for (std::uint32_t n = 1; n <= db.header_count; ++n) {
+    if (n != page) {
+      copy.copy_page(db.header_file, db.person_file, static_cast<std::uint16_t>(n));
+    }
+  }
+  if (!copy.finish()) return std::nullopt;
+  return copy.persons_appended();
+}
+
+bool is_page(const OpenDatabase& db, std::uint16_t n) {
+  return n >= 2 && n <= db.header_count;
+}
+}  // namespace
+
+RewriteOutcome delete_page(OpenDatabase& db, std::uint16_t page) {
+  FileSystem& fs = *db.fs;
+  DatabaseRewrite rewrite(db.directory, fs);
+  std::optional<std::uint32_t> persons;
+  if (is_page(db, page) && rewrite.begin()) persons = copy_all_but(db, page, rewrite, fs);
+  close_database(db);
+  if (!persons || rewrite.commit() == RewriteOutcome::unchanged) return RewriteOutcome::unchanged;
+  --db.header_count;
+  db.person_count = *persons;
+  return RewriteOutcome::replaced;
+}
