@@ -7,6 +7,7 @@
 #include "schedules/headers/header_form.h"
 #include "schedules/household/household_schedule.h"
 #include "schedules/population/population_schedule.h"
+#include "store/text_field.h"
 
 namespace {
 constexpr std::size_t kHeaderFieldCount = static_cast<std::size_t>(HeaderField::notes) + 1;
@@ -94,8 +95,7 @@ std::string_view number_text(std::uint32_t number, NumberDigits& digits) {
 
 std::string_view record_field(const PersonBytes& person, FieldPlace place) {
   const char* first = reinterpret_cast<const char*>(person.data()) + place.offset;
-  const std::string_view text(first, place.size);
-  return trimmed(text.substr(0, text.find('\0')));
+  return trimmed(field_text(std::span<const char>(first, place.size)));
 }
 
 std::string_view column_value(const PersonBytes& person, const ExportColumn& column,
