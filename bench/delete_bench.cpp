@@ -23,7 +23,8 @@ struct Fixture {
   Fixture() { make_large_database(directory.string()); }
   ~Fixture() { fs::remove_all(root); }
 
-  fs::path root = fs::temp_directory_path() / ("rolvane_delete_bench_" + std::to_string(::getpid()));
+  fs::path root =
+      fs::temp_directory_path() / ("rolvane_delete_bench_" + std::to_string(::getpid()));
   fs::path directory = [this] {
     fs::create_directories(root / "DATA");
     return root / "DATA";

@@ -38,17 +38,17 @@ constexpr std::array<State, 6> kStates = {{
 // SMITH, SMYTH and SMITHE share S530; the others give the sort and the
 // index a spread of letters.
 constexpr std::array<std::string_view, 24> kSurnames = {
-    "SMITH",    "SMYTH",   "SMITHE", "JONES",   "JOHNSON", "BROWN",   "WILLIAMS", "MILLER",
-    "DAVIS",    "WILSON",  "ANDERSON", "TAYLOR", "THOMAS", "MOORE",   "MARTIN",   "JACKSON",
-    "THOMPSON", "WHITE",   "HARRIS", "CLARK",   "LEWIS",   "ROBINSON", "WALKER",  "YOUNGBLOOD"};
+    "SMITH",    "SMYTH",  "SMITHE",   "JONES",  "JOHNSON", "BROWN",    "WILLIAMS", "MILLER",
+    "DAVIS",    "WILSON", "ANDERSON", "TAYLOR", "THOMAS",  "MOORE",    "MARTIN",   "JACKSON",
+    "THOMPSON", "WHITE",  "HARRIS",   "CLARK",  "LEWIS",   "ROBINSON", "WALKER",   "YOUNGBLOOD"};
 
 constexpr std::array<std::string_view, 16> kOtherNames = {
-    "John",     "Mary",  "William A", "Sarah",  "James", "Elizabeth", "George", "Martha",
-    "Thomas J", "Nancy", "Henry",     "Hannah", "Samuel", "Susan",    "Robert", "Ann"};
+    "John",     "Mary",  "William A", "Sarah",  "James",  "Elizabeth", "George", "Martha",
+    "Thomas J", "Nancy", "Henry",     "Hannah", "Samuel", "Susan",     "Robert", "Ann"};
 
 constexpr std::array<std::string_view, 6> kNeighbors = {
-    "Mary Jones, Wm Brown",   "Peter Clark",  "Widow Harris, John Lewis",
-    "Abner Smith",            "Isaac Walker", "Jacob Miller, Eli Moore"};
+    "Mary Jones, Wm Brown", "Peter Clark",  "Widow Harris, John Lewis",
+    "Abner Smith",          "Isaac Walker", "Jacob Miller, Eli Moore"};
 
 // A fixed-width field as the forms leave it: the text padded with spaces
 // to the width and a NUL.
@@ -59,7 +59,9 @@ void put_text(std::span<char> slot, std::string_view text) {
   slot.back() = '\0';
 }
 
-void put_number(std::span<char> slot, int value) { put_text(slot, std::to_string(value)); }
+void put_number(std::span<char> slot, int value) {
+  put_text(slot, std::to_string(value));
+}
 
 class Generator {
  public:
@@ -72,8 +74,7 @@ class Generator {
     const int page_no = 1 + static_cast<int>(pick(400));
     // Some page numbers are typed right-aligned: they must sort by their
     // digits all the same.
-    const std::string page_text =
-        (page % 7 == 0 ? "  " : "") + std::to_string(page_no);
+    const std::string page_text = (page % 7 == 0 ? "  " : "") + std::to_string(page_no);
     put_text(header_field(h, HeaderField::printed_page_no), page_text);
     put_number(header_field(h, HeaderField::written_page_no), page_no);
     put_number(header_field(h, HeaderField::family_no), 1 + static_cast<int>(pick(60)));
@@ -83,7 +84,8 @@ class Generator {
     put_text(header_field(h, HeaderField::neighbors_2), kNeighbors[pick(kNeighbors.size())]);
     put_text(header_field(h, HeaderField::notes), page % 11 == 0 ? "Illegible corner" : "");
     for (int slot = 0; slot < entries; ++slot) {
-      h.person_slots[static_cast<std::size_t>(slot)] = first_person + static_cast<std::uint32_t>(slot);
+      h.person_slots[static_cast<std::size_t>(slot)] =
+          first_person + static_cast<std::uint32_t>(slot);
     }
     return h;
   }
@@ -107,7 +109,8 @@ class Generator {
 
 class RecordWriter {
  public:
-  explicit RecordWriter(const std::string& path) : path_(path), out_(path, std::ios::binary | std::ios::trunc) {
+  explicit RecordWriter(const std::string& path)
+      : path_(path), out_(path, std::ios::binary | std::ios::trunc) {
     check();
   }
 
@@ -133,8 +136,8 @@ class RecordWriter {
 }  // namespace
 
 void make_large_database(const std::string& directory, int pages, int entries_per_page) {
-  if (pages < 0 || static_cast<std::uint64_t>(pages) + 1 > kMaxHeaderCount || entries_per_page < 0 ||
-      static_cast<std::size_t>(entries_per_page) > kPersonSlotCount) {
+  if (pages < 0 || static_cast<std::uint64_t>(pages) + 1 > kMaxHeaderCount ||
+      entries_per_page < 0 || static_cast<std::size_t>(entries_per_page) > kPersonSlotCount) {
     throw std::invalid_argument("a header file holds at most 65534 pages of 24 entries");
   }
   RecordWriter headers(header_file_path(directory));

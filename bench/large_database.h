@@ -10,4 +10,5 @@
 // numbers) and the same for the same arguments. At most 65534 pages of 24
 // entries (std::invalid_argument beyond); std::runtime_error when a file
 // cannot be written.
-void make_large_database(const std::string& directory, int pages = 65534, int entries_per_page = 24);
+void make_large_database(const std::string& directory, int pages = 65534,
+                         int entries_per_page = 24);

@@ -33,11 +33,13 @@ struct Fixture {
     db.header_file = open_database_file(header_file_path(directory.string())).file;
     db.person_file = open_database_file(person_file_path(directory.string())).file;
     count_records_and_clear_scratch_header(db);
-    for (std::uint32_t n = 2; n <= db.header_count; ++n) all_pages.push_back(static_cast<std::uint16_t>(n));
+    for (std::uint32_t n = 2; n <= db.header_count; ++n)
+      all_pages.push_back(static_cast<std::uint16_t>(n));
   }
   ~Fixture() { fs::remove_all(root); }
 
-  fs::path root = fs::temp_directory_path() / ("rolvane_search_bench_" + std::to_string(::getpid()));
+  fs::path root =
+      fs::temp_directory_path() / ("rolvane_search_bench_" + std::to_string(::getpid()));
   fs::path directory = [this] {
     fs::create_directories(root / "DATA");
     return root / "DATA";
@@ -244,7 +246,8 @@ BENCHMARK(BM_CopyBothFilesSynced)->Unit(benchmark::kMillisecond);
 void BM_CopyBothFilesThroughMemory(benchmark::State& state) {
   Fixture& f = fixture();
   for (auto _ : state) {
-    for (const std::string& from : {header_file_path(f.directory.string()), person_file_path(f.directory.string())}) {
+    for (const std::string& from :
+         {header_file_path(f.directory.string()), person_file_path(f.directory.string())}) {
       std::ifstream in(from, std::ios::binary);
       std::ofstream out(f.root / "copy.dta", std::ios::binary | std::ios::trunc);
       std::vector<char> block(1 << 20);

@@ -33,7 +33,7 @@ std::string command_bar_text() {
     int column;
     std::string_view word;
   };
-  constexpr Entry kEntries[] = {{7, "Add"},   {15, "Mod"},  {23, "Output"}, {34, "Prev"},
+  constexpr Entry kEntries[] = {{7, "Add"},   {15, "Mod"},    {23, "Output"}, {34, "Prev"},
                                 {43, "Next"}, {52, "Search"}, {71, "Del"}};
   std::string text;
   for (const Entry& e : kEntries) {
@@ -70,7 +70,9 @@ void draw_browser_screen(Console& con) {
   draw_shade_line(con, kShadeRow);
 }
 
-void draw_browser_command_bar(Console& con) { draw_command_bar(con, kBarRow, command_bar_text()); }
+void draw_browser_command_bar(Console& con) {
+  draw_command_bar(con, kBarRow, command_bar_text());
+}
 
 void show_browser_status_line(Console& con) {
   show_status_line(con, kBrowserKeyHelp);

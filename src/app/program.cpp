@@ -70,8 +70,8 @@ int run_program(Terminal& terminal, const std::vector<std::string>& args, std::o
 
 int run_program(Terminal& terminal, const std::vector<std::string>& args, std::ostream& out,
                 std::ostream& err, FileSystem& fs) {
-  const ColourScheme colours = choose_colour_scheme(args.empty() ? std::string() : args.front(),
-                                                    terminal.has_colours(), std::getenv("NO_COLOR"));
+  const ColourScheme colours = choose_colour_scheme(
+      args.empty() ? std::string() : args.front(), terminal.has_colours(), std::getenv("NO_COLOR"));
   Console con(terminal, colours);
   try {
     con.set_normal();

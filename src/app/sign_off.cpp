@@ -16,7 +16,8 @@ constexpr std::array<unsigned char, N> scramble(const char (&text)[N]) {
   return out;
 }
 
-constexpr auto kScrambled = scramble("ROLVANE census transcriptions - thank you, and good searching.");
+constexpr auto kScrambled =
+    scramble("ROLVANE census transcriptions - thank you, and good searching.");
 }  // namespace
 
 std::string sign_off_line() {

@@ -59,8 +59,7 @@ std::size_t ArgumentReader::read_option(std::span<const std::string> args) {
     return 1;
   }
   if (option->value_name.empty()) {
-    if (equals != std::string_view::npos)
-      fail("option '" + as_typed + "' takes no value");
+    if (equals != std::string_view::npos) fail("option '" + as_typed + "' takes no value");
     parsed_.line.options[std::string(name)] = "";
     return 1;
   }

@@ -110,9 +110,8 @@ std::optional<Failure> write_split(const std::string& name, const std::string& d
     const std::string why = made.refusal == DirectoryRefusal::exists
                                 ? "the name is taken"
                                 : directory_refusal_reason(made);
-    return Failure{kExitCannotCreate,
-                   "--split: cannot make the database " + to_upper_ascii(name) + " in " + beside +
-                       ": " + why};
+    return Failure{kExitCannotCreate, "--split: cannot make the database " + to_upper_ascii(name) +
+                                          " in " + beside + ": " + why};
   }
   const std::string directory = beside + "/" + made.name;
   if (write_split_database(real_file_system(), db, results, parent, made) !=

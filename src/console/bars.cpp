@@ -23,7 +23,9 @@ void end_strip(Console& con) {
   con.screen().set_full_window();
 }
 
-bool is_hot(char c) { return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }
+bool is_hot(char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+}
 }  // namespace
 
 void draw_command_bar(Console& con, int row, std::string_view text) {

@@ -15,7 +15,9 @@ int Console::read_key() {
   return terminal_.read_key();
 }
 
-bool Console::key_waiting() { return pushed_back_.has_value() || terminal_.key_waiting(); }
+bool Console::key_waiting() {
+  return pushed_back_.has_value() || terminal_.key_waiting();
+}
 
 void Console::discard_waiting_keys() {
   pushed_back_.reset();

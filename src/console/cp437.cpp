@@ -4,7 +4,9 @@
 #include <utility>
 
 namespace {
-// The glyph a PC screen shows for each byte, the control codes included.
+// The glyph a PC screen shows for each byte, the control codes included:
+// eight bytes a line.
+// clang-format off
 constexpr std::array<char32_t, 256> kGlyphs = {
     0x0020, 0x263A, 0x263B, 0x2665, 0x2666, 0x2663, 0x2660, 0x2022,
     0x25D8, 0x25CB, 0x25D9, 0x2642, 0x2640, 0x266A, 0x266B, 0x263C,
@@ -39,6 +41,7 @@ constexpr std::array<char32_t, 256> kGlyphs = {
     0x2261, 0x00B1, 0x2265, 0x2264, 0x2320, 0x2321, 0x00F7, 0x2248,
     0x00B0, 0x2219, 0x00B7, 0x221A, 0x207F, 0x00B2, 0x25A0, 0x00A0,
 };
+// clang-format on
 
 void append_utf8(std::string& out, char32_t cp) {
   if (cp < 0x80) {
@@ -70,7 +73,9 @@ std::optional<char32_t> next_code_point(std::string_view text, std::size_t& at) 
 }
 }  // namespace
 
-char32_t cp437_glyph(unsigned char byte) { return kGlyphs[byte]; }
+char32_t cp437_glyph(unsigned char byte) {
+  return kGlyphs[byte];
+}
 
 std::string cp437_to_utf8(std::string_view text) {
   std::string out;

@@ -167,7 +167,8 @@ std::optional<int> edit_field(Console& con, int column, int row, int width,
   const std::optional<int> key = edit_text(con, buffer, width);
   pad(buffer, width);
   con.set_highlight();
-  con.write_glyphs_at(column, row, std::string_view(buffer.data(), static_cast<std::size_t>(width)));
+  con.write_glyphs_at(column, row,
+                      std::string_view(buffer.data(), static_cast<std::size_t>(width)));
   con.set_normal();
   return key;
 }

@@ -2,7 +2,9 @@
 
 #include <utility>
 
-Screen::Screen() { cells_.fill(Cell{' ', 7}); }
+Screen::Screen() {
+  cells_.fill(Cell{' ', 7});
+}
 
 void Screen::set_window(Rect window) {
   // As on the PC console, a window that does not fit the screen is ignored.
@@ -23,9 +25,13 @@ void Screen::goto_xy(int column, int row) {
   cursor_row_ = y;
 }
 
-void Screen::write(std::string_view text) { write_text(text, false); }
+void Screen::write(std::string_view text) {
+  write_text(text, false);
+}
 
-void Screen::write_plain(std::string_view text) { write_text(text, true); }
+void Screen::write_plain(std::string_view text) {
+  write_text(text, true);
+}
 
 void Screen::write_glyphs(std::string_view text) {
   for (const char c : text) put_char(static_cast<std::uint8_t>(c));
@@ -133,4 +139,6 @@ void Screen::put_rect(Rect r, const std::vector<Cell>& cells) {
   }
 }
 
-int Screen::take_bells() { return std::exchange(bells_, 0); }
+int Screen::take_bells() {
+  return std::exchange(bells_, 0);
+}

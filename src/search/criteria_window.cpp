@@ -51,7 +51,8 @@ SearchCriteria CriteriaWindow::ask() {
   std::vector<FieldDesc> form;
   for (const CriteriaField& f : fields) {
     con_.write_at(f.label_column, f.row, f.label);
-    form.push_back(make_field(f.input_column, f.row, static_cast<int>(f.buffer.size()) - 1, f.buffer));
+    form.push_back(
+        make_field(f.input_column, f.row, static_cast<int>(f.buffer.size()) - 1, f.buffer));
   }
   con_.write_at(3, 16, "F7 to end criteria selection");
   run_wrapping_form(con_, form);

@@ -55,7 +55,8 @@ class IndexWriter {
     const std::size_t second = q + (s >= 1 ? 1 : 0);
     const std::size_t third = second + q + (s >= 2 ? 1 : 0);
     text_.clear();
-    for (std::size_t i = 0; i < q; ++i) line({&entries[i], &entries[second + i], &entries[third + i]});
+    for (std::size_t i = 0; i < q; ++i)
+      line({&entries[i], &entries[second + i], &entries[third + i]});
     if (s == 1) line({&entries[q]});
     if (s == 2) line({&entries[q], &entries[second + q]});
     text_ += kFormFeed;

@@ -10,8 +10,7 @@ HeaderRecord read_header(const RecordFile& header_file, std::uint16_t n) {
   return decode_header(bytes);
 }
 
-std::error_code write_header(RecordFile& header_file, std::uint16_t n,
-                             const HeaderRecord& header) {
+std::error_code write_header(RecordFile& header_file, std::uint16_t n, const HeaderRecord& header) {
   const std::uint64_t count = count_records(header_file, kHeaderRecordSize);
   const std::uint64_t position = n > count ? count + 1 : std::max<std::uint64_t>(n, 1);
   return write_record(header_file, position, encode_header(header));

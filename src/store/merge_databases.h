@@ -23,10 +23,10 @@ enum class MergeFault {
   none,
   header_file_unreadable,  // missing, or it cannot be opened
   person_file_unreadable,
-  header_size_wrong,       // not a whole number of records
+  header_size_wrong,  // not a whole number of records
   person_size_wrong,
-  rewrite_unfinished,      // an interrupted deletion that cannot be finished
-  too_many_headers,        // together, more than 16-bit numbers can count
+  rewrite_unfinished,  // an interrupted deletion that cannot be finished
+  too_many_headers,    // together, more than 16-bit numbers can count
 };
 
 struct MergeSources {

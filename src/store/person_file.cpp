@@ -40,8 +40,7 @@ std::vector<std::optional<PersonRecord>> read_page_entries(const RecordFile& per
   return entries;
 }
 
-std::error_code write_person(RecordFile& person_file, std::uint32_t n,
-                             const PersonRecord& person) {
+std::error_code write_person(RecordFile& person_file, std::uint32_t n, const PersonRecord& person) {
   const std::uint64_t count = count_records(person_file, kPersonRecordSize);
   if (n == 0 || n > count + 1) return std::make_error_code(std::errc::invalid_argument);
   return write_record(person_file, n, encode_person(person));

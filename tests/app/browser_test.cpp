@@ -68,16 +68,28 @@ TEST_F(BrowserTest, ScreenFrameLabelsBarAndStatusLine) {
   EXPECT_EQ(row(1), "╒" + repeat("═", 78) + "╕");
   EXPECT_EQ(row(2, 1, 1), "│");
   EXPECT_EQ(row(2, 80, 80), "│");
-  EXPECT_EQ(row(2, 2, 79), "     Add     Mod     Output     Prev     Next     Search             Del" +
-                               std::string(6, ' '));
-  EXPECT_EQ(row(3), framed({{2, "District:"}, {12, "Town 5"}, {37, "County:"}, {45, "Essex"},
-                            {67, "State:"}, {74, "MA"}}));
-  EXPECT_EQ(row(4), framed({{2, "FamilyNo:"}, {12, "15"}, {22, "Date:"}, {28, "June 1850"},
-                            {47, "PageNo:"}, {55, "7"}}));
+  EXPECT_EQ(row(2, 2, 79),
+            "     Add     Mod     Output     Prev     Next     Search             Del" +
+                std::string(6, ' '));
+  EXPECT_EQ(row(3), framed({{2, "District:"},
+                            {12, "Town 5"},
+                            {37, "County:"},
+                            {45, "Essex"},
+                            {67, "State:"},
+                            {74, "MA"}}));
+  EXPECT_EQ(row(4), framed({{2, "FamilyNo:"},
+                            {12, "15"},
+                            {22, "Date:"},
+                            {28, "June 1850"},
+                            {47, "PageNo:"},
+                            {55, "7"}}));
   EXPECT_EQ(row(5), "╞" + repeat("═", 78) + "╡");
   EXPECT_EQ(row(6), "│" + repeat("▒", 78) + "│");
   // The 1850 column letters over the (empty) rows of persons.
-  EXPECT_EQ(row(7), framed({{2, "A                    B                   C D E F             G       H       I"}}));
+  EXPECT_EQ(
+      row(7),
+      framed(
+          {{2, "A                    B                   C D E F             G       H       I"}}));
   for (int r = 8; r <= 19; ++r) EXPECT_EQ(row(r), framed({})) << r;
   EXPECT_EQ(row(20), "╞" + repeat("═", 78) + "╡");
   EXPECT_EQ(row(21), framed({{2, "Neighbors:"}, {12, "Jones, Brown"}}));

@@ -15,11 +15,12 @@ TEST_F(ChooserTest, FirstScreenWithBannerPanelAndList) {
   EXPECT_NE(row(2).find("╔"), std::string::npos);
   EXPECT_NE(row(3).find("║ O ║"), std::string::npos);
   EXPECT_EQ(attr(1, 1), 112);  // the chooser's screen is light grey
-  EXPECT_EQ(row(6, 20, 60), "╔" + [] {
-    std::string s;
-    for (int i = 0; i < 39; ++i) s += "═";
-    return s;
-  }() + "╗");
+  EXPECT_EQ(
+      row(6, 20, 60), "╔" + [] {
+        std::string s;
+        for (int i = 0; i < 39; ++i) s += "═";
+        return s;
+      }() + "╗");
   EXPECT_EQ(row(7, 22, 43), "Use existing database,");
   EXPECT_EQ(attr(22, 7), 30);
   EXPECT_EQ(row(8, 22, 45), "Merge existing databases");

@@ -80,8 +80,9 @@ TEST_F(DeleteCommandTest, YRewritesBothFilesAndShowsThePageThatFollowed) {
     run_until_waiting(then(open_on_town_2(), {'D', yes}));
     EXPECT_EQ(headers(),
               concat({kEmpty, page_1790("Town 1", {1, 2}), page_1790("Town 3", {3, 4})}));
-    EXPECT_EQ(persons(), concat({person_bytes(2, "ADAMS", "Ann"), person_bytes(2, "ADAMS", "Abel"),
-                                 person_bytes(3, "CLARK", "Cy"), person_bytes(3, "CLARK", "Cora")}));
+    EXPECT_EQ(persons(),
+              concat({person_bytes(2, "ADAMS", "Ann"), person_bytes(2, "ADAMS", "Abel"),
+                      person_bytes(3, "CLARK", "Cy"), person_bytes(3, "CLARK", "Cora")}));
     EXPECT_EQ(district(), padded("Town 3"));
     EXPECT_EQ(row(12, 20, 60).find("Please wait"), std::string::npos);
     EXPECT_TRUE(std::filesystem::exists(dir() / "DATA" / "rol$head.dta"));

@@ -24,8 +24,8 @@ class HeaderCommandsTest : public ProgramFixture {
   // The 1850 year (six Downs from 1790), a district and a state, F7; then
   // F7 at once on the empty entry form.
   static std::vector<int> add_1850(const char* district) {
-    return keys({key::kDown, key::kDown, key::kDown, key::kDown, key::kDown, key::kDown, key::kEnter,
-                 district, key::kTab, key::kTab, "ma", key::kF7, key::kF7});
+    return keys({key::kDown, key::kDown, key::kDown, key::kDown, key::kDown, key::kDown,
+                 key::kEnter, district, key::kTab, key::kTab, "ma", key::kF7, key::kF7});
   }
   std::string header_file() const { return file_bytes("SMITH/rol$head.dta"); }
 };

@@ -72,7 +72,8 @@ TEST_F(HouseholdPagesTest, PgDnEditsTheStoredHousehold) {
   const std::vector<int> first =
       plus(add_page(0), keys({"smith", key::kTab, key::kTab, "12", key::kF7}));
   // Again through PgDn: the names pass unchanged, only the next count is typed.
-  run_until_waiting(plus(first, keys({key::kPgDn, key::kTab, key::kTab, key::kTab, "4", key::kF7})));
+  run_until_waiting(
+      plus(first, keys({key::kPgDn, key::kTab, key::kTab, key::kTab, "4", key::kF7})));
   EXPECT_EQ(person_file().size(), kPersonSize);
   EXPECT_EQ(person_byte(48), 12);
   EXPECT_EQ(person_byte(49), 4);
@@ -117,7 +118,9 @@ struct SectionCase {
 
 // The pensioners' names and ages of 1840 are text, stored as spaces once
 // their field has been entered.
-bool is_count(std::size_t offset) { return offset < 98 || offset >= 146; }
+bool is_count(std::size_t offset) {
+  return offset < 98 || offset >= 146;
+}
 
 class HouseholdSectionsTest : public HouseholdPagesTest,
                               public ::testing::WithParamInterface<SectionCase> {};
@@ -140,7 +143,10 @@ INSTANTIATE_TEST_SUITE_P(
     Years, HouseholdSectionsTest,
     ::testing::Values(
         SectionCase{"pgdn_1820", 3, {key::kPgDn}, 59},
-        SectionCase{"pgdn_twice_1820_is_back_on_the_surname", 3, {key::kPgDn, key::kPgDn, key::kTab, key::kTab}, 48},
+        SectionCase{"pgdn_twice_1820_is_back_on_the_surname",
+                    3,
+                    {key::kPgDn, key::kPgDn, key::kTab, key::kTab},
+                    48},
         SectionCase{"pgup_1820", 3, {key::kPgUp}, 59},
         SectionCase{"shift_tab_from_the_surname_1820", 3, {key::kShiftTab}, 79},
         SectionCase{"pgdn_twice_1830", 4, {key::kPgDn, key::kPgDn}, 98},
@@ -152,7 +158,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(HouseholdPagesTest, OutputTwiceAppendsTwoTranscriptions) {
-  const std::vector<int> page = plus(add_page(0), keys({"smith", key::kTab, key::kTab, "12", key::kF7}));
+  const std::vector<int> page =
+      plus(add_page(0), keys({"smith", key::kTab, key::kTab, "12", key::kF7}));
   run_until_waiting(plus(page, {'o', 'x'}));
   const std::string once = file_bytes("rorecout.txt");
   run_until_waiting(plus(page, {'o', 'x', 'o', 'x'}));

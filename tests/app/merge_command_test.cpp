@@ -31,12 +31,14 @@ class MergeCommandTest : public ProgramFixture {
     make_dir("A");
     write_file("A/rol$head.dta",
                concat({kEmpty, page_1790("A one", {1}), page_1790("A two", {2, 3})}));
-    write_file("A/rol$pers.dta", concat({person_bytes(2, "ALPHA", "Al"), person_bytes(3, "ABLE", "Ab"),
-                                         person_bytes(3, "ACRE", "Ac")}));
+    write_file("A/rol$pers.dta",
+               concat({person_bytes(2, "ALPHA", "Al"), person_bytes(3, "ABLE", "Ab"),
+                       person_bytes(3, "ACRE", "Ac")}));
     make_dir("B");
     write_file("B/rol$head.dta", concat({kEmpty, page_1790("B one", {2, 1})}));
-    write_file("B/rol$pers.dta", concat({person_bytes(2, "BETA", "Be"), person_bytes(2, "BOLD", "Bo"),
-                                         person_bytes(0, "BYE", "By")}));
+    write_file("B/rol$pers.dta",
+               concat({person_bytes(2, "BETA", "Be"), person_bytes(2, "BOLD", "Bo"),
+                       person_bytes(0, "BYE", "By")}));
   }
   // What merging one database adds, given the numbers already taken.
   static std::vector<std::string> pages_of(const std::string& name, std::uint32_t p) {
@@ -146,7 +148,8 @@ TEST_F(MergeCommandTest, AMarkedDirectoryThatIsNoDatabaseIsNamedAndNothingIsMade
   make_a_and_b();
   make_dir("JUNK");
   std::vector<int> picks;
-  for (std::size_t i = 0; i < listed().size(); ++i) picks.insert(picks.end(), {key::kSpace, key::kDown});
+  for (std::size_t i = 0; i < listed().size(); ++i)
+    picks.insert(picks.end(), {key::kSpace, key::kDown});
   picks.push_back(key::kEnter);
   run_until_waiting(merge_as("new", picks));
   EXPECT_EQ(row(10, 21, 39), "Cannot merge JUNK. ");

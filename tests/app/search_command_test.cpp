@@ -26,8 +26,7 @@ class SearchCommandTest : public ProgramFixture {
   void SetUp() override {
     ProgramFixture::SetUp();
     make_dir("CENSUS");
-    headers_ = {std::string(495, '\0'),
-                page("1860", "NY", "Kings", "3", "First").slot(0, 1).bytes,
+    headers_ = {std::string(495, '\0'), page("1860", "NY", "Kings", "3", "First").slot(0, 1).bytes,
                 page("1850", "AL", "Madison", "10", "Second").slot(0, 2).slot(1, 3).bytes,
                 page("1850", "AL", "Madison", "9", "Third").slot(0, 4).bytes,
                 page("1850", "MA", "Essex", "1", "Fourth").slot(0, 5).bytes};
@@ -161,9 +160,10 @@ TEST_F(SearchCommandTest, TextFileTwiceWritesTheReportAnew) {
   EXPECT_NE(once.find("\r\nPage 2\r\n"), std::string::npos);
   EXPECT_EQ(once.find("\r\nPage 3\r\n"), std::string::npos);
   // The index: BROWN and SMITH Mary of page 1, SMITH John of page 2.
-  const std::string index = "BROWN           Ann           1                 "
-                            "SMITH           John          2                 "
-                            "SMITH           Mary          1\r\n\f";
+  const std::string index =
+      "BROWN           Ann           1                 "
+      "SMITH           John          2                 "
+      "SMITH           Mary          1\r\n\f";
   EXPECT_EQ(once.substr(once.size() - index.size()), index);
   EXPECT_EQ(district(), "Second");
   run_until_waiting(plus(soundex_smyth(), {'T', 'x', 't', 'x'}));
@@ -173,7 +173,8 @@ TEST_F(SearchCommandTest, TextFileTwiceWritesTheReportAnew) {
 
 TEST_F(SearchCommandTest, ADatabaseWithoutEntriesGetsAReportWithAnEmptyIndex) {
   write_file("CENSUS/rol$pers.dta", "");
-  for (int k = 1; k <= 4; ++k) headers_[static_cast<std::size_t>(k)].replace(399, 96, std::string(96, '\0'));
+  for (int k = 1; k <= 4; ++k)
+    headers_[static_cast<std::size_t>(k)].replace(399, 96, std::string(96, '\0'));
   write_file("CENSUS/rol$head.dta", concat(headers_));
   EXPECT_EQ(run(plus(everything(), {'T', 'x', key::kF7, key::kEsc, key::kEsc})), 0);
   const std::string report = file_bytes("rosrcout.txt");

@@ -150,8 +150,7 @@ TEST(CommandLine, HelpNamesEveryVerbAndOption) {
   for (const VerbSpec& verb : verbs()) {
     for (const OptionSpec& option : verb.options) {
       // A one-letter option is shown the short way only: -o FILE.
-      const std::string shown =
-          (option.name.size() == 1 ? "-" : "--") + std::string(option.name);
+      const std::string shown = (option.name.size() == 1 ? "-" : "--") + std::string(option.name);
       EXPECT_NE(help.out.find(shown), std::string::npos) << option.name;
       if (verb.name == "search") {
         EXPECT_NE(search_help.out.find(shown), std::string::npos);

@@ -13,10 +13,13 @@ struct SchemeCase {
 
 TEST(ColourScheme, ChoiceTable) {
   const SchemeCase cases[] = {
-      {"", true, nullptr, false},      {"-mono", true, nullptr, true},
+      {"", true, nullptr, false},
+      {"-mono", true, nullptr, true},
       {"-MONO", true, nullptr, false},  // the comparison is exact
-      {"-mono ", true, nullptr, false}, {"", false, nullptr, true},
-      {"", true, "1", true},            {"", true, "", false},
+      {"-mono ", true, nullptr, false},
+      {"", false, nullptr, true},
+      {"", true, "1", true},
+      {"", true, "", false},
   };
   for (const auto& c : cases) {
     const ColourScheme s = choose_colour_scheme(c.argument, c.terminal_colours, c.no_color);

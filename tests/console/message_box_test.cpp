@@ -20,14 +20,14 @@ TEST(MessageBox, ShowsWrappedTextWaitsAndRestores) {
       {"\aThere must be census year and state given in the header!  ", "Hit any key to continue"});
   EXPECT_EQ(key, 'x');
   const Screen& shown = terminal.last_screen();
-  EXPECT_EQ(row_text(shown, 10, 15, 65), "╔" + [] {
-    std::string s;
-    for (int i = 0; i < 49; ++i) s += "═";
-    return s;
-  }() + "╗");
+  EXPECT_EQ(
+      row_text(shown, 10, 15, 65), "╔" + [] {
+        std::string s;
+        for (int i = 0; i < 49; ++i) s += "═";
+        return s;
+      }() + "╗");
   EXPECT_EQ(row_text(shown, 11, 16, 64), "There must be census year and state given in the ");
-  EXPECT_EQ(row_text(shown, 12, 16, 64),
-            "header!  Hit any key to continue                 ");
+  EXPECT_EQ(row_text(shown, 12, 16, 64), "header!  Hit any key to continue                 ");
   EXPECT_EQ(shown.cell(16, 11).attr, 112);
   EXPECT_EQ(terminal.bells(), 1);
 

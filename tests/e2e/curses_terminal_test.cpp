@@ -156,7 +156,8 @@ TEST(CursesTerminal, SignalsEndTheProgramWithTheTerminalRestored) {
     ScratchDirectory dir;
     // A sanitizer build would otherwise catch the crash signals itself.
     const PtySession::Options options{
-        .environment = {"ASAN_OPTIONS=handle_segv=0:handle_sigbus=0:handle_sigfpe=0:handle_sigill=0"}};
+        .environment = {
+            "ASAN_OPTIONS=handle_segv=0:handle_sigbus=0:handle_sigfpe=0:handle_sigill=0"}};
     PtySession s(dir.path(), options);
     ASSERT_TRUE(wait_for_chooser(s));
     ASSERT_TRUE(s.alternate_screen());

@@ -64,13 +64,15 @@ TEST(PopulationEntry, An1880PageIsTypedShownScrolledAndPrinted) {
   s.press_function_key(7);
 
   // The browser shows the page with its grid: the ditto surname stored.
-  ASSERT_TRUE(s.wait_for_text(2, 8, "BAKER                Thomas          W M    52")) << s.screen_text();
+  ASSERT_TRUE(s.wait_for_text(2, 8, "BAKER                Thomas          W M    52"))
+      << s.screen_text();
   EXPECT_TRUE(s.wait_for_text(2, 9, "BAKER                Ellen           W F    48"));
   EXPECT_TRUE(s.wait_for_text(2, 10, "BAKER                Sarah           W F  6/12 dec dau"));
   EXPECT_TRUE(s.wait_for_text(2, 11, std::string(78, ' ')));
 
   s.press(VTERM_KEY_RIGHT);
-  EXPECT_TRUE(s.wait_for_text(2, 8, "AKER                Thomas          W M    52")) << s.screen_text();
+  EXPECT_TRUE(s.wait_for_text(2, 8, "AKER                Thomas          W M    52"))
+      << s.screen_text();
 
   s.type("o");
   ASSERT_TRUE(s.wait_for_text(21, 11, "   This record has been sent to the")) << s.screen_text();

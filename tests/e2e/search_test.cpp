@@ -34,9 +34,9 @@ class SearchRun : public testing::Test {
   void SetUp() override {
     const auto db = dir_.path() / "ROSS";
     std::filesystem::create_directory(db);
-    write_bytes(db / "rol$head.dta",
-                std::string(495, '\0') + header("1850", "Ross", "12", {1, 2}) +
-                    header("1850", "Ross", "7", {3}) + header("1850", "Ross", "3", {4, 5}));
+    write_bytes(db / "rol$head.dta", std::string(495, '\0') + header("1850", "Ross", "12", {1, 2}) +
+                                         header("1850", "Ross", "7", {3}) +
+                                         header("1850", "Ross", "3", {4, 5}));
     write_bytes(db / "rol$pers.dta", entry_bytes(2, "SMITH", "S530", "John") +
                                          entry_bytes(2, "BAKER", "B260", "Ruth") +
                                          entry_bytes(3, "JONES", "J520", "Amos") +

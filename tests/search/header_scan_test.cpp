@@ -90,7 +90,9 @@ const ScanCase kCases[] = {
        type(c.soundex_wanted, "Y");
      },
      {}},
-    {"SoundexWithBlankSurname", [](SearchCriteria& c) { type(c.soundex_wanted, "Y"); }, {2, 3, 4, 5}},
+    {"SoundexWithBlankSurname",
+     [](SearchCriteria& c) { type(c.soundex_wanted, "Y"); },
+     {2, 3, 4, 5}},
     {"SoundexNotWanted",
      [](SearchCriteria& c) {
        type(c.surname, "SMYTH");

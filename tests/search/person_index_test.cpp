@@ -12,12 +12,15 @@ namespace {
 // and 4 are report pages 3, 1 and 2.
 const std::vector<std::uint16_t> kPositions{0, 0, 2, 0, 1};
 
-std::string surname(std::size_t i) { return "NAME" + std::to_string(i); }
+std::string surname(std::size_t i) {
+  return "NAME" + std::to_string(i);
+}
 
 std::vector<IndexEntry> numbered_entries(std::size_t count) {
   std::vector<IndexEntry> entries;
   for (std::size_t i = 1; i <= count; ++i) {
-    const std::string bytes = entry_bytes(static_cast<std::uint16_t>(2 + i % 3), surname(i), "", "Given");
+    const std::string bytes =
+        entry_bytes(static_cast<std::uint16_t>(2 + i % 3), surname(i), "", "Given");
     entries.push_back(index_entry(static_cast<std::uint32_t>(i),
                                   reinterpret_cast<const std::uint8_t*>(bytes.data())));
   }
@@ -51,9 +54,13 @@ std::string full_page(std::size_t first) {
   return text + "\f";
 }
 
-TEST(PersonIndex, NoEntriesGiveOneFormFeed) { EXPECT_EQ(index_of(0), "\f"); }
+TEST(PersonIndex, NoEntriesGiveOneFormFeed) {
+  EXPECT_EQ(index_of(0), "\f");
+}
 
-TEST(PersonIndex, OneEntry) { EXPECT_EQ(index_of(1), line({1}) + "\f"); }
+TEST(PersonIndex, OneEntry) {
+  EXPECT_EQ(index_of(1), line({1}) + "\f");
+}
 
 TEST(PersonIndex, FourEntriesFillColumnsOfTwoOneAndOne) {
   EXPECT_EQ(index_of(4), line({1, 3, 4}) + line({2}) + "\f");
@@ -63,7 +70,9 @@ TEST(PersonIndex, FiveEntriesFillColumnsOfTwoTwoAndOne) {
   EXPECT_EQ(index_of(5), line({1, 3, 5}) + line({2, 4}) + "\f");
 }
 
-TEST(PersonIndex, AFullPageEndsWithItsFormFeedOnly) { EXPECT_EQ(index_of(171), full_page(1)); }
+TEST(PersonIndex, AFullPageEndsWithItsFormFeedOnly) {
+  EXPECT_EQ(index_of(171), full_page(1));
+}
 
 TEST(PersonIndex, OneMoreEntryStartsAPage) {
   EXPECT_EQ(index_of(172), full_page(1) + line({172}) + "\f");
@@ -79,7 +88,8 @@ TEST(PersonIndex, ManyPagesFollowInOrder) {
 
 TEST(PersonIndex, LongFieldsAreCutAndHeadersOutsideTheDatabaseShowZero) {
   const std::string bytes = entry_bytes(9, "WORTHINGTONSMYTHE", "", "Bartholomew Jo");
-  const std::vector<IndexEntry> entries{index_entry(1, reinterpret_cast<const std::uint8_t*>(bytes.data()))};
+  const std::vector<IndexEntry> entries{
+      index_entry(1, reinterpret_cast<const std::uint8_t*>(bytes.data()))};
   std::ostringstream out;
   write_person_index(out, entries, kPositions);
   EXPECT_EQ(out.str(), "WORTHINGTONSMYT Bartholome    0\r\n\f");

@@ -41,7 +41,8 @@ TEST(ResultOrder, FirstDifferenceDecides) {
       {"page with leading spaces", page("1850", "AL", "A", "  9", "5"),
        page("1850", "AL", "A", "10", "1")},
       {"page without digits", page("1850", "AL", "A", "x", "5"), page("1850", "AL", "A", "1", "1")},
-      {"family as a number", page("1850", "AL", "A", "9", "2"), page("1850", "AL", "A", " 9", "10")},
+      {"family as a number", page("1850", "AL", "A", "9", "2"),
+       page("1850", "AL", "A", " 9", "10")},
   };
   for (const OrderCase& c : cases) {
     SearchDatabase data({c.before, c.after}, {});
@@ -106,13 +107,15 @@ TEST_F(SortsAgreeTest, IndexSortFollowsCompareIndexEntries) {
   std::shuffle(entries.begin(), entries.end(), random_);
   sort_index_entries(entries);
   for (std::size_t k = 1; k < entries.size(); ++k) {
-    EXPECT_LE(compare_index_entries(data.db().person_file, entries[k - 1].record, entries[k].record), 0);
+    EXPECT_LE(
+        compare_index_entries(data.db().person_file, entries[k - 1].record, entries[k].record), 0);
   }
 }
 
 TEST(IndexOrder, SurnameThenOtherNames) {
-  SearchDatabase data({}, {entry_bytes(2, "SMITH", "", "Mary"), entry_bytes(2, "SMITH", "", "John"),
-                           entry_bytes(2, "ADAMS", "", "Zeb"), entry_bytes(2, "SMITH", "", "John")});
+  SearchDatabase data({},
+                      {entry_bytes(2, "SMITH", "", "Mary"), entry_bytes(2, "SMITH", "", "John"),
+                       entry_bytes(2, "ADAMS", "", "Zeb"), entry_bytes(2, "SMITH", "", "John")});
   const RecordFile& file = data.db().person_file;
   EXPECT_LT(compare_index_entries(file, 3, 1), 0);
   EXPECT_GT(compare_index_entries(file, 1, 2), 0);

@@ -14,18 +14,21 @@ namespace {
 
 namespace hf = header_field;
 
-std::string text(const std::vector<std::uint8_t>& bytes) { return std::string(bytes.begin(), bytes.end()); }
+std::string text(const std::vector<std::uint8_t>& bytes) {
+  return std::string(bytes.begin(), bytes.end());
+}
 
 class SplitDatabaseTest : public testing::Test {
  protected:
   // Header 2 (entries 2, 3, 4) is not found; header 3 (entries 5, 1) is
   // found before header 4 (entries 6, 7, 8).
-  SearchDatabase data_{{RawHeader{}.field(hf::kCounty, 20, "Left").slot(0, 2).slot(1, 3).slot(2, 4).bytes,
-                        RawHeader{}.field(hf::kCounty, 20, "Second").slot(0, 5).slot(1, 1).bytes,
-                        RawHeader{}.field(hf::kCounty, 20, "First").slot(0, 6).slot(1, 7).slot(2, 8).bytes},
-                       {entry_bytes(3, "E", "", ""), entry_bytes(2, "X", "", ""), entry_bytes(2, "Y", "", ""),
-                        entry_bytes(2, "Z", "", ""), entry_bytes(3, "D", "", ""), entry_bytes(4, "A", "", ""),
-                        entry_bytes(4, "B", "", ""), entry_bytes(4, "C", "", "")}};
+  SearchDatabase data_{
+      {RawHeader{}.field(hf::kCounty, 20, "Left").slot(0, 2).slot(1, 3).slot(2, 4).bytes,
+       RawHeader{}.field(hf::kCounty, 20, "Second").slot(0, 5).slot(1, 1).bytes,
+       RawHeader{}.field(hf::kCounty, 20, "First").slot(0, 6).slot(1, 7).slot(2, 8).bytes},
+      {entry_bytes(3, "E", "", ""), entry_bytes(2, "X", "", ""), entry_bytes(2, "Y", "", ""),
+       entry_bytes(2, "Z", "", ""), entry_bytes(3, "D", "", ""), entry_bytes(4, "A", "", ""),
+       entry_bytes(4, "B", "", ""), entry_bytes(4, "C", "", "")}};
   ScratchDirectory out_;
   std::error_code error_;
   const DatabaseDirectory parent_ = DatabaseDirectory::open(out_.path(), error_);
@@ -36,13 +39,13 @@ TEST_F(SplitDatabaseTest, CopiesTheFoundPagesRenumbered) {
   const MadeDirectory made = make_database_directory("new", parent_, real_file_system());
   ASSERT_EQ(write_split_database(real_file_system(), data_.db(), results_, parent_, made),
             NewDatabaseOutcome::written);
-  const std::string headers = concat(
-      {std::string(495, '\0'),
-       RawHeader{}.field(hf::kCounty, 20, "First").slot(0, 1).slot(1, 2).slot(2, 3).bytes,
-       RawHeader{}.field(hf::kCounty, 20, "Second").slot(0, 4).slot(1, 5).bytes});
-  const std::string persons = concat({entry_bytes(2, "A", "", ""), entry_bytes(2, "B", "", ""),
-                                      entry_bytes(2, "C", "", ""), entry_bytes(3, "D", "", ""),
-                                      entry_bytes(3, "E", "", "")});
+  const std::string headers =
+      concat({std::string(495, '\0'),
+              RawHeader{}.field(hf::kCounty, 20, "First").slot(0, 1).slot(1, 2).slot(2, 3).bytes,
+              RawHeader{}.field(hf::kCounty, 20, "Second").slot(0, 4).slot(1, 5).bytes});
+  const std::string persons =
+      concat({entry_bytes(2, "A", "", ""), entry_bytes(2, "B", "", ""), entry_bytes(2, "C", "", ""),
+              entry_bytes(3, "D", "", ""), entry_bytes(3, "E", "", "")});
   EXPECT_EQ(text(file_bytes(header_file_path(out_.file("NEW")))), headers);
   EXPECT_EQ(text(file_bytes(person_file_path(out_.file("NEW")))), persons);
 }

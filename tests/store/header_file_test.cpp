@@ -22,7 +22,8 @@ class HeaderFileTest : public testing::Test {
   // A header file of `count` records, record k being numbered_header(k).
   void make_file(std::uint16_t count) {
     std::filesystem::resize_file(path_, 0);
-    for (std::uint16_t k = 1; k <= count; ++k) ASSERT_FALSE(write_header(file_, k, numbered_header(k)));
+    for (std::uint16_t k = 1; k <= count; ++k)
+      ASSERT_FALSE(write_header(file_, k, numbered_header(k)));
     ASSERT_EQ(file_.size(), count * 495u);
   }
   std::vector<std::uint8_t> record_bytes(std::size_t n) const {

@@ -42,16 +42,16 @@ class MergeDatabasesTest : public testing::Test {
 TEST_F(MergeDatabasesTest, PagesFollowInSourceOrderWithEntriesRenumbered) {
   const std::string a = make("A", {{"A1", {1}}, {"A2", {2, 3}}, {"A3", {}}}, 4);
   const std::string b = make("B", {{"B1", {2, 1}}, {"B2", {3}}}, 3);
-  EXPECT_EQ(merge({a, b}), (std::vector<std::string>{"(empty)", "A1: 1=P1@2",
-                                                     "A2: 2=P2@3 3=P3@3", "A3:", "B1: 4=P2@5 5=P1@5",
-                                                     "B2: 6=P3@6", "persons: 6"}));
+  EXPECT_EQ(merge({a, b}),
+            (std::vector<std::string>{"(empty)", "A1: 1=P1@2", "A2: 2=P2@3 3=P3@3",
+                                      "A3:", "B1: 4=P2@5 5=P1@5", "B2: 6=P3@6", "persons: 6"}));
 }
 
 TEST_F(MergeDatabasesTest, OneDatabaseEnteredOutOfPageOrderIsRenumberedInPageOrder) {
   const std::string a = make("A", {{"two", {5, 6}}, {"three", {1, 2, 3, 4}}}, 7);
-  EXPECT_EQ(merge({a}), (std::vector<std::string>{"(empty)", "two: 1=P5@2 2=P6@2",
-                                                  "three: 3=P1@3 4=P2@3 5=P3@3 6=P4@3",
-                                                  "persons: 6"}));
+  EXPECT_EQ(merge({a}),
+            (std::vector<std::string>{"(empty)", "two: 1=P5@2 2=P6@2",
+                                      "three: 3=P1@3 4=P2@3 5=P3@3 6=P4@3", "persons: 6"}));
 }
 
 // Slots after the first empty one are stale: copied, they would name
@@ -75,8 +75,8 @@ TEST_F(MergeDatabasesTest, StaleSlotsAfterTheFirstEmptyOneAreCleared) {
 // it is left out rather than filled with the source's last record.
 TEST_F(MergeDatabasesTest, SlotsPastTheEndOfTheSourceAreLeftOut) {
   const std::string a = make("A", {{"A1", {1, 9, 2}}, {"A2", {7}}, {"A3", {3}}}, 3);
-  EXPECT_EQ(merge({a}), (std::vector<std::string>{"(empty)", "A1: 1=P1@2 2=P2@2", "A2:",
-                                                  "A3: 3=P3@4", "persons: 3"}));
+  EXPECT_EQ(merge({a}), (std::vector<std::string>{"(empty)", "A1: 1=P1@2 2=P2@2",
+                                                  "A2:", "A3: 3=P3@4", "persons: 3"}));
 }
 
 TEST_F(MergeDatabasesTest, NothingMarkedGivesAnEmptyDatabase) {
@@ -93,8 +93,7 @@ TEST_F(MergeDatabasesTest, SourcesAreFoundIgnoringCaseAndMayBeEmpty) {
   fs::create_directory(empty);
   write_file(header_file_path(empty), {});
   write_file(person_file_path(empty), {});
-  EXPECT_EQ(merge({empty, a}),
-            (std::vector<std::string>{"(empty)", "A1: 1=P1@2", "persons: 1"}));
+  EXPECT_EQ(merge({empty, a}), (std::vector<std::string>{"(empty)", "A1: 1=P1@2", "persons: 1"}));
 }
 
 TEST_F(MergeDatabasesTest, EverySourceIsCheckedBeforeAnythingIsCopied) {

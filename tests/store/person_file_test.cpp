@@ -2,14 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <limits>
 
 #include "scratch_directory.h"
-#include "support/file_size_limit.h"
 #include "store/database_file.h"
+#include "support/file_size_limit.h"
 
 namespace {
 
@@ -98,8 +98,9 @@ TEST_F(PersonFileTest, WriteAcceptsOnlyExistingNumbersAndTheNextOne) {
     SCOPED_TRACE(testing::Message() << "n = " << c.n);
     make_file(3);
     const auto before = file_bytes(path_);
-    EXPECT_EQ(write_person(file_, c.n, numbered_person(99)),
-              c.result == 0 ? std::error_code() : std::make_error_code(std::errc::invalid_argument));
+    EXPECT_EQ(
+        write_person(file_, c.n, numbered_person(99)),
+        c.result == 0 ? std::error_code() : std::make_error_code(std::errc::invalid_argument));
     EXPECT_EQ(file_.size(), c.count_after * 170);
     if (c.result == 0) {
       EXPECT_EQ(read_person(file_, c.n)->header_no, 99);

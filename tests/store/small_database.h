@@ -44,7 +44,8 @@ inline void write_small_database(const std::string& directory, const std::vector
     for (std::size_t s = 0; s < pages[p].slots.size(); ++s) {
       header.person_slots[s] = pages[p].slots[s];
       // A damaged page may name records the file does not hold.
-      if (pages[p].slots[s] <= persons) owner[pages[p].slots[s]] = static_cast<std::uint16_t>(p + 2);
+      if (pages[p].slots[s] <= persons)
+        owner[pages[p].slots[s]] = static_cast<std::uint16_t>(p + 2);
     }
     const HeaderBytes bytes = encode_header(header);
     headers.insert(headers.end(), bytes.begin(), bytes.end());

@@ -24,8 +24,7 @@ class ProgramFixture : public ::testing::Test {
   int run(const std::vector<int>& script, const std::vector<std::string>& args = {});
   // Runs the program until it waits for a key after the script: the screen
   // then shows what the user sees at that point.
-  void run_until_waiting(const std::vector<int>& script,
-                         const std::vector<std::string>& args = {});
+  void run_until_waiting(const std::vector<int>& script, const std::vector<std::string>& args = {});
 
   // The runs that follow make every call on a database's files through `fs`,
   // which must outlive them.

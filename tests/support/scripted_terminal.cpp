@@ -34,7 +34,9 @@ int ScriptedTerminal::read_key() {
   return k;
 }
 
-bool ScriptedTerminal::key_waiting() { return !script_.empty() && script_.front().ahead; }
+bool ScriptedTerminal::key_waiting() {
+  return !script_.empty() && script_.front().ahead;
+}
 
 std::string row_text(const Screen& screen, int row, int first, int last) {
   std::string bytes;

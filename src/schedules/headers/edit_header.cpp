@@ -56,7 +56,8 @@ bool edit_header(Console& con, OpenDatabase& db, std::uint16_t header_no, int ye
   std::vector<FieldDesc> fields;
   for (const HeaderFormLine& line : form.lines) {
     const std::span<char> slot = header_field(header, line.field);
-    fields.push_back(make_field(input_column(line), line.row, static_cast<int>(slot.size()) - 1, slot));
+    fields.push_back(
+        make_field(input_column(line), line.row, static_cast<int>(slot.size()) - 1, slot));
   }
   write_labels(con, form, header);
   {

@@ -10,13 +10,13 @@
 #include "console/bars.h"
 #include "console/field_editor.h"
 #include "console/keys.h"
-#include "console/text_routines.h"
 #include "console/notice.h"
-#include "store/write_failure.h"
+#include "console/text_routines.h"
 #include "schedules/household/household_field.h"
 #include "schedules/household/household_page.h"
 #include "store/person_file.h"
 #include "store/soundex.h"
+#include "store/write_failure.h"
 
 namespace {
 

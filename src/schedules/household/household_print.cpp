@@ -6,9 +6,9 @@
 
 #include "console/box_characters.h"
 #include "console/console.h"
+#include "console/made_per_thread.h"
 #include "console/report_line.h"
 #include "schedules/household/household_page.h"
-#include "console/made_per_thread.h"
 #include "store/person_file.h"
 #include "store/text_field.h"
 

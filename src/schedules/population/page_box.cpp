@@ -6,9 +6,9 @@
 
 #include "console/box_characters.h"
 #include "console/console.h"
+#include "console/made_per_thread.h"
 #include "console/report_line.h"
 #include "console/two_columns.h"
-#include "console/made_per_thread.h"
 #include "schedules/population/person_row.h"
 #include "store/header_layout.h"
 #include "store/person_file.h"
@@ -65,8 +65,7 @@ std::string divided_strip(const PopulationSchedule& s) {
   return strip;
 }
 
-void print_header_block(std::string& out, const PopulationSchedule& s,
-                        const HeaderRecord& header) {
+void print_header_block(std::string& out, const PopulationSchedule& s, const HeaderRecord& header) {
   const auto inside = static_cast<std::size_t>(box_width(s) - 2);
   out += kDoubleDownRight;
   out.append(inside, kDoubleHorizontal);
@@ -96,8 +95,8 @@ void print_entries(std::string& out, const OpenDatabase& db, const PopulationSch
 void print_notes_block(std::string& out, const PopulationSchedule& s, const HeaderRecord& header) {
   const int width = box_width(s) - 14;
   const auto line = [&](const char* label, std::string_view text) {
-    print_framed(out,
-                 format_text("%s%-*.*s ", label, width, static_cast<int>(text.size()), text.data()));
+    print_framed(
+        out, format_text("%s%-*.*s ", label, width, static_cast<int>(text.size()), text.data()));
   };
   line("Neighbors: ", field_text(header.neighbors[0]));
   line("           ", field_text(header.neighbors[1]));

@@ -23,27 +23,30 @@ struct FormCase {
   std::vector<std::pair<std::string, int>> labels_and_widths;  // rows from 5 on
 };
 
-const std::pair<std::string, int> kDistrict{"District or Township ", 20}, kCounty{"County               ", 20},
-    kState{"State                ", 2}, kDate{"Date                 ", 15},
-    kMarshall{"Ass't Marshall       ", 15}, kEnumerator{"Enumerator           ", 15},
-    kLine{"Line No              ", 5}, kFamily{"Family No            ", 5},
-    kPrinted{"(printed)Page No     ", 5}, kWritten{"(written)Page No     ", 5},
-    kPostOffice{"Post Office          ", 20}, kCity{"Incorporated City    ", 20},
-    kDwelling{"Dwelling No          ", 5}, kSupervisor{"Supervisor Dist No   ", 5},
-    kEnumeration{"Enumeration Dist No  ", 5}, kSheet{"Sheet No             ", 5},
-    kStreet{"Street               ", 20}, kHouse{"House No             ", 5},
-    kInstitution{"Name of Institution  ", 20}, kWard{"Ward                 ", 5},
-    kNeighbors{"Neighbors ", 65}, kNeighbors2{"          ", 65}, kNotes{"Notes     ", 65};
+const std::pair<std::string, int> kDistrict{"District or Township ", 20},
+    kCounty{"County               ", 20}, kState{"State                ", 2},
+    kDate{"Date                 ", 15}, kMarshall{"Ass't Marshall       ", 15},
+    kEnumerator{"Enumerator           ", 15}, kLine{"Line No              ", 5},
+    kFamily{"Family No            ", 5}, kPrinted{"(printed)Page No     ", 5},
+    kWritten{"(written)Page No     ", 5}, kPostOffice{"Post Office          ", 20},
+    kCity{"Incorporated City    ", 20}, kDwelling{"Dwelling No          ", 5},
+    kSupervisor{"Supervisor Dist No   ", 5}, kEnumeration{"Enumeration Dist No  ", 5},
+    kSheet{"Sheet No             ", 5}, kStreet{"Street               ", 20},
+    kHouse{"House No             ", 5}, kInstitution{"Name of Institution  ", 20},
+    kWard{"Ward                 ", 5}, kNeighbors{"Neighbors ", 65}, kNeighbors2{"          ", 65},
+    kNotes{"Notes     ", 65};
 
 TEST(HeaderForms, EveryYearOffersItsFieldsInOrder) {
   const std::vector<std::pair<std::string, int>> household = {
-      kDistrict, kCounty, kState, kDate, kMarshall, kLine, kPrinted, kNeighbors, kNeighbors2, kNotes};
+      kDistrict, kCounty,  kState,     kDate,       kMarshall,
+      kLine,     kPrinted, kNeighbors, kNeighbors2, kNotes};
   const std::vector<std::pair<std::string, int>> p2 = {
-      kWritten, kDistrict, kCounty, kState,    kDate,      kMarshall, kPostOffice,
-      kDwelling, kFamily,  kPrinted, kNeighbors, kNeighbors2, kNotes};
+      kWritten,  kDistrict, kCounty,  kState,     kDate,       kMarshall, kPostOffice,
+      kDwelling, kFamily,   kPrinted, kNeighbors, kNeighbors2, kNotes};
   const std::vector<std::pair<std::string, int>> p4 = {
-      kState, kCounty, kDistrict, kInstitution, kCity, kWard, kDate, kSupervisor, kEnumeration, kSheet,
-      kEnumerator, kStreet, kHouse, kDwelling, kFamily, kPrinted, kNeighbors, kNeighbors2, kNotes};
+      kState,      kCounty,      kDistrict,  kInstitution, kCity,   kWard,  kDate,
+      kSupervisor, kEnumeration, kSheet,     kEnumerator,  kStreet, kHouse, kDwelling,
+      kFamily,     kPrinted,     kNeighbors, kNeighbors2,  kNotes};
   const FormCase cases[] = {
       {&kHouseholdHeaderForm, household},
       {&kHeaderForm1850,
@@ -114,7 +117,7 @@ TEST_F(EditHeaderTest, FinishingRulesOfTheFields) {
   EXPECT_EQ(std::string(h.district), "St. Mary's" + std::string(10, ' '));
   EXPECT_EQ(std::string(h.county), "Los Angeles" + std::string(9, ' '));
   EXPECT_EQ(std::string(h.state), "NY");
-  EXPECT_EQ(std::string(h.date), "  June 1, 1790 ");  // capitalised, not justified
+  EXPECT_EQ(std::string(h.date), "  June 1, 1790 ");        // capitalised, not justified
   EXPECT_EQ(std::string(h.enumerator), "JOHN DOE       ");  // kept as typed
   // Fields never entered keep their zero bytes.
   EXPECT_EQ(h.family_no[0], '\0');
@@ -164,7 +167,8 @@ TEST_F(EditHeaderTest, Form1900StartsOnTheStateAndShowsItsFrame) {
   // The screen shows the state as typed; the record holds it finished.
   EXPECT_EQ(row_text(s, 5, 2, 25), "State                il ");
   EXPECT_EQ(row_text(s, 23, 2, 12), "Notes      ");
-  EXPECT_EQ(row_text(s, 25), "   ESC to exit               PgDn for Individuals          Arrows to Scroll     ");
+  EXPECT_EQ(row_text(s, 25),
+            "   ESC to exit               PgDn for Individuals          Arrows to Scroll     ");
 }
 
 TEST_F(EditHeaderTest, ModifyingWithBlankStateLeavesTheRecord) {

@@ -45,7 +45,9 @@ class EntryFormTest : public testing::Test {
     EXPECT_TRUE(terminal_.script_done()) << terminal_.keys_left() << " keys left";
   }
   void add(const std::vector<PersonRecord>& persons) { store_.add_page_persons(header_, persons); }
-  PersonRecord stored(std::size_t slot) const { return store_.person(header_.person_slots.at(slot)); }
+  PersonRecord stored(std::size_t slot) const {
+    return store_.person(header_.person_slots.at(slot));
+  }
   const std::vector<Seen>& seen() const { return terminal_.seen; }
 
   RecordingTerminal terminal_;
@@ -117,9 +119,9 @@ std::string typed_text(int width) {
 // its finishing rule says, and the bytes after the year's last column stay
 // zero.
 TEST_F(EntryFormTest, FinishingRulesOfEveryYear) {
-  for (const PopulationSchedule* s : {&kSchedule1850, &kSchedule1860, &kSchedule1870,
-                                      &kSchedule1880, &kSchedule1900, &kSchedule1910,
-                                      &kSchedule1920}) {
+  for (const PopulationSchedule* s :
+       {&kSchedule1850, &kSchedule1860, &kSchedule1870, &kSchedule1880, &kSchedule1900,
+        &kSchedule1910, &kSchedule1920}) {
     SCOPED_TRACE(s->year);
     header_ = HeaderRecord{};
     std::vector<int> script;
@@ -147,7 +149,8 @@ TEST_F(EntryFormTest, FinishingRulesOfEveryYear) {
           want[typed_text(c.width).size()] = '\0';
           break;
         case ColumnFinish::upper_case:
-          for (char& ch : want) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+          for (char& ch : want)
+            ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
           break;
       }
       want.resize(width + 1, '\0');
@@ -183,7 +186,8 @@ TEST_F(EntryFormTest, FirstNewEntryWithoutSurnameKeepsItEmpty) {
 // Ctrl-Del clears the whole field being edited.
 TEST_F(EntryFormTest, EntryWithBothNamesClearedLeavesThePage) {
   const PopulationSchedule& s = kSchedule1860;
-  add({typed_person(s, {{'A', "ADAMS"}, {'B', "Ann"}}), typed_person(s, {{'A', "BROWN"}, {'B', "Bo"}}),
+  add({typed_person(s, {{'A', "ADAMS"}, {'B', "Ann"}}),
+       typed_person(s, {{'A', "BROWN"}, {'B', "Bo"}}),
        typed_person(s, {{'A', "CLARK"}, {'B', "Cy"}})});
   enter(s, keys({key::kDown, key::kCtrlDel, key::kTab, key::kCtrlDel, key::kF7}));
   EXPECT_EQ(header_.person_slots[0], 1u);
@@ -269,7 +273,7 @@ TEST_F(EntryFormTest, EdgesRingTheBell) {
   EXPECT_EQ(seen()[2].bells, 2);  // SHIFT-TAB in its column A
   EXPECT_EQ(seen()[2].cursor_column(), 2);
   EXPECT_EQ(seen()[2].cursor_row(), 8);
-  EXPECT_EQ(seen()[25].cursor_row(), 19);  // entry 23
+  EXPECT_EQ(seen()[25].cursor_row(), 19);          // entry 23
   EXPECT_EQ(seen()[26].cursor_column(), 85 - 12);  // column L of entry 22
   EXPECT_EQ(seen()[26].cursor_row(), 18);
   EXPECT_EQ(seen()[27].cursor_row(), 19);
@@ -335,7 +339,8 @@ TEST_F(EntryFormTest, ScrollOffsetsGoingRightAndLeft) {
     const std::vector<int> positions = column_positions(s);
     const auto expect_shown = [&](const Seen& at, std::size_t k, int offset) {
       SCOPED_TRACE(testing::Message() << "column " << s.columns[k].letter << " offset " << offset);
-      EXPECT_EQ(at.strip(), std::string(s.column_strip.substr(static_cast<std::size_t>(offset), 78)));
+      EXPECT_EQ(at.strip(),
+                std::string(s.column_strip.substr(static_cast<std::size_t>(offset), 78)));
       EXPECT_EQ(at.cursor_column(), positions[k] - offset);
       EXPECT_EQ(at.cursor_row(), 8);
     };
@@ -370,7 +375,8 @@ TEST_F(EntryFormTest, ColumnsLandInsideTheView) {
   };
   for (const Case& c : cases) {
     const PopulationSchedule& s = *c.schedule;
-    SCOPED_TRACE(testing::Message() << s.year << " " << c.letter << (c.going_left ? " left" : " right"));
+    SCOPED_TRACE(testing::Message()
+                 << s.year << " " << c.letter << (c.going_left ? " left" : " right"));
     std::size_t k = 0;
     while (s.columns[k].letter != c.letter) ++k;
     const std::size_t n = s.columns.size();

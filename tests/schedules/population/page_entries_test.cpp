@@ -57,7 +57,7 @@ TEST(PageEntries, OnlyThePagesOwnEntriesAreWrittenBack) {
   const std::vector<std::uint8_t> persons_after = store.person_file();
   ASSERT_EQ(persons_after.size(), persons_before.size());
   EXPECT_TRUE(std::equal(persons_after.begin() + 170, persons_after.end(),
-                         persons_before.begin() + 170));  // the other page's record
+                         persons_before.begin() + 170));         // the other page's record
   EXPECT_EQ(store.person(1).soundex, std::string_view("S530"));  // the own one, rewritten
 }
 

@@ -47,7 +47,8 @@ TestDatabase::TestDatabase() {
   EXPECT_EQ(count_records_and_clear_scratch_header(db_), SizeCheck::accepted);
 }
 
-void TestDatabase::add_page_persons(HeaderRecord& header, const std::vector<PersonRecord>& persons) {
+void TestDatabase::add_page_persons(HeaderRecord& header,
+                                    const std::vector<PersonRecord>& persons) {
   std::size_t slot = entry_count(header);
   for (PersonRecord person : persons) {
     person.header_no = kPageNo;

@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "scratch_directory.h"
 #include "schedules/population/population_schedule.h"
+#include "scratch_directory.h"
 #include "store/header_field.h"
 #include "store/header_record.h"
 #include "store/open_database.h"

@@ -13,8 +13,17 @@ namespace {
 TEST(PersonRow, ColumnsStandRightAlignedOneSpaceApart) {
   const PersonRecord p = typed_person(
       kSchedule1850, {{'A', "SMITH"}, {'B', "Mary Ann"}, {'C', "25"}, {'D', "F"}, {'H', "OHIO"}});
-  const std::string pieces[] = {"SMITH               ", "Mary Ann       ", "   25", "F", " ",
-                                std::string(13, ' '), "       ", "OHIO   ", " ", " ", " ",
+  const std::string pieces[] = {"SMITH               ",
+                                "Mary Ann       ",
+                                "   25",
+                                "F",
+                                " ",
+                                std::string(13, ' '),
+                                "       ",
+                                "OHIO   ",
+                                " ",
+                                " ",
+                                " ",
                                 "       "};
   std::string want = pieces[0];
   for (std::size_t k = 1; k < std::size(pieces); ++k) want += ' ' + pieces[k];
