@@ -64,15 +64,17 @@ bool copy_whole_file(const RecordFile& file, std::ostream& out) {
   }
   return true;
 }
-}  // namespace
 
-ReportOutcome replace_report(FileSystem& fs, const DatabaseDirectory& directory,
-                             const std::string& name, const std::string& temporary_name,
-                             const std::function<void(std::ostream&)>& write) {
+// Writes the report anew under `temporary_name` with `permissions` (0: the
+// new file's own), then renames it over `name`.
+ReportOutcome write_beside(FileSystem& fs, const DatabaseDirectory& directory,
+                           const std::string& name, const std::string& temporary_name,
+                           unsigned permissions, const std::function<void(std::ostream&)>& write) {
   // A temporary file left by a run that was cut short is no one's.
   if (!fs.remove(directory, temporary_name)) return ReportOutcome::not_created;
   RecordFile file = fs.create(directory, temporary_name);
   if (!file.is_open()) return ReportOutcome::not_created;
+  if (permissions != 0) file.set_permissions(permissions);
   const bool written = write_all(fs, file, write);
   file.close();
   if (!written || !fs.rename(directory, temporary_name, name)) {
@@ -83,16 +85,49 @@ ReportOutcome replace_report(FileSystem& fs, const DatabaseDirectory& directory,
   return ReportOutcome::written;
 }
 
+// The report file `name` as it is, open for writing too, so that a report
+// the user may not change is not replaced either. `error` says why it is
+// not open; no such file is no fault.
+struct OldReport {
+  RecordFile file;
+  std::error_code error;
+  bool may_not_be_written() const {
+    return error == std::errc::permission_denied || error == std::errc::operation_not_permitted ||
+           error == std::errc::read_only_file_system;
+  }
+  bool missing() const { return error == std::errc::no_such_file_or_directory; }
+};
+
+OldReport open_old_report(FileSystem& fs, const DatabaseDirectory& directory,
+                          const std::string& name) {
+  OldReport old;
+  old.file = fs.open(directory, name, RecordFile::Mode::read_write, old.error);
+  return old;
+}
+}  // namespace
+
+ReportOutcome replace_report(FileSystem& fs, const DatabaseDirectory& directory,
+                             const std::string& name, const std::string& temporary_name,
+                             const std::function<void(std::ostream&)>& write) {
+  // Anything else in its place (a link, a device) is replaced: the report
+  // is written anew, nothing of the old one is kept.
+  const OldReport old = open_old_report(fs, directory, name);
+  if (old.may_not_be_written()) return ReportOutcome::not_created;
+  return write_beside(fs, directory, name, temporary_name, old.file.permissions(), write);
+}
+
 ReportOutcome append_to_report(FileSystem& fs, const DatabaseDirectory& directory,
                                const std::string& name, const std::string& temporary_name,
                                const std::function<void(std::ostream&)>& write) {
-  std::error_code error;
-  const RecordFile old = fs.open(directory, name, RecordFile::Mode::read_only, error);
-  if (!old.is_open() && error != std::errc::no_such_file_or_directory) {
-    return ReportOutcome::not_created;
-  }
-  return replace_report(fs, directory, name, temporary_name, [&](std::ostream& out) {
-    if (old.is_open() && !copy_whole_file(old, out)) out.setstate(std::ios::badbit);
-    write(out);
-  });
+  // The old report is copied into the new one: one that cannot be read as
+  // a file of its own is never replaced.
+  const OldReport old = open_old_report(fs, directory, name);
+  if (!old.file.is_open() && !old.missing()) return ReportOutcome::not_created;
+  return write_beside(fs, directory, name, temporary_name, old.file.permissions(),
+                      [&](std::ostream& out) {
+                        if (old.file.is_open() && !copy_whole_file(old.file, out)) {
+                          out.setstate(std::ios::badbit);
+                        }
+                        write(out);
+                      });
 }

@@ -28,7 +28,9 @@ ReportOutcome append_to_report(FileSystem& fs, const DatabaseDirectory& director
 // Writes the report file `name` of `directory` anew with what `write`
 // writes: under `temporary_name` beside it first, forced to the device, then renamed over
 // it. Until that rename the old report is untouched; when anything fails
-// the temporary file goes and the old report stays as it was.
+// the temporary file goes and the old report stays as it was. The new file
+// gets the old one's permissions, and an old report that may not be written
+// is not replaced either: not_created.
 ReportOutcome replace_report(FileSystem& fs, const DatabaseDirectory& directory,
                              const std::string& name, const std::string& temporary_name,
                              const std::function<void(std::ostream&)>& write);

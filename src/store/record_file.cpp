@@ -119,6 +119,16 @@ bool RecordFile::sync() {
   return file_system().sync(*this);
 }
 
+unsigned RecordFile::permissions() const {
+  struct stat info;
+  if (fd_ < 0 || ::fstat(fd_, &info) != 0) return 0;
+  return static_cast<unsigned>(info.st_mode & 07777);
+}
+
+void RecordFile::set_permissions(unsigned permissions) {
+  if (fd_ >= 0) ::fchmod(fd_, static_cast<mode_t>(permissions));
+}
+
 bool RecordFile::unlinked() const {
   struct stat info;
   return fd_ >= 0 && ::fstat(fd_, &info) == 0 && info.st_nlink == 0;

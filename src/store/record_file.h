@@ -64,6 +64,11 @@ class RecordFile {
   // Forces what was written to the storage device.
   [[nodiscard]] bool sync();
 
+  // The file's permission bits, so that a file written anew in its place
+  // can be given them; 0 when closed or the system cannot tell.
+  unsigned permissions() const;
+  void set_permissions(unsigned permissions);
+
   // Whether the file has lost its last name (it, or its directory, was
   // removed): what is written to it then is lost when it is closed.
   bool unlinked() const;

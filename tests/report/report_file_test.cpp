@@ -9,6 +9,7 @@
 #include "../store/scratch_directory.h"
 #include "support/faulty_file_system.h"
 #include "support/file_size_limit.h"
+#include "support/pass_through_file_system.h"
 #include "support/reopened_database.h"
 
 namespace {
@@ -120,6 +121,26 @@ TEST_F(ReportFileTest, AReplacementThatCannotBeMadeIsTold) {
   fs::create_directory(dir_.file("folder"));
   EXPECT_EQ(append_to_report(real_file_system(), directory_, "folder", "report.tmp", write_piece),
             ReportOutcome::not_created);
+}
+
+// The report written anew in place of the old one keeps what the user set:
+// its permissions, and a report that may not be written is not replaced.
+TEST_F(ReportFileTest, TheOldReportsPermissionsHold) {
+  put_old_report();
+  fs::permissions(report(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  for (const auto command : {append_to_report, replace_report}) {
+    EXPECT_EQ(command(real_file_system(), directory_, "report.txt", "report.tmp", write_piece),
+              ReportOutcome::written);
+    EXPECT_EQ(fs::status(report()).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  }
+  put_old_report();
+  WriteRefusingFileSystem read_only(std::errc::permission_denied);
+  for (const auto command : {append_to_report, replace_report}) {
+    EXPECT_EQ(command(read_only, directory_, "report.txt", "report.tmp", write_piece),
+              ReportOutcome::not_created);
+    EXPECT_EQ(whole_file(report()), "old report\r\n");
+  }
 }
 
 }  // namespace
