@@ -21,6 +21,7 @@
 #include "store/database_file.h"
 #include "store/open_database.h"
 #include "store/reading_view.h"
+#include "support/pass_through_file_system.h"
 #include "synced_copy.h"
 
 namespace {
@@ -183,30 +184,10 @@ BENCHMARK(BM_SplitAllPages)->Unit(benchmark::kMillisecond);
 
 // The system's file system without the forcing to disk: what the split
 // costs beside a plain copy of both files.
-class UnsyncedFileSystem : public FileSystem {
+class UnsyncedFileSystem final : public PassThroughFileSystem {
  public:
-  std::error_code write(RecordFile& file, std::uint64_t offset,
-                        std::span<const std::uint8_t> data) override {
-    return real_file_system().write(file, offset, data);
-  }
-  std::error_code truncate(RecordFile& file, std::uint64_t size) override {
-    return real_file_system().truncate(file, size);
-  }
   bool sync(RecordFile&) override { return true; }
   bool sync_directory(const DatabaseDirectory&) override { return true; }
-  bool rename(const DatabaseDirectory& directory, const std::string& from,
-              const std::string& to) override {
-    return real_file_system().rename(directory, from, to);
-  }
-  bool remove(const DatabaseDirectory& directory, const std::string& name) override {
-    return real_file_system().remove(directory, name);
-  }
-
- protected:
-  RecordFile open_file(const DatabaseDirectory& directory, const std::string& name,
-                       RecordFile::Mode mode, std::error_code& error) override {
-    return real_file_system().open(directory, name, mode, error);
-  }
 };
 
 void BM_SplitAllPagesUnsynced(benchmark::State& state) {
