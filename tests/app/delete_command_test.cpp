@@ -25,14 +25,7 @@ class DeleteCommandTest : public ProgramFixture {
   // DATA: pages "Town 1" to "Town 3" at records 2 to 4, with entries.
   void SetUp() override {
     ProgramFixture::SetUp();
-    make_dir("DATA");
-    write_file("DATA/rol$head.dta",
-               concat({kEmpty, page_1790("Town 1", {1, 2}), page_1790("Town 2", {3}),
-                       page_1790("Town 3", {4, 5})}));
-    write_file("DATA/rol$pers.dta",
-               concat({person_bytes(2, "ADAMS", "Ann"), person_bytes(2, "ADAMS", "Abel"),
-                       person_bytes(3, "BAKER", "Bob"), person_bytes(4, "CLARK", "Cy"),
-                       person_bytes(4, "CLARK", "Cora")}));
+    make_three_town_database();
   }
 
   // Opens DATA, which opens on its last page (record 4), and goes back to

@@ -14,8 +14,6 @@
 
 namespace {
 
-const std::string kEmpty(495, '\0');
-
 // Every step of a command that writes fails in turn, once or as a crash
 // from that step on: whatever the program does then, the next open finds
 // every database as it was before the command or as it is after it, never
@@ -27,14 +25,7 @@ class ProgramFaultsTest : public ProgramFixture {
   // opens on its last page. Both report files hold an earlier report.
   void SetUp() override {
     ProgramFixture::SetUp();
-    make_dir("DATA");
-    write_file("DATA/rol$head.dta",
-               concat({kEmpty, page_1790("Town 1", {1, 2}), page_1790("Town 2", {3}),
-                       page_1790("Town 3", {4, 5})}));
-    write_file("DATA/rol$pers.dta",
-               concat({person_bytes(2, "ADAMS", "Ann"), person_bytes(2, "ADAMS", "Abel"),
-                       person_bytes(3, "BAKER", "Bob"), person_bytes(4, "CLARK", "Cy"),
-                       person_bytes(4, "CLARK", "Cora")}));
+    make_three_town_database();
     write_file("rorecout.txt", "earlier pages\r\n");
     write_file("rosrcout.txt", "earlier report\r\n");
   }

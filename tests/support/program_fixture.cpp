@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "app/program.h"
+#include "support/record_bytes.h"
 
 namespace fs = std::filesystem;
 
@@ -71,4 +72,14 @@ void ProgramFixture::write_file(const std::string& relative, const std::string& 
 void ProgramFixture::make_dir(const std::string& relative) const {
   fs::create_directories(dir_ / relative);
   if (!setup_.empty()) fs::create_directories(setup_ / relative);
+}
+
+void ProgramFixture::make_three_town_database() const {
+  make_dir("DATA");
+  write_file("DATA/rol$head.dta", concat({std::string(495, '\0'), page_1790("Town 1", {1, 2}),
+                                          page_1790("Town 2", {3}), page_1790("Town 3", {4, 5})}));
+  write_file("DATA/rol$pers.dta",
+             concat({person_bytes(2, "ADAMS", "Ann"), person_bytes(2, "ADAMS", "Abel"),
+                     person_bytes(3, "BAKER", "Bob"), person_bytes(4, "CLARK", "Cy"),
+                     person_bytes(4, "CLARK", "Cora")}));
 }

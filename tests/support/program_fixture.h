@@ -43,6 +43,9 @@ class ProgramFixture : public ::testing::Test {
   std::string file_bytes(const std::string& relative) const;
   void write_file(const std::string& relative, const std::string& bytes) const;
   void make_dir(const std::string& relative) const;
+  // The database DATA: 1790 pages "Town 1" to "Town 3" at records 2 to 4,
+  // naming the entries 1 and 2, 3, and 4 and 5.
+  void make_three_town_database() const;
 
  private:
   int start(const std::vector<int>& script, const std::vector<std::string>& args);
