@@ -17,11 +17,6 @@ namespace fs = std::filesystem;
 
 const std::string kEmpty(495, '\0');
 
-std::vector<int> then(std::vector<int> script, const std::vector<int>& more) {
-  script.insert(script.end(), more.begin(), more.end());
-  return script;
-}
-
 // The real file system, but `act` runs once, right after the first write:
 // the one of record 1 at the open, so that it happens to a database the
 // program has open.

@@ -9,11 +9,6 @@
 
 namespace {
 
-std::vector<int> then(std::vector<int> script, std::initializer_list<int> more) {
-  script.insert(script.end(), more);
-  return script;
-}
-
 std::string padded(const std::string& text) {
   return text + std::string(20 - text.size(), ' ');
 }

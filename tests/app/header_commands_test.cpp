@@ -17,10 +17,6 @@ class HeaderCommandsTest : public ProgramFixture {
   static std::vector<int> new_database() {
     return keys({key::kEnter, "smith", key::kEnter, key::kEnter});
   }
-  static std::vector<int> plus(std::vector<int> a, const std::vector<int>& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-  }
   // The 1850 year (six Downs from 1790), a district and a state, F7; then
   // F7 at once on the empty entry form.
   static std::vector<int> add_1850(const char* district) {
@@ -36,19 +32,19 @@ TEST_F(HeaderCommandsTest, YearListComesUpAtOnceInANewDatabase) {
   EXPECT_EQ(row(1, 1, 1), "╔");
   EXPECT_EQ(row(3, 60, 63), "1790");
   EXPECT_EQ(attr(60, 3), 112);
-  run_until_waiting(plus(new_database(), {key::kUp}));
+  run_until_waiting(then(new_database(), {key::kUp}));
   EXPECT_EQ(bells(), 1);
 }
 
 TEST_F(HeaderCommandsTest, EscInTheYearListAddsNothing) {
-  run_until_waiting(plus(new_database(), {key::kEsc}));
+  run_until_waiting(then(new_database(), {key::kEsc}));
   EXPECT_EQ(header_file(), std::string(495, '\0'));
   EXPECT_EQ(row(1, 1, 1), "╒");  // the browser is back
   EXPECT_EQ(row(3, 2, 10), "District:");
 }
 
 TEST_F(HeaderCommandsTest, AddedHeaderIsAppendedAndScratchZeroed) {
-  run_until_waiting(plus(new_database(), add_1850("Salem")));
+  run_until_waiting(then(new_database(), add_1850("Salem")));
   const std::string file = header_file();
   ASSERT_EQ(file.size(), 2u * 495u);
   EXPECT_EQ(file.substr(0, 495), std::string(495, '\0'));
@@ -67,21 +63,21 @@ TEST_F(HeaderCommandsTest, AddedHeaderIsAppendedAndScratchZeroed) {
 }
 
 TEST_F(HeaderCommandsTest, SecondAddOpensOnTheYearPickedBefore) {
-  run_until_waiting(plus(plus(new_database(), add_1850("Salem")), {'a'}));
+  run_until_waiting(then(then(new_database(), add_1850("Salem")), {'a'}));
   EXPECT_EQ(row(3, 60, 63), "1850");
 }
 
 TEST_F(HeaderCommandsTest, BlankStateAddsNothing) {
-  run_until_waiting(plus(new_database(), keys({key::kEnter, "Salem", key::kF7})));
+  run_until_waiting(then(new_database(), keys({key::kEnter, "Salem", key::kF7})));
   EXPECT_EQ(header_file(), std::string(495, '\0'));
 }
 
 TEST_F(HeaderCommandsTest, PgDnWithoutACensusYearShowsTheMessage) {
-  run_until_waiting(plus(new_database(), {key::kEsc, key::kPgDn}));
+  run_until_waiting(then(new_database(), {key::kEsc, key::kPgDn}));
   EXPECT_EQ(row(11, 16, 64), "There must be census year and state given in the ");
   EXPECT_EQ(row(12, 16, 47), "header!  Hit any key to continue");
   EXPECT_EQ(bells(), 1);
-  run_until_waiting(plus(new_database(), {key::kEsc, key::kPgDn, 'x'}));
+  run_until_waiting(then(new_database(), {key::kEsc, key::kPgDn, 'x'}));
   EXPECT_EQ(row(11, 16, 30), std::string(15, ' '));
   EXPECT_EQ(row(2, 7, 9), "Add");  // the bar is back on row 2
   EXPECT_EQ(header_file(), std::string(495, '\0'));
@@ -101,13 +97,13 @@ TEST_F(HeaderCommandsTest, ModifyShowsTheYearAndKeepsIt) {
 }
 
 TEST_F(HeaderCommandsTest, OutputWithoutAPageSendsNothingAndSaysSo) {
-  run_until_waiting(plus(new_database(), {key::kEsc}));
+  run_until_waiting(then(new_database(), {key::kEsc}));
   const Screen before = screen();
-  run_until_waiting(plus(new_database(), {key::kEsc, 'o'}));
+  run_until_waiting(then(new_database(), {key::kEsc, 'o'}));
   EXPECT_EQ(row(11, 21, 50), "     There is no page to print");
   EXPECT_EQ(row(13, 21, 49), "      Hit any key to continue");
   EXPECT_FALSE(std::filesystem::exists(dir() / "rorecout.txt"));
-  run_until_waiting(plus(new_database(), {key::kEsc, 'o', 'x'}));
+  run_until_waiting(then(new_database(), {key::kEsc, 'o', 'x'}));
   for (int r = 1; r <= 25; ++r) EXPECT_EQ(row(r), row_text(before, r)) << r;
 }
 
@@ -131,7 +127,7 @@ TEST_F(HeaderCommandsTest, APageThatCannotBeAppendedIsNotAdded) {
   EXPECT_EQ(header_file().size(), headers.size());
   {
     const FileSizeLimit full_disk(headers.size());
-    run_until_waiting(plus(add, {'x', key::kF7, 'n'}));
+    run_until_waiting(then(add, {'x', key::kF7, 'n'}));
   }
   EXPECT_EQ(row(3, 12, 31), "Town" + std::string(16, ' '));
   EXPECT_EQ(header_file(), headers);

@@ -17,16 +17,12 @@ constexpr std::size_t kFirstSlot = 399;
 
 class HouseholdPagesTest : public ProgramFixture {
  protected:
-  static std::vector<int> plus(std::vector<int> a, const std::vector<int>& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-  }
   // Creates SMITH, opens it and, in the year list that comes up at once,
   // picks the year `downs` entries below 1790; then a district and a state.
   static std::vector<int> add_page(int downs) {
     std::vector<int> script = keys({key::kEnter, "smith", key::kEnter, key::kEnter});
     script.insert(script.end(), static_cast<std::size_t>(downs), key::kDown);
-    return plus(script, keys({key::kEnter, "Salem", key::kTab, key::kTab, "ma", key::kF7}));
+    return then(script, keys({key::kEnter, "Salem", key::kTab, key::kTab, "ma", key::kF7}));
   }
   std::string person_file() const { return file_bytes("SMITH/rol$pers.dta"); }
   std::string header_file() const { return file_bytes("SMITH/rol$head.dta"); }
@@ -37,7 +33,7 @@ class HouseholdPagesTest : public ProgramFixture {
 
 TEST_F(HouseholdPagesTest, A1790HouseholdIsStoredByteForByte) {
   const std::vector<int> script =
-      plus(add_page(0), keys({"smith", key::kTab, "  john  adam", key::kTab, "12", key::kTab, "3",
+      then(add_page(0), keys({"smith", key::kTab, "  john  adam", key::kTab, "12", key::kTab, "3",
                               key::kTab, "15", key::kTab, "x", key::kTab, "2", key::kF7}));
   run_until_waiting(script);
 
@@ -70,10 +66,10 @@ TEST_F(HouseholdPagesTest, A1790HouseholdIsStoredByteForByte) {
 
 TEST_F(HouseholdPagesTest, PgDnEditsTheStoredHousehold) {
   const std::vector<int> first =
-      plus(add_page(0), keys({"smith", key::kTab, key::kTab, "12", key::kF7}));
+      then(add_page(0), keys({"smith", key::kTab, key::kTab, "12", key::kF7}));
   // Again through PgDn: the names pass unchanged, only the next count is typed.
   run_until_waiting(
-      plus(first, keys({key::kPgDn, key::kTab, key::kTab, key::kTab, "4", key::kF7})));
+      then(first, keys({key::kPgDn, key::kTab, key::kTab, key::kTab, "4", key::kF7})));
   EXPECT_EQ(person_file().size(), kPersonSize);
   EXPECT_EQ(person_byte(48), 12);
   EXPECT_EQ(person_byte(49), 4);
@@ -82,8 +78,8 @@ TEST_F(HouseholdPagesTest, PgDnEditsTheStoredHousehold) {
 
 TEST_F(HouseholdPagesTest, CountFieldsKeepTheirValueOnEscAndStoreNoNegativeNumber) {
   const std::vector<int> first =
-      plus(add_page(0), keys({"smith", key::kTab, key::kTab, "12", key::kTab, "-3", key::kF7}));
-  run_until_waiting(plus(first, keys({key::kPgDn, key::kTab, key::kTab, key::kEsc, key::kF7})));
+      then(add_page(0), keys({"smith", key::kTab, key::kTab, "12", key::kTab, "-3", key::kF7}));
+  run_until_waiting(then(first, keys({key::kPgDn, key::kTab, key::kTab, key::kEsc, key::kF7})));
   EXPECT_EQ(person_byte(48), 12);
   EXPECT_EQ(person_byte(49), 0);
   EXPECT_EQ(row(14, 20, 23), "│  │");
@@ -94,7 +90,7 @@ TEST_F(HouseholdPagesTest, CountFieldsKeepTheirValueOnEscAndStoreNoNegativeNumbe
 TEST_F(HouseholdPagesTest, EveryHouseholdYearStoresItsHousehold) {
   for (int downs = 0; downs <= 5; ++downs) {
     SCOPED_TRACE(1790 + 10 * downs);
-    run_until_waiting(plus(add_page(downs), keys({"brown", key::kTab, key::kTab, "9", key::kF7})));
+    run_until_waiting(then(add_page(downs), keys({"brown", key::kTab, key::kTab, "9", key::kF7})));
     const std::string persons = person_file();
     ASSERT_EQ(persons.size(), kPersonSize);
     EXPECT_EQ(persons.substr(6, 6), "BROWN ");
@@ -127,9 +123,9 @@ class HouseholdSectionsTest : public HouseholdPagesTest,
 
 TEST_P(HouseholdSectionsTest, TheMovesReachTheirField) {
   const SectionCase& c = GetParam();
-  std::vector<int> script = plus(add_page(c.downs), keys({"brown"}));
-  script = plus(script, c.moves);
-  run_until_waiting(plus(script, keys({"7", key::kF7})));
+  std::vector<int> script = then(add_page(c.downs), keys({"brown"}));
+  script = then(script, c.moves);
+  run_until_waiting(then(script, keys({"7", key::kF7})));
   const std::string persons = person_file();
   ASSERT_EQ(persons.size(), kPersonSize);
   for (std::size_t offset = 48; offset < kPersonSize; ++offset) {
@@ -159,10 +155,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(HouseholdPagesTest, OutputTwiceAppendsTwoTranscriptions) {
   const std::vector<int> page =
-      plus(add_page(0), keys({"smith", key::kTab, key::kTab, "12", key::kF7}));
-  run_until_waiting(plus(page, {'o', 'x'}));
+      then(add_page(0), keys({"smith", key::kTab, key::kTab, "12", key::kF7}));
+  run_until_waiting(then(page, {'o', 'x'}));
   const std::string once = file_bytes("rorecout.txt");
-  run_until_waiting(plus(page, {'o', 'x', 'o', 'x'}));
+  run_until_waiting(then(page, {'o', 'x', 'o', 'x'}));
   const std::string twice = file_bytes("rorecout.txt");
   // Every run starts without the file: the second run appends twice.
   EXPECT_EQ(twice, once + once);

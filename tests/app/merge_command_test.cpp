@@ -19,11 +19,6 @@ namespace fs = std::filesystem;
 
 const std::string kEmpty(495, '\0');
 
-std::vector<int> then(std::vector<int> script, const std::vector<int>& more) {
-  script.insert(script.end(), more.begin(), more.end());
-  return script;
-}
-
 class MergeCommandTest : public ProgramFixture {
  protected:
   // A: two pages; B: one page whose entries were entered before A's.

@@ -11,11 +11,6 @@ namespace {
 
 const std::string kEmpty(495, '\0');
 
-std::vector<int> then(std::vector<int> script, std::initializer_list<int> more) {
-  script.insert(script.end(), more);
-  return script;
-}
-
 // The browser's O on DATA, the one database, which opens on its last page.
 class RecordOutputTest : public ProgramFixture {
  protected:

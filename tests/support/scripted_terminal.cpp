@@ -47,3 +47,8 @@ std::string row_text(const Screen& screen, int row, int first, int last) {
 std::string row_text(const Screen& screen, int row) {
   return row_text(screen, row, 1, Screen::kColumns);
 }
+
+std::vector<int> then(std::vector<int> script, const std::vector<int>& more) {
+  script.insert(script.end(), more.begin(), more.end());
+  return script;
+}

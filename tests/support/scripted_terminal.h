@@ -16,6 +16,8 @@ using KeyStep = std::variant<int, std::string_view>;
 
 // Flattens steps into key codes: keys("smith", key::kTab, "john", key::kF7).
 std::vector<int> keys(std::initializer_list<KeyStep> steps);
+// `script`, then `more`.
+std::vector<int> then(std::vector<int> script, const std::vector<int>& more);
 
 // Raised when the program asks for a key after the script has run out: the
 // test did not foresee what the program waits for.

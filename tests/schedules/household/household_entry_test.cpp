@@ -12,11 +12,6 @@ namespace {
 
 using namespace key;
 
-std::vector<int> plus(std::vector<int> a, const std::vector<int>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
-
 std::vector<int> repeat(int key, int times) {
   return std::vector<int>(static_cast<std::size_t>(times), key);
 }
@@ -52,7 +47,7 @@ TEST_P(TypeEveryField, StoresEachValueAtItsOffset) {
   std::vector<int> script;
   for (int n = 0; n < y.fields; ++n) {
     const std::string text = typed_into(y.year, n);
-    script = plus(script, keys({text, n + 1 < y.fields ? kTab : kF7}));
+    script = then(script, keys({text, n + 1 < y.fields ? kTab : kF7}));
   }
   enter(*y.schedule, script);
 
@@ -100,7 +95,7 @@ class Moves : public HouseholdFixture, public ::testing::WithParamInterface<Move
 TEST_P(Moves, LeadToTheFieldAndShowItsSection) {
   const Move& m = GetParam();
   const int year = m.schedule->year;
-  enter(*m.schedule, plus(m.keys, keys({"9", kF7})));
+  enter(*m.schedule, then(m.keys, keys({"9", kF7})));
 
   const std::string record = record_bytes(1);
   ASSERT_EQ(record.size(), kRecordSize);
@@ -120,29 +115,29 @@ const Move kMoves[] = {
     {"TabAfterTheLastFieldIsTheSurname", &kSchedule1790, repeat(kTab, 7), 0, 17, 8, 1},
     {"ShiftTabOnTheSurnameIsTheLastField", &kSchedule1790, {kShiftTab}, 6, 49, 14, 1},
     {"OtherKeysStayInTheField", &kSchedule1790,
-     plus(repeat(kTab, 2), {kPgDn, kUp, kDown, kPgUp, kEsc, kCtrlEnter}), 2, 18, 14, 1},
+     then(repeat(kTab, 2), {kPgDn, kUp, kDown, kPgUp, kEsc, kCtrlEnter}), 2, 18, 14, 1},
     {"ShiftTabOnTheSurnameIsSlaves", &kSchedule1800, {kShiftTab}, 13, 62, 13, 1},
-    {"PgDnOnlyInFormsOfSections", &kSchedule1800, plus({kTab, kTab}, {kPgDn}), 2, 10, 13, 1},
-    {"PgDnGoesToTheForeigners", &kSchedule1820, plus(repeat(kTab, 5), {kPgDn}), 13, 36, 8, 10},
-    {"PgDnTwiceComesBackToTheSurname", &kSchedule1820, plus(repeat(kTab, 5), {kPgDn, kPgDn}), 0, 17,
+    {"PgDnOnlyInFormsOfSections", &kSchedule1800, then({kTab, kTab}, {kPgDn}), 2, 10, 13, 1},
+    {"PgDnGoesToTheForeigners", &kSchedule1820, then(repeat(kTab, 5), {kPgDn}), 13, 36, 8, 10},
+    {"PgDnTwiceComesBackToTheSurname", &kSchedule1820, then(repeat(kTab, 5), {kPgDn, kPgDn}), 0, 17,
      8, 1},
-    {"PgUpGoesToTheForeignersToo", &kSchedule1820, plus(repeat(kTab, 5), {kPgUp}), 13, 36, 8, 10},
-    {"PgUpTwiceComesBackToTheSurname", &kSchedule1820, plus(repeat(kTab, 5), {kPgUp, kPgUp}), 0, 17,
+    {"PgUpGoesToTheForeignersToo", &kSchedule1820, then(repeat(kTab, 5), {kPgUp}), 13, 36, 8, 10},
+    {"PgUpTwiceComesBackToTheSurname", &kSchedule1820, then(repeat(kTab, 5), {kPgUp, kPgUp}), 0, 17,
      8, 1},
     {"TabOffTheFemalesShowsSectionTwo", &kSchedule1820, repeat(kTab, 13), 13, 36, 8, 10},
-    {"ShiftTabBackShowsSectionOne", &kSchedule1820, plus(repeat(kTab, 13), {kShiftTab}), 12, 53, 12,
+    {"ShiftTabBackShowsSectionOne", &kSchedule1820, then(repeat(kTab, 13), {kShiftTab}), 12, 53, 12,
      1},
     {"ShiftTabOnTheSurnameIsAllOtherPersons", &kSchedule1820, {kShiftTab}, 33, 69, 17, 10},
     {"TabAfterAllOtherPersonsIsTheSurname", &kSchedule1820, repeat(kTab, 34), 0, 17, 8, 1},
-    {"DownWithoutStackedRowsStays", &kSchedule1820, plus(repeat(kTab, 2), {kDown}), 2, 17, 12, 1},
-    {"DownGoesToTheFemalesOfTheBand", &kSchedule1830, plus(repeat(kTab, 7), {kDown}), 20, 36, 18,
+    {"DownWithoutStackedRowsStays", &kSchedule1820, then(repeat(kTab, 2), {kDown}), 2, 17, 12, 1},
+    {"DownGoesToTheFemalesOfTheBand", &kSchedule1830, then(repeat(kTab, 7), {kDown}), 20, 36, 18,
      1},
-    {"UpGoesBackToTheMales", &kSchedule1830, plus(repeat(kTab, 7), {kDown, kUp}), 7, 36, 13, 1},
-    {"DownOnAFemaleFieldStays", &kSchedule1830, plus(repeat(kTab, 20), {kDown}), 20, 36, 18, 1},
-    {"UpOnTheFirstSlaveFieldStays", &kSchedule1830, plus(repeat(kTab, 28), {kUp}), 28, 3, 13, 14},
+    {"UpGoesBackToTheMales", &kSchedule1830, then(repeat(kTab, 7), {kDown, kUp}), 7, 36, 13, 1},
+    {"DownOnAFemaleFieldStays", &kSchedule1830, then(repeat(kTab, 20), {kDown}), 20, 36, 18, 1},
+    {"UpOnTheFirstSlaveFieldStays", &kSchedule1830, then(repeat(kTab, 28), {kUp}), 28, 3, 13, 14},
     {"DownInSectionTwoStays", &kSchedule1830, {kPgDn, kDown}, 28, 3, 13, 14},
     {"TabOffTheFemalesShowsTheSlaves", &kSchedule1830, repeat(kTab, 28), 28, 3, 13, 14},
-    {"ShiftTabFromTheSlavesShowsTheFemales", &kSchedule1830, plus(repeat(kTab, 28), {kShiftTab}),
+    {"ShiftTabFromTheSlavesShowsTheFemales", &kSchedule1830, then(repeat(kTab, 28), {kShiftTab}),
      27, 57, 18, 1},
     {"TabIntoSectionThree", &kSchedule1830, repeat(kTab, 52), 52, 35, 11, 21},
     {"TabIntoSectionFour", &kSchedule1830, repeat(kTab, 58), 58, 59, 16, 26},
@@ -165,7 +160,7 @@ const Move kMoves[] = {
      33,
      9,
      32},
-    {"ShiftTabOutOfSectionFour1840", &kSchedule1840, plus(repeat(kPgDn, 3), {kShiftTab}), 61, 40,
+    {"ShiftTabOutOfSectionFour1840", &kSchedule1840, then(repeat(kPgDn, 3), {kShiftTab}), 61, 40,
      17, 21},
     {"ShiftTabOnTheSurnameIsTheLastField1840", &kSchedule1840, {kShiftTab}, 71, 35, 18, 32},
     {"PgUpOnTheSurnameIsSectionFour1840", &kSchedule1840, {kPgUp}, 62, 33, 9, 32},
@@ -174,7 +169,7 @@ const Move kMoves[] = {
     {"TabIntoSectionThreeCounts", &kSchedule1840, repeat(kTab, 54), 54, 35, 12, 21},
     {"TabIntoSectionFour1840", &kSchedule1840, repeat(kTab, 62), 62, 33, 9, 32},
     {"TabAfterTheLastFieldIsTheSurname1840", &kSchedule1840, repeat(kTab, 72), 0, 17, 8, 1},
-    {"DownFromTheLastMalesBand", &kSchedule1840, plus(repeat(kTab, 14), {kDown}), 27, 57, 18, 1},
+    {"DownFromTheLastMalesBand", &kSchedule1840, then(repeat(kTab, 14), {kDown}), 27, 57, 18, 1},
 };
 
 INSTANTIATE_TEST_SUITE_P(HouseholdEntry, Moves, ::testing::ValuesIn(kMoves),
@@ -284,7 +279,7 @@ TEST_F(HouseholdEntry, PassingFieldsKeepsTheirValues) {
   household.details[4] = 40;
   store_household(household);
   const std::string stored = record_bytes(1);
-  enter(kSchedule1790, plus(plus(repeat(kTab, 7), repeat(kShiftTab, 3)), {kF7}));
+  enter(kSchedule1790, then(then(repeat(kTab, 7), repeat(kShiftTab, 3)), {kF7}));
   EXPECT_EQ(record_bytes(1), stored);
 }
 
@@ -319,7 +314,7 @@ TEST_F(HouseholdEntry, ASectionKeepsWhatWasTypedInIt) {
 }
 
 TEST_F(HouseholdEntry, ACountIsKeptAcrossTabsBetweenSections) {
-  enter(kSchedule1820, plus(repeat(kTab, 12), keys({"7", kTab, kShiftTab, kF7})));
+  enter(kSchedule1820, then(repeat(kTab, 12), keys({"7", kTab, kShiftTab, kF7})));
   EXPECT_EQ(record_bytes(1)[58], 7);
   EXPECT_EQ(page.view_row, 1);
 }
