@@ -9,16 +9,6 @@
 
 namespace {
 
-namespace hf = header_field;
-
-RawHeader page(const char* year, const char* state, const char* county, const char* page_no,
-               const char* district) {
-  RawHeader h;
-  h.field(hf::kYear, 4, year).field(hf::kState, 2, state).field(hf::kCounty, 20, county);
-  h.field(hf::kPrintedPageNo, 5, page_no).field(hf::kDistrict, 20, district);
-  return h;
-}
-
 // CENSUS holds four pages; in census order they are Third (1850 AL Madison
 // page 9), Second (page 10), Fourth (1850 MA) and First (1860).
 class SearchCommandTest : public ProgramFixture {
@@ -26,10 +16,11 @@ class SearchCommandTest : public ProgramFixture {
   void SetUp() override {
     ProgramFixture::SetUp();
     make_dir("CENSUS");
-    headers_ = {std::string(495, '\0'), page("1860", "NY", "Kings", "3", "First").slot(0, 1).bytes,
-                page("1850", "AL", "Madison", "10", "Second").slot(0, 2).slot(1, 3).bytes,
-                page("1850", "AL", "Madison", "9", "Third").slot(0, 4).bytes,
-                page("1850", "MA", "Essex", "1", "Fourth").slot(0, 5).bytes};
+    headers_ = {std::string(495, '\0'),
+                located_page("1860", "NY", "Kings", "3", "First").slot(0, 1).bytes,
+                located_page("1850", "AL", "Madison", "10", "Second").slot(0, 2).slot(1, 3).bytes,
+                located_page("1850", "AL", "Madison", "9", "Third").slot(0, 4).bytes,
+                located_page("1850", "MA", "Essex", "1", "Fourth").slot(0, 5).bytes};
     persons_ = {entry_bytes(2, "SMITH", "S530", "John"), entry_bytes(3, "SMITH", "S530", "Mary"),
                 entry_bytes(3, "BROWN", "B650", "Ann"), entry_bytes(4, "JONES", "J520", "Sarah"),
                 entry_bytes(5, "WHITE", "W300", "Eli")};

@@ -8,15 +8,6 @@
 #include "verb_run.h"
 
 namespace {
-namespace hf = header_field;
-
-RawHeader page(const char* year, const char* state, const char* county, const char* page_no,
-               const char* district) {
-  RawHeader h;
-  h.field(hf::kYear, 4, year).field(hf::kState, 2, state).field(hf::kCounty, 20, county);
-  h.field(hf::kPrintedPageNo, 5, page_no).field(hf::kDistrict, 20, district);
-  return h;
-}
 
 const char* const kHeaderLine = "header_no\tyear\tstate\tcounty\tdistrict\tpage\tfamily\tentries\n";
 
@@ -28,10 +19,11 @@ class SearchVerbTest : public ProgramFixture {
     make_dir("CENSUS");
     write_file(
         "CENSUS/rol$head.dta",
-        concat({std::string(495, '\0'), page("1860", "NY", "Kings", "3", "First").slot(0, 1).bytes,
-                page("1850", "AL", "Madison", "10", "Second").slot(0, 2).slot(1, 3).bytes,
-                page("1850", "AL", "Madison", "9", "Third").slot(0, 4).bytes,
-                page("1850", "MA", "Essex", "1", "Fourth").slot(0, 5).bytes}));
+        concat({std::string(495, '\0'),
+                located_page("1860", "NY", "Kings", "3", "First").slot(0, 1).bytes,
+                located_page("1850", "AL", "Madison", "10", "Second").slot(0, 2).slot(1, 3).bytes,
+                located_page("1850", "AL", "Madison", "9", "Third").slot(0, 4).bytes,
+                located_page("1850", "MA", "Essex", "1", "Fourth").slot(0, 5).bytes}));
     write_file(
         "CENSUS/rol$pers.dta",
         concat({entry_bytes(2, "SMITH", "S530", "John"), entry_bytes(3, "SMITH", "S530", "Mary"),

@@ -56,3 +56,12 @@ std::string concat(const std::vector<std::string>& records) {
   for (const auto& r : records) out += r;
   return out;
 }
+
+RawHeader located_page(const char* year, const char* state, const char* county, const char* page_no,
+                       const char* district) {
+  namespace hf = header_field;
+  RawHeader h;
+  h.field(hf::kYear, 4, year).field(hf::kState, 2, state).field(hf::kCounty, 20, county);
+  h.field(hf::kPrintedPageNo, 5, page_no).field(hf::kDistrict, 20, district);
+  return h;
+}

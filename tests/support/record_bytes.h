@@ -25,6 +25,11 @@ inline constexpr int kYear = 2, kDistrict = 13, kCounty = 34, kState = 55, kDate
                      kNotes = 333;
 }
 
+// A page of `year` with the fields a search looks at filled as a form
+// fills them.
+RawHeader located_page(const char* year, const char* state, const char* county, const char* page_no,
+                       const char* district);
+
 // A 1790 page of district `district` naming the person records `slots`.
 std::string page_1790(const std::string& district, std::initializer_list<std::uint32_t> slots);
 
