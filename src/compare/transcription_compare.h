@@ -1,0 +1,19 @@
+#pragma once
+
+#include <functional>
+
+#include "compare/difference.h"
+#include "export/census_pages.h"
+
+using DifferenceSink = std::function<void(const Difference&)>;
+
+// Compares two transcriptions of the same census pages, A and B, reading
+// both and writing neither. Their pages are paired in census order by
+// aligning the two sequences on the pages' identities, so that a page only
+// one has is one difference and a page that differs in a field or two still
+// pairs with its twin; the entries of paired pages are aligned the same way
+// on their fields. Every difference goes to `sink` in census order, the
+// page's header fields before its entries; padding, case the form sets
+// anyway and a ditto read as the surname it repeats are no difference.
+CompareSummary compare_transcriptions(const ExportDatabase& a, const ExportDatabase& b,
+                                      const DifferenceSink& sink);
