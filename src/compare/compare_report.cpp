@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <iterator>
 #include <string>
 
 #include "console/cp437.h"
@@ -93,7 +94,9 @@ void write_summary(std::ostream& out, const CompareSummary& s) {
   out << "fields: " << s.fields_compared << " compared, " << s.fields_agreed << " agree ("
       << percent(s.fields_agreed, s.fields_compared) << ")\n";
   out << "by field, least agreement first:\n";
-  std::vector<FieldAgreement> fields = s.fields;
+  std::vector<FieldAgreement> fields;
+  std::copy_if(s.fields.begin(), s.fields.end(), std::back_inserter(fields),
+               [](const FieldAgreement& f) { return f.compared != 0; });
   // Least agreement first; a stable sort keeps the form's order among equals.
   std::stable_sort(fields.begin(), fields.end(), [](const auto& x, const auto& y) {
     return x.agreed * y.compared < y.agreed * x.compared;

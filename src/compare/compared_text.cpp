@@ -24,10 +24,15 @@ bool same_reading(std::string_view a, std::string_view b, bool fold_case) {
 }
 
 bool is_ditto_mark(std::string_view surname) {
-  std::string letters;
+  // Read without copying: every surname of a page passes here.
+  std::array<char, 6> letters{};
+  std::size_t count = 0;
   for (char c : surname) {
-    if (c != ' ') letters += cp437_lower(c);
+    if (c == ' ') continue;
+    if (count == letters.size()) return false;
+    letters[count++] = cp437_lower(c);
   }
+  const std::string_view written(letters.data(), count);
   constexpr std::array<std::string_view, 5> kMarks = {"\"", "\"\"", "do", "do.", "ditto"};
-  return std::find(kMarks.begin(), kMarks.end(), letters) != kMarks.end();
+  return std::find(kMarks.begin(), kMarks.end(), written) != kMarks.end();
 }

@@ -53,7 +53,8 @@ struct CompareSummary {
   std::uint64_t fields_compared = 0, fields_agreed = 0;
   // Pages whose year names no census, which cannot be compared.
   std::uint32_t pages_without_year_a = 0, pages_without_year_b = 0;
-  // By field, in the order each was first compared.
+  // By field name, the same name of several years counted together; a
+  // field no paired page has is counted 0 times.
   std::vector<FieldAgreement> fields;
   std::uint64_t differences = 0;
 };

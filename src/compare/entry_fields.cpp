@@ -1,9 +1,10 @@
 #include "compare/entry_fields.h"
 
 #include <algorithm>
-#include <functional>
 
 #include "compare/compared_text.h"
+#include "console/cp437.h"
+#include "export/export_text.h"
 #include "store/person_layout.h"
 
 namespace {
@@ -63,8 +64,15 @@ std::vector<std::string> resolved_surnames(std::span<const CensusEntry> entries)
 }
 
 std::uint64_t name_key(std::string_view resolved_surname, const PersonBytes& person) {
-  std::string names = compared_text(resolved_surname, true);
-  names += '\x1f';
-  names += compared_text(record_field(person, kPersonOtherNames), true);
-  return std::hash<std::string>{}(names);
+  // FNV-1a over both names in one case, without making a text of them.
+  std::uint64_t key = 0xcbf29ce484222325ull;
+  const auto add = [&](std::string_view text) {
+    for (char c : trimmed(text)) {
+      key = (key ^ static_cast<unsigned char>(cp437_upper(c))) * 0x100000001b3ull;
+    }
+    key = (key ^ 0x1f) * 0x100000001b3ull;
+  };
+  add(resolved_surname);
+  add(record_field(person, kPersonOtherNames));
+  return key;
 }

@@ -55,7 +55,6 @@ PageIdentity identity_of(const CensusPage& page) {
   id.entries = page.entries.size();
   std::sort(id.names.begin(), id.names.end());
   for (std::uint64_t name : id.names) id.names_key = mixed(id.names_key, name);
-  id.key = mixed(id.key, id.names_key);
   return id;
 }
 
@@ -94,7 +93,7 @@ double page_score(const PageIdentity& a, const PageIdentity& b) {
   // fields apart are not twins; and one twin must outweigh two near pages,
   // so that a skipped page is skipped rather than every page after it
   // paired with its neighbour.
-  constexpr std::array<double, 2> kScores = {1.0, 0.4};
+  constexpr std::array<double, 2> kScores = {1.0, kNearPages};
   return apart < kScores.size() ? kScores[apart] : 0;
 }
 

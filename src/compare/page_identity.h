@@ -16,7 +16,9 @@ struct PageIdentity {
   std::vector<std::string> fields;  // in the order of identifying_fields(), case folded
   std::vector<std::uint64_t> names;  // a key of each entry's names, sorted
   std::uint64_t names_key = 0;       // of all the names
-  std::uint64_t key = 0;             // of all the above
+  // Of the year and the identifying fields: most pages have one of their
+  // own, so that twins are found by it; their people must agree too.
+  std::uint64_t key = 0;
   PageCitation citation;
   std::size_t entries = 0;
 };
@@ -27,6 +29,7 @@ std::vector<PageIdentity> page_identities(const ExportDatabase& db, CensusPass& 
 // How well two pages pair: 1 for pages that agree in every identifying
 // field and their people, less for one field apart (or their people), 0
 // for pages that must not be paired (other years, or further apart).
+inline constexpr double kNearPages = 0.4;
 double page_score(const PageIdentity& a, const PageIdentity& b);
 
 // Keys that two pages of one year share when at most one identifying field

@@ -19,10 +19,10 @@ struct KeyCount {
 };
 
 std::unordered_map<std::uint64_t, KeyCount> count_keys(
-    std::size_t count, const std::function<std::uint64_t(std::size_t)>& key) {
+    std::size_t first, std::size_t end, const std::function<std::uint64_t(std::size_t)>& key) {
   std::unordered_map<std::uint64_t, KeyCount> keys;
-  keys.reserve(count);
-  for (std::size_t i = 0; i < count; ++i) {
+  keys.reserve(end - first);
+  for (std::size_t i = first; i < end; ++i) {
     KeyCount& k = keys[key(i)];
     ++k.count;
     k.index = i;
@@ -30,17 +30,17 @@ std::unordered_map<std::uint64_t, KeyCount> count_keys(
   return keys;
 }
 
-// The twins whose keys are unique on both sides, the longest run of them
-// that rises on both sides (patience sorting over B's positions).
-std::vector<AlignedPair> anchors(const AlignmentItems& items) {
-  const auto in_b = count_keys(items.b_count, items.key_b);
-  const auto in_a = count_keys(items.a_count, items.key_a);
+// The twins of the stretch whose keys are unique in it on both sides, the
+// longest run of them that rises on both sides (patience sorting over B's
+// positions).
+std::vector<AlignedPair> anchors(const AlignmentItems& items, const Stretch& s) {
+  const auto in_a = count_keys(s.a_first, s.a_end, items.key_a);
+  const auto in_b = count_keys(s.b_first, s.b_end, items.key_b);
   std::vector<AlignedPair> candidates;
-  for (std::size_t i = 0; i < items.a_count; ++i) {
+  for (std::size_t i = s.a_first; i < s.a_end; ++i) {
     const std::uint64_t key = items.key_a(i);
-    const auto a = in_a.find(key);
     const auto b = in_b.find(key);
-    if (a->second.count != 1 || b == in_b.end() || b->second.count != 1) continue;
+    if (in_a.at(key).count != 1 || b == in_b.end() || b->second.count != 1) continue;
     if (items.score(i, b->second.index) >= 1.0) candidates.push_back({i, b->second.index});
   }
   // tails[k]: the candidate ending the best rising run of length k + 1.
@@ -72,15 +72,42 @@ void leave_alone(const Stretch& s, std::vector<AlignedPair>& out) {
 
 // The best pairing of one stretch: the classic table of best scores of
 // every pair of prefixes, read back from its far corner.
-void align_stretch(const AlignmentItems& items, const Stretch& s, std::vector<AlignedPair>& out) {
+// Takes the near pairs at the start and the end of `s` and narrows it to
+// what lies between them; answers the pairs at the end, in order.
+std::vector<AlignedPair> take_near_ends(const AlignmentItems& items, Stretch& s,
+                                        std::vector<AlignedPair>& out) {
+  while (s.a_first < s.a_end && s.b_first < s.b_end &&
+         items.score(s.a_first, s.b_first) >= items.near) {
+    out.push_back({s.a_first++, s.b_first++});
+  }
+  std::vector<AlignedPair> tail;
+  while (s.a_first < s.a_end && s.b_first < s.b_end &&
+         items.score(s.a_end - 1, s.b_end - 1) >= items.near) {
+    tail.push_back({--s.a_end, --s.b_end});
+  }
+  std::reverse(tail.begin(), tail.end());
+  return tail;
+}
+
+void search_stretch(const AlignmentItems& items, const Stretch& s, std::vector<AlignedPair>& out);
+
+// The near pairs at either end of the stretch, and the best pairing of
+// what lies between them.
+void align_stretch(const AlignmentItems& items, Stretch s, std::vector<AlignedPair>& out) {
+  const std::vector<AlignedPair> tail = take_near_ends(items, s, out);
+  search_stretch(items, s, out);
+  out.insert(out.end(), tail.begin(), tail.end());
+}
+
+void search_stretch(const AlignmentItems& items, const Stretch& s, std::vector<AlignedPair>& out) {
   const std::size_t n = s.a_end - s.a_first;
   const std::size_t m = s.b_end - s.b_first;
   if (n == 0 || m == 0) return leave_alone(s, out);
   if ((n + 1) * (m + 1) > kMaxCells) {
     const std::size_t a_middle = s.a_first + n / 2;
     const std::size_t b_middle = s.b_first + m / 2;
-    align_stretch(items, {s.a_first, a_middle, s.b_first, b_middle}, out);
-    align_stretch(items, {a_middle, s.a_end, b_middle, s.b_end}, out);
+    search_stretch(items, {s.a_first, a_middle, s.b_first, b_middle}, out);
+    search_stretch(items, {a_middle, s.a_end, b_middle, s.b_end}, out);
     return;
   }
   enum Move : std::uint8_t { a_alone, b_alone, paired };
@@ -126,13 +153,17 @@ void align_stretch(const AlignmentItems& items, const Stretch& s, std::vector<Al
 std::vector<AlignedPair> align_sequences(const AlignmentItems& items) {
   std::vector<AlignedPair> out;
   out.reserve(std::max(items.a_count, items.b_count));
-  std::size_t a = 0, b = 0;
-  for (const AlignedPair& anchor : anchors(items)) {
-    align_stretch(items, {a, anchor.a, b, anchor.b}, out);
+  // Two transcriptions that run along together all the way are paired at
+  // once, without the anchors' tables.
+  Stretch rest{0, items.a_count, 0, items.b_count};
+  const std::vector<AlignedPair> tail = take_near_ends(items, rest, out);
+  for (const AlignedPair& anchor : anchors(items, rest)) {
+    align_stretch(items, {rest.a_first, anchor.a, rest.b_first, anchor.b}, out);
     out.push_back(anchor);
-    a = anchor.a + 1;
-    b = anchor.b + 1;
+    rest.a_first = anchor.a + 1;
+    rest.b_first = anchor.b + 1;
   }
-  align_stretch(items, {a, items.a_count, b, items.b_count}, out);
+  align_stretch(items, rest, out);
+  out.insert(out.end(), tail.begin(), tail.end());
   return out;
 }

@@ -24,13 +24,18 @@ struct AlignmentItems {
   std::function<std::uint64_t(std::size_t)> key_a;
   std::function<std::uint64_t(std::size_t)> key_b;
   std::function<double(std::size_t, std::size_t)> score;
+  // Pairs that score this much at either end of a stretch between anchors
+  // are taken as they come, without a search: where the sequences run
+  // along together, item by item, the work stays linear.
+  double near = 1.0;
 };
 
 // Aligns the two sequences in order, as diff aligns lines: every item of
 // each side appears once, in its order, paired or alone, and the pairs
 // chosen score the most together. Items whose key occurs once on each side
 // and that are twins anchor the alignment (the longest run of such anchors
-// in order, as patience diff takes them); between anchors the pairs are
-// chosen by dynamic programming, over stretches small enough that the work
-// stays near linear in the lengths where the sequences mostly agree.
+// in order, as patience diff takes them); between anchors, after the near
+// pairs at either end, the pairs are chosen by dynamic programming, over
+// stretches small enough that the work stays near linear in the lengths
+// where the sequences mostly agree.
 std::vector<AlignedPair> align_sequences(const AlignmentItems& items);

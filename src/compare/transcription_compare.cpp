@@ -1,278 +1,110 @@
 #include "compare/transcription_compare.h"
 
-#include <algorithm>
-#include <array>
-#include <string>
+#include <deque>
+#include <future>
 #include <unordered_map>
 
-#include "compare/compared_text.h"
-#include "compare/entry_fields.h"
+#include "compare/field_tally.h"
 #include "compare/page_identity.h"
+#include "compare/page_pair_compare.h"
 #include "compare/sequence_alignment.h"
-#include "export/common_columns.h"
-#include "store/person_layout.h"
+#include "report/pieces_in_order.h"
 
 namespace {
-using enum Difference::Kind;
-
-// The header fields the header forms upper-case or capitalise.
-constexpr std::array kCaseFreeHeaderFields = {HeaderField::state, HeaderField::county,
-                                              HeaderField::district, HeaderField::date};
-
-bool header_case_free(HeaderField field) {
-  return std::find(kCaseFreeHeaderFields.begin(), kCaseFreeHeaderFields.end(), field) !=
-         kCaseFreeHeaderFields.end();
-}
-
-// One page's entries as compared: their fields and their surnames with
-// the dittos read.
-struct ComparedEntries {
-  const CensusPage& page;
-  std::vector<std::string> surnames = resolved_surnames(page.entries);
-
-  const PersonBytes& person(std::size_t i) const { return *page.entries[i].bytes; }
-  std::size_t slot(std::size_t i) const { return page.entries[i].slot; }
-  std::string names(std::size_t i) const {
-    std::string text(record_field(person(i), kPersonSurname));
-    text += ", ";
-    text += record_field(person(i), kPersonOtherNames);
-    return text;
-  }
-};
-
-bool same_field(const ComparedEntries& a, std::size_t i, const ComparedEntries& b, std::size_t j,
-                const EntryField& field) {
-  if (field.surname) return a.surnames[i] == b.surnames[j];
-  NumberDigits da, db;
-  return same_reading(entry_value(a.person(i), field, da), entry_value(b.person(j), field, db),
-                      field.case_free);
-}
-
-// How well two entries pair: twins 1, a field or two apart much less, and
-// not at all when too much differs, or when both names differ and more.
-double entry_score(const ComparedEntries& a, std::size_t i, const ComparedEntries& b,
-                   std::size_t j, const std::vector<EntryField>& fields) {
-  const std::size_t limit = 2 + fields.size() / 4;
-  std::size_t apart = 0;
-  bool named = false;
-  for (const EntryField& field : fields) {
-    if (!same_field(a, i, b, j, field)) {
-      if (++apart > limit) return 0;
-    } else if (field.is_name()) {
-      named = true;
-    }
-  }
-  if (apart == 0) return 1;
-  if (!named && apart > 2) return 0;
-  return 1.0 / static_cast<double>((1 + apart) * (1 + apart));
-}
-
-class Comparison {
- public:
-  Comparison(const ExportDatabase& a, const ExportDatabase& b, const DifferenceSink& sink)
-      : a_(a), b_(b), sink_(sink) {}
-
-  CompareSummary run() {
-    CensusPass pass_a, pass_b;
-    const std::vector<PageIdentity> pages_a = page_identities(a_, pass_a);
-    const std::vector<PageIdentity> pages_b = page_identities(b_, pass_b);
-    summary_.pages_without_year_a = pass_a.pages_without_year;
-    summary_.pages_without_year_b = pass_b.pages_without_year;
-    const std::vector<AlignedPair> steps = align_sequences({
-        pages_a.size(),
-        pages_b.size(),
-        [&](std::size_t i) { return pages_a[i].key; },
-        [&](std::size_t j) { return pages_b[j].key; },
-        [&](std::size_t i, std::size_t j) { return page_score(pages_a[i], pages_b[j]); },
-    });
-    const std::vector<std::size_t> moved_to = pair_moved_pages(steps, pages_a, pages_b);
-    std::vector<bool> taken(pages_b.size());
-    for (std::size_t j : moved_to) {
-      if (j != kUnpaired) taken[j] = true;
-    }
-    for (const AlignedPair& step : steps) {
-      if (step.a != kUnpaired && step.b != kUnpaired) {
-        pages_paired(pages_a[step.a], pages_b[step.b]);
-      } else if (step.a != kUnpaired && moved_to[step.a] != kUnpaired) {
-        pages_paired(pages_a[step.a], pages_b[moved_to[step.a]]);
-      } else if (step.a != kUnpaired) {
-        page_alone(pages_a[step.a], page_only_in_a);
-      } else if (!taken[step.b]) {
-        page_alone(pages_b[step.b], page_only_in_b);
-      }
-    }
-    return summary_;
-  }
+// Steps compared by one worker at a time: enough to outweigh starting it,
+// few enough that the differences waiting their turn stay small.
+constexpr std::size_t kStepsAPiece = 512;
 
   // Twins left alone on both sides because a mistyped field put one of
-  // them elsewhere in census order: A's page i is paired with B's
-  // moved_to[i] when they are at most one field apart.
-  static std::vector<std::size_t> pair_moved_pages(const std::vector<AlignedPair>& steps,
-                                                   const std::vector<PageIdentity>& pages_a,
-                                                   const std::vector<PageIdentity>& pages_b) {
-    std::unordered_map<std::uint64_t, std::vector<std::size_t>> alone_b;
-    for (const AlignedPair& step : steps) {
-      if (step.a != kUnpaired) continue;
-      for (std::uint64_t key : near_keys(pages_b[step.b])) alone_b[key].push_back(step.b);
-    }
-    std::vector<std::size_t> moved_to(pages_a.size(), kUnpaired);
-    std::vector<bool> taken(pages_b.size());
-    for (const AlignedPair& step : steps) {
-      if (step.b != kUnpaired) continue;
-      double best = 0;
-      for (std::uint64_t key : near_keys(pages_a[step.a])) {
-        const auto near = alone_b.find(key);
-        if (near == alone_b.end()) continue;
-        for (std::size_t j : near->second) {
-          const double score = taken[j] ? 0 : page_score(pages_a[step.a], pages_b[j]);
-          if (score > best) best = score, moved_to[step.a] = j;
-        }
-      }
-      if (moved_to[step.a] != kUnpaired) taken[moved_to[step.a]] = true;
-    }
-    return moved_to;
+// them elsewhere in census order: A's page i is paired with B's
+// moved_to[i] when they are at most one field apart.
+std::vector<std::size_t> pair_moved_pages(const std::vector<AlignedPair>& steps,
+                                                 const std::vector<PageIdentity>& pages_a,
+                                                 const std::vector<PageIdentity>& pages_b) {
+  std::unordered_map<std::uint64_t, std::vector<std::size_t>> alone_b;
+  for (const AlignedPair& step : steps) {
+    if (step.a != kUnpaired) continue;
+    for (std::uint64_t key : near_keys(pages_b[step.b])) alone_b[key].push_back(step.b);
   }
-
- private:
-  void report(const Difference& difference) {
-    ++summary_.differences;
-    sink_(difference);
-  }
-
-  void count(std::string_view field, bool agreed) {
-    auto [known, added] = field_index_.try_emplace(std::string(field), summary_.fields.size());
-    if (added) summary_.fields.push_back({std::string(field)});
-    FieldAgreement& agreement = summary_.fields[known->second];
-    ++agreement.compared;
-    ++summary_.fields_compared;
-    if (agreed) {
-      ++agreement.agreed;
-      ++summary_.fields_agreed;
-    }
-  }
-
-  void page_alone(const PageIdentity& page, Difference::Kind kind) {
-    ++(kind == page_only_in_a ? summary_.pages_only_in_a : summary_.pages_only_in_b);
-    const std::string entries = std::to_string(page.entries);
-    const std::string_view shown = entries;
-    report({kind, page.citation, 0, 0, {}, kind == page_only_in_a ? shown : std::string_view{},
-            kind == page_only_in_b ? shown : std::string_view{}});
-  }
-
-  void pages_paired(const PageIdentity& a, const PageIdentity& b) {
-    ++summary_.pages_paired;
-    with_page(a_, a.ref, [&](const CensusPage& page_a) {
-      with_page(b_, b.ref, [&](const CensusPage& page_b) {
-        compare_headers(a.citation, page_a, page_b);
-        compare_entries(a.citation, ComparedEntries{page_a}, ComparedEntries{page_b});
-      });
-    });
-  }
-
-  template <typename Use>
-  static void with_page(const ExportDatabase& db, const CensusPageRef& ref, const Use& use) {
-    CensusPass pass;
-    visit_census_pages(
-        db, std::span(&ref, 1),
-        [&](const CensusPage& page) {
-          use(page);
-          return true;
-        },
-        pass);
-  }
-
-  void compare_headers(const PageCitation& citation, const CensusPage& a, const CensusPage& b) {
-    for (const NamedHeaderField& named : header_field_names()) {
-      if (!has_header_field(a.columns, named.field)) continue;
-      const std::string_view va = page_field(a, named.field), vb = page_field(b, named.field);
-      const bool agreed = same_reading(va, vb, header_case_free(named.field));
-      count(named.name, agreed);
-      if (!agreed) report({field, citation, 0, 0, named.name, va, vb});
-    }
-  }
-
-  void compare_entries(const PageCitation& citation, const ComparedEntries& a,
-                       const ComparedEntries& b) {
-    const std::vector<EntryField>& fields = entry_fields(a.page.year);
-    const auto score = [&](std::size_t i, std::size_t j) {
-      return entry_score(a, i, b, j, fields);
-    };
-    const std::vector<AlignedPair> steps = align_sequences({
-        a.page.entries.size(),
-        b.page.entries.size(),
-        [&](std::size_t i) { return name_key(a.surnames[i], a.person(i)); },
-        [&](std::size_t j) { return name_key(b.surnames[j], b.person(j)); },
-        score,
-    });
-    const std::vector<std::size_t> moved_to = pair_moved(steps, a.page.entries.size(), score);
-    for (const AlignedPair& step : steps) {
-      if (step.a != kUnpaired && step.b != kUnpaired) {
-        entries_paired(citation, a, step.a, b, step.b, fields);
-      } else if (step.a != kUnpaired && moved_to[step.a] != kUnpaired) {
-        const std::size_t j = moved_to[step.a];
-        ++summary_.entries_moved;
-        report({entry_moved, citation, a.slot(step.a), b.slot(j), {}, a.names(step.a),
-                b.names(j)});
-        entries_paired(citation, a, step.a, b, j, fields);
-      } else if (step.a != kUnpaired) {
-        ++summary_.entries_only_in_a;
-        report({entry_only_in_a, citation, a.slot(step.a), 0, {}, a.names(step.a), {}});
-      } else if (std::find(moved_to.begin(), moved_to.end(), step.b) == moved_to.end()) {
-        ++summary_.entries_only_in_b;
-        report({entry_only_in_b, citation, 0, b.slot(step.b), {}, {}, b.names(step.b)});
+  std::vector<std::size_t> moved_to(pages_a.size(), kUnpaired);
+  std::vector<bool> taken(pages_b.size());
+  for (const AlignedPair& step : steps) {
+    if (step.b != kUnpaired) continue;
+    double best = 0;
+    for (std::uint64_t key : near_keys(pages_a[step.a])) {
+      const auto near = alone_b.find(key);
+      if (near == alone_b.end()) continue;
+      for (std::size_t j : near->second) {
+        const double score = taken[j] ? 0 : page_score(pages_a[step.a], pages_b[j]);
+        if (score > best) best = score, moved_to[step.a] = j;
       }
     }
+    if (moved_to[step.a] != kUnpaired) taken[moved_to[step.a]] = true;
   }
+  return moved_to;
+}
 
-  // Entries left alone on both sides that are one person at two places
-  // (two entries swapped, say): A's entry i is paired with B's
-  // moved_to[i], each with the best it can have among those left.
-  template <typename Score>
-  static std::vector<std::size_t> pair_moved(const std::vector<AlignedPair>& steps,
-                                             std::size_t a_count, const Score& score) {
-    std::vector<std::size_t> alone_a, alone_b;
-    for (const AlignedPair& step : steps) {
-      if (step.b == kUnpaired) alone_a.push_back(step.a);
-      if (step.a == kUnpaired) alone_b.push_back(step.b);
-    }
-    std::vector<std::size_t> moved_to(a_count, kUnpaired);
-    for (std::size_t i : alone_a) {
-      double best = 0;
-      auto chosen = alone_b.end();
-      for (auto j = alone_b.begin(); j != alone_b.end(); ++j) {
-        const double s = score(i, *j);
-        if (s > best) best = s, chosen = j;
-      }
-      if (chosen == alone_b.end()) continue;
-      moved_to[i] = *chosen;
-      alone_b.erase(chosen);
-    }
-    return moved_to;
+
+// The aligned pages with the twins found out of order paired too, in A's
+// order; a B page so paired is not also alone.
+std::vector<PageStep> page_steps(const std::vector<PageIdentity>& pages_a,
+                                 const std::vector<PageIdentity>& pages_b) {
+  const std::vector<AlignedPair> aligned = align_sequences({
+      pages_a.size(),
+      pages_b.size(),
+      [&](std::size_t i) { return pages_a[i].key; },
+      [&](std::size_t j) { return pages_b[j].key; },
+      [&](std::size_t i, std::size_t j) { return page_score(pages_a[i], pages_b[j]); },
+      kNearPages,
+  });
+  const std::vector<std::size_t> moved_to = pair_moved_pages(aligned, pages_a, pages_b);
+  std::vector<bool> taken(pages_b.size());
+  for (std::size_t j : moved_to) {
+    if (j != kUnpaired) taken[j] = true;
   }
-
-  void entries_paired(const PageCitation& citation, const ComparedEntries& a, std::size_t i,
-                      const ComparedEntries& b, std::size_t j,
-                      const std::vector<EntryField>& fields) {
-    ++summary_.entries_paired;
-    for (const EntryField& entry_field : fields) {
-      const bool agreed = same_field(a, i, b, j, entry_field);
-      count(entry_field.name, agreed);
-      if (agreed) continue;
-      NumberDigits da, db;
-      report({field, citation, a.slot(i), b.slot(j), entry_field.name,
-              entry_value(a.person(i), entry_field, da), entry_value(b.person(j), entry_field, db)});
+  std::vector<PageStep> steps;
+  for (const AlignedPair& step : aligned) {
+    if (step.a != kUnpaired && step.b != kUnpaired) {
+      steps.push_back({&pages_a[step.a], &pages_b[step.b]});
+    } else if (step.a != kUnpaired) {
+      const std::size_t j = moved_to[step.a];
+      steps.push_back({&pages_a[step.a], j == kUnpaired ? nullptr : &pages_b[j]});
+    } else if (!taken[step.b]) {
+      steps.push_back({nullptr, &pages_b[step.b]});
     }
   }
-
-  const ExportDatabase& a_;
-  const ExportDatabase& b_;
-  const DifferenceSink& sink_;
-  CompareSummary summary_;
-  std::unordered_map<std::string, std::size_t> field_index_;
-};
+  return steps;
+}
 }  // namespace
 
 CompareSummary compare_transcriptions(const ExportDatabase& a, const ExportDatabase& b,
                                       const DifferenceSink& sink) {
-  return Comparison(a, b, sink).run();
+  CensusPass pass_a, pass_b;
+  auto identities_b = std::async(std::launch::async, [&] { return page_identities(b, pass_b); });
+  const std::vector<PageIdentity> pages_a = page_identities(a, pass_a);
+  const std::vector<PageIdentity> pages_b = identities_b.get();
+  const std::vector<PageStep> steps = page_steps(pages_a, pages_b);
+
+  CompareSummary summary = field_tally().empty_summary();
+  summary.pages_without_year_a = pass_a.pages_without_year;
+  summary.pages_without_year_b = pass_b.pages_without_year;
+  // The pieces are compared on workers, a few ahead of the one whose
+  // differences are told, and told in order.
+  std::deque<std::future<ComparedSteps>> ahead;
+  const std::size_t most_ahead = 2 * report_workers();
+  std::size_t next = 0;
+  while (next < steps.size() || !ahead.empty()) {
+    while (next < steps.size() && ahead.size() < most_ahead) {
+      const std::span<const PageStep> piece(steps.data() + next,
+                                            std::min(kStepsAPiece, steps.size() - next));
+      ahead.push_back(std::async(std::launch::async,
+                                 [&a, &b, piece] { return compare_page_steps(a, b, piece); }));
+      next += piece.size();
+    }
+    const ComparedSteps done = ahead.front().get();
+    ahead.pop_front();
+    for (const KeptDifference& d : done.differences) sink(d.told());
+    add_counts(summary, done.counts);
+  }
+  return summary;
 }
