@@ -40,9 +40,9 @@ std::string percent(std::uint64_t part, std::uint64_t whole) {
   return text.data();
 }
 
-constexpr std::array<std::string_view, 6> kKindNames = {
-    "field", "page_only_in_a", "page_only_in_b", "entry_only_in_a", "entry_only_in_b",
-    "entry_moved"};
+constexpr std::array<std::string_view, 6> kKindNames = {"field",           "page_only_in_a",
+                                                        "page_only_in_b",  "entry_only_in_a",
+                                                        "entry_only_in_b", "entry_moved"};
 }  // namespace
 
 void write_difference_line(std::ostream& out, const Difference& d) {
@@ -59,9 +59,8 @@ void write_difference_line(std::ostream& out, const Difference& d) {
       break;
     case entry_only_in_a:
     case entry_only_in_b:
-      out << citation << ": only in " << (d.kind == entry_only_in_a ? "A" : "B") << ": "
-          << where(d) << ": " << shown(d.kind == entry_only_in_a ? d.value_a : d.value_b)
-          << '\n';
+      out << citation << ": only in " << (d.kind == entry_only_in_a ? "A" : "B") << ": " << where(d)
+          << ": " << shown(d.kind == entry_only_in_a ? d.value_a : d.value_b) << '\n';
       break;
     case entry_moved:
       out << citation << ": " << where(d) << ": moved: " << shown(d.value_a) << '\n';

@@ -19,12 +19,12 @@ struct PageCitation {
 // the records hold them, padding trimmed.
 struct Difference {
   enum class Kind {
-    field,            // a header field (no slots) or an entry's field differs
-    page_only_in_a,   // a page one transcriber has and the other has not
+    field,           // a header field (no slots) or an entry's field differs
+    page_only_in_a,  // a page one transcriber has and the other has not
     page_only_in_b,
     entry_only_in_a,  // a person of a paired page that only one has
     entry_only_in_b,
-    entry_moved,      // the same person at another place among the page's entries
+    entry_moved,  // the same person at another place among the page's entries
   };
   Kind kind;
   const PageCitation& citation;

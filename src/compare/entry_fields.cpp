@@ -46,7 +46,8 @@ const std::vector<EntryField>& entry_fields(const CensusYear& year) {
 
 std::string_view entry_value(const PersonBytes& person, const EntryField& field,
                              NumberDigits& digits) {
-  if (field.kind == ExportColumn::Kind::count) return count_value(person[field.place.offset], digits);
+  if (field.kind == ExportColumn::Kind::count)
+    return count_value(person[field.place.offset], digits);
   return record_field(person, field.place);
 }
 

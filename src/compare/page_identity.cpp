@@ -16,9 +16,19 @@ using enum HeaderField;
 // The fields that place a page; the date, the enumerator, the street, the
 // neighbours and the notes describe it but do not say which page it is.
 constexpr std::array kIdentifyingFields = {
-    state,          county,      district,           post_office_or_city,  ward,
-    institution,    sheet_no,    supervisor_district, enumeration_district, written_page_no,
-    printed_page_no, dwelling_no, family_no,
+    state,
+    county,
+    district,
+    post_office_or_city,
+    ward,
+    institution,
+    sheet_no,
+    supervisor_district,
+    enumeration_district,
+    written_page_no,
+    printed_page_no,
+    dwelling_no,
+    family_no,
 };
 
 std::uint64_t mixed(std::uint64_t seed, std::uint64_t value) {

@@ -13,7 +13,7 @@
 // neighbouring pages differ in their numbers and their people.
 struct PageIdentity {
   CensusPageRef ref;
-  std::vector<std::string> fields;  // in the order of identifying_fields(), case folded
+  std::vector<std::string> fields;   // in the order of identifying_fields(), case folded
   std::vector<std::uint64_t> names;  // a key of each entry's names, sorted
   std::uint64_t names_key = 0;       // of all the names
   // Of the year and the identifying fields: most pages have one of their

@@ -59,8 +59,8 @@ bool same_field(const ComparedEntries& a, std::size_t i, const ComparedEntries& 
 // not at all when too much differs, or when both names differ and more.
 // One field apart is near.
 constexpr double kNearEntries = 0.25;
-double entry_score(const ComparedEntries& a, std::size_t i, const ComparedEntries& b,
-                   std::size_t j, const std::vector<EntryField>& fields) {
+double entry_score(const ComparedEntries& a, std::size_t i, const ComparedEntries& b, std::size_t j,
+                   const std::vector<EntryField>& fields) {
   if (same_bytes(a, i, b, j)) return 1;
   const std::size_t limit = 2 + fields.size() / 4;
   std::size_t apart = 0;
@@ -115,7 +115,12 @@ class StepComparison {
     ++(kind == page_only_in_a ? summary_.pages_only_in_a : summary_.pages_only_in_b);
     const std::string entries = std::to_string(page.entries);
     const std::string_view shown = entries;
-    report({kind, page.citation, 0, 0, {}, kind == page_only_in_a ? shown : std::string_view{},
+    report({kind,
+            page.citation,
+            0,
+            0,
+            {},
+            kind == page_only_in_a ? shown : std::string_view{},
             kind == page_only_in_b ? shown : std::string_view{}});
   }
 
@@ -174,8 +179,7 @@ class StepComparison {
       } else if (step.a != kUnpaired && moved_to[step.a] != kUnpaired) {
         const std::size_t j = moved_to[step.a];
         ++summary_.entries_moved;
-        report({entry_moved, citation, a.slot(step.a), b.slot(j), {}, a.names(step.a),
-                b.names(j)});
+        report({entry_moved, citation, a.slot(step.a), b.slot(j), {}, a.names(step.a), b.names(j)});
         entries_paired(citation, a, step.a, b, j, fields);
       } else if (step.a != kUnpaired) {
         ++summary_.entries_only_in_a;
@@ -228,7 +232,8 @@ class StepComparison {
       if (agreed) continue;
       NumberDigits da, db;
       report({field, citation, a.slot(i), b.slot(j), entry_field.name,
-              entry_value(a.person(i), entry_field, da), entry_value(b.person(j), entry_field, db)});
+              entry_value(a.person(i), entry_field, da),
+              entry_value(b.person(j), entry_field, db)});
     }
   }
 

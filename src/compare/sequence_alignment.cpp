@@ -47,9 +47,9 @@ std::vector<AlignedPair> anchors(const AlignmentItems& items, const Stretch& s) 
   std::vector<std::size_t> tails;
   std::vector<std::size_t> before(candidates.size(), kUnpaired);
   for (std::size_t c = 0; c < candidates.size(); ++c) {
-    const auto place = std::lower_bound(
-        tails.begin(), tails.end(), candidates[c].b,
-        [&](std::size_t t, std::size_t b) { return candidates[t].b < b; });
+    const auto place =
+        std::lower_bound(tails.begin(), tails.end(), candidates[c].b,
+                         [&](std::size_t t, std::size_t b) { return candidates[t].b < b; });
     if (place != tails.begin()) before[c] = *(place - 1);
     if (place == tails.end()) {
       tails.push_back(c);

@@ -15,12 +15,12 @@ namespace {
 // few enough that the differences waiting their turn stay small.
 constexpr std::size_t kStepsAPiece = 512;
 
-  // Twins left alone on both sides because a mistyped field put one of
+// Twins left alone on both sides because a mistyped field put one of
 // them elsewhere in census order: A's page i is paired with B's
 // moved_to[i] when they are at most one field apart.
 std::vector<std::size_t> pair_moved_pages(const std::vector<AlignedPair>& steps,
-                                                 const std::vector<PageIdentity>& pages_a,
-                                                 const std::vector<PageIdentity>& pages_b) {
+                                          const std::vector<PageIdentity>& pages_a,
+                                          const std::vector<PageIdentity>& pages_b) {
   std::unordered_map<std::uint64_t, std::vector<std::size_t>> alone_b;
   for (const AlignedPair& step : steps) {
     if (step.a != kUnpaired) continue;
@@ -43,7 +43,6 @@ std::vector<std::size_t> pair_moved_pages(const std::vector<AlignedPair>& steps,
   }
   return moved_to;
 }
-
 
 // The aligned pages with the twins found out of order paired too, in A's
 // order; a B page so paired is not also alone.

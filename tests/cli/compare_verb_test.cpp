@@ -43,7 +43,8 @@ TEST_F(CompareVerbTest, TwoEqualTranscriptionsAgreeWithExit0) {
 
 TEST_F(CompareVerbTest, EachDifferenceIsOneLineThenTheSummary) {
   write("A", truth_);
-  const std::string skipped = truth_[1].entries[0].surname + ", " + truth_[1].entries[0].given_names;
+  const std::string skipped =
+      truth_[1].entries[0].surname + ", " + truth_[1].entries[0].given_names;
   const std::string age = truth_[1].entries[2].columns["e_age"];
   truth_[1].entries[2].columns["e_age"] = "4\x81";
   truth_[0].header[county] = "Adems";
@@ -53,10 +54,11 @@ TEST_F(CompareVerbTest, EachDifferenceIsOneLineThenTheSummary) {
   EXPECT_EQ(run.code, 1);
   EXPECT_EQ(run.out.substr(0, run.out.find("pages: ")),
             "1880, IL, Adams, Vernon, page 10: header: county: A \"Adams\", B \"Adems\"\n"
-            "1880, IL, Adams, Vernon, page 11: only in A: entry A1: " + skipped +
+            "1880, IL, Adams, Vernon, page 11: only in A: entry A1: " +
+                skipped +
                 "\n"
-                "1880, IL, Adams, Vernon, page 11: entry A3 B2: e_age: A \"" + age +
-                "\", B \"4ü\"\n");
+                "1880, IL, Adams, Vernon, page 11: entry A3 B2: e_age: A \"" +
+                age + "\", B \"4ü\"\n");
 }
 
 TEST_F(CompareVerbTest, TsvGivesTheDifferencesAsFieldsAndTheSummaryApart) {

@@ -13,9 +13,9 @@
 namespace {
 using enum HeaderField;
 
-const char* const kSurnames[] = {"SMITH",  "JONES", "BROWN",  "MILLER", "DAVIS",  "WILSON",
+const char* const kSurnames[] = {"SMITH",  "JONES",  "BROWN",    "MILLER", "DAVIS",   "WILSON",
                                  "MOORE",  "TAYLOR", "ANDERSON", "THOMAS", "JACKSON", "WHITE",
-                                 "HARRIS", "MARTIN", "THOMPSON", "GARCIA", "CLARK",  "LEWIS"};
+                                 "HARRIS", "MARTIN", "THOMPSON", "GARCIA", "CLARK",   "LEWIS"};
 const char* const kGivenNames[] = {"John", "Mary", "William", "Sarah", "James", "Anna", "George"};
 
 // Fills `field` as a form stores it: the text padded to its width, a NUL.
@@ -32,14 +32,20 @@ std::string fitted(std::string text, std::size_t width) {
 
 std::string header_text(HeaderField field, int page, std::size_t width) {
   switch (field) {
-    case state: return "IL";
-    case county: return "Adams";
-    case district: return "Vernon";
-    case date: return fitted("June 1", width);
+    case state:
+      return "IL";
+    case county:
+      return "Adams";
+    case district:
+      return "Vernon";
+    case date:
+      return fitted("June 1", width);
     case written_page_no:
     case printed_page_no:
-    case sheet_no: return std::to_string(10 + page);
-    default: return fitted("h" + std::to_string(static_cast<int>(field)), width);
+    case sheet_no:
+      return std::to_string(10 + page);
+    default:
+      return fitted("h" + std::to_string(static_cast<int>(field)), width);
   }
 }
 
@@ -83,7 +89,8 @@ PersonRecord person_record(const TranscribedPage& page, const TranscribedEntry& 
 
 template <typename Bytes>
 void append(std::ofstream& out, const Bytes& bytes) {
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  out.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
 }
 }  // namespace
 

@@ -127,8 +127,8 @@ const std::vector<Injection>& injections() {
       {"a page added", false,
        [](Transcription&, Transcription& b, std::vector<std::string>& expected) {
          TranscribedPage extra = b.back();
-         extra.header[printed_page_no] = extra.header[written_page_no] =
-             extra.header[sheet_no] = "99";
+         extra.header[printed_page_no] = extra.header[written_page_no] = extra.header[sheet_no] =
+             "99";
          for (TranscribedEntry& e : extra.entries) e.surname = "EXTRA" + e.surname.substr(0, 8);
          b.push_back(extra);
          expected.push_back(stated("page_only_in_b", b.back(), 0, 0));
