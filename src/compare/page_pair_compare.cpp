@@ -81,8 +81,10 @@ class StepComparison {
  public:
   StepComparison(const ExportDatabase& a, const ExportDatabase& b) : a_(a), b_(b) {}
 
-  ComparedSteps run(std::span<const PageStep> steps) {
+  ComparedSteps run(std::span<const PageStep> steps, std::size_t first_step) {
     for (const PageStep& step : steps) {
+      place_ = {first_step++};
+      plan_ = &found_.plans.emplace_back(PagePlan{step, {}, kUnpaired});
       if (step.a && step.b) {
         pages_paired(*step.a, *step.b);
       } else if (step.a) {
@@ -95,10 +97,12 @@ class StepComparison {
   }
 
  private:
-  void report(const Difference& d) {
+  // Answers the difference's number among the run's.
+  std::size_t report(const Difference& d) {
     ++summary_.differences;
     found_.differences.push_back({d.kind, &d.citation, d.slot_a, d.slot_b, d.field,
-                                  std::string(d.value_a), std::string(d.value_b)});
+                                  std::string(d.value_a), std::string(d.value_b), place_});
+    return found_.differences.size() - 1;
   }
 
   void count(std::size_t place, bool agreed) {
@@ -115,13 +119,13 @@ class StepComparison {
     ++(kind == page_only_in_a ? summary_.pages_only_in_a : summary_.pages_only_in_b);
     const std::string entries = std::to_string(page.entries);
     const std::string_view shown = entries;
-    report({kind,
-            page.citation,
-            0,
-            0,
-            {},
-            kind == page_only_in_a ? shown : std::string_view{},
-            kind == page_only_in_b ? shown : std::string_view{}});
+    plan_->decided_by = report({kind,
+                                page.citation,
+                                0,
+                                0,
+                                {},
+                                kind == page_only_in_a ? shown : std::string_view{},
+                                kind == page_only_in_b ? shown : std::string_view{}});
   }
 
   void pages_paired(const PageIdentity& a, const PageIdentity& b) {
@@ -134,18 +138,6 @@ class StepComparison {
     });
   }
 
-  template <typename Use>
-  static void with_page(const ExportDatabase& db, const CensusPageRef& ref, const Use& use) {
-    CensusPass pass;
-    visit_census_pages(
-        db, std::span(&ref, 1),
-        [&](const CensusPage& page) {
-          use(page);
-          return true;
-        },
-        pass);
-  }
-
   void compare_headers(const PageCitation& citation, const CensusPage& a, const CensusPage& b) {
     const std::vector<std::size_t>& index = field_tally().header_places(a.year);
     std::size_t next = 0;
@@ -154,7 +146,9 @@ class StepComparison {
       const std::string_view va = page_field(a, named.field), vb = page_field(b, named.field);
       const bool agreed = same_reading(va, vb, header_case_free(named.field));
       count(index[next++], agreed);
-      if (!agreed) report({field, citation, 0, 0, named.name, va, vb});
+      if (agreed) continue;
+      place_.header_field = named.field;
+      report({field, citation, 0, 0, named.name, va, vb});
     }
   }
 
@@ -173,20 +167,42 @@ class StepComparison {
         kNearEntries,
     });
     const std::vector<std::size_t> moved_to = pair_moved(steps, a.page.entries.size(), score);
+    std::vector<std::size_t> moved_by(b.page.entries.size(), kUnpaired);
     for (const AlignedPair& step : steps) {
+      place_.entry_a = step.a;
+      place_.entry_b = step.b;
+      place_.entry_field = nullptr;
       if (step.a != kUnpaired && step.b != kUnpaired) {
+        plan_->entries.push_back({step.a, step.b});
         entries_paired(citation, a, step.a, b, step.b, fields);
       } else if (step.a != kUnpaired && moved_to[step.a] != kUnpaired) {
         const std::size_t j = moved_to[step.a];
         ++summary_.entries_moved;
-        report({entry_moved, citation, a.slot(step.a), b.slot(j), {}, a.names(step.a), b.names(j)});
+        place_.entry_b = j;
+        const std::size_t d = report(
+            {entry_moved, citation, a.slot(step.a), b.slot(j), {}, a.names(step.a), b.names(j)});
+        plan_->entries.push_back({step.a, j, d});
+        moved_by[j] = d;
         entries_paired(citation, a, step.a, b, j, fields);
       } else if (step.a != kUnpaired) {
         ++summary_.entries_only_in_a;
-        report({entry_only_in_a, citation, a.slot(step.a), 0, {}, a.names(step.a), {}});
+        plan_->entries.push_back(
+            {step.a, kUnpaired,
+             report({entry_only_in_a, citation, a.slot(step.a), 0, {}, a.names(step.a), {}})});
       } else if (std::find(moved_to.begin(), moved_to.end(), step.b) == moved_to.end()) {
         ++summary_.entries_only_in_b;
-        report({entry_only_in_b, citation, 0, b.slot(step.b), {}, {}, b.names(step.b)});
+        plan_->entries.push_back(
+            {kUnpaired, step.b,
+             report({entry_only_in_b, citation, 0, b.slot(step.b), {}, {}, b.names(step.b)})});
+      } else {
+        plan_->entries.push_back({kUnpaired, step.b, kUnpaired, true});
+      }
+    }
+    // A moved entry's second place is known once its difference is.
+    for (EntryPlan& entry : plan_->entries) {
+      if (entry.at_b) {
+        entry.decided_by = moved_by[entry.b];
+        entry.a = found_.differences[entry.decided_by].place.entry_a;
       }
     }
   }
@@ -231,6 +247,7 @@ class StepComparison {
       count(index[static_cast<std::size_t>(&entry_field - fields.data())], agreed);
       if (agreed) continue;
       NumberDigits da, db;
+      place_.entry_field = &entry_field;
       report({field, citation, a.slot(i), b.slot(j), entry_field.name,
               entry_value(a.person(i), entry_field, da),
               entry_value(b.person(j), entry_field, db)});
@@ -239,12 +256,14 @@ class StepComparison {
 
   const ExportDatabase& a_;
   const ExportDatabase& b_;
-  ComparedSteps found_{{}, field_tally().empty_summary()};
+  ComparedSteps found_{{}, {}, field_tally().empty_summary()};
   CompareSummary& summary_ = found_.counts;
+  DifferencePlace place_;     // of the differences being found
+  PagePlan* plan_ = nullptr;  // of the step being compared
 };
 }  // namespace
 
 ComparedSteps compare_page_steps(const ExportDatabase& a, const ExportDatabase& b,
-                                 std::span<const PageStep> steps) {
-  return StepComparison(a, b).run(steps);
+                                 std::span<const PageStep> steps, std::size_t first_step) {
+  return StepComparison(a, b).run(steps, first_step);
 }

@@ -6,7 +6,6 @@
 
 #include "compare/field_tally.h"
 #include "compare/page_identity.h"
-#include "compare/page_pair_compare.h"
 #include "compare/sequence_alignment.h"
 #include "report/pieces_in_order.h"
 
@@ -76,34 +75,47 @@ std::vector<PageStep> page_steps(const std::vector<PageIdentity>& pages_a,
 }
 }  // namespace
 
-CompareSummary compare_transcriptions(const ExportDatabase& a, const ExportDatabase& b,
-                                      const DifferenceSink& sink) {
-  CensusPass pass_a, pass_b;
-  auto identities_b = std::async(std::launch::async, [&] { return page_identities(b, pass_b); });
-  const std::vector<PageIdentity> pages_a = page_identities(a, pass_a);
-  const std::vector<PageIdentity> pages_b = identities_b.get();
-  const std::vector<PageStep> steps = page_steps(pages_a, pages_b);
+void align_transcriptions(const ExportDatabase& a, const ExportDatabase& b,
+                          AlignedTranscriptions& aligned) {
+  auto identities_b =
+      std::async(std::launch::async, [&] { return page_identities(b, aligned.pass_b); });
+  aligned.pages_a = page_identities(a, aligned.pass_a);
+  aligned.pages_b = identities_b.get();
+  aligned.steps = page_steps(aligned.pages_a, aligned.pages_b);
+}
 
-  CompareSummary summary = field_tally().empty_summary();
-  summary.pages_without_year_a = pass_a.pages_without_year;
-  summary.pages_without_year_b = pass_b.pages_without_year;
-  // The pieces are compared on workers, a few ahead of the one whose
-  // differences are told, and told in order.
+void compare_steps_in_order(const ExportDatabase& a, const ExportDatabase& b,
+                            std::span<const PageStep> steps,
+                            const std::function<void(ComparedSteps&&)>& done) {
+  // The runs are compared on workers, a few ahead of the one handed on.
   std::deque<std::future<ComparedSteps>> ahead;
   const std::size_t most_ahead = 2 * report_workers();
   std::size_t next = 0;
   while (next < steps.size() || !ahead.empty()) {
     while (next < steps.size() && ahead.size() < most_ahead) {
-      const std::span<const PageStep> piece(steps.data() + next,
-                                            std::min(kStepsAPiece, steps.size() - next));
-      ahead.push_back(std::async(std::launch::async,
-                                 [&a, &b, piece] { return compare_page_steps(a, b, piece); }));
+      const std::span<const PageStep> piece =
+          steps.subspan(next, std::min(kStepsAPiece, steps.size() - next));
+      ahead.push_back(std::async(std::launch::async, [&a, &b, piece, next] {
+        return compare_page_steps(a, b, piece, next);
+      }));
       next += piece.size();
     }
-    const ComparedSteps done = ahead.front().get();
+    ComparedSteps found = ahead.front().get();
     ahead.pop_front();
-    for (const KeptDifference& d : done.differences) sink(d.told());
-    add_counts(summary, done.counts);
+    done(std::move(found));
   }
+}
+
+CompareSummary compare_transcriptions(const ExportDatabase& a, const ExportDatabase& b,
+                                      const DifferenceSink& sink) {
+  AlignedTranscriptions aligned;
+  align_transcriptions(a, b, aligned);
+  CompareSummary summary = field_tally().empty_summary();
+  summary.pages_without_year_a = aligned.pass_a.pages_without_year;
+  summary.pages_without_year_b = aligned.pass_b.pages_without_year;
+  compare_steps_in_order(a, b, aligned.steps, [&](ComparedSteps&& found) {
+    for (const KeptDifference& d : found.differences) sink(d.told());
+    add_counts(summary, found.counts);
+  });
   return summary;
 }

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "compare/difference.h"
+#include "compare/page_pair_compare.h"
 #include "export/census_pages.h"
 
 using DifferenceSink = std::function<void(const Difference&)>;
@@ -17,3 +18,25 @@ using DifferenceSink = std::function<void(const Difference&)>;
 // anyway and a ditto read as the surname it repeats are no difference.
 CompareSummary compare_transcriptions(const ExportDatabase& a, const ExportDatabase& b,
                                       const DifferenceSink& sink);
+
+// What both comparing and arbitrating read first: the pages of each side
+// and how they align, in census order. The steps point into the pages:
+// the whole must not be copied.
+struct AlignedTranscriptions {
+  AlignedTranscriptions() = default;
+  AlignedTranscriptions(const AlignedTranscriptions&) = delete;
+  AlignedTranscriptions& operator=(const AlignedTranscriptions&) = delete;
+
+  std::vector<PageIdentity> pages_a, pages_b;
+  std::vector<PageStep> steps;
+  CensusPass pass_a, pass_b;
+};
+
+void align_transcriptions(const ExportDatabase& a, const ExportDatabase& b,
+                          AlignedTranscriptions& aligned);
+
+// Compares every step, runs of them on workers, and hands each run's
+// findings to `done` in the order of the steps.
+void compare_steps_in_order(const ExportDatabase& a, const ExportDatabase& b,
+                            std::span<const PageStep> steps,
+                            const std::function<void(ComparedSteps&&)>& done);
