@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <memory>
 #include <set>
 #include <string>
 
@@ -23,9 +24,15 @@ class ArbitrationTest : public ::testing::Test {
     write_transcription(dir_.file(name), t);
     return dir_.file(name);
   }
-  void open(ExportDatabase& db, const std::string& name) {
+  // A and B written and arbitrated, nothing ruled yet.
+  Arbitration& arbitrate(const Transcription& a, const Transcription& b) {
+    write("A", a);
+    write("B", b);
     std::error_code error;
-    ASSERT_TRUE(open_export_database(dir_.file(name), db, error)) << error.message();
+    EXPECT_TRUE(open_export_database(dir_.file("A"), a_, error)) << error.message();
+    EXPECT_TRUE(open_export_database(dir_.file("B"), b_, error)) << error.message();
+    arbitration_ = std::make_unique<Arbitration>(a_, b_);
+    return *arbitration_;
   }
   // Writes the arbitrated database NEW.
   NewDatabaseOutcome write_new(const Arbitration& arbitration, FileSystem& fs) {
@@ -43,6 +50,8 @@ class ArbitrationTest : public ::testing::Test {
   }
 
   ScratchDirectory dir_;
+  ExportDatabase a_, b_;
+  std::unique_ptr<Arbitration> arbitration_;
   std::error_code error_;
   const DatabaseDirectory parent_ = DatabaseDirectory::open(dir_.path(), error_);
 };
@@ -84,12 +93,7 @@ class EveryYearArbitrated : public ArbitrationTest, public ::testing::WithParamI
 
 TEST_P(EveryYearArbitrated, RulingEveryDifferenceForAGivesAsPages) {
   const TwoTranscriptions t = typed_twice(*find_census_year(GetParam()));
-  write("A", t.a);
-  write("B", t.b);
-  ExportDatabase a, b;
-  open(a, "A");
-  open(b, "B");
-  Arbitration arbitration(a, b);
+  Arbitration& arbitration = arbitrate(t.a, t.b);
   ASSERT_GT(arbitration.open_count(), 0u);
   for (ArbitratedDifference& d : arbitration.differences()) d.ruling = Ruling::a;
   EXPECT_EQ(arbitration.open_count(), 0u);
@@ -99,13 +103,8 @@ TEST_P(EveryYearArbitrated, RulingEveryDifferenceForAGivesAsPages) {
 
 TEST_P(EveryYearArbitrated, RulingForTheSideThatIsRightGivesTheTruth) {
   const TwoTranscriptions t = typed_twice(*find_census_year(GetParam()));
-  write("A", t.a);
-  write("B", t.b);
   write("TRUTH", t.truth);
-  ExportDatabase a, b;
-  open(a, "A");
-  open(b, "B");
-  Arbitration arbitration(a, b);
+  Arbitration& arbitration = arbitrate(t.a, t.b);
   for (ArbitratedDifference& d : arbitration.differences()) {
     const KeptDifference& k = d.difference;
     const std::string& page = k.citation->page;
@@ -134,15 +133,10 @@ INSTANTIATE_TEST_SUITE_P(Arbitration, EveryYearArbitrated,
                          [](const auto& info) { return std::to_string(info.param); });
 
 TEST_F(ArbitrationTest, ATypedValueIsStoredAsTheFormStoresIt) {
-  Transcription t = truth(*find_census_year(1880), 1, 2);
-  write("A", t);
-  t[0].entries[1].surname = "MOLLER";
-  t[0].entries[1].columns["e_age"] = "41";
-  write("B", t);
-  ExportDatabase a, b;
-  open(a, "A");
-  open(b, "B");
-  Arbitration arbitration(a, b);
+  Transcription t = truth(*find_census_year(1880), 1, 2), b = t;
+  b[0].entries[1].surname = "MOLLER";
+  b[0].entries[1].columns["e_age"] = "41";
+  Arbitration& arbitration = arbitrate(t, b);
   ASSERT_EQ(arbitration.differences().size(), 2u);
   for (ArbitratedDifference& d : arbitration.differences()) {
     ASSERT_TRUE(takes_typed_value(d.difference));
@@ -158,12 +152,7 @@ TEST_F(ArbitrationTest, ATypedValueIsStoredAsTheFormStoresIt) {
 
 TEST_F(ArbitrationTest, AFailureAtAnyStepOfTheWriteLeavesTheNewDatabaseCompleteOrEmpty) {
   const TwoTranscriptions t = typed_twice(*find_census_year(1900));
-  write("A", t.a);
-  write("B", t.b);
-  ExportDatabase a, b;
-  open(a, "A");
-  open(b, "B");
-  Arbitration arbitration(a, b);
+  Arbitration& arbitration = arbitrate(t.a, t.b);
   for (ArbitratedDifference& d : arbitration.differences()) d.ruling = Ruling::b;
   ASSERT_EQ(write_new(arbitration, real_file_system()), NewDatabaseOutcome::written);
   const DatabaseBytes complete = database_bytes(dir_.file("NEW"));
