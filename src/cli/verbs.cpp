@@ -1,6 +1,7 @@
 #include "cli/verbs.h"
 
 #include "cli/check_verb.h"
+#include "cli/compare_verb.h"
 #include "cli/export_verb.h"
 #include "cli/program_verb.h"
 #include "cli/search_verb.h"
@@ -31,6 +32,10 @@ constexpr OptionSpec kExportOptions[] = {
     {"gedcom", "VERSION", "GEDCOM: 7.0 (the default) or 5.5.1"},
 };
 
+constexpr OptionSpec kCompareOptions[] = {
+    {"tsv", "", "the differences as tab-separated fields, the summary on standard error"},
+};
+
 constexpr std::size_t kAny = static_cast<std::size_t>(-1);
 
 constexpr VerbSpec kVerbs[] = {
@@ -48,6 +53,8 @@ constexpr VerbSpec kVerbs[] = {
      run_search},
     {"export", "csv|gedcom|sqlite DB", 2, 2, "write the database's entries for other programs",
      kExportOptions, false, run_export_verb},
+    {"compare", "A B", 2, 2, "list where two transcriptions of the same pages differ",
+     kCompareOptions, false, run_compare},
 };
 }  // namespace
 

@@ -28,7 +28,9 @@ void add_population_columns(const PopulationSchedule& s, std::vector<ExportColum
                    caption_of(c.description),
                    c.short_name,
                    {static_cast<std::size_t>(c.offset), static_cast<std::size_t>(c.width) + 1},
-                   ExportColumn::Kind::text});
+                   ExportColumn::Kind::text,
+                   c.finish == ColumnFinish::surname || c.finish == ColumnFinish::words ||
+                       c.finish == ColumnFinish::upper_case});
   }
 }
 

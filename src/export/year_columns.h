@@ -23,6 +23,9 @@ struct ExportColumn {
   std::string_view short_name;
   FieldPlace place;  // in the person record
   Kind kind;
+  // Whether the entry form upper-cases or capitalises the column's text
+  // whatever was typed, so that its case says nothing.
+  bool case_free = false;
 };
 
 struct YearColumns {
