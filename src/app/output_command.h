@@ -9,7 +9,7 @@
 #include "store/open_database.h"
 
 // The browser's O command: appends header record `page` to the record
-// report file in `encoding` (output_record) and tells the user in a box whether it was
-// all written, or that there is no page to print.
+// report file in `encoding` (output_record) and tells the user in a box
+// whether it was all written, or that there is no page to print.
 void output_record_command(Console& con, const OpenDatabase& db, std::uint16_t page,
                            SchedulePages& pages, FileSystem& fs, ReportEncoding encoding);
