@@ -134,10 +134,10 @@ void Browser::act_on(int key) {
       if (page_ > 2) show_header(page_ - 1);
       break;
     case 'O':
-      output_record_command(con_, db_, page_, shell_.pages, *db_.fs);
+      output_record_command(con_, db_, page_, shell_.pages, *db_.fs, shell_.reports);
       break;
     case 'S':
-      search_command(con_, db_, [this](std::uint16_t h) { show_header(h); });
+      search_command(con_, db_, shell_.reports, [this](std::uint16_t h) { show_header(h); });
       break;
     case 'D':
       if (!refused_as_read_only(con_, db_)) delete_header(con_, db_, page_, paths_);

@@ -9,6 +9,7 @@
 namespace {
 constexpr OptionSpec kProgramOptions[] = {
     {"mono", "", "show the screens in the monochrome colours", true},
+    {"utf8-reports", "", "write the report files in UTF-8, not code page 437"},
 };
 
 constexpr OptionSpec kSearchOptions[] = {
@@ -22,6 +23,7 @@ constexpr OptionSpec kSearchOptions[] = {
     {"neighbors", "TEXT", "pages whose neighbours contain TEXT"},
     {"notes", "TEXT", "pages whose notes contain TEXT"},
     {"report", "FILE", "also write the search report to FILE"},
+    {"utf8-reports", "", "write the search report in UTF-8, not code page 437"},
     {"split", "NAME", "also copy the pages found into a new database"},
 };
 

@@ -7,10 +7,12 @@
 
 #include <array>
 #include <clocale>
+#include <cstdlib>
 #include <stdexcept>
 #include <string>
 #include <utility>
 
+#include "console/colour_scheme.h"
 #include "console/cp437.h"
 #include "console/curses_terminfo.h"
 #include "console/key_decoder.h"
@@ -75,7 +77,10 @@ CursesTerminal::CursesTerminal() {
   keypad(stdscr, TRUE);
   set_escdelay(kEscDelayMs);
   bind_extra_keys();
-  colours_ = has_colors() && start_color() == OK && COLORS >= 8;
+  // Under NO_COLOR curses is not even started on colour, so that not one
+  // colour sequence reaches the terminal.
+  colours_ = !colour_forbidden(std::getenv("NO_COLOR")) && has_colors() && start_color() == OK &&
+             COLORS >= 8;
   bright_colours_ = colours_ && COLORS >= 16;
 }
 

@@ -25,7 +25,7 @@ void draw_result_bars(Console& con, std::size_t found) {
 }  // namespace
 
 void browse_results(Console& con, OpenDatabase& db, std::span<const std::uint16_t> results,
-                    const ShowHeader& show_header) {
+                    ReportEncoding reports, const ShowHeader& show_header) {
   const std::vector<std::uint16_t> positions = result_positions(results, db.header_count);
   draw_result_bars(con, results.size());
   const std::size_t n = results.size();
@@ -46,7 +46,7 @@ void browse_results(Console& con, OpenDatabase& db, std::span<const std::uint16_
         show_header(results[at]);
         break;
       case 'T':
-        search_report_command(con, db, results, positions, *db.fs);
+        search_report_command(con, db, results, positions, *db.fs, reports);
         break;
       case 'S':
         split_results(con, db, results, *db.fs);

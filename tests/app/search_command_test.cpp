@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "console/cp437.h"
 #include "console/keys.h"
 #include "support/file_size_limit.h"
 #include "support/program_fixture.h"
@@ -144,7 +145,7 @@ TEST_F(SearchCommandTest, F7LeavesOnThePageLastShown) {
 TEST_F(SearchCommandTest, TextFileTwiceWritesTheReportAnew) {
   run_until_waiting(plus(soundex_smyth(), {'T'}));
   EXPECT_EQ(row(11, 21, 52), "     Copies of the records found");
-  EXPECT_EQ(row(13, 21, 40), "           ROSRCOUT.");
+  EXPECT_EQ(row(13, 21, 40), "           rosrcout.");
   run_until_waiting(plus(soundex_smyth(), {'T', 'x'}));
   const std::string once = file_bytes("rosrcout.txt");
   EXPECT_EQ(once.substr(0, 10), "\r\nPage 1\r\n");
@@ -160,6 +161,15 @@ TEST_F(SearchCommandTest, TextFileTwiceWritesTheReportAnew) {
   run_until_waiting(plus(soundex_smyth(), {'T', 'x', 't', 'x'}));
   EXPECT_EQ(file_bytes("rosrcout.txt"), once);
   EXPECT_EQ(row(2, 10, 26), "2 Record(s) Found");
+}
+
+TEST_F(SearchCommandTest, TheReportInUtf8IsTheSameTextInUnicode) {
+  run_until_waiting(plus(soundex_smyth(), {'T', 'x'}));
+  const std::string cp437 = file_bytes("rosrcout.txt");
+  run_until_waiting(plus(soundex_smyth(), {'T', 'x'}), {"--utf8-reports"});
+  const std::string utf8 = file_bytes("rosrcout.txt");
+  EXPECT_NE(utf8, cp437);
+  EXPECT_EQ(utf8_to_cp437(utf8), cp437);
 }
 
 TEST_F(SearchCommandTest, ADatabaseWithoutEntriesGetsAReportWithAnEmptyIndex) {
@@ -179,7 +189,7 @@ TEST_F(SearchCommandTest, AReportFileThatCannotBeMadeIsToldAndTheProgramGoesOn) 
   write_file("rosrcout.txt", "old report");
   make_dir("ro$tmpsr.txt");
   run_until_waiting(plus(soundex_smyth(), {'T'}));
-  EXPECT_EQ(row(11, 21, 54), "  Unable to open file ROSRCOUT.TXT");
+  EXPECT_EQ(row(11, 21, 54), "  Unable to open file rosrcout.txt");
   EXPECT_EQ(file_bytes("rosrcout.txt"), "old report");
   EXPECT_EQ(run(plus(soundex_smyth(), {'T', 'x', key::kF7, key::kEsc, key::kEsc})), 0);
 }
@@ -192,7 +202,7 @@ TEST_F(SearchCommandTest, AReportThatDoesNotFitLeavesTheOldOne) {
     FileSizeLimit limit(3000);
     run_until_waiting(plus(soundex_smyth(), {'T'}));
   }
-  EXPECT_EQ(row(11, 21, 53), "  Writing to ROSRCOUT.TXT failed:");
+  EXPECT_EQ(row(11, 21, 53), "  Writing to rosrcout.txt failed:");
   EXPECT_EQ(row(12, 21, 55), "  the old report there is as it was");
   EXPECT_EQ(file_bytes("rosrcout.txt"), "old report");
   EXPECT_FALSE(std::filesystem::exists(dir() / "ro$tmpsr.txt"));

@@ -293,6 +293,12 @@ PtySession::CellColours PtySession::colours(int column, int row) const {
   return {palette_index(cell.fg, true), palette_index(cell.bg, false)};
 }
 
+PtySession::CellStyle PtySession::style(int column, int row) const {
+  VTermScreenCell cell{};
+  vterm_screen_get_cell(screen_, VTermPos{row - 1, column - 1}, &cell);
+  return {cell.attrs.bold != 0, cell.attrs.reverse != 0};
+}
+
 std::pair<int, int> PtySession::cursor() const {
   VTermPos position{};
   vterm_state_get_cursorpos(vterm_obtain_state(vterm_), &position);

@@ -43,6 +43,16 @@ class PtySession {
     }
   };
 
+  // The attributes a terminal without colours shows emphasis with.
+  struct CellStyle {
+    bool bold;
+    bool reverse;
+    friend bool operator==(const CellStyle&, const CellStyle&) = default;
+    friend std::ostream& operator<<(std::ostream& out, const CellStyle& s) {
+      return out << (s.bold ? "bold" : "not bold") << (s.reverse ? ", reverse" : ", not reverse");
+    }
+  };
+
   // The palette indices of the colours the program's PC colours become.
   enum Palette {
     kBlack = 0,
@@ -92,6 +102,9 @@ class PtySession {
   std::string screen_text() const;
   bool screen_contains(std::string_view text) const;
   CellColours colours(int column, int row) const;
+  CellStyle style(int column, int row) const;
+  // Every byte the program has written so far.
+  const std::string& output() const { return output_; }
 
   bool alternate_screen() const { return alternate_screen_; }
   bool cursor_visible() const { return cursor_visible_; }
