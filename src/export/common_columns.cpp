@@ -10,7 +10,7 @@ namespace {
 using enum CommonColumn::Source;
 using enum HeaderField;
 
-constexpr std::array<CommonColumn, 23> kCommonColumns = {{
+constexpr std::array<CommonColumn, 27> kCommonColumns = {{
     {"header_no", header_no},
     {"entry_no", entry_no},
     {"slot", slot},
@@ -30,7 +30,11 @@ constexpr std::array<CommonColumn, 23> kCommonColumns = {{
     {"enumerator", header, enumerator},
     {"street", header, street},
     {"house_no", header, house_no},
+    {"dwelling_no", header, dwelling_no},
     {"family_no", header, family_no},
+    {"neighbors_1", header, neighbors_1},
+    {"neighbors_2", header, neighbors_2},
+    {"notes", header, notes},
     {"surname", person, {}, kPersonSurname},
     {"given_names", person, {}, kPersonOtherNames},
     {"soundex", person, {}, kPersonSoundex},

@@ -2,14 +2,16 @@
 
 #include <algorithm>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <thread>
 
+#include "export/year_columns.h"
 #include "export_fixture.h"
 #include "support/file_size_limit.h"
 
 namespace {
-constexpr int kCommonColumns = 23;
+constexpr int kCommonColumns = 27;
 
 // The file read back by Python's csv module, which holds it to RFC 4180:
 // one row a line, each value as the hex of its UTF-8, values apart by "|".
@@ -73,7 +75,7 @@ TEST_F(CsvExportTest, EveryYearReadsBackFieldForField) {
     const auto& names = rows[0];
     ASSERT_EQ(names.size(), kCommonColumns + page.entries[0].columns.size());
     EXPECT_EQ(names[0], "header_no");
-    EXPECT_EQ(names[22], "soundex");
+    EXPECT_EQ(names[26], "soundex");
     for (std::size_t e = 0; e < page.entries.size(); ++e) {
       const SampleEntry& entry = page.entries[e];
       const auto& row = rows[e + 1];
@@ -96,9 +98,28 @@ TEST_F(CsvExportTest, ColumnsAreNamedByLetterAndShortNameOrByCaption) {
       "institution,supervisor_district,enumeration_district,written_page_no,"))
       << header;
   EXPECT_NE(header.find(",soundex,a_lastname,b_firstname,c_color,d_sex,e_age,"), std::string::npos);
+  EXPECT_NE(header.find(",house_no,dwelling_no,family_no,neighbors_1,neighbors_2,notes,surname,"),
+            std::string::npos);
   ASSERT_EQ(run({.format = ExportOptions::Format::csv, .year = "1790"}), 0);
   EXPECT_NE(out().find(",soundex,males_16_upwards,males_under_16,females,slaves,"
                        "all_other_free_persons_except_indians_not_taxed\r\n"),
+            std::string::npos);
+}
+
+// Every column of every year has a word after its letter, and no two of a
+// year share a name.
+TEST_F(CsvExportTest, EveryColumnHasANameOfItsOwn) {
+  for (const CensusYear& year : census_years()) {
+    SCOPED_TRACE(year.year);
+    std::set<std::string> names;
+    for (const ExportColumn& c : year_columns(year).columns) {
+      EXPECT_FALSE(c.name.ends_with('_')) << c.name;
+      EXPECT_TRUE(names.insert(c.name).second) << c.name;
+    }
+  }
+  ASSERT_EQ(run({.format = ExportOptions::Format::csv, .year = "1910"}), 0);
+  EXPECT_NE(out().find(",1_farm_or_house,2_farm_schedule_no,3_civil_war_veteran,4_blind,5_deaf_dumb"
+                       "\r\n"),
             std::string::npos);
 }
 
@@ -127,6 +148,25 @@ TEST_F(CsvExportTest, WithoutAYearEachYearGetsItsFileInTheFolder) {
   }
   EXPECT_EQ(folder_names(file("out")), expected);
   EXPECT_EQ(read_csv(file("out/SAMPLE-1920.csv")).size(), 4u);
+}
+
+// A year typed "01850" sorts as text before 1790; its page still goes
+// with the year's others into the one file of 1850.
+TEST_F(CsvExportTest, EveryPageOfAYearIsExportedWhereverItsYearTextSorts) {
+  std::string page(495, '\0');
+  page.replace(2, 5, "01850");
+  page.replace(399, 4, std::string("\x01\0\0\0", 4));
+  std::ofstream(database() + "/rol$head.dta", std::ios::app | std::ios::binary) << page;
+  const auto new_header_no = std::to_string(sample().pages.back().header_no + 1);
+  ::mkdir(file("out").c_str(), 0777);
+  ASSERT_EQ(run({.format = ExportOptions::Format::csv, .output = file("out")}), 0) << err();
+  std::vector<std::string> header_nos;
+  for (const auto& row : read_csv(file("out/SAMPLE-1850.csv"))) header_nos.push_back(row[0]);
+  const std::string old_header_no = std::to_string(sample().pages[6].header_no);
+  ASSERT_EQ(sample().pages[6].year, 1850);
+  EXPECT_EQ(header_nos, (std::vector<std::string>{"header_no", new_header_no, old_header_no,
+                                                  old_header_no, old_header_no}));
+  EXPECT_EQ(read_csv(file("out/SAMPLE-1790.csv")).size(), 2u);
 }
 
 TEST_F(CsvExportTest, TheDatabaseIsNotChanged) {
