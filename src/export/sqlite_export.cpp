@@ -6,7 +6,6 @@
 #include <cerrno>
 #include <cstdlib>
 #include <deque>
-#include <map>
 #include <memory>
 #include <vector>
 
@@ -14,20 +13,11 @@
 #include "export/export_output.h"
 #include "export/export_text.h"
 #include "export/sqlite_database.h"
+#include "export/sqlite_views.h"
 #include "export/year_columns.h"
 
 namespace {
 using Statement = SqliteDatabase::Statement;
-
-std::string table_of(int year) {
-  return "census_" + std::to_string(year);
-}
-
-// Column names are quoted: a name made from a caption may begin with a
-// digit.
-std::string quoted(std::string_view name) {
-  return "\"" + std::string(name) + "\"";
-}
 
 std::string placeholders(std::size_t count) {
   std::string s = "?";
@@ -35,28 +25,18 @@ std::string placeholders(std::size_t count) {
   return s;
 }
 
-// A value that reads as a whole number without leading zeros is stored
-// as an integer, so that numbers compare and sort as numbers.
-bool plain_number(std::string_view text, std::int64_t& value) {
-  if (text.empty() || text.size() > 15 || (text.size() > 1 && text[0] == '0')) return false;
-  value = 0;
-  for (char c : text) {
-    if (c < '0' || c > '9') return false;
-    value = value * 10 + (c - '0');
-  }
-  return true;
+// What was typed is TEXT, kept as typed ("045" and "140" alike); only the
+// program's own numbers and a household's counts, which the record holds
+// as numbers, are INTEGER.
+std::string_view sql_type(bool number) {
+  return number ? " INTEGER" : " TEXT";
 }
 
 // The values of one row, kept alive until the row is inserted.
 class RowValues {
  public:
   explicit RowValues(Statement& statement) : statement_(statement) {}
-  void add(std::string_view cp437) {
-    std::int64_t number;
-    if (plain_number(cp437, number)) {
-      statement_.bind_integer(++index_, number);
-      return;
-    }
+  void add_text(std::string_view cp437) {
     if (texts_.size() <= static_cast<std::size_t>(index_)) texts_.resize(index_ + 1);
     std::string& text = texts_[static_cast<std::size_t>(index_)];
     text.clear();
@@ -64,6 +44,14 @@ class RowValues {
     statement_.bind_text(++index_, text);
   }
   void add_number(std::int64_t n) { statement_.bind_integer(++index_, n); }
+  // A count never entered is NULL.
+  void add_count(std::uint8_t byte) {
+    if (byte == 0) {
+      statement_.bind_text(++index_, {});
+    } else {
+      add_number(count_number(byte));
+    }
+  }
   void insert() {
     statement_.run();
     index_ = 0;
@@ -77,12 +65,12 @@ class RowValues {
   int index_ = 0;
 };
 
-std::vector<std::string_view> entry_columns() {
-  std::vector<std::string_view> names;
+std::vector<const CommonColumn*> entry_columns() {
+  std::vector<const CommonColumn*> columns;
   for (const CommonColumn& c : common_columns()) {
-    if (!page_level(c)) names.push_back(c.name);
+    if (!page_level(c)) columns.push_back(&c);
   }
-  return names;
+  return columns;
 }
 
 std::string create_pages_sql() {
@@ -90,6 +78,7 @@ std::string create_pages_sql() {
   for (const NamedHeaderField& f : header_field_names()) {
     sql += ", ";
     sql += f.name;
+    sql += sql_type(false);
   }
   return sql + ")";
 }
@@ -98,22 +87,28 @@ std::string create_entries_sql() {
   std::string sql =
       "CREATE TABLE entries (entry_id INTEGER PRIMARY KEY, "
       "header_no INTEGER NOT NULL REFERENCES pages (header_no)";
-  for (std::string_view name : entry_columns()) {
+  for (const CommonColumn* c : entry_columns()) {
     sql += ", ";
-    sql += name;
+    sql += c->name;
+    sql += sql_type(program_number(*c));
   }
   return sql + ")";
 }
 
 std::string create_year_sql(const YearColumns& columns) {
-  std::string sql = "CREATE TABLE " + table_of(columns.year) +
+  std::string sql = "CREATE TABLE " + year_table_name(columns.year) +
                     " (entry_id INTEGER PRIMARY KEY REFERENCES entries (entry_id), "
                     "header_no INTEGER NOT NULL REFERENCES pages (header_no)";
-  for (const ExportColumn& c : columns.columns) sql += ", " + quoted(c.name);
+  for (const ExportColumn& c : columns.columns) {
+    sql += ", " + quoted_name(c.name);
+    sql += sql_type(c.kind == ExportColumn::Kind::count);
+  }
   return sql + ")";
 }
 
-// The tables as they are filled, one page at a time.
+// The tables as they are filled, one page at a time. Every year has its
+// table, empty when no page is of the year, so that queries and views
+// find the same tables in every export.
 class SqliteTables {
  public:
   explicit SqliteTables(SqliteDatabase& db)
@@ -123,27 +118,35 @@ class SqliteTables {
         entries_(db,
                  "INSERT INTO entries VALUES (" + placeholders(entry_columns().size() + 2) + ")"),
         page_row_(pages_),
-        entry_row_(entries_) {}
+        entry_row_(entries_) {
+    for (const CensusYear& year : census_years()) {
+      years_.push_back(std::make_unique<Year>(db_, year_columns(year)));
+    }
+  }
 
   void add_page(const CensusPage& page) {
     page_row_.add_number(page.header_no);
     page_row_.add_number(page.year.year);
-    for (const NamedHeaderField& f : header_field_names()) page_row_.add(page_field(page, f.field));
+    for (const NamedHeaderField& f : header_field_names()) {
+      page_row_.add_text(page_field(page, f.field));
+    }
     page_row_.insert();
-    Year& year = year_table(page.columns);
+    Year& year = *years_.at(static_cast<std::size_t>(&page.year - census_years().data()));
     NumberDigits digits;
     for (const CensusEntry& entry : page.entries) {
       const std::int64_t id = ++entry_id_;
       entry_row_.add_number(id);
       entry_row_.add_number(page.header_no);
-      for (const CommonColumn& c : common_columns()) {
-        if (!page_level(c)) entry_row_.add(common_value(page, entry, c, digits));
-      }
+      for (const CommonColumn* c : entry_columns()) add_entry_value(page, entry, *c, digits);
       entry_row_.insert();
       year.row.add_number(id);
       year.row.add_number(page.header_no);
       for (const ExportColumn& c : page.columns.columns) {
-        year.row.add(column_value(*entry.bytes, c, digits));
+        if (c.kind == ExportColumn::Kind::count) {
+          year.row.add_count((*entry.bytes)[c.place.offset]);
+        } else {
+          year.row.add_text(record_field(*entry.bytes, c.place));
+        }
       }
       year.row.insert();
     }
@@ -155,8 +158,8 @@ class SqliteTables {
     db_.execute("CREATE INDEX entries_header_no ON entries (header_no)");
     db_.execute("CREATE INDEX entries_surname ON entries (surname)");
     db_.execute("CREATE INDEX entries_soundex ON entries (soundex)");
-    for (const auto& [number, year] : years_) {
-      const std::string table = table_of(number);
+    for (const CensusYear& year : census_years()) {
+      const std::string table = year_table_name(year.year);
       db_.execute("CREATE INDEX " + table + "_header_no ON " + table + " (header_no)");
     }
   }
@@ -164,8 +167,9 @@ class SqliteTables {
  private:
   struct Year {
     Year(SqliteDatabase& db, const YearColumns& columns)
-        : insert(db, "INSERT INTO " + table_of(columns.year) + " VALUES (" +
-                         placeholders(columns.columns.size() + 2) + ")"),
+        : insert(with_year_table(db, columns), "INSERT INTO " + year_table_name(columns.year) +
+                                                   " VALUES (" +
+                                                   placeholders(columns.columns.size() + 2) + ")"),
           row(insert) {}
     Statement insert;
     RowValues row;
@@ -177,14 +181,17 @@ class SqliteTables {
     db.execute(create_entries_sql());
     return db;
   }
+  static SqliteDatabase& with_year_table(SqliteDatabase& db, const YearColumns& columns) {
+    db.execute(create_year_sql(columns));
+    return db;
+  }
 
-  Year& year_table(const YearColumns& columns) {
-    auto found = years_.find(columns.year);
-    if (found == years_.end()) {
-      db_.execute(create_year_sql(columns));
-      found = years_.emplace(columns.year, std::make_unique<Year>(db_, columns)).first;
-    }
-    return *found->second;
+  void add_entry_value(const CensusPage& page, const CensusEntry& entry, const CommonColumn& c,
+                       NumberDigits& digits) {
+    using enum CommonColumn::Source;
+    if (c.source == entry_no) return entry_row_.add_number(entry.record);
+    if (c.source == slot) return entry_row_.add_number(static_cast<std::int64_t>(entry.slot));
+    entry_row_.add_text(common_value(page, entry, c, digits));
   }
 
   SqliteDatabase& db_;
@@ -192,7 +199,7 @@ class SqliteTables {
   Statement entries_;
   RowValues page_row_;
   RowValues entry_row_;
-  std::map<int, std::unique_ptr<Year>> years_;
+  std::vector<std::unique_ptr<Year>> years_;  // in the order of census_years()
   std::int64_t entry_id_ = 0;
 };
 }  // namespace
@@ -212,6 +219,7 @@ std::string fill_database(const ExportDatabase& db, const CensusYear* year, cons
     });
     out.execute("COMMIT");
     tables.add_indexes();
+    add_views(out);
   }
   out.close();
   return out.error();
