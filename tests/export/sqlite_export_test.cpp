@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <fstream>
+#include <regex>
+#include <sstream>
 
 #include "export/year_columns.h"
 #include "export_fixture.h"
@@ -160,6 +162,26 @@ TEST_F(SqliteExportTest, TheHouseholdsViewHoldsEveryYearsTallies) {
   }
   EXPECT_EQ(query("SELECT year, surname, males_16_upwards, slaves FROM households ORDER BY year"),
             expected);
+}
+
+// The manual page's part on SQLite names every table, view and column.
+TEST_F(SqliteExportTest, TheManualPageDocumentsEveryTableViewAndColumn) {
+  ASSERT_EQ(export_sqlite(), 0) << err();
+  const std::string manual = read_text(ROLVANE_MANUAL);
+  const auto begin = manual.find("export sqlite ");
+  const std::string part = manual.substr(begin, manual.find(".PP", begin) - begin);
+  std::istringstream names(
+      query("SELECT m.name, c.name FROM sqlite_master AS m, pragma_table_info(m.name) AS c "
+            "WHERE m.type IN ('table', 'view')"));
+  std::string line;
+  while (std::getline(names, line)) {
+    const auto bar = line.find('|');
+    EXPECT_NE(part.find(line.substr(0, bar)), std::string::npos) << line;
+    // A name stands whole: followed by a comma, a space, a bracket or a
+    // full stop.
+    EXPECT_TRUE(std::regex_search(part, std::regex("\\b" + line.substr(bar + 1) + "[,. )\n]")))
+        << line;
+  }
 }
 
 TEST_F(SqliteExportTest, OneYearOnly) {
