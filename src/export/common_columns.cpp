@@ -78,21 +78,25 @@ std::string_view page_field(const CensusPage& page, HeaderField field) {
   return trimmed(header_field_text(page.header, field));
 }
 
-std::string_view common_value(const CensusPage& page, const CensusEntry& entry,
-                              const CommonColumn& column, NumberDigits& digits) {
+std::uint32_t common_number(const CensusPage& page, const CensusEntry& entry,
+                            const CommonColumn& column) {
   switch (column.source) {
     case header_no:
-      return number_text(page.header_no, digits);
+      return page.header_no;
     case entry_no:
-      return number_text(entry.record, digits);
+      return entry.record;
     case slot:
-      return number_text(static_cast<std::uint32_t>(entry.slot), digits);
+      return static_cast<std::uint32_t>(entry.slot);
     case year:
-      return number_text(static_cast<std::uint32_t>(page.year.year), digits);
-    case header:
-      return page_field(page, column.field);
-    case person:
-      return record_field(*entry.bytes, column.place);
+      return static_cast<std::uint32_t>(page.year.year);
+    default:
+      return 0;
   }
-  return {};
+}
+
+std::string_view common_value(const CensusPage& page, const CensusEntry& entry,
+                              const CommonColumn& column, NumberDigits& digits) {
+  if (program_number(column)) return number_text(common_number(page, entry, column), digits);
+  if (column.source == header) return page_field(page, column.field);
+  return record_field(*entry.bytes, column.place);
 }

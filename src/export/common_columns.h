@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -36,6 +37,10 @@ inline bool program_number(const CommonColumn& column) {
   return column.source == header_no || column.source == entry_no || column.source == slot ||
          column.source == year;
 }
+
+// The number of a column that program_number() says holds one.
+std::uint32_t common_number(const CensusPage& page, const CensusEntry& entry,
+                            const CommonColumn& column);
 
 // The value in code page 437, padding trimmed; a number is written into
 // `digits`.

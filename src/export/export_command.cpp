@@ -55,7 +55,7 @@ int export_format(const ExportDatabase& db, const ExportOptions& options, const 
            options.gedcom_version == "5.5.1" ? GedcomVersion::v551 : GedcomVersion::v70},
           out, err, pass);
     case ExportOptions::Format::sqlite:
-      return export_sqlite(db, {year, options.output}, err, pass);
+      return export_sqlite(db, {year, options.output}, out, err, pass);
   }
   return kExportUsage;
 }

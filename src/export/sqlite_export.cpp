@@ -1,17 +1,12 @@
 #include "export/sqlite_export.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstdlib>
 #include <deque>
 #include <memory>
 #include <vector>
 
 #include "export/common_columns.h"
-#include "export/export_output.h"
 #include "export/export_text.h"
+#include "export/library_file.h"
 #include "export/sqlite_database.h"
 #include "export/sqlite_views.h"
 #include "export/year_columns.h"
@@ -188,9 +183,7 @@ class SqliteTables {
 
   void add_entry_value(const CensusPage& page, const CensusEntry& entry, const CommonColumn& c,
                        NumberDigits& digits) {
-    using enum CommonColumn::Source;
-    if (c.source == entry_no) return entry_row_.add_number(entry.record);
-    if (c.source == slot) return entry_row_.add_number(static_cast<std::int64_t>(entry.slot));
+    if (program_number(c)) return entry_row_.add_number(common_number(page, entry, c));
     entry_row_.add_text(common_value(page, entry, c, digits));
   }
 
@@ -202,9 +195,6 @@ class SqliteTables {
   std::vector<std::unique_ptr<Year>> years_;  // in the order of census_years()
   std::int64_t entry_id_ = 0;
 };
-}  // namespace
-
-namespace {
 // Fills the database file at `path`; answers the connection's failure, if
 // any.
 std::string fill_database(const ExportDatabase& db, const CensusYear* year, const std::string& path,
@@ -225,47 +215,11 @@ std::string fill_database(const ExportDatabase& db, const CensusYear* year, cons
   return out.error();
 }
 
-// Copies the finished file into a device or pipe, which is never replaced.
-std::error_code copy_into(const std::string& from, const std::string& to) {
-  std::error_code error;
-  ExportOutput target(to, error);
-  if (error) return error;
-  const int fd = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return {errno, std::generic_category()};
-  char block[1 << 16];
-  for (;;) {
-    const ssize_t n = ::read(fd, block, sizeof block);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) error = {errno, std::generic_category()};
-    if (n <= 0) break;
-    target.write({block, static_cast<std::size_t>(n)});
-  }
-  ::close(fd);
-  if (error) return error;
-  return target.finish();
-}
-
-std::string temporary_folder() {
-  const char* folder = std::getenv("TMPDIR");
-  return folder && *folder ? folder : "/tmp";
-}
 }  // namespace
 
-int export_sqlite(const ExportDatabase& db, const SqliteRequest& request, std::ostream& err,
-                  CensusPass& pass) {
-  const bool special = names_special_file(request.output);
-  std::error_code error;
-  const std::string temporary = make_temporary_beside(
-      special ? temporary_folder() + "/rolvane-export.sqlite" : request.output, error);
-  if (temporary.empty()) return report_write_failure(err, request.output, error);
-  const std::string failure = fill_database(db, request.year, temporary, pass);
-  if (!failure.empty()) {
-    ::unlink(temporary.c_str());
-    err << "rolvane: export: " << request.output << ": " << failure << '\n';
-    return 74;
-  }
-  error = special ? copy_into(temporary, request.output) : put_in_place(temporary, request.output);
-  if (special || error) ::unlink(temporary.c_str());
-  if (error) return report_write_failure(err, request.output, error);
-  return 0;
+int export_sqlite(const ExportDatabase& db, const SqliteRequest& request, std::ostream& out,
+                  std::ostream& err, CensusPass& pass) {
+  return write_library_file(request.output, out, err, [&](const std::string& path) {
+    return fill_database(db, request.year, path, pass);
+  });
 }
