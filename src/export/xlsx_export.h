@@ -1,0 +1,22 @@
+#pragma once
+
+#include <ostream>
+#include <string>
+
+#include "export/census_pages.h"
+
+// The workbook export (Office Open XML, for LibreOffice Calc and Excel): a
+// sheet for each census year present, named by the year, with the CSV's
+// columns, then a sheet "Pages" with every header field of every page.
+// Every typed value is a text cell, so that "045" and "3/12" stay as typed
+// and every letter is kept; the numbers the program gives (header_no,
+// entry_no, slot, year) and a household's tallies are numbers.
+struct XlsxRequest {
+  const CensusYear* year;  // nullptr: every year
+  std::string output;      // the workbook file, or "-" for standard output
+};
+
+// Answers the exit code; "-" goes to `out`, messages to `err`, what was
+// read to `pass`.
+int export_xlsx(const ExportDatabase& db, const XlsxRequest& request, std::ostream& out,
+                std::ostream& err, CensusPass& pass);
