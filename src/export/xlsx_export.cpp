@@ -33,57 +33,90 @@ void add_page_row(XlsxSheet& sheet, const CensusPage& page) {
   sheet.end_row();
 }
 
-void add_entry_rows(XlsxSheet& sheet, const CensusPage& page) {
+void add_entry_row(XlsxSheet& sheet, const CensusPage& page, const CensusEntry& entry) {
   NumberDigits digits;
-  for (const CensusEntry& entry : page.entries) {
-    for (const CommonColumn& c : common_columns()) {
-      if (program_number(c)) {
-        sheet.number(common_number(page, entry, c));
-      } else {
-        sheet.text(common_value(page, entry, c, digits));
-      }
+  for (const CommonColumn& c : common_columns()) {
+    if (program_number(c)) {
+      sheet.number(common_number(page, entry, c));
+    } else {
+      sheet.text(common_value(page, entry, c, digits));
     }
-    for (const ExportColumn& c : page.columns.columns) {
-      const std::uint8_t byte = (*entry.bytes)[c.place.offset];
-      if (c.kind == ExportColumn::Kind::text) {
-        sheet.text(record_field(*entry.bytes, c.place));
-      } else if (byte == 0) {
-        sheet.empty();  // a count never entered
-      } else {
-        sheet.number(count_number(byte));
-      }
-    }
-    sheet.end_row();
   }
+  for (const ExportColumn& c : page.columns.columns) {
+    const std::uint8_t byte = (*entry.bytes)[c.place.offset];
+    if (c.kind == ExportColumn::Kind::text) {
+      sheet.text(record_field(*entry.bytes, c.place));
+    } else if (byte == 0) {
+      sheet.empty();  // a count never entered
+    } else {
+      sheet.number(count_number(byte));
+    }
+  }
+  sheet.end_row();
 }
 
-// The sheets in the order of the tabs: the years present, then the pages.
+std::size_t year_index(const CensusYear& year) {
+  return static_cast<std::size_t>(&year - census_years().data());
+}
+
+// How many entries of each year the pages hold, by the year's row of the
+// table of census years: a first, quick pass, so that the sheets can be
+// made in the order of the tabs before any is written.
+std::vector<std::size_t> entries_by_year(const ExportDatabase& db,
+                                         std::span<const CensusPageRef> pages) {
+  std::vector<std::size_t> entries(census_years().size());
+  CensusPass uncounted;  // the pass that writes counts what is left out
+  visit_census_pages(
+      db, pages,
+      [&](const CensusPage& page) {
+        entries[year_index(page.year)] += page.entries.size();
+        return true;
+      },
+      uncounted);
+  return entries;
+}
+
+// The sheets in the order of the tabs: the years present, a year with more
+// rows than a sheet holds continued on sheets of its own ("1880 (2)"), then
+// the pages.
 class Workbook {
  public:
-  Workbook(lxw_workbook* workbook, std::span<const CensusPageRef> pages) : workbook_(workbook) {
+  Workbook(lxw_workbook* workbook, std::span<const std::size_t> entries,
+           std::uint32_t rows_per_sheet)
+      : workbook_(workbook), years_(entries.size()), filling_(entries.size()) {
     lxw_format* bold = workbook_add_format(workbook);
     format_set_bold(bold);
-    for (const CensusPageRef& ref : pages) {
-      if (!years_.empty() && years_.back().first == ref.year) continue;
-      const YearColumns& columns = year_columns(*ref.year);
-      years_.emplace_back(
-          ref.year, std::make_unique<XlsxSheet>(workbook, std::to_string(ref.year->year), bold,
-                                                year_headings(columns)));
+    const std::size_t rows = rows_per_sheet - 1;  // below the headings
+    for (std::size_t y = 0; y < entries.size(); ++y) {
+      if (entries[y] == 0) continue;
+      const CensusYear& year = census_years()[y];
+      const std::size_t count = (entries[y] + rows - 1) / rows;
+      for (std::size_t n = 1; n <= count; ++n) {
+        const std::string name =
+            std::to_string(year.year) + (n == 1 ? "" : " (" + std::to_string(n) + ")");
+        years_[y].push_back(std::make_unique<XlsxSheet>(
+            workbook, name, bold, year_headings(year_columns(year)), rows_per_sheet));
+      }
     }
-    pages_ = std::make_unique<XlsxSheet>(workbook, "Pages", bold, page_headings());
+    // A database has fewer pages than a sheet has rows.
+    pages_ = std::make_unique<XlsxSheet>(workbook, "Pages", bold, page_headings(), kMostSheetRows);
   }
 
   void add_page(const CensusPage& page) {
     add_page_row(*pages_, page);
-    for (auto& [year, sheet] : years_) {
-      if (year == &page.year) add_entry_rows(*sheet, page);
+    const std::size_t y = year_index(page.year);
+    for (const CensusEntry& entry : page.entries) {
+      if (years_[y][filling_[y]]->full() && filling_[y] + 1 < years_[y].size()) ++filling_[y];
+      add_entry_row(*years_[y][filling_[y]], page, entry);
     }
   }
 
   // Answers the first failure, 0 for none.
   int close() {
     int error = 0;
-    for (auto& [year, sheet] : years_) error = error ? error : sheet->finish();
+    for (auto& sheets : years_) {
+      for (auto& sheet : sheets) error = error ? error : sheet->finish();
+    }
     error = error ? error : pages_->finish();
     const int closed = workbook_close(workbook_);
     return error ? error : closed;
@@ -91,22 +124,24 @@ class Workbook {
 
  private:
   lxw_workbook* workbook_;
-  // Census order brings a year's pages together: one sheet each.
-  std::vector<std::pair<const CensusYear*, std::unique_ptr<XlsxSheet>>> years_;
+  // Each year's sheets, by the year's row of the table, and the one being
+  // filled.
+  std::vector<std::vector<std::unique_ptr<XlsxSheet>>> years_;
+  std::vector<std::size_t> filling_;
   std::unique_ptr<XlsxSheet> pages_;
 };
 
 // Writes the workbook at `path`; answers why it failed, or "".
-std::string fill_workbook(const ExportDatabase& db, const CensusYear* year, const std::string& path,
-                          CensusPass& pass) {
+std::string fill_workbook(const ExportDatabase& db, const XlsxRequest& request,
+                          const std::string& path, CensusPass& pass) {
   // Rows go out to the file as they come, so that a large database needs
   // no more memory than a small one.
   lxw_workbook_options options = {};
   options.constant_memory = LXW_TRUE;
   lxw_workbook* made = workbook_new_opt(path.c_str(), &options);
   if (!made) return "cannot begin the workbook";
-  const auto pages = census_order(db, year ? year->year : 0, pass);
-  Workbook workbook(made, pages);
+  const auto pages = census_order(db, request.year ? request.year->year : 0, pass);
+  Workbook workbook(made, entries_by_year(db, pages), request.rows_per_sheet);
   visit_census_pages(
       db, pages,
       [&](const CensusPage& page) {
@@ -122,6 +157,6 @@ std::string fill_workbook(const ExportDatabase& db, const CensusYear* year, cons
 int export_xlsx(const ExportDatabase& db, const XlsxRequest& request, std::ostream& out,
                 std::ostream& err, CensusPass& pass) {
   return write_library_file(request.output, out, err, [&](const std::string& path) {
-    return fill_workbook(db, request.year, path, pass);
+    return fill_workbook(db, request, path, pass);
   });
 }

@@ -37,8 +37,10 @@ std::size_t characters_of(std::string_view utf8) {
 }  // namespace
 
 XlsxSheet::XlsxSheet(lxw_workbook* workbook, const std::string& name, lxw_format* bold,
-                     const std::vector<std::string_view>& headings)
-    : sheet_(workbook_add_worksheet(workbook, name.c_str())), widths_(headings.size()) {
+                     const std::vector<std::string_view>& headings, std::uint32_t most_rows)
+    : sheet_(workbook_add_worksheet(workbook, name.c_str())),
+      most_rows_(most_rows),
+      widths_(headings.size()) {
   if (!sheet_) {
     error_ = LXW_ERROR_MEMORY_MALLOC_FAILED;
     return;

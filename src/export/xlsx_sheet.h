@@ -18,7 +18,10 @@ struct lxw_format;
 class XlsxSheet {
  public:
   XlsxSheet(lxw_workbook* workbook, const std::string& name, lxw_format* bold,
-            const std::vector<std::string_view>& headings);
+            const std::vector<std::string_view>& headings, std::uint32_t most_rows);
+
+  // Whether it has its most rows, the headings' among them.
+  bool full() const { return row_ >= most_rows_; }
 
   // A text of code page 437; empty text leaves the cell empty.
   void text(std::string_view cp437);
@@ -34,6 +37,7 @@ class XlsxSheet {
   void fit(std::size_t characters);
 
   lxw_worksheet* sheet_;
+  std::uint32_t most_rows_;
   std::uint32_t row_ = 1;
   std::uint16_t column_ = 0;
   std::vector<std::size_t> widths_;  // in characters, by column

@@ -1,9 +1,12 @@
+#include "export/xlsx_export.h"
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <algorithm>
 #include <fstream>
 #include <span>
+#include <sstream>
 
 #include "export/year_columns.h"
 #include "export_fixture.h"
@@ -212,6 +215,30 @@ TEST_F(XlsxExportTest, LibreOfficeReadsWhatTheCsvHolds) {
     EXPECT_EQ(read_csv(folder + "/out-" + year + ".csv"), read_csv(file("y.csv")));
   }
   EXPECT_EQ(read_csv(folder + "/out-1880.csv")[3][31], "045");
+}
+
+// A year with more rows than a sheet holds goes on over sheets of its own,
+// each with the headings.
+TEST_F(XlsxExportTest, AYearTooLargeForASheetGoesOnOverMore) {
+  ExportDatabase db;
+  std::error_code error;
+  ASSERT_TRUE(open_export_database(database(), db, error));
+  std::ostringstream out, err;
+  CensusPass pass;
+  ASSERT_EQ(::export_xlsx(db, {find_census_year(1850), file("out.xlsx"), 3}, out, err, pass), 0)
+      << err.str();
+  const auto sheets = read_back();
+  ASSERT_EQ(sheets.size(), 3u);
+  EXPECT_EQ(sheets[0].first, "1850");
+  EXPECT_EQ(sheets[1].first, "1850 (2)");
+  EXPECT_EQ(sheets[2].first, "Pages");
+  ASSERT_EQ(sheets[0].second.rows.size(), 3u);
+  ASSERT_EQ(sheets[1].second.rows.size(), 2u);
+  EXPECT_EQ(sheets[1].second.rows[0], sheets[0].second.rows[0]);
+  const auto slot = [&](std::size_t sheet, std::size_t row) {
+    return sheets[sheet].second.rows[row][2];
+  };
+  EXPECT_EQ(slot(0, 1) + slot(0, 2) + slot(1, 1), "n1n2n3");
 }
 
 TEST_F(XlsxExportTest, StandardOutputAndAFullDisk) {
