@@ -59,7 +59,7 @@ class XlsxExportTest : public ::testing::Test, public ExportFixture {
     return sheets;
   }
   // Types `typed` into the sample's field `short_name` of an entry, and
-  // answers the sample's page with what an export must show for it.
+  // keeps what an export must show for it in pages().
   struct Typed {
     int year;
     std::size_t entry;
