@@ -1,7 +1,8 @@
 // The exports of a database of 65,534 pages of 24 entries, each beside its
 // baseline: the CSV export beside writing the same bytes, the SQLite export
 // beside SQLite's own bulk insert of the same rows (one transaction,
-// prepared statements, the same tables and indexes).
+// prepared statements, the same tables and indexes), the workbook beside
+// the CSV of the same rows.
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -17,6 +18,7 @@
 #include "export/census_pages.h"
 #include "export/csv_export.h"
 #include "export/sqlite_export.h"
+#include "export/xlsx_export.h"
 #include "large_database.h"
 
 namespace {
@@ -97,10 +99,23 @@ void BM_CsvSameBytesWrittenUnsynced(benchmark::State& state) {
 }
 BENCHMARK(BM_CsvSameBytesWrittenUnsynced)->Unit(benchmark::kMillisecond);
 
+// The same rows as the CSV export's files, as one workbook.
+void BM_XlsxExport(benchmark::State& state) {
+  const fs::path path = fixture().root / "export.xlsx";
+  for (auto _ : state) {
+    std::ostringstream out, err;
+    CensusPass pass;
+    if (export_xlsx(fixture().db, {nullptr, path.string()}, out, err, pass) != 0) {
+      state.SkipWithError(err.str().c_str());
+    }
+  }
+}
+BENCHMARK(BM_XlsxExport)->Unit(benchmark::kMillisecond);
+
 void export_sqlite_file(const fs::path& path) {
   std::ostringstream err;
   CensusPass pass;
-  if (export_sqlite(fixture().db, {nullptr, path.string()}, err, pass) != 0) {
+  if (export_sqlite(fixture().db, {nullptr, path.string()}, err, err, pass) != 0) {
     throw std::runtime_error(err.str());
   }
 }

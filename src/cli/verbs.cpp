@@ -53,7 +53,7 @@ constexpr VerbSpec kVerbs[] = {
      run_check},
     {"search", "DB", 1, 1, "list the pages the browser's search finds", kSearchOptions, false,
      run_search},
-    {"export", "csv|gedcom|sqlite DB", 2, 2, "write the database's entries for other programs",
+    {"export", "csv|gedcom|sqlite|xlsx DB", 2, 2, "write the database's entries for other programs",
      kExportOptions, false, run_export_verb},
     {"compare", "A B", 2, 2, "list where two transcriptions of the same pages differ",
      kCompareOptions, false, run_compare},

@@ -1,5 +1,6 @@
 #include "export/census_pages.h"
 
+#include <algorithm>
 #include <cstring>
 #include <numeric>
 #include <vector>
@@ -78,6 +79,11 @@ std::vector<CensusPageRef> census_order(const ExportDatabase& db, int only_year,
       pages.push_back({n, year});
     }
   }
+  // The order sorts the year as text, so a year typed "01850" sorts apart
+  // from "1850"; each year's pages are brought together, keeping their order.
+  std::stable_sort(pages.begin(), pages.end(), [](const CensusPageRef& a, const CensusPageRef& b) {
+    return a.year->year < b.year->year;
+  });
   return pages;
 }
 

@@ -78,7 +78,8 @@ struct CensusPageRef {
 
 // The pages of the database in census order (the order of the search's
 // results), or only those of `only_year` when it is not 0; the pages of a
-// year come one after another. Pages of no census year are left out and
+// year come one after another, by year, whatever the text of their year
+// field. Pages of no census year are left out and
 // counted in `pass`.
 std::vector<CensusPageRef> census_order(const ExportDatabase& db, int only_year, CensusPass& pass);
 

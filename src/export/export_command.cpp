@@ -6,6 +6,7 @@
 #include "export/csv_export.h"
 #include "export/gedcom_export.h"
 #include "export/sqlite_export.h"
+#include "export/xlsx_export.h"
 
 namespace {
 // The database's own name: the last part of its path.
@@ -55,7 +56,9 @@ int export_format(const ExportDatabase& db, const ExportOptions& options, const 
            options.gedcom_version == "5.5.1" ? GedcomVersion::v551 : GedcomVersion::v70},
           out, err, pass);
     case ExportOptions::Format::sqlite:
-      return export_sqlite(db, {year, options.output}, err, pass);
+      return export_sqlite(db, {year, options.output}, out, err, pass);
+    case ExportOptions::Format::xlsx:
+      return export_xlsx(db, {year, options.output.empty() ? "-" : options.output}, out, err, pass);
   }
   return kExportUsage;
 }
