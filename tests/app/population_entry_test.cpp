@@ -72,4 +72,55 @@ TEST_F(PopulationEntryTest, ADittoMarkAloneStoresNoEntry) {
   EXPECT_EQ(person_file(), entry_bytes(2, "JONES", "J520", "Ann"));
 }
 
+std::string padded(std::string_view text, std::size_t width) {
+  std::string out(text);
+  out.resize(width, ' ');
+  return out;
+}
+
+// SMITH John, 40, born in Ohio; then a second row from column A.
+std::vector<int> first_row() {
+  return keys({"smith", key::kTab, "john", key::kTab, "40", key::kTab, key::kTab, key::kTab,
+               key::kTab, key::kTab, "ohio", key::kCtrlEnter});
+}
+
+TEST_F(PopulationEntryTest, F5CopiesTheColumnFromTheEntryAbove) {
+  // Column A copied; column C typed over and then copied; column H copied
+  // and typed on.
+  const std::vector<int> second_row =
+      then(then(entry_form(), first_row()),
+           keys({key::kF5, key::kTab, "mary", key::kTab, "3", key::kF5}));
+  run_until_waiting(second_row);
+  EXPECT_EQ(row(9, 2, 21), padded("SMITH", 20));
+  EXPECT_EQ(row(9, 39, 43), padded("40", 5));
+  EXPECT_EQ(screen().cursor_column(), 41);  // after the copied text
+  EXPECT_EQ(bells(), 0);
+  run_until_waiting(then(second_row, keys({key::kTab, key::kTab, key::kTab, key::kTab, key::kTab,
+                                           key::kF5, "x", key::kF7})));
+  const std::string mary = person(2);
+  EXPECT_EQ(mary.substr(6, 21), padded("SMITH", 20) + '\0');
+  EXPECT_EQ(mary.substr(27, 5), std::string("S530\0", 5));
+  EXPECT_EQ(mary.substr(32, 16), padded("Mary", 15) + '\0');
+  const std::string john = person(1);
+  EXPECT_EQ(mary.substr(48, 3), std::string("40\0", 3));  // the age, right-trimmed
+  const std::size_t birthplace = 48 + 6 + 2 + 2 + 14 + 8;
+  EXPECT_EQ(john.substr(birthplace, 8), std::string("OHIO   \0", 8));
+  EXPECT_EQ(mary.substr(birthplace, 8), std::string("OHIOX  \0", 8));
+}
+
+TEST_F(PopulationEntryTest, F5OnTheFirstEntryRingsAndChangesNothing) {
+  run_until_waiting(then(entry_form(), keys({"jo", key::kF5})));
+  EXPECT_EQ(bells(), 1);
+  EXPECT_EQ(row(8, 2, 21), padded("jo", 20));
+  EXPECT_EQ(row(25, 1, 56), "F7 when finished    F5 copies the entry above    F1 help");
+}
+
+// ESC after F5 gives the field back the text it had.
+TEST_F(PopulationEntryTest, EscTakesACopyBack) {
+  run_until_waiting(then(then(entry_form(), first_row()),
+                         keys({"brown", key::kTab, "ann", key::kTab, key::kF5, key::kEsc})));
+  EXPECT_EQ(row(9, 39, 43), padded("", 5));
+  EXPECT_EQ(screen().cursor_column(), 39);
+}
+
 }  // namespace
