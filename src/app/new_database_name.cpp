@@ -3,10 +3,18 @@
 #include <array>
 
 #include "console/field_editor.h"
+#include "console/field_help.h"
+#include "console/help_box.h"
 #include "console/text_routines.h"
 #include "store/working_directory.h"
 
 namespace {
+constexpr HelpLine kNameKeys[] = {
+    {"ENTER", "make the new database of the name typed"},
+    {"ESC", "cancel: no database is made"},
+};
+constexpr auto kNameHelp = with_field_editing(kNameKeys);
+
 // The reason's room on the panel, beside its frame.
 constexpr std::size_t kReasonWidth = 33;
 
@@ -33,6 +41,7 @@ std::optional<MadeDirectory> ask_new_database_name(Console& con, const DatabaseD
     con.write_at(26, 8, "Enter name for new database");
     con.write_at(29, 15, " or ESC to cancel");
     std::array<char, 9> name{};
+    const ScreenHelp help(con, kNameHelp);
     if (!edit_field(con, 34, 10, 8, name)) return std::nullopt;
     trim_right(name.data());
     MadeDirectory made = make_database_directory(name.data(), working, fs);

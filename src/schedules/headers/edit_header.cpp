@@ -6,7 +6,9 @@
 #include "console/bars.h"
 #include "console/box.h"
 #include "console/field_editor.h"
+#include "console/field_help.h"
 #include "console/form.h"
+#include "console/help_box.h"
 #include "console/help_list.h"
 #include "console/kept_screen.h"
 #include "console/keys.h"
@@ -70,6 +72,14 @@ int state_index(const HeaderForm& form) {
   return static_cast<int>(state - form.lines.begin());
 }
 
+constexpr HelpLine kFormKeys[] = {
+    {"ENTER, TAB, Down", "next field; after the last, the first"},
+    {"SHIFT-TAB, Up", "previous field"},
+    {"ESC", "undo the typing in this field"},
+    {"F7", "finished: the header is saved when it has a State"},
+};
+constexpr auto kFormHelp = with_field_editing(kFormKeys);
+
 constexpr HelpLine kNoStateHelp[] = {
     {"ENTER", "back to the form, the cursor in the State field"},
     {"ESC", "discard the header: nothing of it is saved"},
@@ -90,7 +100,10 @@ bool back_to_the_form(Console& con) {
 bool run_header_form(Console& con, const HeaderForm& form, std::span<const FieldDesc> fields,
                      const HeaderRecord& started, const HeaderRecord& header) {
   for (int start = 0;;) {
-    run_wrapping_form(con, fields, start);
+    {
+      const ScreenHelp help(con, kFormHelp);
+      run_wrapping_form(con, fields, start);
+    }
     if (!is_blank(header.state)) return true;
     if (!anything_typed(form, started, header) || !back_to_the_form(con)) return false;
     start = state_index(form);

@@ -5,6 +5,7 @@
 
 #include "console/bars.h"
 #include "console/field_editor.h"
+#include "console/field_help.h"
 #include "console/help_box.h"
 #include "console/keys.h"
 #include "console/notice.h"
@@ -32,22 +33,17 @@ constexpr std::size_t kDescriptionLead = 6;
 
 constexpr std::string_view kKeyHelp = "F7 when finished    F5 copies the entry above    F1 help";
 
-constexpr HelpLine kEntryHelp[] = {
+constexpr HelpLine kEntryKeys[] = {
     {"ENTER, TAB", "next column; after the last, the next entry"},
     {"SHIFT-TAB", "previous column"},
     {"Up, Down", "entry above or below, same column"},
     {"Ctrl-ENTER", "column A of the next entry"},
     {"F5", "copy this column from the entry above"},
-    {"Left, Right", "move in the field"},
-    {"Home, End", "start or end of the field"},
-    {"Backspace, Del", "delete before or at the cursor"},
-    {"Ctrl-End", "delete to the end of the field"},
-    {"Ctrl-Del", "clear the field"},
-    {"F3", "the field's text as it was"},
     {"ESC", "undo the typing in this field"},
     {"F7", "finished: save the page's entries"},
     {"", "A blank surname, \" or do repeats the one above"},
 };
+constexpr auto kEntryHelp = with_field_editing(kEntryKeys);
 
 class EntryForm {
  public:
