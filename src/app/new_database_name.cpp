@@ -13,7 +13,7 @@ constexpr HelpLine kNameKeys[] = {
     {"ENTER", "make the new database of the name typed"},
     {"ESC", "cancel: no database is made"},
 };
-constexpr auto kNameHelp = with_field_editing(kNameKeys);
+constexpr auto kNameHelp = join_help(kNameKeys, kFieldEditingHelp);
 
 // The reason's room on the panel, beside its frame.
 constexpr std::size_t kReasonWidth = 33;

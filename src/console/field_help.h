@@ -8,8 +8,8 @@
 #include "console/help_list.h"
 
 // The keys of the field editor, which every form takes, for the help of
-// the form's screen. ESC is the form's to explain: a form's fields take
-// it back, a prompt's one field cancels the prompt.
+// the form's screen. ESC is apart: in a form's fields it takes the typing
+// back, in a prompt's one field it cancels the prompt.
 inline constexpr HelpLine kFieldEditingHelp[] = {
     {"Left, Right", "move in the field"},
     {"Home, End", "start or end of the text"},
@@ -19,12 +19,21 @@ inline constexpr HelpLine kFieldEditingHelp[] = {
     {"F3", "the field's text as it was before"},
 };
 
-// A form's own keys, then the field editor's.
-template <std::size_t N>
-constexpr std::array<HelpLine, N + std::size(kFieldEditingHelp)> with_field_editing(
-    const HelpLine (&own)[N]) {
-  std::array<HelpLine, N + std::size(kFieldEditingHelp)> all{};
-  const auto after_own = std::copy(std::begin(own), std::end(own), all.begin());
-  std::copy(std::begin(kFieldEditingHelp), std::end(kFieldEditingHelp), after_own);
+inline constexpr HelpLine kFieldUndoHelp[] = {
+    {"ESC", "undo the typing in this field"},
+};
+
+// The moves of a form whose fields make a ring (run_wrapping_form).
+inline constexpr HelpLine kWrappingFormHelp[] = {
+    {"ENTER, TAB, Down", "next field; after the last, the first"},
+    {"SHIFT-TAB, Up", "previous field"},
+};
+
+// One screen's help from its parts, in their order.
+template <std::size_t... N>
+constexpr std::array<HelpLine, (N + ...)> join_help(const HelpLine (&... parts)[N]) {
+  std::array<HelpLine, (N + ...)> all{};
+  auto out = all.begin();
+  ((out = std::copy(std::begin(parts), std::end(parts), out)), ...);
   return all;
 }

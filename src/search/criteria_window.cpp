@@ -15,14 +15,12 @@ constexpr Rect kFrame{5, 4, 75, 21};
 constexpr int kProgressRow = 14;
 
 constexpr HelpLine kCriteriaKeys[] = {
-    {"ENTER, TAB, Down", "next field; after the last, the first"},
-    {"SHIFT-TAB, Up", "previous field"},
-    {"ESC", "undo the typing in this field"},
     {"F7", "search for the pages that match all fields filled in"},
     {"", "Y in Soundex Equivalents: surnames that sound alike"},
     {"", "Y in Cancel Search: leave without searching"},
 };
-constexpr auto kCriteriaHelp = with_field_editing(kCriteriaKeys);
+constexpr auto kCriteriaHelp =
+    join_help(kWrappingFormHelp, kFieldUndoHelp, kCriteriaKeys, kFieldEditingHelp);
 
 constexpr HelpLine kNoMatchesHelp[] = {
     {"ENTER", "back to the page shown before the search"},

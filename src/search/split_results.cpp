@@ -20,7 +20,7 @@ constexpr HelpLine kNameKeys[] = {
     {"ENTER", "split the pages found off into a database of this name"},
     {"ESC", "cancel: nothing is split off"},
 };
-constexpr auto kNameHelp = with_field_editing(kNameKeys);
+constexpr auto kNameHelp = join_help(kNameKeys, kFieldEditingHelp);
 
 void tell(Console& con, const std::string& message) {
   con.screen().clear_window();

@@ -73,12 +73,10 @@ int state_index(const HeaderForm& form) {
 }
 
 constexpr HelpLine kFormKeys[] = {
-    {"ENTER, TAB, Down", "next field; after the last, the first"},
-    {"SHIFT-TAB, Up", "previous field"},
-    {"ESC", "undo the typing in this field"},
     {"F7", "finished: the header is saved when it has a State"},
 };
-constexpr auto kFormHelp = with_field_editing(kFormKeys);
+constexpr auto kFormHelp =
+    join_help(kWrappingFormHelp, kFieldUndoHelp, kFormKeys, kFieldEditingHelp);
 
 constexpr HelpLine kNoStateHelp[] = {
     {"ENTER", "back to the form, the cursor in the State field"},

@@ -31,10 +31,9 @@ constexpr HelpLine kHouseholdKeys[] = {
     {"SHIFT-TAB", "previous field"},
     {"Up, Down", "the field above or below, where counts are stacked"},
     {"PgDn, PgUp", "next or previous part of a form in parts"},
-    {"ESC", "undo the typing in this field"},
     {"F7", "finished: save the household"},
 };
-constexpr auto kHouseholdHelp = with_field_editing(kHouseholdKeys);
+constexpr auto kHouseholdHelp = join_help(kHouseholdKeys, kFieldUndoHelp, kFieldEditingHelp);
 
 // Why the header's household cannot be entered on this page, or nothing
 // when it can: a household that was not read, or is another page's, is

@@ -39,11 +39,10 @@ constexpr HelpLine kEntryKeys[] = {
     {"Up, Down", "entry above or below, same column"},
     {"Ctrl-ENTER", "column A of the next entry"},
     {"F5", "copy this column from the entry above"},
-    {"ESC", "undo the typing in this field"},
     {"F7", "finished: save the page's entries"},
     {"", "A blank surname, \" or do repeats the one above"},
 };
-constexpr auto kEntryHelp = with_field_editing(kEntryKeys);
+constexpr auto kEntryHelp = join_help(kEntryKeys, kFieldUndoHelp, kFieldEditingHelp);
 
 class EntryForm {
  public:
