@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "console/keys.h"
+#include "support/file_size_limit.h"
 #include "support/program_fixture.h"
 #include "support/record_bytes.h"
 
@@ -121,6 +122,25 @@ TEST_F(PopulationEntryTest, EscTakesACopyBack) {
                          keys({"brown", key::kTab, "ann", key::kTab, key::kF5, key::kEsc})));
   EXPECT_EQ(row(9, 39, 43), padded("", 5));
   EXPECT_EQ(screen().cursor_column(), 39);
+}
+
+// F5 belongs to the editing: at the message that the entries could not be
+// saved it closes the message as any key does, and types nothing into the
+// browser after it (where the A of "ann" would start the Add command).
+TEST_F(PopulationEntryTest, F5AtAMessageAfterTheFormIsAnyKey) {
+  // A person file larger than the header file: the disk is full as soon
+  // as it would grow.
+  const std::string unnamed = person_bytes(0, "LOST", "Eve");
+  write_file("SMITH/rol$pers.dta", concat({unnamed, unnamed, unnamed, unnamed, unnamed, unnamed}));
+  const std::vector<int> failed =
+      then(entry_form(), keys({"smith", key::kTab, "ann", key::kDown, key::kF7}));
+  const FileSizeLimit full_disk(6 * 170);
+  run_until_waiting(failed);
+  ASSERT_NE(row(11).find("The entries could not be saved"), std::string::npos);
+  run_until_waiting(then(failed, {'x'}));
+  const Screen closed = screen();
+  run_until_waiting(then(failed, {key::kF5}));
+  EXPECT_EQ(screen().copy_rect({1, 1, 80, 25}), closed.copy_rect({1, 1, 80, 25}));
 }
 
 }  // namespace

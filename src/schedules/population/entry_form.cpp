@@ -62,6 +62,7 @@ class EntryForm {
 
  private:
   void set_up();
+  void edit_entries();
   void take_column_keys();
   bool move_down();
   bool move_up();
@@ -92,16 +93,23 @@ class EntryForm {
 };
 
 void EntryForm::run() {
+  set_up();
+  edit_entries();
+  finish();
+}
+
+// F1 and F5 are the form's only while its entries are edited: the keys
+// F5 types must never reach a message about saving, or the browser after
+// it.
+void EntryForm::edit_entries() {
   const ScreenHelp help(con_, kEntryHelp);
   const ScreenKeyAction copy(con_, key::kF5, [this] { copy_from_above(); });
-  set_up();
   while (key_ != key::kF7) {
     take_column_keys();
     if (key_ == key::kDown && move_down()) key_ = kNoKey;
     if (key_ == key::kUp && move_up()) key_ = kNoKey;
     act_on_column();
   }
-  finish();
 }
 
 void EntryForm::set_up() {
