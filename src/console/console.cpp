@@ -12,7 +12,7 @@ void Console::present() {
   terminal_.present(screen_);
 }
 
-int Console::next_key() {
+int Console::read_plain_key() {
   present();
   if (pushed_back_.empty()) return terminal_.read_key();
   const int key = pushed_back_.front();
@@ -22,7 +22,7 @@ int Console::next_key() {
 
 int Console::read_key() {
   for (;;) {
-    const int key = next_key();
+    const int key = read_plain_key();
     if (key == key::kF1 && !help_.empty()) {
       show_help_box(*this, help_);
     } else if (key == action_key_ && action_) {

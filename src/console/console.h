@@ -35,6 +35,8 @@ class Console {
   // F1 shows the help in force (see ScreenHelp) and reads on, and so does
   // the key of the key action in force, after its action.
   int read_key();
+  // The same without F1's help or the key action: the next key as typed.
+  int read_plain_key();
   void push_back_key(int key) { pushed_back_.push_front(key); }
   // Keys read next, in their order, before any other: a command that fills
   // a field types into the field editor as the user would.
@@ -73,8 +75,6 @@ class Console {
   HelpList help_;
   int action_key_ = 0;
   std::function<void()> action_;
-
-  int next_key();
 };
 
 // printf-style formatting into a std::string, for the program's fixed formats.

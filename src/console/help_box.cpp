@@ -66,11 +66,8 @@ void show_help_box(Console& con, HelpList help) {
   const int row = screen.cursor_row();
 
   draw_help(con, help, area, keys_width);
-  {
-    // F1 in the box is a key like any other: it closes the box.
-    const ScreenHelp none(con, {});
-    con.read_key();
-  }
+  // F1 and the screen's key action close the box as any key does.
+  con.read_plain_key();
   screen.put_rect(area, kept);
   screen.set_window(window);
   screen.goto_xy(column - window.left + 1, row - window.top + 1);

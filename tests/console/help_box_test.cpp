@@ -78,4 +78,14 @@ TEST_F(HelpBoxTest, KeyActionRunsAndItsKeysComeFirst) {
   EXPECT_EQ(runs, 1);
 }
 
+// In the help box F1 and the action's key are keys like any other.
+TEST_F(HelpBoxTest, F1AndTheActionKeyCloseTheBox) {
+  int runs = 0;
+  const ScreenKeyAction action(con, key::kF5, [&] { ++runs; });
+  const ScreenHelp help(con, kScreenKeys);
+  script({key::kF1, key::kF5, key::kF1, key::kF1, 'y'});
+  EXPECT_EQ(con.read_key(), 'y');
+  EXPECT_EQ(runs, 0);
+}
+
 }  // namespace
