@@ -23,9 +23,9 @@ int read_answer(Console& con, std::span<const int> answers) {
     con.ring_bell();
   }
 }
+}  // namespace
 
-// An empty `answers` takes any key.
-int run_message_box(Console& con, Rect area, int inside_attribute,
+int ask_message_box(Console& con, Rect area, int inside_attribute,
                     const std::vector<std::string_view>& lines, std::span<const int> answers,
                     HelpList help) {
   Screen& screen = con.screen();
@@ -38,15 +38,8 @@ int run_message_box(Console& con, Rect area, int inside_attribute,
   screen.put_rect(area, kept);
   return key;
 }
-}  // namespace
 
 int show_message_box(Console& con, Rect area, int inside_attribute,
                      const std::vector<std::string_view>& lines) {
-  return run_message_box(con, area, inside_attribute, lines, {}, {});
-}
-
-int ask_message_box(Console& con, Rect area, int inside_attribute,
-                    const std::vector<std::string_view>& lines, std::span<const int> answers,
-                    HelpList help) {
-  return run_message_box(con, area, inside_attribute, lines, answers, help);
+  return ask_message_box(con, area, inside_attribute, lines, {}, {});
 }

@@ -22,7 +22,8 @@ int show_message_box(Console& con, Rect area, int inside_attribute,
                      const std::vector<std::string_view>& lines);
 
 // A transient message box that asks: it waits for one of `answers`, ringing
-// the bell at any other key, with `help` for F1. Answers the key.
+// the bell at any other key, with `help` for F1; no answers take any key.
+// Answers the key.
 int ask_message_box(Console& con, Rect area, int inside_attribute,
                     const std::vector<std::string_view>& lines, std::span<const int> answers,
                     HelpList help);
