@@ -49,8 +49,12 @@ std::optional<MadeDirectory> ask_new_directory(Console& con, const DatabaseDirec
     con.screen().clear_window();
     con.write_at(1, 1, "Name for new data directory?");
     con.write_at(1, 4, "ESC to cancel");
-    const ScreenHelp help(con, kNameHelp);
-    if (!edit_field(con, 30, 1, kNameWidth, name)) return std::nullopt;
+    // The name's help, not the refusal's "Hit any key" after it.
+    const bool typed = [&] {
+      const ScreenHelp help(con, kNameHelp);
+      return edit_field(con, 30, 1, kNameWidth, name).has_value();
+    }();
+    if (!typed) return std::nullopt;
     MadeDirectory made = make_database_directory(trim_right(name.data()), working, fs);
     if (made) return made;
     tell_refusal(con, made);

@@ -114,15 +114,21 @@ TEST_F(HelpBoxTest, TheScreenGoesOnAfterTheBox) {
   EXPECT_TRUE(shows("PgDn for Individuals"));
 }
 
-// A box that any key closes keeps F1 for that: the browser's help does
-// not come up over it.
-TEST_F(HelpBoxTest, F1ClosesABoxThatAnyKeyCloses) {
-  run_until_waiting(in_browser({'o'}));
-  ASSERT_TRUE(shows("Hit any key"));
-  run_until_waiting(in_browser({'o', 'x'}));
-  const Screen closed = screen();
-  run_until_waiting(in_browser({'o', key::kF1}));
-  expect_same_screen(screen(), closed);
+// A message that any key closes keeps F1 for that: the help of the screen
+// or prompt under it does not come up.
+TEST_F(HelpBoxTest, F1ClosesAMessageThatAnyKeyCloses) {
+  const std::vector<int> messages[] = {
+      in_browser({'o'}),                          // the page was added to the report
+      keys({key::kEnter, "smith", key::kEnter}),  // a database of that name exists
+  };
+  for (const std::vector<int>& message : messages) {
+    run_until_waiting(message);
+    ASSERT_TRUE(shows("Hit any key"));
+    run_until_waiting(then(message, {'x'}));
+    const Screen closed = screen();
+    run_until_waiting(then(message, {key::kF1}));
+    expect_same_screen(screen(), closed);
+  }
 }
 
 }  // namespace
