@@ -73,6 +73,8 @@ const std::vector<HelpCase>& help_cases() {
       {"SplitName", in_browser({'s', key::kF7, 's'}),
        "split the pages found off into a database of this name"},
       {"DeletePrompt", in_browser({'d'}), "delete this page and its entries for good"},
+      {"WrongSize", keys({key::kDown, key::kDown, key::kDown, key::kEnter}),
+       "back to the list of databases"},
   };
   return cases;
 }
