@@ -24,11 +24,16 @@ std::size_t widest_line(HelpList help, std::size_t keys_width) {
   return widest;
 }
 
+// The lines that fit on the screen with the frame and the closing line.
+HelpList fitting(HelpList help) {
+  return help.first(std::min(help.size(), static_cast<std::size_t>(Screen::kRows - 4)));
+}
+
 // The frame around the lines, a space either side and an empty line
 // before the closing one; centred, and never larger than the screen.
 Rect help_area(HelpList help, std::size_t keys_width) {
   const int width = std::min(static_cast<int>(widest_line(help, keys_width)) + 4, Screen::kColumns);
-  const int height = std::min(static_cast<int>(help.size()) + 4, Screen::kRows);
+  const int height = static_cast<int>(help.size()) + 4;
   const int left = (Screen::kColumns - width) / 2 + 1;
   const int top = (Screen::kRows - height) / 2 + 1;
   return {left, top, left + width - 1, top + height - 1};
@@ -55,7 +60,8 @@ void draw_help(Console& con, HelpList help, Rect area, std::size_t keys_width) {
 }
 }  // namespace
 
-void show_help_box(Console& con, HelpList help) {
+void show_help_box(Console& con, HelpList all) {
+  const HelpList help = fitting(all);
   Screen& screen = con.screen();
   const std::size_t keys_width = widest_keys(help);
   const Rect area = help_area(help, keys_width);

@@ -88,4 +88,20 @@ TEST_F(HelpBoxTest, F1AndTheActionKeyCloseTheBox) {
   EXPECT_EQ(runs, 0);
 }
 
+// A list longer than the screen shows what fits and still puts back every
+// cell.
+TEST_F(HelpBoxTest, ALongListStaysOnTheScreen) {
+  const std::vector<HelpLine> lines(30, HelpLine{"K", "meaning"});
+  con.write_at(1, 25, "bottom row");
+  const auto before = screen().copy_rect({1, 1, 80, 25});
+  const ScreenHelp help(con, lines);
+  script({key::kF1, 'x', 'y'});
+  EXPECT_EQ(con.read_key(), 'y');
+  EXPECT_EQ(screen().copy_rect({1, 1, 80, 25}), before);
+  script({key::kF1});
+  EXPECT_THROW(con.read_key(), ScriptExhausted);  // the box waits for its key
+  EXPECT_TRUE(row_text(term.last_screen(), 1).find("Keys") != std::string::npos);
+  EXPECT_TRUE(row_text(term.last_screen(), 24).find("Any key returns") != std::string::npos);
+}
+
 }  // namespace
