@@ -11,6 +11,7 @@
 
 #include "cli/stored_text.h"
 #include "schedules/census_years.h"
+#include "store/ditto_mark.h"
 #include "store/header_layout.h"
 #include "store/person_layout.h"
 
@@ -112,6 +113,16 @@ void check_one_entry(const std::uint8_t* person, std::size_t slot, std::uint64_t
   }
 }
 
+// Older versions stored a ditto mark as the surname itself: such an entry
+// is filed under the mark instead of the name it repeats.
+void check_ditto_surname(const std::uint8_t* person, std::size_t slot, std::uint64_t page,
+                         CheckFindings& found) {
+  const std::string_view surname = stored_text(person, kPersonSurname);
+  if (!is_ditto_mark(surname)) return;
+  found.header_warning(page, slot_name(slot) + ": surname " + quoted(surname) +
+                                 " is a ditto mark: type the surname it repeats");
+}
+
 bool blank(const std::uint8_t* person, FieldPlace place) {
   for (std::size_t at = place.offset; at < place.end() && person[at] != 0; ++at) {
     if (person[at] != ' ') return false;
@@ -184,6 +195,7 @@ void check_population_entries(std::span<const std::uint8_t* const> entries, std:
   const EntryColumns& columns = entry_columns_of(s);
   for (std::size_t slot = 0; slot < entries.size(); ++slot) {
     check_one_entry(entries[slot], slot, page, columns, found);
+    check_ditto_surname(entries[slot], slot, page, found);
   }
   check_twice_entered(entries, page, columns, found);
 }

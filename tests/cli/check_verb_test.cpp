@@ -137,6 +137,11 @@ const std::vector<CheckCase>& check_cases() {
        0},
       {"SexNeitherMNorF", [](Database& d) { put(d.persons[0], kSex1850, "X"); },
        "rol$head.dta record 2: warning: slot 1: sex \"X\" is neither M nor F", 0},
+      {"SurnameIsADittoMark",
+       [](Database& d) { d.persons[1] = entry_bytes(2, "do.", "D000", "Mary"); },
+       "rol$head.dta record 2: warning: slot 2: surname \"do.\" is a ditto mark: type the "
+       "surname it repeats",
+       0},
       {"WifeWithSexM",
        [](Database& d) {
          put(d.headers[1], hf::kYear, "1880");

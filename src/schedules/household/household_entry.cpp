@@ -9,6 +9,8 @@
 
 #include "console/bars.h"
 #include "console/field_editor.h"
+#include "console/field_help.h"
+#include "console/help_box.h"
 #include "console/keys.h"
 #include "console/notice.h"
 #include "console/text_routines.h"
@@ -23,6 +25,15 @@ namespace {
 constexpr int kLabelRow = 6;
 constexpr int kColumnStripRow = 7;
 constexpr int kCountWidth = 2;
+
+constexpr HelpLine kHouseholdKeys[] = {
+    {"ENTER, TAB", "next field; after the last, the first"},
+    {"SHIFT-TAB", "previous field"},
+    {"Up, Down", "the field above or below, where counts are stacked"},
+    {"PgDn, PgUp", "next or previous part of a form in parts"},
+    {"F7", "finished: save the household"},
+};
+constexpr auto kHouseholdHelp = join_help(kHouseholdKeys, kFieldUndoHelp, kFieldEditingHelp);
 
 // Why the header's household cannot be entered on this page, or nothing
 // when it can: a household that was not read, or is another page's, is
@@ -179,6 +190,7 @@ int EntryForm::stacked_partner(int field, int key) const {
 }
 
 void run_fields(EntryForm& form) {
+  const ScreenHelp help(form.con, kHouseholdHelp);
   int field = 0;
   for (;;) {
     const HouseholdField& f = form.s.fields[static_cast<std::size_t>(field)];
