@@ -13,6 +13,7 @@
 #include "schedules/census_years.h"
 #include "store/header_layout.h"
 #include "store/person_layout.h"
+#include "text/cp437_letters.h"
 
 namespace {
 // The age column is five characters wide in every year.
@@ -76,7 +77,7 @@ bool is_age(std::string_view text) {
 
 std::string lower(std::string_view text) {
   std::string out(text);
-  for (char& c : out) c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+  for (char& c : out) c = cp437_lower(c);
   return out;
 }
 
