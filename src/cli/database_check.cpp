@@ -150,6 +150,7 @@ void check_named_person(const std::uint8_t* record, std::uint32_t p, std::uint32
                               slot_of_header(owner) + " names it");
   }
   check_person_terminators(record, p, year, found);
+  check_soundex_code(record, p, found);
 }
 
 // The checks of a run of pages, on one thread.

@@ -13,6 +13,8 @@
 #include "schedules/census_years.h"
 #include "store/header_layout.h"
 #include "store/person_layout.h"
+#include "store/soundex.h"
+#include "store/text_field.h"
 #include "text/cp437_letters.h"
 
 namespace {
@@ -187,4 +189,18 @@ void check_population_entries(std::span<const std::uint8_t* const> entries, std:
     check_one_entry(entries[slot], slot, page, columns, found);
   }
   check_twice_entered(entries, page, columns, found);
+}
+
+void check_soundex_code(const std::uint8_t* person, std::uint64_t p, CheckFindings& found) {
+  const auto field = [&](FieldPlace place) {
+    return field_text({reinterpret_cast<const char*>(person) + place.offset, place.size});
+  };
+  const std::string surname(field(kPersonSurname));
+  char code[kSoundexSize];
+  soundex_code(surname.c_str(), code);
+  const std::string_view stored = field(kPersonSoundex);
+  if (stored == code) return;
+  found.person_warning(p, "soundex code " + quoted(stored) + " is not " + quoted(code) +
+                              ", the code of the surname " +
+                              quoted(stored_text(person, kPersonSurname)));
 }

@@ -93,6 +93,5 @@ bool header_matches(const PreparedCriteria& c, HeaderView header) {
 bool entry_matches(const PreparedCriteria& c, PersonView person) {
   const std::uint8_t* p = person.data();
   return passes_equal(c.surname, p, kPersonSurname) &&
-         passes_inside(c.other_names, p, kPersonOtherNames) &&
-         passes_code(c.surname_code, p);
+         passes_inside(c.other_names, p, kPersonOtherNames) && passes_code(c.surname_code, p);
 }

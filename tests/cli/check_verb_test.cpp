@@ -131,6 +131,21 @@ const std::vector<CheckCase>& check_cases() {
        "rol$pers.dta record 1: warning: column C has no closing NUL", 0},
       {"InterruptedChange", [](Database& d) { d.other_files = {"ro$ready"}; },
        "ro$ready: warning: open the database to finish the interrupted change", 0},
+      {"SoundexCodeMadeBeforeAccentsWereFolded",
+       [](Database& d) {
+         d.persons[1] = entry_bytes(2, "M\x9aLLER",
+                                    "M\x9a"
+                                    "46",
+                                    "Mary");
+       },
+       "rol$pers.dta record 2: warning: soundex code \"M\u00dc46\" is not \"M460\", the code of "
+       "the surname \"M\u00dcLLER\"",
+       0},
+      {"SoundexCodeOfAnotherSurname",
+       [](Database& d) { d.persons[0] = entry_bytes(2, "SMITH", "S500", "John"); },
+       "rol$pers.dta record 1: warning: soundex code \"S500\" is not \"S530\", the code of the "
+       "surname \"SMITH\"",
+       0},
       {"AgeNeitherNumberNorFraction", [](Database& d) { put(d.persons[1], kAge1850, "abc"); },
        "rol$head.dta record 2: warning: slot 2: age \"abc\" is neither a number nor a fraction "
        "like 3/12",

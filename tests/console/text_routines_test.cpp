@@ -73,9 +73,8 @@ TEST(TextRoutines, CapitalizeWords) {
 TEST(TextRoutines, UpperCase) {
   const auto upper = [](std::span<char> field) { return upper_case(field); };
   expect_in_place(upper, {"new york 1850 \x81", "NEW YORK 1850 \x9a"});
-  expect_in_place(upper,
-                  {"\x82\xa4\x84\x94\x86\x87\x91\x85\xe1\xe5\xed",
-                   "\x90\xa5\x8e\x99\x8f\x80\x92\x85\xe1\xe4\xe8"});
+  expect_in_place(upper, {"\x82\xa4\x84\x94\x86\x87\x91\x85\xe1\xe5\xed",
+                          "\x90\xa5\x8e\x99\x8f\x80\x92\x85\xe1\xe4\xe8"});
 }
 
 TEST(TextRoutines, FillStringEndsWithNul) {

@@ -128,18 +128,32 @@ INSTANTIATE_TEST_SUITE_P(Criteria, HeaderScanTest, testing::ValuesIn(kCases),
 // with the code stored before accents were folded (MÜ46); 4: Peña, stored
 // in small letters; 5: PENA without its accent.
 SearchDatabase accented_database() {
-  return SearchDatabase(
-      {page("1850", "NM", "Do\xa4" "a Ana", "1")  // Doña Ana
-           .field(hf::kNeighbors0, 65, "Jos\x82 Pe\xa4" "a")
-           .field(hf::kNotes, 65, "\x90glise burned")
-           .slot(0, 1)
-           .bytes,
-       page("1850", "IL", "Cook", "2").slot(0, 2).bytes,
-       page("1850", "NM", "Taos", "3").slot(0, 3).bytes,
-       page("1850", "NM", "Taos", "4").slot(0, 4).bytes},
-      {entry_bytes(2, "PE\xa5" "A", "P500", "Jos\x82"),
-       entry_bytes(3, "M\x9aLLER", "M\x9a" "46", "Anna"), entry_bytes(4, "Pe\xa4" "a", "P500", "Ana"),
-       entry_bytes(5, "PENA", "P500", "Juan")});
+  return SearchDatabase({page("1850", "NM",
+                              "Do\xa4"
+                              "a Ana",
+                              "1")  // Doña Ana
+                             .field(hf::kNeighbors0, 65,
+                                    "Jos\x82 Pe\xa4"
+                                    "a")
+                             .field(hf::kNotes, 65, "\x90glise burned")
+                             .slot(0, 1)
+                             .bytes,
+                         page("1850", "IL", "Cook", "2").slot(0, 2).bytes,
+                         page("1850", "NM", "Taos", "3").slot(0, 3).bytes,
+                         page("1850", "NM", "Taos", "4").slot(0, 4).bytes},
+                        {entry_bytes(2,
+                                     "PE\xa5"
+                                     "A",
+                                     "P500", "Jos\x82"),
+                         entry_bytes(3, "M\x9aLLER",
+                                     "M\x9a"
+                                     "46",
+                                     "Anna"),
+                         entry_bytes(4,
+                                     "Pe\xa4"
+                                     "a",
+                                     "P500", "Ana"),
+                         entry_bytes(5, "PENA", "P500", "Juan")});
 }
 
 class AccentScanTest : public testing::TestWithParam<ScanCase> {};
@@ -153,7 +167,13 @@ TEST_P(AccentScanTest, AccentsCountNoMoreThanCase) {
 
 const ScanCase kAccentCases[] = {
     {"SurnameWithoutAccent", [](SearchCriteria& c) { type(c.surname, "PENA"); }, {2, 4, 5}},
-    {"SurnameWithAccent", [](SearchCriteria& c) { type(c.surname, "pe\xa4" "a"); }, {2, 4, 5}},
+    {"SurnameWithAccent",
+     [](SearchCriteria& c) {
+       type(c.surname,
+            "pe\xa4"
+            "a");
+     },
+     {2, 4, 5}},
     {"SoundexCodesAStoredSurnameAnew",
      [](SearchCriteria& c) {
        type(c.surname, "MILLER");

@@ -44,12 +44,18 @@ TEST(SoundexCode, CodesAccentedLettersAsTheirBaseLetters) {
   const Case cases[] = {
       {"M\x9aLLER", "M460"},  // MÜLLER, as MILLER and MUELLER
       {"m\x81ller", "M460"},  // müller
-      {"PE\xa5" "A", "P500"},  // PEÑA
-      {"\x90MILE", "E540"},   // ÉMILE: the first letter too
-      {"\x92SOP", "A210"},    // ÆSOP: Æ is two letters, AE
-      {"STRA\xe1" "E", "S362"},  // STRAßE: ß is SS
-      {"B\x82" "ck", "B200"},    // Béck
-      {"GAR\x87IA", "G620"},   // GARçIA
+      {"PE\xa5"
+       "A",
+       "P500"},              // PEÑA
+      {"\x90MILE", "E540"},  // ÉMILE: the first letter too
+      {"\x92SOP", "A210"},   // ÆSOP: Æ is two letters, AE
+      {"STRA\xe1"
+       "E",
+       "S362"},  // STRAßE: ß is SS
+      {"B\x82"
+       "ck",
+       "B200"},               // Béck
+      {"GAR\x87IA", "G620"},  // GARçIA
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.code);
