@@ -12,6 +12,7 @@
 #include "cli/field_terminators.h"
 #include "cli/parallel_parts.h"
 #include "cli/read_only_database.h"
+#include "cli/state_codes.h"
 #include "cli/stored_text.h"
 #include "console/cp437.h"
 #include "report/pieces_in_order.h"
@@ -62,6 +63,14 @@ std::uint64_t whole_records(const RecordFile& file, std::size_t record_size,
 
 bool is_number(std::string_view text) {
   return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// A census page or sheet is numbered, and a sheet's two sides are told apart
+// by a letter after the number: 12, 12A, 12B.
+bool is_page_number(std::string_view text) {
+  const bool lettered = text.size() > 1 && ((text.back() >= 'A' && text.back() <= 'Z') ||
+                                            (text.back() >= 'a' && text.back() <= 'z'));
+  return is_number(lettered ? text.substr(0, text.size() - 1) : text);
 }
 
 const CensusYear* census_year_of(const std::uint8_t* header) {
@@ -205,9 +214,16 @@ void PageChecker::check_page(const std::uint8_t* header, std::uint16_t n) {
 
 void PageChecker::check_header_texts(const std::uint8_t* header, std::uint16_t n) {
   check_header_terminators(header, n, found_);
-  if (stored_text(header, kHeaderState).empty()) found_.header_warning(n, "the page has no state");
+  const std::string_view state = stored_text(header, kHeaderState);
+  if (state.empty()) {
+    found_.header_warning(n, "the page has no state");
+  } else if (!is_census_state_code(state)) {
+    found_.header_warning(n, "state " + quoted(state) +
+                                 " is not the code of a state, the District of Columbia or a "
+                                 "territory");
+  }
   const std::string_view page_no = stored_text(header, kHeaderPrintedPageNo);
-  if (!is_number(page_no)) {
+  if (!is_page_number(page_no)) {
     found_.header_warning(n, "page number " + quoted(page_no) + " is not a number");
   }
   const std::string_view family_no = stored_text(header, kHeaderFamilyNo);

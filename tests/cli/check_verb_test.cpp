@@ -118,8 +118,21 @@ const std::vector<CheckCase>& check_cases() {
        "rol$head.dta record 2: warning: a population page without entries", 0},
       {"PageWithoutState", [](Database& d) { put(d.headers[1], hf::kState, "  "); },
        "rol$head.dta record 2: warning: the page has no state", 0},
-      {"PageNumberNotANumber", [](Database& d) { put(d.headers[1], hf::kPrintedPageNo, "12a"); },
-       "rol$head.dta record 2: warning: page number \"12a\" is not a number", 0},
+      {"PageNumberNotANumber", [](Database& d) { put(d.headers[1], hf::kPrintedPageNo, "12AB"); },
+       "rol$head.dta record 2: warning: page number \"12AB\" is not a number", 0},
+      {"PageNumberOfALetterOnly", [](Database& d) { put(d.headers[1], hf::kPrintedPageNo, "A"); },
+       "rol$head.dta record 2: warning: page number \"A\" is not a number", 0},
+      {"PageNumberWithTheLetterFirst",
+       [](Database& d) { put(d.headers[1], hf::kPrintedPageNo, "A12"); },
+       "rol$head.dta record 2: warning: page number \"A12\" is not a number", 0},
+      {"StateCutShortFromItsName", [](Database& d) { put(d.headers[1], hf::kState, "IS"); },
+       "rol$head.dta record 2: warning: state \"IS\" is not the code of a state, the District of "
+       "Columbia or a territory",
+       0},
+      {"StateOfOneLetter", [](Database& d) { put(d.headers[1], hf::kState, "I "); },
+       "rol$head.dta record 2: warning: state \"I\" is not the code of a state, the District of "
+       "Columbia or a territory",
+       0},
       {"FamilyNumberNotANumber", [](Database& d) { put(d.headers[1], hf::kFamilyNo, "x"); },
        "rol$head.dta record 2: warning: family number \"x\" is not a number", 0},
       {"HeaderFieldWithoutNul",
@@ -210,6 +223,24 @@ TEST_F(CheckVerbTest, ACleanDatabaseGivesOnlyItsSummary) {
   const VerbRun run = run_verb({"check", db});
   EXPECT_EQ(run.out, db + ": 0 errors, 0 warnings\n");
   EXPECT_EQ(run.code, 0);
+}
+
+// Sheets are numbered with a letter for each side, and the census years
+// knew territories that no postal code names.
+TEST_F(CheckVerbTest, LetteredSheetsAndTheCensusYearsTerritoriesAreClean) {
+  struct Case {
+    const char* page_no;
+    const char* state;
+  };
+  for (const Case& c : {Case{"12A", "IL"}, Case{"12b", "DT"}, Case{"7", "IT"}, Case{"101", "DC"},
+                        Case{"3B", "PR"}, Case{"12", "il"}}) {
+    SCOPED_TRACE(std::string(c.page_no) + " " + c.state);
+    Database d = clean();
+    put(d.headers[1], hf::kPrintedPageNo, c.page_no);
+    put(d.headers[1], hf::kState, c.state);
+    const std::string db = write(d, std::string("DB") + c.page_no);
+    EXPECT_EQ(run_verb({"check", db}).out, db + ": 0 errors, 0 warnings\n");
+  }
 }
 
 TEST_F(CheckVerbTest, EachFindingGivesExactlyItsLineAndLeavesTheFilesAlone) {
