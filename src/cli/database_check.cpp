@@ -234,9 +234,15 @@ void PageChecker::check_header_texts(const std::uint8_t* header, std::uint16_t n
 
 std::size_t PageChecker::read_slots(const std::uint8_t* header, std::uint16_t n) {
   const std::size_t count = slot_count(header);
+  const std::size_t shown = page_entry_count(shared_.years[n], count);
   std::size_t entries = 0;
   for (std::size_t slot = 0; slot < count; ++slot) {
     const std::uint32_t p = slot_at(header, slot);
+    if (slot >= shown) {
+      found_.header_error(n, "slot " + std::to_string(slot + 1) + " names person record " +
+                                 std::to_string(p) +
+                                 " on a household page, which holds only the household of slot 1");
+    }
     if (p > shared_.person_count) {
       found_.header_error(n, "slot " + std::to_string(slot + 1) + " names person record " +
                                  std::to_string(p) + ", past the end of the person file (" +

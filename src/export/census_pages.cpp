@@ -33,7 +33,7 @@ std::size_t read_entries(const ExportDatabase& db, RecordReader& persons,
                          std::array<PersonBytes, kPersonSlotCount>& people,
                          std::array<CensusEntry, kPersonSlotCount>& entries,
                          std::uint32_t& missing) {
-  const std::size_t count = slot_count(header);
+  const std::size_t count = page_entry_count(header);
   std::size_t kept = 0;
   for (std::size_t slot = 0; slot < count; ++slot) {
     const std::uint32_t record = slot_at(header, slot);

@@ -95,6 +95,10 @@ const std::vector<CheckCase>& check_cases() {
        "rol$head.dta record 2: error: slot 3 names person record 2 after the empty slot 2: the "
        "page never shows it",
        1},
+      {"HouseholdPageNamingTwoRecords", [](Database& d) { put(d.headers[1], hf::kYear, "1790"); },
+       "rol$head.dta record 2: error: slot 2 names person record 2 on a household page, which "
+       "holds only the household of slot 1",
+       1},
       {"PersonNamedByTwoPages", [](Database& d) { d.headers.push_back(page("1850", {2}).bytes); },
        "rol$pers.dta record 2: error: named by slot 2 of header record 2 and by slot 1 of header "
        "record 3",
