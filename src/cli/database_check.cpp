@@ -341,6 +341,14 @@ void check_records(const DatabaseFiles& files, CheckFindings& found) {
   }
   const std::uint64_t person_count =
       whole_records(files.person_file, kPersonRecordSize, found.person_file, found);
+  // Slots hold 32-bit record numbers; the check would need memory in
+  // proportion to a file no slot can wholly name.
+  if (person_count > kMaxPersonCount) {
+    found.person_error(kMaxPersonCount + 1,
+                       "more than 4294967295 person records: no slot can name one from here on, "
+                       "and no page is checked");
+    return;
+  }
   CheckedFiles shared{files, header_count, person_count,
                       std::vector<const CensusYear*>(header_count + 1), SlotOwners(person_count)};
   const ReadingView header_view(files.header_file);

@@ -247,6 +247,26 @@ TEST_F(CheckVerbTest, LetteredSheetsAndTheCensusYearsTerritoriesAreClean) {
   }
 }
 
+// A person file of more records than slots can name (a sparse file of
+// 2^32 records) is refused at once by check and export alike, without
+// reading or counting its records.
+TEST_F(CheckVerbTest, APersonFileTooLargeToNumberIsAnErrorAtOnce) {
+  const std::string db = write(clean());
+  fs::resize_file(db + "/rol$pers.dta", (std::uintmax_t{1} << 32) * 170);
+  const VerbRun check = run_verb({"check", db});
+  EXPECT_EQ(check.out, db +
+                           ": rol$pers.dta record 4294967296: error: more than 4294967295 person "
+                           "records: no slot can name one from here on, and no page is checked\n" +
+                           db + ": 1 error, 0 warnings\n");
+  EXPECT_EQ(check.code, 1);
+  const VerbRun exported = run_verb({"export", "csv", db, "-o", dir_.file("out.csv")});
+  EXPECT_EQ(exported.err, "rolvane: export: " + db +
+                              ": cannot open the database: the person file holds more records "
+                              "than can be numbered (see 'rolvane check')\n");
+  EXPECT_EQ(exported.code, 66);
+  EXPECT_FALSE(fs::exists(dir_.file("out.csv")));
+}
+
 TEST_F(CheckVerbTest, EachFindingGivesExactlyItsLineAndLeavesTheFilesAlone) {
   for (const CheckCase& c : check_cases()) {
     SCOPED_TRACE(c.name);
