@@ -98,6 +98,7 @@ std::vector<IndexEntry> collect_index_entries(const OpenDatabase& db,
       // The page that names the entry, not the header_no it holds: a
       // damaged header_no must not send the reader to another page.
       entry.header_no = h;
+      entry.slot = static_cast<std::uint8_t>(slot);
       entries.push_back(entry);
     }
   }
