@@ -53,13 +53,17 @@ struct ScanCase {
   std::vector<std::uint16_t> found;
 };
 
+// The headers of `data` that the case's criteria find.
+std::vector<std::uint16_t> found_in(SearchDatabase data, const ScanCase& c) {
+  SearchCriteria criteria = blank_criteria();
+  c.fill(criteria);
+  return scan_headers(data.db(), prepare_criteria(criteria));
+}
+
 class HeaderScanTest : public testing::TestWithParam<ScanCase> {};
 
 TEST_P(HeaderScanTest, FindsTheHeadersThatPassEveryGivenCriterion) {
-  SearchDatabase data = sample_database();
-  SearchCriteria criteria = blank_criteria();
-  GetParam().fill(criteria);
-  EXPECT_EQ(scan_headers(data.db(), prepare_criteria(criteria)), GetParam().found);
+  EXPECT_EQ(found_in(sample_database(), GetParam()), GetParam().found);
 }
 
 const ScanCase kCases[] = {
@@ -159,10 +163,7 @@ SearchDatabase accented_database() {
 class AccentScanTest : public testing::TestWithParam<ScanCase> {};
 
 TEST_P(AccentScanTest, AccentsCountNoMoreThanCase) {
-  SearchDatabase data = accented_database();
-  SearchCriteria criteria = blank_criteria();
-  GetParam().fill(criteria);
-  EXPECT_EQ(scan_headers(data.db(), prepare_criteria(criteria)), GetParam().found);
+  EXPECT_EQ(found_in(accented_database(), GetParam()), GetParam().found);
 }
 
 const ScanCase kAccentCases[] = {
