@@ -52,12 +52,12 @@ bool passes_neighbors(const std::string& wanted, const std::uint8_t* header) {
          contains_letters(record_text(header, kHeaderNeighbors[1]), wanted);
 }
 // A code stored beside a surname with an accented letter may predate the
-// folding of accents (MÜ46 for MÜLLER): such a surname is coded anew.
+// folding of accents (MÜ46 for MÜLLER), and such a code never equals one
+// made since: where it differs, the surname is coded anew.
 bool passes_code(const std::string& wanted, const std::uint8_t* person) {
-  if (wanted.empty()) return true;
+  if (passes_equal(wanted, person, kPersonSoundex)) return true;
   const std::string_view surname = record_text(person, kPersonSurname);
-  if (!has_accented_letter(surname)) return passes_equal(wanted, person, kPersonSoundex);
-  return surname_code_of(std::string(surname).c_str()) == wanted;
+  return has_accented_letter(surname) && surname_code_of(std::string(surname).c_str()) == wanted;
 }
 }  // namespace
 

@@ -14,8 +14,16 @@ std::string_view folded(std::string_view stored) {
 }
 }  // namespace
 
+// Folds as it compares: every record's surname passes here.
 bool same_letters(std::string_view stored, std::string_view wanted) {
-  return folded(stored) == wanted;
+  std::size_t at = 0;
+  for (char c : stored) {
+    for (char letter : fold_letter(c)) {
+      if (at == wanted.size() || wanted[at] != letter) return false;
+      ++at;
+    }
+  }
+  return at == wanted.size();
 }
 
 bool contains_letters(std::string_view stored, std::string_view wanted) {

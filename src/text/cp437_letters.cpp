@@ -33,13 +33,14 @@ constexpr std::pair<unsigned char, const char*> kBaseLetters[] = {
 struct Fold {
   char letters[2] = {};
   std::size_t size = 1;
-  std::string_view text() const { return {letters, size}; }
+  constexpr std::string_view text() const { return {letters, size}; }
 };
 
 struct ByteTables {
   std::array<char, 256> upper{};
   std::array<char, 256> lower{};
   std::array<Fold, 256> folded{};
+  std::array<bool, 256> accented{};  // folded to other letters than its capital
 };
 
 constexpr ByteTables make_tables() {
@@ -59,6 +60,7 @@ constexpr ByteTables make_tables() {
     Fold& f = t.folded[byte];
     f.size = std::string_view(base).size();
     for (std::size_t i = 0; i < f.size; ++i) f.letters[i] = base[i];
+    t.accented[byte] = f.text() != std::string_view(&t.upper[byte], 1);
   }
   return t;
 }
@@ -92,12 +94,14 @@ std::string fold_letters(std::string_view text) {
 
 void fold_letters_into(std::string_view text, std::string& out) {
   out.clear();
-  for (char c : text) out += kTables.folded[static_cast<unsigned char>(c)].text();
+  for (char c : text) out += fold_letter(c);
+}
+
+std::string_view fold_letter(char c) {
+  return kTables.folded[static_cast<unsigned char>(c)].text();
 }
 
 bool has_accented_letter(std::string_view text) {
-  return std::any_of(text.begin(), text.end(), [](char c) {
-    const auto b = static_cast<unsigned char>(c);
-    return kTables.folded[b].text() != std::string_view(&kTables.upper[b], 1);
-  });
+  return std::any_of(text.begin(), text.end(),
+                     [](char c) { return kTables.accented[static_cast<unsigned char>(c)]; });
 }

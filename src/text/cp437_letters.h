@@ -23,6 +23,8 @@ bool cp437_is_letter(unsigned char byte);
 // letter as its capital where it has one. Other bytes stay as they are, so
 // the text keeps its spaces and punctuation.
 std::string fold_letters(std::string_view text);
+// What fold_letters makes of one byte: one or two bytes.
+std::string_view fold_letter(char c);
 // The same into `out`, which it replaces: a caller that folds many texts
 // keeps one buffer.
 void fold_letters_into(std::string_view text, std::string& out);
