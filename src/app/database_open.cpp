@@ -15,7 +15,7 @@ constexpr HelpLine kRejectedHelp[] = {
 };
 
 [[noreturn]] void end_unopened(Console& con, const std::string& path) {
-  const std::string message = "Unable to open file " + to_upper_ascii(path);
+  const std::string message = "Unable to open file " + to_upper_case(path);
   con.screen().clear_window();
   con.write_plain("\r\n\n\n\n" + message + "\r\n");
   con.write_plain("Hit any key to end program");

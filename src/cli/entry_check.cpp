@@ -14,6 +14,9 @@
 #include "store/ditto_mark.h"
 #include "store/header_layout.h"
 #include "store/person_layout.h"
+#include "store/soundex.h"
+#include "store/text_field.h"
+#include "text/cp437_letters.h"
 
 namespace {
 // The age column is five characters wide in every year.
@@ -77,7 +80,7 @@ bool is_age(std::string_view text) {
 
 std::string lower(std::string_view text) {
   std::string out(text);
-  for (char& c : out) c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+  for (char& c : out) c = cp437_lower(c);
   return out;
 }
 
@@ -198,4 +201,18 @@ void check_population_entries(std::span<const std::uint8_t* const> entries, std:
     check_ditto_surname(entries[slot], slot, page, found);
   }
   check_twice_entered(entries, page, columns, found);
+}
+
+void check_soundex_code(const std::uint8_t* person, std::uint64_t p, CheckFindings& found) {
+  const auto field = [&](FieldPlace place) {
+    return field_text({reinterpret_cast<const char*>(person) + place.offset, place.size});
+  };
+  const std::string surname(field(kPersonSurname));
+  char code[kSoundexSize];
+  soundex_code(surname.c_str(), code);
+  const std::string_view stored = field(kPersonSoundex);
+  if (stored == code) return;
+  found.person_warning(p, "soundex code " + quoted(stored) + " is not " + quoted(code) +
+                              ", the code of the surname " +
+                              quoted(stored_text(person, kPersonSurname)));
 }

@@ -14,3 +14,9 @@
 // order; `s` is the schedule of a year of the census year table.
 void check_population_entries(std::span<const std::uint8_t* const> entries, std::uint64_t page,
                               const PopulationSchedule& s, CheckFindings& found);
+
+// Warns about person record `p` when the Soundex code stored beside its
+// surname is not the one its surname has (a code made before accents were
+// folded, MÜ46 for MÜLLER, or one damaged): a Soundex search compares the
+// stored code.
+void check_soundex_code(const std::uint8_t* person, std::uint64_t p, CheckFindings& found);

@@ -114,7 +114,7 @@ std::optional<Failure> write_split(const std::string& name, const std::string& d
     const std::string why = made.refusal == DirectoryRefusal::exists
                                 ? "the name is taken"
                                 : directory_refusal_reason(made);
-    return Failure{kExitCannotCreate, "--split: cannot make the database " + to_upper_ascii(name) +
+    return Failure{kExitCannotCreate, "--split: cannot make the database " + to_upper_case(name) +
                                           " in " + beside + ": " + why};
   }
   const std::string directory = beside + "/" + made.name;

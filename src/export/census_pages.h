@@ -36,8 +36,9 @@ struct ExportDatabase {
 };
 
 // Opens the database in `directory`; false, with `error` saying why, when a
-// file is missing or cannot be read. Headers past the 65,535 that record
-// numbers can name are not read.
+// file is missing or cannot be read, or (file_too_large) when the person
+// file holds more records than slots can name. Headers past the 65,535
+// that record numbers can name are not read.
 bool open_export_database(const std::string& directory, ExportDatabase& db, std::error_code& error);
 
 // One entry of a page: the person record its slot names.

@@ -43,6 +43,14 @@ void warn_of_damage(std::ostream& err, const std::string& database, const Census
   }
 }
 
+// In the words the other verbs use for a database they refuse.
+std::string open_failure(std::error_code error) {
+  if (error == std::errc::file_too_large) {
+    return "the person file holds more records than can be numbered (see 'rolvane check')";
+  }
+  return error.message();
+}
+
 int export_format(const ExportDatabase& db, const ExportOptions& options, const CensusYear* year,
                   std::ostream& out, std::ostream& err, CensusPass& pass) {
   switch (options.format) {
@@ -85,7 +93,7 @@ int run_export(const ExportOptions& options, std::ostream& out, std::ostream& er
   std::error_code error;
   if (!open_export_database(options.database, db, error)) {
     err << "rolvane: export: " << options.database
-        << ": cannot open the database: " << error.message() << '\n';
+        << ": cannot open the database: " << open_failure(error) << '\n';
     return kExportNoInput;
   }
   CensusPass pass;

@@ -110,6 +110,27 @@ TEST_F(SearchCommandTest, SoundexSmythFindsSmithInCensusOrder) {
   EXPECT_EQ(district(), "First ");
 }
 
+// Accents count no more than case: PENA finds PEÑA, and a Soundex search
+// for MUELLER finds MÜLLER, whose record holds the code stored before
+// accents were folded.
+TEST_F(SearchCommandTest, AccentedSurnamesAreFoundByTheirBaseLetters) {
+  persons_[3] = entry_bytes(4, "M\x9aLLER",
+                            "M\x9a"
+                            "46",
+                            "Anna");
+  persons_[4] = entry_bytes(5,
+                            "PE\xa5"
+                            "A",
+                            "P500", "Jos\x82");
+  write_file("CENSUS/rol$pers.dta", concat(persons_));
+  run_until_waiting(search({key::kTab, key::kTab, key::kTab, "pena", key::kF7}));
+  EXPECT_EQ(row(2, 10, 26), "1 Record(s) Found");
+  EXPECT_EQ(district(), "Fourth");
+  run_until_waiting(search({key::kTab, key::kTab, key::kTab, "MUELLER", key::kTab, "y", key::kF7}));
+  EXPECT_EQ(row(2, 10, 26), "1 Record(s) Found");
+  EXPECT_EQ(district(), "Third ");
+}
+
 TEST_F(SearchCommandTest, TabAndShiftTabWrapThroughTheFoundPages) {
   struct Step {
     std::vector<int> moves;

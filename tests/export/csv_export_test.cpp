@@ -171,6 +171,20 @@ TEST_F(CsvExportTest, ADamagedDatabaseExportsWhatItCanAndSaysWhatItLeftOut) {
   EXPECT_EQ(rows[1][1], "1");  // the page without a state comes first
 }
 
+// A household page that names two records is one household, its first,
+// as the program shows it.
+TEST_F(CsvExportTest, AHouseholdPageNamingTwoRecordsIsOneRow) {
+  ASSERT_EQ(run({.format = ExportOptions::Format::csv, .year = "1790", .output = file("a.csv")}),
+            0);
+  std::string page(495, '\0');
+  page.replace(2, 5, std::string("1790\0", 5));
+  page.replace(399, 8, std::string("\x01\0\0\0\x02\0\0\0", 8));  // records 1 and 2
+  std::ofstream(database() + "/rol$head.dta", std::ios::app | std::ios::binary) << page;
+  ASSERT_EQ(run({.format = ExportOptions::Format::csv, .year = "1790", .output = file("b.csv")}),
+            0);
+  EXPECT_EQ(read_csv(file("b.csv")).size(), read_csv(file("a.csv")).size() + 1);
+}
+
 TEST_F(CsvExportTest, AReplacedFileKeepsItsModeAndANewOneTheUsual) {
   std::ofstream(file("old.csv")) << "old";
   ::chmod(file("old.csv").c_str(), 0640);

@@ -58,8 +58,8 @@ std::error_code store_household(OpenDatabase& db, HeaderRecord& header,
     slot = number;
     ++db.person_count;
   }
-  // A household page names one record: stale slots after it must not come
-  // back as entries.
+  // A household page names one record: the slots a damaged page names after
+  // it go with the household they were never part of.
   std::fill(header.person_slots.begin() + 1, header.person_slots.end(), 0u);
   return {};
 }
@@ -225,8 +225,12 @@ void enter_persons(Console& con, OpenDatabase& db, Rect& view, const HouseholdSc
   draw_household(con, view, s, page, household);
   show_page(con, view, page, 2, 1);
   show_status_line(con, s.status_line);
+  const PersonBytes found = encode_person(household);
   EntryForm form{con, view, s, page, household};
   run_fields(form);
+  // A household left as it was is not written, so that the slots a damaged
+  // page names after it stay as they were found.
+  if (slot != 0 && encode_person(household) == found) return;
   if (const std::error_code error = store_household(db, header, household)) {
     show_wide_notice(con, write_failure_text("The entries could not be saved", error));
   }

@@ -10,7 +10,8 @@
 // copy `header` is, run until F7, when the
 // household is written: rewritten in place, or, for a header without one,
 // appended, and only then named by slot 0 of `header` and counted in
-// person_count; the slots after it are cleared. A write that fails is
+// person_count; the slots after it are cleared. A stored household left as
+// it was is not written, and its page keeps every slot. A write that fails is
 // reported in a message box and changes no slot. A household whose record
 // cannot be read or belongs to another page is not entered: a notice says
 // so. The header is the caller's to write back.
