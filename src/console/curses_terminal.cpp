@@ -1,19 +1,21 @@
 #include "console/curses_terminal.h"
 
 #include <curses.h>
+#include <langinfo.h>
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <array>
 #include <clocale>
+#include <cstring>
 #include <stdexcept>
 #include <string>
 #include <utility>
 
 #include "console/cp437.h"
 #include "console/curses_terminfo.h"
-#include "console/key_decoder.h"
+#include "console/keys.h"
 #include "console/program_exit.h"
 #include "console/terminal_restore.h"
 
@@ -47,6 +49,10 @@ void bind_extra_keys() {
 // waits in slices and looks at the terminal's size between them.
 constexpr int kResizeCheckMs = 200;
 
+// A paste arrives at once, but over a slow link in pieces: while one has not
+// ended, a key is waiting even when its bytes are still on their way.
+constexpr int kPasteWaitMs = 1000;
+
 bool input_hung_up() {
   pollfd input{STDIN_FILENO, POLLIN, 0};
   return poll(&input, 1, 0) > 0 && (input.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
@@ -56,10 +62,22 @@ bool too_small() {
   return LINES < Screen::kRows || COLS < Screen::kColumns;
 }
 
+bool locale_is_utf8() {
+  return std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+}
+
+// Sent straight away, as curses sends keypad-transmit.
+void send_terminfo(std::initializer_list<const char*> capabilities) {
+  const std::string sequence = terminfo_sequence(capabilities);
+  std::fwrite(sequence.data(), 1, sequence.size(), stdout);
+  std::fflush(stdout);
+}
+
 }  // namespace
 
 CursesTerminal::CursesTerminal() {
   std::setlocale(LC_ALL, "");
+  decoder_ = KeyDecoder(locale_is_utf8());
   // Armed before curses starts, so that curses leaves SIGINT and SIGTERM to
   // these handlers rather than installing its own.
   arm_terminal_restore(STDOUT_FILENO);
@@ -68,13 +86,14 @@ CursesTerminal::CursesTerminal() {
     disarm_terminal_restore();
     throw std::runtime_error("rolvane: cannot drive a terminal of this type");
   }
-  set_terminal_restore_sequence(terminfo_sequence({"sgr0", "cnorm", "rmkx", "rmcup"}));
+  set_terminal_restore_sequence(terminfo_sequence({"sgr0", "cnorm", "rmkx", "BD", "rmcup"}));
   raw();
   noecho();
   nonl();
   keypad(stdscr, TRUE);
   set_escdelay(kEscDelayMs);
   bind_extra_keys();
+  send_terminfo({"BE"});
   colours_ = has_colors() && start_color() == OK && COLORS >= 8;
   bright_colours_ = colours_ && COLORS >= 16;
 }
@@ -87,6 +106,7 @@ CursesTerminal::~CursesTerminal() {
 void CursesTerminal::restore() {
   if (restored_) return;
   restored_ = true;
+  send_terminfo({"BD"});
   endwin();
   disarm_terminal_restore();
 }
@@ -167,23 +187,36 @@ bool CursesTerminal::key_waiting() {
 }
 
 std::optional<int> CursesTerminal::next_key(Wait wait) {
-  wtimeout(stdscr, wait == Wait::kBlock ? kResizeCheckMs : 0);
   for (;;) {
-    wint_t input = 0;
-    const int kind = wget_wch(stdscr, &input);
-    if (kind == ERR) {
+    if (const std::optional<int> key = decoder_.next()) {
+      if (delivers(*key)) return key;
+      continue;
+    }
+    const int no_key_wait = in_paste_ ? kPasteWaitMs : 0;
+    wtimeout(stdscr, wait == Wait::kBlock ? kResizeCheckMs : no_key_wait);
+    const int input = wgetch(stdscr);
+    if (input == ERR) {
       if (wait == Wait::kNoWait) return std::nullopt;
       if (input_hung_up()) throw ProgramExit(kExitFatal, "rolvane: the terminal has gone away");
       follow_resize();
-      continue;
-    }
-    if (kind == KEY_CODE_YES && input == KEY_RESIZE) {
+    } else if (input == KEY_RESIZE) {
       redraw();
-      continue;
+    } else {
+      decoder_.feed(input);
     }
-    const std::optional<int> key = decode_key({kind == KEY_CODE_YES, static_cast<int>(input)});
-    if (key) return key;
   }
+}
+
+bool CursesTerminal::delivers(int key) {
+  if (key == key::kPasteStart || key == key::kPasteEnd) {
+    in_paste_ = key == key::kPasteStart;
+    return false;
+  }
+  if (too_small()) {
+    beep();
+    return false;
+  }
+  return true;
 }
 
 void CursesTerminal::follow_resize() {

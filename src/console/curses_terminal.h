@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 
+#include "console/key_decoder.h"
 #include "console/screen.h"
 #include "console/terminal.h"
 
@@ -33,6 +34,9 @@ class CursesTerminal : public Terminal {
   // One key, after resizes and keys without a code are dealt with; nothing
   // when kNoWait finds no key waiting.
   std::optional<int> next_key(Wait wait);
+  // False for a key that is read and not delivered: the marks of a paste,
+  // and every key while the screen is too small to be seen.
+  bool delivers(int key);
   void redraw();
   // Redraws for a new terminal size that curses has not reported.
   void follow_resize();
@@ -50,4 +54,6 @@ class CursesTerminal : public Terminal {
   short next_pair_ = 1;
   std::optional<Screen> last_;
   std::optional<int> waiting_;
+  KeyDecoder decoder_{true};
+  bool in_paste_ = false;
 };
