@@ -7,10 +7,14 @@
 #include <unistd.h>
 
 #include <array>
+#include <cerrno>
+#include <climits>
 #include <clocale>
 #include <cstring>
+#include <cwchar>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "console/cp437.h"
@@ -26,15 +30,6 @@ namespace {
 constexpr int kEscDelayMs = 25;
 
 constexpr const char* kTooSmallNotice = "Please enlarge the terminal to 80 x 25.";
-
-// PC colour order (black, blue, green, cyan, red, magenta, brown, light
-// grey) to curses order; the bright eight follow in both.
-short curses_colour(int pc_colour) {
-  static constexpr std::array<short, 8> kCursesColour{COLOR_BLACK,  COLOR_BLUE, COLOR_GREEN,
-                                                      COLOR_CYAN,   COLOR_RED,  COLOR_MAGENTA,
-                                                      COLOR_YELLOW, COLOR_WHITE};
-  return static_cast<short>(kCursesColour[pc_colour & 7] + (pc_colour & 8));
-}
 
 void bind_extra_keys() {
   for (const KeyBinding& binding : extra_key_bindings()) {
@@ -66,11 +61,49 @@ bool locale_is_utf8() {
   return std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
 }
 
-// Sent straight away, as curses sends keypad-transmit.
-void send_terminfo(std::initializer_list<const char*> capabilities) {
-  const std::string sequence = terminfo_sequence(capabilities);
-  std::fwrite(sequence.data(), 1, sequence.size(), stdout);
-  std::fflush(stdout);
+// Straight to the terminal: curses' own output is flushed whenever curses
+// writes (beep, endwin), so the two never cross.
+void send(std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = write(STDOUT_FILENO, bytes.data(), bytes.size());
+    if (written < 0 && errno == EINTR) continue;
+    // A terminal that has gone away is noticed on the input side.
+    if (written <= 0) return;
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+}
+
+// What the locale's character set sends for the glyph of a code page 437
+// byte; a glyph it lacks shows as a question mark.
+std::string glyph_bytes(unsigned char byte) {
+  std::array<char, MB_LEN_MAX> bytes{};
+  std::mbstate_t state{};
+  const std::size_t length =
+      std::wcrtomb(bytes.data(), static_cast<wchar_t>(cp437_glyph(byte)), &state);
+  return length == static_cast<std::size_t>(-1) ? std::string("?")
+                                                : std::string(bytes.data(), length);
+}
+
+TerminalControls terminal_controls() {
+  TerminalControls controls;
+  controls.move = [](int column, int row) { return terminfo_format("cup", row - 1, column - 1); };
+  controls.foreground = [](short colour) { return terminfo_format("setaf", colour); };
+  controls.background = [](short colour) { return terminfo_format("setab", colour); };
+  controls.reset = terminfo_sequence({"sgr0"});
+  controls.bold = terminfo_sequence({"bold"});
+  controls.blink = terminfo_sequence({"blink"});
+  controls.reverse = terminfo_sequence({"rev"});
+  controls.clear = terminfo_sequence({"clear"});
+  for (int byte = 0; byte < 256; ++byte) {
+    controls.glyphs[byte] = glyph_bytes(static_cast<unsigned char>(byte));
+  }
+  return controls;
+}
+
+ColourDepth colour_depth() {
+  const int colours = terminfo_number("colors");
+  if (colours < 8 || terminfo_string("setaf") == nullptr) return ColourDepth::kNone;
+  return colours >= 16 ? ColourDepth::kSixteen : ColourDepth::kEight;
 }
 
 }  // namespace
@@ -93,9 +126,13 @@ CursesTerminal::CursesTerminal() {
   keypad(stdscr, TRUE);
   set_escdelay(kEscDelayMs);
   bind_extra_keys();
-  send_terminfo({"BE"});
-  colours_ = has_colors() && start_color() == OK && COLORS >= 8;
-  bright_colours_ = colours_ && COLORS >= 16;
+  // Curses' one refresh sends what it keeps for the first (the alternate
+  // screen, keypad-transmit); from then on the painter draws.
+  wrefresh(stdscr);
+  send(terminfo_sequence({"BE"}));
+  const ColourDepth depth = colour_depth();
+  colours_ = depth != ColourDepth::kNone;
+  painter_.emplace(terminal_controls(), depth);
 }
 
 CursesTerminal::~CursesTerminal() {
@@ -106,72 +143,25 @@ CursesTerminal::~CursesTerminal() {
 void CursesTerminal::restore() {
   if (restored_) return;
   restored_ = true;
-  send_terminfo({"BD"});
+  send(terminfo_sequence({"BD"}));
   endwin();
   disarm_terminal_restore();
 }
 
 void CursesTerminal::present(const Screen& screen) {
   last_ = screen;
-  if (too_small()) {
-    redraw();
-    return;
-  }
-  draw_cells(screen);
-  wrefresh(stdscr);
+  send(too_small() ? painter_->notice(kTooSmallNotice) : painter_->paint(screen));
 }
 
 // After a resize the whole terminal is drawn afresh: cells outside the 80 x
 // 25 screen may hold the notice or the terminal's own leftovers.
 void CursesTerminal::redraw() {
-  werase(stdscr);
+  painter_->forget();
   if (too_small()) {
-    wattrset(stdscr, A_NORMAL);
-    mvwaddstr(stdscr, 0, 0, kTooSmallNotice);
+    send(painter_->notice(kTooSmallNotice));
   } else if (last_) {
-    draw_cells(*last_);
+    send(painter_->paint(*last_));
   }
-  wrefresh(stdscr);
-}
-
-void CursesTerminal::draw_cells(const Screen& screen) {
-  for (int row = 1; row <= Screen::kRows; ++row) {
-    for (int column = 1; column <= Screen::kColumns; ++column) {
-      draw_cell(column, row, screen.cell(column, row));
-    }
-  }
-  wmove(stdscr, screen.cursor_row() - 1, screen.cursor_column() - 1);
-}
-
-void CursesTerminal::draw_cell(int column, int row, const Cell& cell) {
-  const int foreground = cell.attr & 0x0F;
-  const int background = (cell.attr >> 4) & 0x07;
-  attr_t attributes = (cell.attr & 0x80) ? A_BLINK : A_NORMAL;
-  short pair = 0;
-  if (colours_) {
-    if (!bright_colours_ && foreground >= 8) attributes |= A_BOLD;
-    pair = colour_pair(bright_colours_ ? foreground : foreground & 7, background);
-  } else {
-    // Without colours, a light background is shown as reverse video and a
-    // bright foreground as bold, as on a monochrome adapter.
-    if (background != 0) attributes |= A_REVERSE;
-    if (foreground >= 8) attributes |= A_BOLD;
-  }
-  const wchar_t text[2] = {static_cast<wchar_t>(cp437_glyph(cell.ch)), L'\0'};
-  cchar_t glyph;
-  setcchar(&glyph, text, attributes, pair, nullptr);
-  mvwadd_wch(stdscr, row - 1, column - 1, &glyph);
-}
-
-short CursesTerminal::colour_pair(int foreground, int background) {
-  const short fg = curses_colour(foreground);
-  const short bg = curses_colour(background);
-  short& pair = pairs_[fg * 16 + bg];
-  if (pair == 0 && next_pair_ < COLOR_PAIRS) {
-    init_pair(next_pair_, fg, bg);
-    pair = next_pair_++;
-  }
-  return pair;
 }
 
 int CursesTerminal::read_key() {
@@ -194,6 +184,9 @@ std::optional<int> CursesTerminal::next_key(Wait wait) {
     }
     const int no_key_wait = in_paste_ ? kPasteWaitMs : 0;
     wtimeout(stdscr, wait == Wait::kBlock ? kResizeCheckMs : no_key_wait);
+    // Curses refreshes a window it finds changed before it reads (after a
+    // resize, say); the painter alone draws.
+    untouchwin(stdscr);
     const int input = wgetch(stdscr);
     if (input == ERR) {
       if (wait == Wait::kNoWait) return std::nullopt;

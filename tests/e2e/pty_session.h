@@ -96,8 +96,8 @@ class PtySession {
   bool alternate_screen() const { return alternate_screen_; }
   // Bells the program has rung so far (of the output read up to now).
   int bells() const { return bells_; }
-  // How many bytes the program has written so far (of those read up to now).
-  std::size_t output_size() const { return output_.size(); }
+  // Everything the program has written so far (of what was read up to now).
+  const std::string& output() const { return output_; }
   bool cursor_visible() const { return cursor_visible_; }
   // 1-based column and row of the emulator's cursor.
   std::pair<int, int> cursor() const;
