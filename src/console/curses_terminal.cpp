@@ -189,7 +189,11 @@ std::optional<int> CursesTerminal::next_key(Wait wait) {
     untouchwin(stdscr);
     const int input = wgetch(stdscr);
     if (input == ERR) {
-      if (wait == Wait::kNoWait) return std::nullopt;
+      if (wait == Wait::kNoWait) {
+        // A paste whose end mark has not come in all that time is over.
+        in_paste_ = false;
+        return std::nullopt;
+      }
       if (input_hung_up()) throw ProgramExit(kExitFatal, "rolvane: the terminal has gone away");
       follow_resize();
     } else if (input == KEY_RESIZE) {

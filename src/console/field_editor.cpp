@@ -158,6 +158,7 @@ void LineEditor::redraw() {
   con_.write_glyphs_at(column_, row_, shown);
   con_.goto_xy(column_ + static_cast<int>(left_.size()), row_);
 }
+
 // One bell for a refused character and for every refused one already waiting
 // behind it: a paste longer than the field keeps what fits and rings once.
 // The first key the field can take is read again by the editor.
@@ -171,6 +172,7 @@ void refuse_burst(Console& con, const LineEditor& editor) {
     }
   }
 }
+
 }  // namespace
 
 FieldDesc make_field(int column, int row, int width, std::span<char> buffer) {
