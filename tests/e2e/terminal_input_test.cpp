@@ -110,16 +110,21 @@ TEST(TerminalInput, ALetterWhoseBytesComeSlowlyIsOneLetter) {
   EXPECT_EQ(s.bells(), 0);
 }
 
-TEST(TerminalInput, ABracketedPasteKeepsWhatFitsAndRingsOnce) {
-  ScratchDirectory dir;
-  PtySession s(dir.path());
-  open_name_prompt(s);
-  s.send("\x1b[200~abcdefghijkl\x1b[201~");
-  EXPECT_TRUE(wait_for_field(s, "abcdefgh"));
-  EXPECT_TRUE(wait_for_bells(s, 1));
-  // The pasted text was not taken for keys: ESC and a run of characters.
-  s.press(VTERM_KEY_BACKSPACE);
-  EXPECT_TRUE(wait_for_field(s, "abcdefg "));
+// A paste longer than the field, as a terminal sends it when the program
+// asked for bracketed paste and as one that does not bracket it.
+TEST(TerminalInput, APasteKeepsWhatFitsAndRingsOnce) {
+  for (const char* paste : {"\x1b[200~abcdefghijkl\x1b[201~", "abcdefghijkl"}) {
+    SCOPED_TRACE(paste + 1);
+    ScratchDirectory dir;
+    PtySession s(dir.path());
+    open_name_prompt(s);
+    s.send(paste);
+    EXPECT_TRUE(wait_for_field(s, "abcdefgh"));
+    EXPECT_TRUE(wait_for_bells(s, 1));
+    // The keys after the paste act: the marks were not read as ESC and text.
+    s.press(VTERM_KEY_BACKSPACE);
+    EXPECT_TRUE(wait_for_field(s, "abcdefg "));
+  }
 }
 
 }  // namespace
