@@ -27,6 +27,11 @@ inline constexpr int kIns = 256 + 82;
 inline constexpr int kDel = 256 + 83;
 inline constexpr int kCtrlEnd = 256 + 117;
 inline constexpr int kCtrlDel = 256 + 147;
-// A typed character that code page 437 does not have: no PC key sends it.
+// A typed character that code page 437 does not have, or bytes that are no
+// character at all: no PC key sends it.
 inline constexpr int kForeignCharacter = 256 + 255;
+// Where a bracketed paste begins and ends. The terminal back end reads them
+// itself; they never reach a screen.
+inline constexpr int kPasteStart = 256 + 253;
+inline constexpr int kPasteEnd = 256 + 254;
 }  // namespace key

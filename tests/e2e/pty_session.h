@@ -107,6 +107,10 @@ class PtySession {
   const std::string& output() const { return output_; }
 
   bool alternate_screen() const { return alternate_screen_; }
+  // Bells the program has rung so far (of the output read up to now).
+  int bells() const { return bells_; }
+  // Everything the program has written so far (of what was read up to now).
+  const std::string& output() const { return output_; }
   bool cursor_visible() const { return cursor_visible_; }
   // 1-based column and row of the emulator's cursor.
   std::pair<int, int> cursor() const;
@@ -125,6 +129,7 @@ class PtySession {
 
  private:
   static int on_termprop(VTermProp prop, VTermValue* value, void* self);
+  static int on_bell(void* self);
   static void on_emulator_output(const char* bytes, size_t length, void* self);
   // Feeds the emulator what the program wrote, waiting at most `timeout`
   // for the first of it. False once the program's end has closed the pty.
@@ -141,5 +146,6 @@ class PtySession {
   VTermScreen* screen_ = nullptr;
   bool alternate_screen_ = false;
   bool cursor_visible_ = true;
+  int bells_ = 0;
   std::string output_;
 };
