@@ -3,14 +3,6 @@
 #include <string>
 
 namespace {
-std::string clean(std::string_view payload) {
-  std::string out(payload);
-  for (char& c : out) {
-    if (static_cast<unsigned char>(c) < 0x20 && c != '\n') c = ' ';
-  }
-  return out;
-}
-
 std::string doubled_at(std::string_view text, bool every) {
   std::string out;
   for (std::size_t i = 0; i < text.size(); ++i) {
@@ -55,23 +47,22 @@ void GedcomLines::record(std::string_view xref, std::string_view tag, std::strin
 }
 
 void GedcomLines::pointer(int level, std::string_view tag, std::string_view xref) {
-  out_.write(head_of(level, {}, tag) + " @" + std::string(xref) + "@\n");
+  out_.append(head_of(level, {}, tag) + " @" + std::string(xref) + "@\n");
 }
 
 void GedcomLines::emit(int level, std::string_view xref, std::string_view tag,
-                       std::string_view payload) {
-  const std::string text = clean(payload);
+                       std::string_view text) {
   std::size_t from = 0;
   std::string head = head_of(level, xref, tag);
   for (;;) {
     const auto end = text.find('\n', from);
-    const std::string_view part = std::string_view(text).substr(from, end - from);
+    const std::string_view part = text.substr(from, end - from);
     if (version_ == GedcomVersion::v551) {
       emit_551(level, head, doubled_at(part, true));
     } else {
-      std::string line = head;
-      if (!part.empty()) line += ' ' + doubled_at(part, false);
-      out_.write(line + '\n');
+      out_ += head;
+      if (!part.empty()) (out_ += ' ') += doubled_at(part, false);
+      out_ += '\n';
     }
     if (end == std::string::npos) break;
     from = end + 1;
@@ -89,8 +80,10 @@ void GedcomLines::emit_551(int level, std::string_view head, std::string_view pa
     line += payload.substr(0, take);
     payload.remove_prefix(take);
     if (payload.empty()) break;
-    out_.write(line + '\n');
+    out_ += line;
+    out_ += '\n';
     line = head_of(level + 1, {}, "CONC");
   }
-  out_.write(line + '\n');
+  out_ += line;
+  out_ += '\n';
 }

@@ -63,7 +63,9 @@ std::vector<std::string> Gedcom7Checker::check(const std::string& text) const {
   std::vector<Node> nodes;
   std::vector<int> open;                       // the nodes of the levels above the next line
   std::map<std::string, std::string> records;  // xref -> record type
-  std::istringstream in(text);
+  // The byte-order mark the standard asks for comes before the first line.
+  const std::string bom = "\xEF\xBB\xBF";
+  std::istringstream in(text.starts_with(bom) ? text.substr(bom.size()) : text);
   std::string line;
   int number = 0;
   while (std::getline(in, line)) {

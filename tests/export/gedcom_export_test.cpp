@@ -20,17 +20,29 @@ class GedcomExportTest : public ::testing::Test, public ExportFixture {
 
 TEST_F(GedcomExportTest, APersonHasItsOwnCensusEventCitingItsSource) {
   const std::string text = read_text(export_gedcom("7.0"));
-  EXPECT_TRUE(text.starts_with("0 HEAD\n1 GEDC\n2 VERS 7.0\n")) << text.substr(0, 80);
+  EXPECT_TRUE(
+      text.starts_with("\xEF\xBB\xBF"
+                       "0 HEAD\n1 GEDC\n2 VERS 7.0\n1 SOUR ROLVANE\n2 NAME ROLVANE\n"
+                       "1 PLAC\n2 FORM Subdivision, Locality, City, County, State, Country\n"))
+      << text.substr(0, 80);
   EXPECT_NE(text.find("1 TITL 1880 U.S. census, population schedule, Sangamon County, Illinois\n"),
             std::string::npos);
   EXPECT_NE(text.find("1 NAME \"Jack\" said @ho /MÜLLER/\n1 SEX M\n1 CENS\n2 DATE 7 JUN 1880\n"
-                      "2 PLAC Capital \"East\", Sangamon, Illinois, USA\n2 ADDR 45 Main\n"
+                      "2 PLAC , Capital \"East\", , Sangamon, Illinois, USA\n"
+                      "2 ADDR 45 Main\n3 ADR1 45 Main\n"
                       "2 AGE 45y\n2 SNOTE @N11@\n2 SOUR @S10@\n3 PAGE Supervisor's District: 56, "
                       "ED: 57, Page: 52, Written Page: 52, Dwelling: 48, Family: 46\n"
                       "3 EVEN CENS\n4 ROLE OTHER\n5 PHRASE Head\n3 DATA\n"
                       "4 TEXT Lastname: MÜLLER; Firstname: \"Jack\" said @ho; "),
             std::string::npos);
   EXPECT_NE(text.find("\n1 CONT Neighbors: Brown; Peña\n"), std::string::npos);
+  // 1920 names a ward, a city and an institution.
+  EXPECT_NE(
+      text.find("2 DATE 7 JUN 1920\n2 PLAC Ward 81, Capital \"East\", 96, Sangamon, Illinois, "
+                "USA\n2 ADDR 88\n3 CONT 85 Main\n3 ADR1 88\n3 ADR2 85 Main\n"),
+      std::string::npos);
+  EXPECT_NE(text.find("4 ROLE WIFE\n5 PHRASE Wife\n"), std::string::npos);
+  EXPECT_NE(text.find("4 ROLE CHIL\n5 PHRASE Son\n"), std::string::npos);
   // 3/12 is three months; "abt 5" is no GEDCOM age.
   EXPECT_NE(text.find("2 AGE 3m\n"), std::string::npos);
   EXPECT_EQ(text.find("abt 5\n"), std::string::npos);
@@ -47,7 +59,10 @@ TEST_F(GedcomExportTest, Version551HasItsHeaderAndShortLines) {
   const std::string text = read_text(export_gedcom("5.5.1"));
   EXPECT_TRUE(text.starts_with("0 HEAD\n1 GEDC\n2 VERS 5.5.1\n2 FORM LINEAGE-LINKED\n"));
   EXPECT_NE(text.find("1 CHAR UTF-8\n1 SUBM @U1@\n0 @U1@ SUBM\n"), std::string::npos);
+  EXPECT_NE(text.find("1 PLAC\n2 FORM Subdivision, Locality, City, County, State, Country\n"),
+            std::string::npos);
   EXPECT_NE(text.find("4 ROLE (Head)\n"), std::string::npos);
+  EXPECT_NE(text.find("4 ROLE WIFE\n"), std::string::npos);
   EXPECT_NE(text.find("0 @N11@ NOTE "), std::string::npos);
   EXPECT_NE(text.find("\n1 CONC "), std::string::npos);
   EXPECT_NE(text.find(" @@home"), std::string::npos);
