@@ -84,7 +84,9 @@ class GedcomPage {
   // The page's transcription: its title line, its entries as a table, then
   // its enumerator, neighbours and notes.
   void page_note(const std::string& xref) {
-    std::string text = gedcom_source_title(page_) + ", " + where_ + "\n";
+    std::string text = gedcom_source_title(page_);
+    if (!where_.empty()) text += ", " + where_;
+    text += '\n';
     std::string heading = "slot | surname | given_names", rule = "-----|-----|-----";
     for (const ExportColumn& c : page_.columns.columns) {
       heading += " | " + c.name;

@@ -1,8 +1,5 @@
 #include "export/gedcom_place.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include "export/common_columns.h"
 #include "export/gedcom_text.h"
 #include "export/gedcom_values.h"
@@ -13,18 +10,10 @@ std::string text_of(const CensusPage& page, HeaderField field) {
   return gedcom_text(page_field(page, field));
 }
 
-bool starts_with_word(const std::string& text, std::string_view word) {
-  return text.size() >= word.size() &&
-         std::equal(word.begin(), word.end(), text.begin(), [](char a, char b) {
-           return std::tolower(static_cast<unsigned char>(a)) ==
-                  std::tolower(static_cast<unsigned char>(b));
-         });
-}
-
 // A ward is typed as its number; alone, "23" would name no place.
 std::string ward_part(const CensusPage& page) {
   const std::string typed = text_of(page, HeaderField::ward);
-  return typed.empty() || starts_with_word(typed, "ward") ? typed : "Ward " + typed;
+  return typed.empty() ? typed : "Ward " + typed;
 }
 
 std::string district_part(const CensusPage& page) {

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "census_header.h"
 #include "export_fixture.h"
 
 namespace {
@@ -16,7 +17,102 @@ class GedcomExportTest : public ::testing::Test, public ExportFixture {
         << err();
     return path;
   }
+
+  // Imports a 5.5.1 file into a new Gramps tree and runs `script` (Python,
+  // given `root`, the tree's XML, and `tag`, its namespace) on what Gramps
+  // made of it. Answers Gramps' log and what the script printed.
+  std::pair<std::string, std::string> gramps_read(const std::string& ged,
+                                                  const std::string& script) {
+    const std::string home = file("home");
+    ::mkdir(home.c_str(), 0777);
+    const std::string gramps_file = file("out.gramps");
+    std::remove(gramps_file.c_str());
+    const std::string log = command_output("HOME='" + home + "' gramps -y -i '" + ged + "' -e '" +
+                                           gramps_file + "' 2>&1");
+    const std::string program = file("read.py");
+    std::ofstream(program) << "import sys, xml.etree.ElementTree as ET\n"
+                              "root = ET.parse(sys.stdin).getroot()\n"
+                              "tag = root.tag.split('}')[0] + '}'\n"
+                           << script;
+    return {log, command_output("gzip -dc '" + gramps_file + "' | python3 '" + program + "'")};
+  }
 };
+
+bool has_gramps() {
+  return !command_output("command -v gramps").empty();
+}
+
+// Gramps, where it is installed, imports the 5.5.1 file without a fault and
+// keeps each person's census event with its age and its citation's page.
+TEST_F(GedcomExportTest, GrampsImportsVersion551) {
+  if (!has_gramps()) GTEST_SKIP() << "gramps is not installed";
+  const auto [log, people] = gramps_read(export_gedcom("5.5.1"), R"(
+events = {e.get('handle'): e for e in root.iter(tag + 'event')}
+citations = {c.get('handle'): c for c in root.iter(tag + 'citation')}
+for p in root.iter(tag + 'person'):
+    name = p.find(tag + 'name/' + tag + 'surname').text
+    for ref in p.findall(tag + 'eventref'):
+        e = events[ref.get('hlink')]
+        if e.find(tag + 'type').text != 'Census':
+            continue
+        ages = [a.get('value') for a in ref.iter(tag + 'attribute') if a.get('type') == 'Age']
+        pages = [citations[c.get('hlink')].find(tag + 'page').text
+                 for c in e.findall(tag + 'citationref')]
+        print(repr(name), ages[0] if ages else '-', pages[0] if pages else '-')
+)");
+  EXPECT_NE(log.find("No errors detected"), std::string::npos) << log;
+  int lines = 0;
+  for (char c : people) lines += c == '\n';
+  std::size_t persons = 0;
+  for (const SamplePage& page : sample().pages) persons += page.entries.size();
+  EXPECT_EQ(lines, static_cast<int>(persons)) << people;
+  EXPECT_NE(people.find("'MÜLLER' 45y Supervisor's District: 56, ED: 57, Page: 52"),
+            std::string::npos)
+      << people;
+  EXPECT_NE(people.find("'PEÑA' 3m "), std::string::npos) << people;
+}
+
+// Gramps splits each place by the header's form into a hierarchy that
+// keeps every level, the ward and the city among them, also where the
+// district is blank; the institution and the street are the place's
+// address.
+TEST_F(GedcomExportTest, GrampsBuildsEveryPlaceLevel) {
+  if (!has_gramps()) GTEST_SKIP() << "gramps is not installed";
+  const std::string brooklyn = file("BROOKLYN");
+  ::mkdir(brooklyn.c_str(), 0777);
+  write_brooklyn(brooklyn);
+  const std::string ged = file("brooklyn.ged");
+  ASSERT_EQ(run({.format = ExportOptions::Format::gedcom,
+                 .database = brooklyn,
+                 .output = ged,
+                 .gedcom_version = "5.5.1"}),
+            0)
+      << err();
+  const auto [log, places] = gramps_read(ged, R"(
+events = {e.get('handle'): e for e in root.iter(tag + 'event')}
+places = {p.get('handle'): p for p in root.iter(tag + 'placeobj')}
+for p in root.iter(tag + 'person'):
+    name = p.find(tag + 'name/' + tag + 'surname').text
+    for ref in p.findall(tag + 'eventref'):
+        place = places[events[ref.get('hlink')].find(tag + 'place').get('hlink')]
+        address = place.find(tag + 'location')
+        chain = []
+        while place is not None:
+            chain.append(place.find(tag + 'pname').get('value') + ' (' + place.get('type') + ')')
+            up = place.find(tag + 'placeref')
+            place = places[up.get('hlink')] if up is not None else None
+        print(name, ' < '.join(chain), '@', address.get('street'), '/', address.get('locality'))
+)");
+  EXPECT_NE(log.find("No errors detected"), std::string::npos) << log;
+  EXPECT_EQ(places,
+            "MULLER Ward 23 (Street) < Brooklyn Borough (Locality) < New York City (City) < "
+            "Kings (County) < New York (State) < USA (Country) @ St Johns Home / 1061 Herkimer St\n"
+            "MULLER Ward 23 (Street) < Brooklyn Borough (Locality) < New York City (City) < "
+            "Kings (County) < New York (State) < USA (Country) @ St Johns Home / 1061 Herkimer St\n"
+            "KRAUS Ward 23 (Street) < New York City (City) < Kings (County) < New York (State) < "
+            "USA (Country) @ St Johns Home / 1061 Herkimer St\n");
+}
+}  // namespace
 
 TEST_F(GedcomExportTest, APersonHasItsOwnCensusEventCitingItsSource) {
   const std::string text = read_text(export_gedcom("7.0"));
@@ -74,48 +170,3 @@ TEST_F(GedcomExportTest, Version551HasItsHeaderAndShortLines) {
     from = end + 1;
   }
 }
-
-// Gramps, where it is installed, imports the 5.5.1 file without a fault and
-// keeps each person's census event with its age and its citation's page.
-TEST_F(GedcomExportTest, GrampsImportsVersion551) {
-  if (command_output("command -v gramps").empty()) GTEST_SKIP() << "gramps is not installed";
-  const std::string ged = export_gedcom("5.5.1");
-  const std::string home = file("home");
-  ::mkdir(home.c_str(), 0777);
-  const std::string gramps_file = file("out.gramps");
-  const std::string log = command_output("HOME='" + home + "' gramps -y -i '" + ged + "' -e '" +
-                                         gramps_file + "' 2>&1");
-  EXPECT_NE(log.find("No errors detected"), std::string::npos) << log;
-  const std::string xml = command_output("gzip -dc '" + gramps_file + "'");
-  const std::string script = file("check.py");
-  std::ofstream(script) << R"(import sys, xml.etree.ElementTree as ET
-ns = {'g': 'http://gramps-project.org/xml/1.7.2/'}
-root = ET.parse(sys.stdin).getroot()
-tag = root.tag.split('}')[0] + '}'
-events = {e.get('handle'): e for e in root.iter(tag + 'event')}
-citations = {c.get('handle'): c for c in root.iter(tag + 'citation')}
-for p in root.iter(tag + 'person'):
-    name = p.find(tag + 'name/' + tag + 'surname').text
-    for ref in p.findall(tag + 'eventref'):
-        e = events[ref.get('hlink')]
-        if e.find(tag + 'type').text != 'Census':
-            continue
-        ages = [a.get('value') for a in ref.iter(tag + 'attribute') if a.get('type') == 'Age']
-        pages = [citations[c.get('hlink')].find(tag + 'page').text
-                 for c in e.findall(tag + 'citationref')]
-        print(repr(name), ages[0] if ages else '-', pages[0] if pages else '-')
-)";
-  const std::string people =
-      command_output("gzip -dc '" + gramps_file + "' | python3 '" + script + "'");
-  int lines = 0;
-  for (char c : people) lines += c == '\n';
-  std::size_t persons = 0;
-  for (const SamplePage& page : sample().pages) persons += page.entries.size();
-  EXPECT_EQ(lines, static_cast<int>(persons)) << people;
-  EXPECT_NE(people.find("'MÜLLER' 45y Supervisor's District: 56, ED: 57, Page: 52"),
-            std::string::npos)
-      << people;
-  EXPECT_NE(people.find("'PEÑA' 3m "), std::string::npos) << people;
-  EXPECT_FALSE(xml.empty());
-}
-}  // namespace

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <utility>
+
+#include "store/header_field.h"
+#include "store/header_record.h"
+
+// A header record of `year` with the given fields typed, for tests that
+// look at what an export makes of a page's fields.
+HeaderRecord census_header(const char* year,
+                           std::initializer_list<std::pair<HeaderField, const char*>> fields);
+
+// Two 1920 pages of Kings County, New York: the first with every place
+// field typed (district "Brooklyn Borough", city "New York City", ward 23,
+// an institution, house number and street), the second the same but with
+// its district blank.
+HeaderRecord brooklyn_page(bool with_district);
+
+// Writes the two Brooklyn pages as a database into `directory` (which
+// exists): MULLER, Head and W. on the first, KRAUS, Dau on the second.
+void write_brooklyn(const std::string& directory);
