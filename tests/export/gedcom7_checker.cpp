@@ -3,13 +3,18 @@
 #include <fstream>
 #include <regex>
 #include <sstream>
+#include <stdexcept>
 
 namespace {
+// A table that cannot be read is an error, never an empty table: a checker
+// without its tables would pass everything.
 std::vector<std::vector<std::string>> read_tsv(const std::string& path) {
   std::vector<std::vector<std::string>> rows;
   std::ifstream in(path);
   std::string line;
-  std::getline(in, line);  // the column names
+  if (!std::getline(in, line)) {  // the column names
+    throw std::runtime_error("no GEDCOM 7 table at " + path);
+  }
   while (std::getline(in, line)) {
     std::vector<std::string> row;
     std::stringstream cells(line);

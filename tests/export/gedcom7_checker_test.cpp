@@ -7,18 +7,22 @@
 namespace {
 class Gedcom7CheckTest : public ::testing::Test, public ExportFixture {
  protected:
-  void SetUp() override {
-    if (!path_exists(std::string(GEDCOM7_TABLES) + "/substructures.tsv")) {
-      GTEST_SKIP() << "no GEDCOM 7 tables at " << GEDCOM7_TABLES;
-    }
-  }
   Gedcom7Checker checker{GEDCOM7_TABLES};
 };
 
 TEST_F(Gedcom7CheckTest, EveryLineOfTheExportPasses) {
   ASSERT_EQ(run({.format = ExportOptions::Format::gedcom}), 0) << err();
+  EXPECT_TRUE(
+      out().starts_with("\xEF\xBB\xBF"
+                        "0 HEAD\n"));
   const auto faults = checker.check(out());
   EXPECT_TRUE(faults.empty()) << faults.front();
+}
+
+TEST_F(Gedcom7CheckTest, AMissingTableIsAnError) {
+  const std::string folder = file("tables");
+  ::mkdir(folder.c_str(), 0777);
+  EXPECT_THROW(Gedcom7Checker{folder}, std::runtime_error);
 }
 
 constexpr const char* kGood =
