@@ -28,7 +28,8 @@ HeaderRecord brooklyn_page(bool with_district) {
                                 {ward, "23"},
                                 {institution, "St Johns Home"},
                                 {street, "Herkimer St"},
-                                {house_no, "1061"}});
+                                {house_no, "1061"},
+                                {notes, "Film 7\x7F roll 5\x01"}});
 }
 
 namespace {

@@ -14,8 +14,8 @@ HeaderRecord census_header(const char* year,
 
 // Two 1920 pages of Kings County, New York: the first with every place
 // field typed (district "Brooklyn Borough", city "New York City", ward 23,
-// an institution, house number and street), the second the same but with
-// its district blank.
+// an institution, house number and street, and notes holding control
+// codes), the second the same but with its district blank.
 HeaderRecord brooklyn_page(bool with_district);
 
 // Writes the two Brooklyn pages as a database into `directory` (which

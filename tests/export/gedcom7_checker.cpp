@@ -40,6 +40,8 @@ struct Node {
 };
 
 const std::regex kLine(R"(^(0|[1-9][0-9]*) (?:@([A-Z0-9_]+)@ )?([A-Z0-9_]+)(?: (.+))?$)");
+// C0 but the tab, DEL, and C1 (as UTF-8).
+const std::regex kBanned("[\x01-\x08\x0B\x0C\x0E-\x1F\x7F]|\xC2[\x80-\x9F]");
 const std::regex kPointer(R"(^@(?:[A-Z0-9_]+)@$)");
 const std::regex kAge(
     R"(^((<|>) )?([0-9]+y( [0-9]+m)?( [0-9]+w)?( [0-9]+d)?|[0-9]+m( [0-9]+w)?( [0-9]+d)?|[0-9]+w( [0-9]+d)?|[0-9]+d)$)");
@@ -75,6 +77,7 @@ std::vector<std::string> Gedcom7Checker::check(const std::string& text) const {
   int number = 0;
   while (std::getline(in, line)) {
     ++number;
+    if (std::regex_search(line, kBanned)) fault(number, "a character GEDCOM bans");
     std::smatch m;
     if (!std::regex_match(line, m, kLine)) {
       fault(number, "not a GEDCOM line: " + line);
