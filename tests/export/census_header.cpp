@@ -32,8 +32,7 @@ HeaderRecord brooklyn_page(bool with_district) {
                                 {notes, "Film 7\x7F roll 5\x01"}});
 }
 
-namespace {
-PersonRecord person(std::uint16_t header_no, const char* surname, const char* relationship) {
+PersonRecord census_person(std::uint16_t header_no, const char* surname, const char* relationship) {
   PersonRecord p{};
   p.header_no = header_no;
   std::strcpy(p.surname, surname);
@@ -43,23 +42,27 @@ PersonRecord person(std::uint16_t header_no, const char* surname, const char* re
   return p;
 }
 
-template <typename Bytes>
-void append(std::vector<std::uint8_t>& file, const Bytes& bytes) {
-  file.insert(file.end(), bytes.begin(), bytes.end());
+void write_census_database(const std::string& directory, const std::vector<HeaderRecord>& pages,
+                           const std::vector<PersonRecord>& persons) {
+  std::vector<std::uint8_t> headers(kHeaderRecordSize, 0), people;
+  for (const HeaderRecord& page : pages) {
+    const HeaderBytes bytes = encode_header(page);
+    headers.insert(headers.end(), bytes.begin(), bytes.end());
+  }
+  for (const PersonRecord& person : persons) {
+    const PersonBytes bytes = encode_person(person);
+    people.insert(people.end(), bytes.begin(), bytes.end());
+  }
+  write_file(directory + "/rol$head.dta", headers);
+  write_file(directory + "/rol$pers.dta", people);
 }
-}  // namespace
 
 void write_brooklyn(const std::string& directory) {
   HeaderRecord first = brooklyn_page(true), second = brooklyn_page(false);
   first.person_slots[0] = 1;
   first.person_slots[1] = 2;
   second.person_slots[0] = 3;
-  std::vector<std::uint8_t> headers(kHeaderRecordSize, 0), persons;
-  append(headers, encode_header(first));
-  append(headers, encode_header(second));
-  append(persons, encode_person(person(2, "MULLER", "Head")));
-  append(persons, encode_person(person(2, "MULLER", "W.")));
-  append(persons, encode_person(person(3, "KRAUS", "Dau")));
-  write_file(directory + "/rol$head.dta", headers);
-  write_file(directory + "/rol$pers.dta", persons);
+  write_census_database(directory, {first, second},
+                        {census_person(2, "MULLER", "Head"), census_person(2, "MULLER", "W."),
+                         census_person(3, "KRAUS", "Dau")});
 }

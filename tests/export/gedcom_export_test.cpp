@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <sched.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 
@@ -112,7 +114,6 @@ for p in root.iter(tag + 'person'):
             "KRAUS Ward 23 (Street) < New York City (City) < Kings (County) < New York (State) < "
             "USA (Country) @ St Johns Home / 1061 Herkimer St\n");
 }
-}  // namespace
 
 TEST_F(GedcomExportTest, APersonHasItsOwnCensusEventCitingItsSource) {
   const std::string text = read_text(export_gedcom("7.0"));
@@ -170,3 +171,54 @@ TEST_F(GedcomExportTest, Version551HasItsHeaderAndShortLines) {
     from = end + 1;
   }
 }
+
+// Pages formatted on several threads give the file that one thread gives:
+// individuals numbered in census order, sources in the order of their
+// first pages, each piece of pages in its place.
+TEST_F(GedcomExportTest, AnyNumberOfProcessorsWritesTheSameFile) {
+  const std::string many = file("MANY");
+  ::mkdir(many.c_str(), 0777);
+  std::vector<HeaderRecord> pages;
+  std::vector<PersonRecord> persons;
+  for (int p = 0; p < 700; ++p) {
+    HeaderRecord page = brooklyn_page(p % 2 == 0);
+    std::snprintf(page.county, sizeof page.county, "County %d", p / 200);
+    std::snprintf(page.printed_page_no, sizeof page.printed_page_no, "%d", p);
+    for (int e = 0; e < p % 4; ++e) {
+      persons.push_back(census_person(static_cast<std::uint16_t>(p + 2), "MULLER", "S"));
+      page.person_slots[static_cast<std::size_t>(e)] = static_cast<std::uint32_t>(persons.size());
+    }
+    pages.push_back(page);
+  }
+  write_census_database(many, pages, persons);
+  const auto export_many = [&] {
+    EXPECT_EQ(run({.format = ExportOptions::Format::gedcom, .database = many}), 0) << err();
+    return out();
+  };
+  const std::string parallel = export_many();
+  cpu_set_t allowed, one;
+  ASSERT_EQ(sched_getaffinity(0, sizeof allowed, &allowed), 0);
+  CPU_ZERO(&one);
+  for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu) {
+    if (CPU_ISSET(cpu, &allowed)) {
+      CPU_SET(cpu, &one);
+      break;
+    }
+  }
+  ASSERT_EQ(sched_setaffinity(0, sizeof one, &one), 0);
+  const std::string serial = export_many();
+  ASSERT_EQ(sched_setaffinity(0, sizeof allowed, &allowed), 0);
+  EXPECT_TRUE(parallel == serial);
+  std::size_t at = 0;
+  for (std::size_t i = 1; i <= persons.size(); ++i) {
+    at = parallel.find("\n0 @I" + std::to_string(i) + "@ INDI\n", at);
+    ASSERT_NE(at, std::string::npos) << i;
+  }
+  EXPECT_EQ(parallel.find("\n0 @I" + std::to_string(persons.size() + 1) + "@"), std::string::npos);
+  for (int s = 1; s <= 4; ++s) {
+    EXPECT_NE(parallel.find("0 @S" + std::to_string(s) + "@ SOUR\n1 TITL 1920 U.S. census, " +
+                            "population schedule, County " + std::to_string(s - 1)),
+              std::string::npos);
+  }
+}
+}  // namespace
