@@ -74,6 +74,18 @@ for p in root.iter(tag + 'person'):
   EXPECT_NE(people.find("'PEÑA' 3m "), std::string::npos) << people;
 }
 
+// Gramps 5.1 reads no 7.0 and says so, but what it imports of a 7.0 file
+// keeps its letters: the byte-order mark tells it the file is UTF-8.
+TEST_F(GedcomExportTest, GrampsReadsTheLettersOfVersion70) {
+  if (!has_gramps()) GTEST_SKIP() << "gramps is not installed";
+  const auto [log, surnames] = gramps_read(export_gedcom("7.0"), R"(
+for p in root.iter(tag + 'person'):
+    print(p.find(tag + 'name/' + tag + 'surname').text)
+)");
+  EXPECT_NE(surnames.find("MÜLLER\n"), std::string::npos) << surnames;
+  EXPECT_NE(surnames.find("PEÑA\n"), std::string::npos) << surnames;
+}
+
 // Gramps splits each place by the header's form into a hierarchy that
 // keeps every level, the ward and the city among them, also where the
 // district is blank; the institution and the street are the place's
