@@ -26,7 +26,10 @@ class GedcomLines {
 
  private:
   void emit(int level, std::string_view xref, std::string_view tag, std::string_view text);
-  void emit_551(int level, std::string_view head, std::string_view payload);
+  // One line of 5.5.1, its payload's @ doubled, continued by CONC lines at
+  // `conc_level` where it is too long.
+  void emit_551(int level, std::string_view xref, std::string_view tag, std::string_view payload,
+                int conc_level);
 
   std::string& out_;
   GedcomVersion version_;

@@ -95,11 +95,15 @@ class GedcomPage {
     text += heading + "\n" + rule;
     NumberDigits digits;
     for (const CensusEntry& entry : page_.entries) {
-      text += "\n" + std::to_string(entry.slot) + " | " +
-              gedcom_text(record_field(*entry.bytes, kPersonSurname)) + " | " +
-              gedcom_text(record_field(*entry.bytes, kPersonOtherNames));
+      text += '\n';
+      text += number_text(static_cast<std::uint32_t>(entry.slot), digits);
+      text += " | ";
+      append_gedcom_text(text, record_field(*entry.bytes, kPersonSurname));
+      text += " | ";
+      append_gedcom_text(text, record_field(*entry.bytes, kPersonOtherNames));
       for (const ExportColumn& c : page_.columns.columns) {
-        text += " | " + gedcom_text(column_value(*entry.bytes, c, digits));
+        text += " | ";
+        append_gedcom_text(text, column_value(*entry.bytes, c, digits));
       }
     }
     for (auto [label, f] : {std::pair{"Enumerator", enumerator},
@@ -124,10 +128,12 @@ class GedcomPage {
     NumberDigits digits;
     for (const ExportColumn& c : page_.columns.columns) {
       if (counts != (c.kind == ExportColumn::Kind::count)) continue;
-      const std::string value = gedcom_text(column_value(*entry.bytes, c, digits));
+      const std::string_view value = column_value(*entry.bytes, c, digits);
       if (value.empty()) continue;
       if (!text.empty()) text += counts ? "\n" : "; ";
-      text += std::string(c.caption) + ": " + value;
+      text += c.caption;
+      text += ": ";
+      append_gedcom_text(text, value);
     }
     return text;
   }

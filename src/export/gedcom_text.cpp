@@ -10,9 +10,8 @@ bool needs_care(char c) {
 }
 }  // namespace
 
-std::string gedcom_text(std::string_view cp437) {
+void append_gedcom_text(std::string& text, std::string_view cp437) {
   cp437 = cp437.substr(0, cp437.find('\0'));
-  std::string text;
   std::size_t from = 0;
   while (from < cp437.size()) {
     std::size_t to = from;
@@ -20,8 +19,17 @@ std::string gedcom_text(std::string_view cp437) {
     append_export_text(text, cp437.substr(from, to - from));
     if (to == cp437.size()) break;
     const char c = cp437[to];
-    text += c == '\n' || c == '\r' ? std::string(" ") : cp437_to_utf8(cp437.substr(to, 1));
+    if (c == '\n' || c == '\r') {
+      text += ' ';
+    } else {
+      text += cp437_to_utf8(cp437.substr(to, 1));
+    }
     from = to + 1;
   }
+}
+
+std::string gedcom_text(std::string_view cp437) {
+  std::string text;
+  append_gedcom_text(text, cp437);
   return text;
 }

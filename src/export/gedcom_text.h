@@ -10,3 +10,4 @@
 // "\x7F" reads as the "⌂" the screen showed. A tab stays a tab; a NUL ends
 // the text.
 std::string gedcom_text(std::string_view cp437);
+void append_gedcom_text(std::string& out, std::string_view cp437);
