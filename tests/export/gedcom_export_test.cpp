@@ -184,12 +184,9 @@ TEST_F(GedcomExportTest, Version551HasItsHeaderAndShortLines) {
   }
 }
 
-// Pages formatted on several threads give the file that one thread gives:
-// individuals numbered in census order, sources in the order of their
-// first pages, each piece of pages in its place.
-TEST_F(GedcomExportTest, AnyNumberOfProcessorsWritesTheSameFile) {
-  const std::string many = file("MANY");
-  ::mkdir(many.c_str(), 0777);
+// 700 1920 pages of four counties, with up to three entries each: pieces
+// enough for every worker.
+std::vector<PersonRecord> write_many_pages(const std::string& directory) {
   std::vector<HeaderRecord> pages;
   std::vector<PersonRecord> persons;
   for (int p = 0; p < 700; ++p) {
@@ -202,7 +199,17 @@ TEST_F(GedcomExportTest, AnyNumberOfProcessorsWritesTheSameFile) {
     }
     pages.push_back(page);
   }
-  write_census_database(many, pages, persons);
+  write_census_database(directory, pages, persons);
+  return persons;
+}
+
+// Pages formatted on several threads give the file that one thread gives:
+// individuals numbered in census order, sources in the order of their
+// first pages, each piece of pages in its place.
+TEST_F(GedcomExportTest, AnyNumberOfProcessorsWritesTheSameFile) {
+  const std::string many = file("MANY");
+  ::mkdir(many.c_str(), 0777);
+  const std::vector<PersonRecord> persons = write_many_pages(many);
   const auto export_many = [&] {
     EXPECT_EQ(run({.format = ExportOptions::Format::gedcom, .database = many}), 0) << err();
     return out();
@@ -232,5 +239,15 @@ TEST_F(GedcomExportTest, AnyNumberOfProcessorsWritesTheSameFile) {
                             "population schedule, County " + std::to_string(s - 1)),
               std::string::npos);
   }
+}
+
+// A full disk stops the workers; the export says so and fails.
+TEST_F(GedcomExportTest, AFullDiskIsAWriteError) {
+  const std::string many = file("MANY");
+  ::mkdir(many.c_str(), 0777);
+  write_many_pages(many);
+  EXPECT_EQ(run({.format = ExportOptions::Format::gedcom, .database = many, .output = "/dev/full"}),
+            74);
+  EXPECT_NE(err().find("/dev/full"), std::string::npos) << err();
 }
 }  // namespace
