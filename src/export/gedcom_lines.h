@@ -5,11 +5,12 @@
 
 enum class GedcomVersion { v70, v551 };
 
-// Appends GEDCOM lines (level, optional cross-reference, tag, payload) in
-// UTF-8 with LF line ends to a text. The two versions differ here only in how text
-// is carried: a line break in a payload starts a CONT line in both; 5.5.1
-// also keeps lines within 255 characters by continuing them with CONC and
-// doubles every "@" of a text, where 7.0 doubles only a leading one.
+// Appends GEDCOM lines (level, optional cross-reference, tag, payload) to
+// a text, in UTF-8 with LF line ends. The two versions differ here only in
+// how text is carried: a line break in a payload starts a CONT line in
+// both; 5.5.1 also keeps lines within 255 characters by continuing them
+// with CONC and doubles every "@" of a text, where 7.0 doubles only a
+// leading one.
 class GedcomLines {
  public:
   GedcomLines(std::string& out, GedcomVersion version) : out_(out), version_(version) {}
