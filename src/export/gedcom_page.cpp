@@ -41,7 +41,8 @@ class GedcomPage {
         page_(page),
         date_(census_date(field(page, date), page.year)),
         place_(gedcom_place(page)),
-        where_(citation_page()) {}
+        where_(citation_page()),
+        address_(gedcom_address(page)) {}
 
   void write(const GedcomPageIds& ids) {
     const std::string note = "N" + std::to_string(page_.header_no);
@@ -162,13 +163,12 @@ class GedcomPage {
 
   // The address as its lines, and each line as its part.
   void address() {
-    const std::vector<std::string> address = gedcom_address(page_);
-    if (address.empty()) return;
+    if (address_.empty()) return;
     std::string text;
-    for (const std::string& line : address) text += (text.empty() ? "" : "\n") + line;
+    for (const std::string& line : address_) text += (text.empty() ? "" : "\n") + line;
     lines_.text(2, "ADDR", text);
-    lines_.text(3, "ADR1", address[0]);
-    if (address.size() > 1) lines_.text(3, "ADR2", address[1]);
+    lines_.text(3, "ADR1", address_[0]);
+    if (address_.size() > 1) lines_.text(3, "ADR2", address_[1]);
   }
 
   // The relationship to the head is the entry's role in the event; 5.5.1
@@ -200,6 +200,7 @@ class GedcomPage {
   const CensusPage& page_;
   // What every entry's event of the page shares.
   const std::string date_, place_, where_;
+  const std::vector<std::string> address_;
 };
 }  // namespace
 
