@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "export/common_columns.h"
 #include "export/export_output.h"
 #include "export/gedcom_page.h"
 #include "export/gedcom_place.h"
@@ -20,6 +21,62 @@ struct OutputFailed {};
 // A 7.0 file begins with the byte-order mark; 5.5.1 says UTF-8 with CHAR.
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
+std::size_t piece_count(std::span<const CensusPageRef> pages) {
+  return (pages.size() + kPagesPerPiece - 1) / kPagesPerPiece;
+}
+
+std::span<const CensusPageRef> piece_of(std::span<const CensusPageRef> pages, std::size_t piece) {
+  const std::size_t first = piece * kPagesPerPiece;
+  return pages.subspan(first, std::min(kPagesPerPiece, pages.size() - first));
+}
+
+// What a page's source title is made of.
+struct SourceKey {
+  const CensusYear* year = nullptr;
+  std::string state, county;  // as typed
+
+  bool operator==(const SourceKey&) const = default;
+};
+
+// What the first pass learns of a page: the title of its source where it
+// is not that of the page before in the same piece, and its entries.
+struct PageFacts {
+  std::string title;
+  std::uint32_t entries = 0;
+};
+
+// Pages in census order come county by county, so a title is made only
+// where the year, state or county changes. The pieces are read on worker
+// threads, each into its own pages' facts.
+std::vector<PageFacts> facts_of(const ExportDatabase& db, std::span<const CensusPageRef> pages,
+                                CensusPass& pass) {
+  std::vector<PageFacts> facts(pages.size());
+  const std::size_t workers = report_workers();
+  std::vector<CensusPass> passes(workers);
+  std::ostream nowhere(nullptr);
+  write_pieces_in_order(nowhere, piece_count(pages), workers,
+                        [&](std::size_t worker, std::size_t piece, std::ostream&) {
+                          PageFacts* fact = facts.data() + piece * kPagesPerPiece;
+                          SourceKey last;
+                          visit_census_pages(
+                              db, piece_of(pages, piece),
+                              [&](const CensusPage& page) {
+                                SourceKey key{&page.year,
+                                              std::string(page_field(page, HeaderField::state)),
+                                              std::string(page_field(page, HeaderField::county))};
+                                if (!last.year || key != last) {
+                                  fact->title = gedcom_source_title(page);
+                                  last = std::move(key);
+                                }
+                                fact++->entries = static_cast<std::uint32_t>(page.entries.size());
+                                return true;
+                              },
+                              passes[worker]);
+                        });
+  for (const CensusPass& p : passes) pass.add(p);
+  return facts;
+}
+
 // What the pages' records point at, in census order, and the titles of
 // the sources, numbered in the order their first pages come.
 struct GedcomPlan {
@@ -33,17 +90,16 @@ GedcomPlan plan_of(const ExportDatabase& db, std::span<const CensusPageRef> page
   plan.pages.reserve(pages.size());
   std::map<std::string, std::string> xrefs;  // title -> cross-reference
   std::uint32_t individual = 1;
-  visit_census_pages(
-      db, pages,
-      [&](const CensusPage& page) {
-        std::string title = gedcom_source_title(page);
-        const auto [found, added] = xrefs.emplace(title, "S" + std::to_string(xrefs.size() + 1));
-        if (added) plan.sources.push_back(std::move(title));
-        plan.pages.push_back({found->second, individual});
-        individual += static_cast<std::uint32_t>(page.entries.size());
-        return true;
-      },
-      pass);
+  std::string xref;
+  for (PageFacts& fact : facts_of(db, pages, pass)) {
+    if (!fact.title.empty()) {
+      const auto [found, added] = xrefs.emplace(fact.title, "S" + std::to_string(xrefs.size() + 1));
+      if (added) plan.sources.push_back(std::move(fact.title));
+      xref = found->second;
+    }
+    plan.pages.push_back({xref, individual});
+    individual += fact.entries;
+  }
   return plan;
 }
 
@@ -85,26 +141,24 @@ void write_pages(const ExportDatabase& db, std::span<const CensusPageRef> pages,
   std::vector<std::string> texts(workers);
   ExportStreamBuffer buffer(output);
   std::ostream stream(&buffer);
-  const std::size_t pieces = (pages.size() + kPagesPerPiece - 1) / kPagesPerPiece;
   try {
-    write_pieces_in_order(
-        stream, pieces, workers, [&](std::size_t worker, std::size_t piece, std::ostream& out) {
-          if (buffer.failed()) throw OutputFailed{};
-          std::string& text = texts[worker];
-          text.clear();
-          GedcomLines lines(text, version);
-          const std::size_t first = piece * kPagesPerPiece;
-          std::size_t at = first;
-          CensusPass counted_by_the_plan;
-          visit_census_pages(
-              db, pages.subspan(first).first(std::min(kPagesPerPiece, pages.size() - first)),
-              [&](const CensusPage& page) {
-                append_gedcom_page(lines, page, plan.pages[at++]);
-                return true;
-              },
-              counted_by_the_plan);
-          out.write(text.data(), static_cast<std::streamsize>(text.size()));
-        });
+    write_pieces_in_order(stream, piece_count(pages), workers,
+                          [&](std::size_t worker, std::size_t piece, std::ostream& out) {
+                            if (buffer.failed()) throw OutputFailed{};
+                            std::string& text = texts[worker];
+                            text.clear();
+                            GedcomLines lines(text, version);
+                            std::size_t at = piece * kPagesPerPiece;
+                            CensusPass counted_by_the_plan;
+                            visit_census_pages(
+                                db, piece_of(pages, piece),
+                                [&](const CensusPage& page) {
+                                  append_gedcom_page(lines, page, plan.pages[at++]);
+                                  return true;
+                                },
+                                counted_by_the_plan);
+                            out.write(text.data(), static_cast<std::streamsize>(text.size()));
+                          });
   } catch (const OutputFailed&) {
     // The output keeps its failure; finishing it reports the failure.
   }
