@@ -208,6 +208,8 @@ void check_soundex_code(const std::uint8_t* person, std::uint64_t p, CheckFindin
     return field_text({reinterpret_cast<const char*>(person) + place.offset, place.size});
   };
   const std::string surname(field(kPersonSurname));
+  // A ditto mark is found as one: its code is no second finding.
+  if (is_ditto_mark(surname)) return;
   char code[kSoundexSize];
   soundex_code(surname.c_str(), code);
   const std::string_view stored = field(kPersonSoundex);

@@ -13,7 +13,3 @@ std::string compared_text(std::string_view text, bool fold_case);
 
 // Whether two transcriptions of a field say the same.
 bool same_reading(std::string_view a, std::string_view b, bool fold_case);
-
-// A surname written as the census sheets repeat the one above: `"`, `""`,
-// `do`, `do.` or `ditto`, in any case, spaces anywhere.
-bool is_ditto_mark(std::string_view surname);

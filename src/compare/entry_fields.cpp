@@ -5,6 +5,7 @@
 #include "compare/compared_text.h"
 #include "console/cp437.h"
 #include "export/export_text.h"
+#include "store/ditto_mark.h"
 #include "store/person_layout.h"
 
 namespace {

@@ -103,9 +103,6 @@ class PtySession {
   bool screen_contains(std::string_view text) const;
   CellColours colours(int column, int row) const;
   CellStyle style(int column, int row) const;
-  // Every byte the program has written so far.
-  const std::string& output() const { return output_; }
-
   bool alternate_screen() const { return alternate_screen_; }
   // Bells the program has rung so far (of the output read up to now).
   int bells() const { return bells_; }
