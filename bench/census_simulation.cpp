@@ -63,12 +63,16 @@ constexpr std::array<Name, 20> kWomen = {{
     {"Louisa", 4, {"L", "Louisa", "L"}},
 }};
 
-constexpr std::array<std::string_view, 16> kSyllablesA = {
-    "SMITH", "JOHN", "BROWN", "MILL", "DAVI", "WIL",  "ANDER", "TAY",
-    "THOM",  "MOOR", "MART",  "JACK", "WHIT", "HARR", "CLARK", "LEW"};
-constexpr std::array<std::string_view, 12> kSyllablesB = {
-    "", "S", "SON", "ER", "MAN", "LEY", "TON", "FORD", "WOOD", "BERG", "ING", "LOR"};
-
+// The commonest surnames, each shared by many families as they were, and
+// made-up ones for the rest: most families' names are rare.
+constexpr std::array<std::string_view, 40> kCommonSurnames = {
+    "SMITH",   "JOHNSON", "BROWN",    "MILLER",  "DAVIS",   "WILSON",  "ANDERSON", "TAYLOR",
+    "THOMAS",  "MOORE",   "MARTIN",   "JACKSON", "WHITE",   "HARRIS",  "CLARK",    "LEWIS",
+    "ROBINSON", "WALKER", "YOUNG",    "ALLEN",   "KING",    "WRIGHT",  "SCOTT",    "GREEN",
+    "BAKER",   "ADAMS",   "NELSON",   "HILL",    "CAMPBELL", "MITCHELL", "ROBERTS", "CARTER",
+    "PHILLIPS", "EVANS",  "TURNER",   "PARKER",  "COLLINS", "EDWARDS", "STEWART",  "MORRIS"};
+constexpr std::string_view kConsonants = "BCDFGHKLMNPRSTVWZ";
+constexpr std::string_view kVowels = "AEIOU";
 // Birthplaces with the other ways they were written.
 struct Place {
   std::string_view code;
@@ -118,7 +122,9 @@ class World {
         for (int c = 0; c < children; ++c) {
           const double born = 1850.4 - uniform(0, 18);
           if (born > head_born + 18) {
-            family.members.push_back(add_person(chance(0.5) ? 'M' : 'F', born, surname, 0));
+            const int child = add_person(chance(0.5) ? 'M' : 'F', born, surname, 0);
+            name_apart(child, family);
+            family.members.push_back(child);
           }
         }
       }
@@ -174,11 +180,14 @@ class World {
   double uniform(double a, double b) { return std::uniform_real_distribution<>(a, b)(random_); }
 
   std::string new_surname() {
-    std::string name(kSyllablesA[random_() % kSyllablesA.size()]);
-    name += kSyllablesB[random_() % kSyllablesB.size()];
-    // Enough names that a county's families are mostly told apart by them.
-    name += std::string(1, static_cast<char>('A' + random_() % 20));
-    name += kSyllablesB[random_() % kSyllablesB.size()];
+    if (chance(0.35)) return std::string(kCommonSurnames[random_() % kCommonSurnames.size()]);
+    std::string name;
+    const int syllables = 2 + static_cast<int>(random_() % 2);
+    for (int k = 0; k < syllables; ++k) {
+      name += kConsonants[random_() % kConsonants.size()];
+      name += kVowels[random_() % kVowels.size()];
+    }
+    name += kConsonants[random_() % kConsonants.size()];
     return name;
   }
   std::size_t pick_place() { return chance(0.75) ? random_() % 7 : 7 + random_() % 3; }
@@ -207,7 +216,22 @@ class World {
       if (age < 18 || age > 44 || !chance(0.45)) continue;
       const int child = add_person(chance(0.5) ? 'M' : 'F', year + uniform(0.5, 2.0),
                                    people_[family.members[0]].surname, 0);
+      name_apart(child, family);
       family.members.push_back(child);
+    }
+  }
+
+  // Parents did not give two living children one name.
+  void name_apart(int child, const Household& family) {
+    Person& p = people_[static_cast<std::size_t>(child)];
+    const auto taken = [&] {
+      return std::any_of(family.members.begin(), family.members.end(), [&](int other) {
+        const Person& o = people_[static_cast<std::size_t>(other)];
+        return other != child && o.alive && o.sex == p.sex && o.given == p.given;
+      });
+    };
+    for (int tries = 0; tries < 8 && taken(); ++tries) {
+      p.given = p.sex == 'M' ? weighted(kMen) : weighted(kWomen);
     }
   }
 

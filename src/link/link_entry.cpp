@@ -6,6 +6,8 @@
 #include "export/common_columns.h"
 #include "link/nysiis.h"
 #include "link/standard_names.h"
+#include "export/export_text.h"
+#include "store/ditto_mark.h"
 #include "store/person_layout.h"
 #include "store/soundex.h"
 
@@ -30,6 +32,10 @@ int leading_number(std::string_view text) {
   while (first != text.data() + text.size() && (*first < '0' || *first > '9')) ++first;
   std::from_chars(first, text.data() + text.size(), n);
   return n;
+}
+
+bool is_blank_or_ditto(std::string_view surname) {
+  return trimmed(surname).empty() || is_ditto_mark(surname);
 }
 
 // The head of a household opens it; a year that asked no relationship
@@ -95,8 +101,7 @@ void read_link_entries(const ExportDatabase& db, std::size_t database, std::size
     std::string surname;  // the last one given, for a ditto
     for (const CensusEntry& entry : page.entries) {
       const std::string_view stored = record_field(*entry.bytes, kPersonSurname);
-      const std::string plain = plain_name(stored);
-      if (!plain.empty() && plain != "DO" && plain != "DITTO") surname = stored;
+      if (!is_blank_or_ditto(stored)) surname = stored;
       LinkEntry e = entry_of(page, entry, database, surname);
       const LinkEntry* before = out.empty() ? nullptr : &out.back();
       if (opens_household(e, before) || before->database != database) ++households;

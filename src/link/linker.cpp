@@ -11,66 +11,90 @@ struct Candidate {
   std::size_t earlier, later;
   double base;
   double score = 0;
-  std::string reasons;
+  int household = 0;  // other members of both households that are candidates too
 };
 
-// What a pair of entries scores before their households are looked at;
-// negative for a pair that cannot be one person.
-struct PairScore {
-  double score = -1;
-  std::string reasons;
+// How two entries agree, field by field: each from 0 to 1, or negative
+// where the pair cannot be one person.
+struct Agreement {
+  double surname = 0, given = 0, born = 0, place = 0;
+  bool race_differs = false;
 };
 
-double surname_agreement(const LinkEntry& a, const LinkEntry& b, std::string& reasons) {
+double surname_agreement(const LinkEntry& a, const LinkEntry& b) {
   if (a.plain_surname.empty() || b.plain_surname.empty()) return 0;
-  if (a.plain_surname == b.plain_surname) return reasons += "surname", 1.0;
-  if (a.nysiis == b.nysiis) return reasons += "surname by NYSIIS", 0.85;
-  if (std::string_view(a.soundex) == b.soundex) return reasons += "surname by Soundex", 0.7;
-  if (jaro_winkler(a.plain_surname, b.plain_surname) >= 0.9) return reasons += "surname alike", 0.7;
-  return reasons += "surname differs", 0.0;
+  if (a.plain_surname == b.plain_surname) return 1.0;
+  if (a.nysiis == b.nysiis) return 0.8;
+  if (jaro_winkler(a.plain_surname, b.plain_surname) >= 0.9) return 0.7;
+  if (std::string_view(a.soundex) == b.soundex) return 0.5;
+  return 0.0;
 }
 
-double given_agreement(const LinkEntry& a, const LinkEntry& b, std::string& reasons) {
+double given_agreement(const LinkEntry& a, const LinkEntry& b) {
   if (a.given.empty() || b.given.empty()) return -1;
-  if (a.given == b.given) return reasons += ", given name", 1.0;
+  if (a.given == b.given) return 1.0;
   const bool initial = (a.given.size() == 1 || b.given.size() == 1) && a.given[0] == b.given[0];
-  if (initial) return reasons += ", initial", 0.6;
-  if (jaro_winkler(a.given, b.given) >= 0.88) return reasons += ", given name alike", 0.7;
+  if (initial) return 0.6;
+  if (jaro_winkler(a.given, b.given) >= 0.88) return 0.7;
   return -1;
 }
 
-double birth_agreement(const LinkEntry& a, const LinkEntry& b, std::string& reasons) {
-  if (!a.birth_year_known || !b.birth_year_known) return reasons += ", no age", 0.4;
+double birth_agreement(const LinkEntry& a, const LinkEntry& b) {
+  if (!a.birth_year_known || !b.birth_year_known) return 0.4;
   const double apart = std::fabs(a.birth_year - b.birth_year);
-  if (apart > 3.5) return -1;
-  char text[40];
-  std::snprintf(text, sizeof text, ", born %.0f years apart", std::round(apart));
-  reasons += text;
+  if (apart > 5.5) return -1;
   if (apart <= 1.5) return 1.0;
   if (apart <= 2.5) return 0.75;
-  return 0.45;
+  return apart <= 3.5 ? 0.45 : 0.15;
 }
 
-double birthplace_agreement(const LinkEntry& a, const LinkEntry& b, std::string& reasons) {
+double birthplace_agreement(const LinkEntry& a, const LinkEntry& b) {
   if (a.birthplace.empty() || b.birthplace.empty()) return 0.5;
-  if (a.birthplace != b.birthplace) return -1;
-  return reasons += ", born in " + a.birthplace, 1.0;
+  // A birthplace misread or written another way costs a link much, but
+  // not all: the household can still carry it.
+  return a.birthplace == b.birthplace ? 1.0 : -0.5;
 }
 
-PairScore pair_score(const LinkEntry& a, const LinkEntry& b) {
-  PairScore s;
-  if (a.sex != 0 && b.sex != 0 && a.sex != b.sex) return s;
-  const double surname = surname_agreement(a, b, s.reasons);
-  const double given = given_agreement(a, b, s.reasons);
-  const double born = birth_agreement(a, b, s.reasons);
-  const double place = birthplace_agreement(a, b, s.reasons);
-  if (given < 0 || born < 0 || place < 0) return {};
-  s.score = 0.35 * surname + 0.3 * given + 0.2 * born + 0.15 * place;
-  if (!a.race.empty() && !b.race.empty() && a.race != b.race) {
-    s.score *= 0.8;
-    s.reasons += ", race differs";
+Agreement agreement(const LinkEntry& a, const LinkEntry& b) {
+  Agreement g;
+  if (a.sex != 0 && b.sex != 0 && a.sex != b.sex) return {0, -1, 0, 0, false};
+  g.given = given_agreement(a, b);
+  if (g.given < 0) return g;
+  g.born = birth_agreement(a, b);
+  g.place = birthplace_agreement(a, b);
+  g.surname = surname_agreement(a, b);
+  g.race_differs = !a.race.empty() && !b.race.empty() && a.race != b.race;
+  return g;
+}
+
+// The pair's score before its households are looked at; negative for a
+// pair that cannot be one person.
+double pair_score(const LinkEntry& a, const LinkEntry& b) {
+  const Agreement g = agreement(a, b);
+  if (g.given < 0 || g.born < 0) return -1;
+  const double score = 0.35 * g.surname + 0.3 * g.given + 0.2 * g.born + 0.15 * g.place;
+  return g.race_differs ? score * 0.8 : score;
+}
+
+// What agreed, in words, for a proposal.
+std::string reasons_of(const LinkEntry& a, const LinkEntry& b, int household) {
+  const Agreement g = agreement(a, b);
+  std::string text = g.surname == 1.0   ? "surname"
+                     : g.surname == 0.8 ? "surname by NYSIIS"
+                     : g.surname == 0.7 ? "surname alike"
+                     : g.surname > 0    ? "surname by Soundex"
+                                        : "surname differs";
+  text += g.given == 1.0 ? ", given name" : g.given == 0.6 ? ", initial" : ", given name alike";
+  if (a.birth_year_known && b.birth_year_known) {
+    char apart[48];
+    std::snprintf(apart, sizeof apart, ", born %.0f years apart",
+                  std::round(std::fabs(a.birth_year - b.birth_year)));
+    text += apart;
   }
-  return s;
+  if (g.place == 1.0) text += ", born in " + a.birthplace;
+  if (g.race_differs) text += ", race differs";
+  if (household > 0) text += ", " + std::to_string(household) + " of the household too";
+  return text;
 }
 
 // The entries of the later year by the keys that bring candidates
@@ -110,8 +134,8 @@ std::vector<Candidate> candidates(const std::vector<LinkEntry>& entries,
       for (std::size_t j : *block) {
         if (std::find(seen.begin(), seen.end(), j) != seen.end()) continue;
         seen.push_back(j);
-        PairScore s = pair_score(entries[i], entries[j]);
-        if (s.score > 0.4) found.push_back({i, j, s.score, 0, std::move(s.reasons)});
+        const double score = pair_score(entries[i], entries[j]);
+        if (score > 0.4) found.push_back({i, j, score});
       }
     };
     const auto lookup = [](const auto& map, const std::string& key) {
@@ -134,13 +158,14 @@ void add_household_evidence(const std::vector<LinkEntry>& entries, std::vector<C
   for (Candidate& c : found) {
     const auto it = together.find({entries[c.earlier].household, entries[c.later].household});
     const int others = it == together.end() ? 0 : it->second - (c.base >= 0.55 ? 1 : 0);
+    c.household = others;
     c.score = std::min(1.0, c.base + 0.08 * std::min(others, 3));
-    if (others > 0) c.reasons += ", " + std::to_string(others) + " of the household too";
   }
 }
 
 // Keeps the candidates that are the clear best for both of their entries.
-std::vector<LinkProposal> unique_best(std::vector<Candidate>& found, const LinkSettings& settings) {
+std::vector<LinkProposal> unique_best(const std::vector<LinkEntry>& entries,
+                                      std::vector<Candidate>& found, const LinkSettings& settings) {
   struct Best {
     double first = 0, second = 0;
     const Candidate* chosen = nullptr;
@@ -165,7 +190,8 @@ std::vector<LinkProposal> unique_best(std::vector<Candidate>& found, const LinkS
     const Best& l = by_later[c.later];
     if (e.chosen != &c || l.chosen != &c || c.score < settings.threshold) continue;
     if (c.score - e.second < settings.margin || c.score - l.second < settings.margin) continue;
-    proposals.push_back({c.earlier, c.later, c.score, c.reasons});
+    proposals.push_back({c.earlier, c.later, c.score,
+                         reasons_of(entries[c.earlier], entries[c.later], c.household)});
   }
   return proposals;
 }
@@ -222,7 +248,7 @@ std::vector<LinkProposal> propose_links(const std::vector<LinkEntry>& entries,
   }
   std::vector<LinkProposal> proposals;
   for (auto& [years, of_years] : by_years) {
-    std::vector<LinkProposal> kept = unique_best(of_years, settings);
+    std::vector<LinkProposal> kept = unique_best(entries, of_years, settings);
     std::move(kept.begin(), kept.end(), std::back_inserter(proposals));
   }
   std::sort(proposals.begin(), proposals.end(), [](const auto& x, const auto& y) {

@@ -18,10 +18,10 @@ struct LinkProposal {
 
 struct LinkSettings {
   // The least score a proposal needs.
-  double threshold = 0.8;
+  double threshold = 0.85;
   // How far a proposal must score above the next best of either entry: a
   // link is proposed only where it is the one clear choice for both.
-  double margin = 0.05;
+  double margin = 0.1;
 };
 
 // Proposes links between the entries of every two census years: names

@@ -5,7 +5,7 @@
 #include <span>
 #include <utility>
 
-#include "console/cp437.h"
+#include "text/cp437_letters.h"
 
 namespace {
 using Alias = std::pair<std::string_view, std::string_view>;
@@ -167,8 +167,7 @@ std::string_view looked_up(std::string_view name, std::span<const Alias> aliases
 
 std::string plain_name(std::string_view text) {
   std::string plain;
-  for (char c : text) {
-    const char upper = cp437_upper(c);
+  for (char upper : fold_letters(text)) {
     if (upper >= 'A' && upper <= 'Z') {
       plain += upper;
     } else if (upper == ' ' && !plain.empty() && plain.back() != ' ') {
@@ -186,5 +185,16 @@ std::string standard_given_name(std::string_view given_names) {
 }
 
 std::string standard_birthplace(std::string_view birthplace) {
-  return std::string(looked_up(plain_name(birthplace), kPlaces));
+  const std::string plain = plain_name(birthplace);
+  const std::string_view known = looked_up(plain, kPlaces);
+  if (known != plain || plain.size() < 4) return std::string(known);
+  // A name cut short by its column ("ILLINOI", "PENNSYL") is the one place
+  // whose name it begins.
+  const Alias* begun = nullptr;
+  for (const Alias& place : kPlaces) {
+    if (place.first.size() <= plain.size() || place.first.substr(0, plain.size()) != plain) continue;
+    if (begun && begun->second != place.second) return plain;
+    begun = &place;
+  }
+  return std::string(begun ? begun->second : known);
 }
