@@ -66,11 +66,11 @@ constexpr std::array<Name, 20> kWomen = {{
 // The commonest surnames, each shared by many families as they were, and
 // made-up ones for the rest: most families' names are rare.
 constexpr std::array<std::string_view, 40> kCommonSurnames = {
-    "SMITH",   "JOHNSON", "BROWN",    "MILLER",  "DAVIS",   "WILSON",  "ANDERSON", "TAYLOR",
-    "THOMAS",  "MOORE",   "MARTIN",   "JACKSON", "WHITE",   "HARRIS",  "CLARK",    "LEWIS",
-    "ROBINSON", "WALKER", "YOUNG",    "ALLEN",   "KING",    "WRIGHT",  "SCOTT",    "GREEN",
-    "BAKER",   "ADAMS",   "NELSON",   "HILL",    "CAMPBELL", "MITCHELL", "ROBERTS", "CARTER",
-    "PHILLIPS", "EVANS",  "TURNER",   "PARKER",  "COLLINS", "EDWARDS", "STEWART",  "MORRIS"};
+    "SMITH",    "JOHNSON", "BROWN",  "MILLER",  "DAVIS",    "WILSON",   "ANDERSON", "TAYLOR",
+    "THOMAS",   "MOORE",   "MARTIN", "JACKSON", "WHITE",    "HARRIS",   "CLARK",    "LEWIS",
+    "ROBINSON", "WALKER",  "YOUNG",  "ALLEN",   "KING",     "WRIGHT",   "SCOTT",    "GREEN",
+    "BAKER",    "ADAMS",   "NELSON", "HILL",    "CAMPBELL", "MITCHELL", "ROBERTS",  "CARTER",
+    "PHILLIPS", "EVANS",   "TURNER", "PARKER",  "COLLINS",  "EDWARDS",  "STEWART",  "MORRIS"};
 constexpr std::string_view kConsonants = "BCDFGHKLMNPRSTVWZ";
 constexpr std::string_view kVowels = "AEIOU";
 // Birthplaces with the other ways they were written.

@@ -4,9 +4,9 @@
 #include <cstring>
 
 #include "export/common_columns.h"
+#include "export/export_text.h"
 #include "link/nysiis.h"
 #include "link/standard_names.h"
-#include "export/export_text.h"
 #include "store/ditto_mark.h"
 #include "store/person_layout.h"
 #include "store/soundex.h"

@@ -192,7 +192,8 @@ std::string standard_birthplace(std::string_view birthplace) {
   // whose name it begins.
   const Alias* begun = nullptr;
   for (const Alias& place : kPlaces) {
-    if (place.first.size() <= plain.size() || place.first.substr(0, plain.size()) != plain) continue;
+    if (place.first.size() <= plain.size() || place.first.substr(0, plain.size()) != plain)
+      continue;
     if (begun && begun->second != place.second) return plain;
     begun = &place;
   }
