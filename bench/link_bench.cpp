@@ -8,7 +8,6 @@
 
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <deque>
 #include <filesystem>
 #include <map>
@@ -105,7 +104,6 @@ std::map<std::pair<int, char>, Quality> quality(const Simulated& s,
         q[{year, s.censuses.sex[static_cast<std::size_t>(p)]}].possible++;
     }
   }
-  int shown = 0;
   for (const LinkProposal& l : links) {
     const LinkEntry& a = s.entries[l.earlier];
     const LinkEntry& b = s.entries[l.later];
@@ -113,15 +111,7 @@ std::map<std::pair<int, char>, Quality> quality(const Simulated& s,
     const int pa = s.person(a);
     Quality& of = q[{a.year, s.censuses.sex[static_cast<std::size_t>(pa)]}];
     of.proposed++;
-    if (pa == s.person(b))
-      of.right++;
-    else if (std::getenv("LINK_DIAG") && shown++ < 40 && !l.reasons.empty())
-      std::fprintf(stderr, "FP %d %s %s %.1f %s %s | %d %s %s %.1f %s %s | %.2f %s | %s\n", a.year,
-                   a.plain_surname.c_str(), a.given.c_str(), a.birth_year, a.birthplace.c_str(),
-                   a.relationship.c_str(), b.year, b.plain_surname.c_str(), b.given.c_str(),
-                   b.birth_year, b.birthplace.c_str(), b.relationship.c_str(), l.score,
-                   l.reasons.c_str(),
-                   in_year[b.year].count(pa) ? "true one there" : "true one absent");
+    if (pa == s.person(b)) of.right++;
   }
   return q;
 }
