@@ -3,6 +3,7 @@
 #include "cli/check_verb.h"
 #include "cli/compare_verb.h"
 #include "cli/export_verb.h"
+#include "cli/link_verb.h"
 #include "cli/program_verb.h"
 #include "cli/search_verb.h"
 
@@ -38,6 +39,10 @@ constexpr OptionSpec kCompareOptions[] = {
     {"tsv", "", "the differences as tab-separated fields, the summary on standard error"},
 };
 
+constexpr OptionSpec kLinkOptions[] = {
+    {"o", "FILE", "output FILE, - for standard output", true},
+};
+
 constexpr std::size_t kAny = static_cast<std::size_t>(-1);
 
 constexpr VerbSpec kVerbs[] = {
@@ -57,6 +62,8 @@ constexpr VerbSpec kVerbs[] = {
      kExportOptions, false, run_export_verb},
     {"compare", "A B", 2, 2, "list where two transcriptions of the same pages differ",
      kCompareOptions, false, run_compare},
+    {"link", "DB...", 1, kAny, "propose links between the entries of different census years",
+     kLinkOptions, false, run_link},
 };
 }  // namespace
 
