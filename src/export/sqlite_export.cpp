@@ -217,6 +217,12 @@ std::string fill_database(const ExportDatabase& db, const CensusYear* year, cons
   return out.error();
 }
 
+int report_database_failure(std::ostream& err, const std::string& output,
+                            const std::string& failure) {
+  err << "rolvane: export: " << output << ": " << failure << '\n';
+  return 74;
+}
+
 // Copies the finished file into a device or pipe, which is never replaced.
 std::error_code copy_into(const std::string& from, const std::string& to) {
   std::error_code error;
@@ -237,27 +243,49 @@ std::error_code copy_into(const std::string& from, const std::string& to) {
   return target.finish();
 }
 
-std::string temporary_folder() {
+// A file of the database's own beside a device or pipe, which is never
+// replaced: the engine needs a file it can seek in.
+std::string private_temporary(std::error_code& error) {
   const char* folder = std::getenv("TMPDIR");
-  return folder && *folder ? folder : "/tmp";
+  std::string pattern = std::string(folder && *folder ? folder : "/tmp") + "/rolvane-export-XXXXXX";
+  const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
+  if (fd < 0) {
+    error = {errno, std::generic_category()};
+    return {};
+  }
+  ::close(fd);
+  return pattern;
+}
+
+// Fills a private file and copies it into the device or pipe `to`.
+int export_to_special_file(const ExportDatabase& db, const SqliteRequest& request,
+                           std::ostream& err, CensusPass& pass) {
+  std::error_code error;
+  const std::string temporary = private_temporary(error);
+  if (temporary.empty()) return report_write_failure(err, request.output, error);
+  const std::string failure = fill_database(db, request.year, temporary, pass);
+  if (failure.empty()) error = copy_into(temporary, request.output);
+  ::unlink(temporary.c_str());
+  if (!failure.empty()) return report_database_failure(err, request.output, failure);
+  if (error) return report_write_failure(err, request.output, error);
+  return 0;
 }
 }  // namespace
 
 int export_sqlite(const ExportDatabase& db, const SqliteRequest& request, std::ostream& err,
-                  CensusPass& pass) {
-  const bool special = names_special_file(request.output);
+                  CensusPass& pass, FileSystem& fs) {
+  if (names_special_file(request.output)) return export_to_special_file(db, request, err, pass);
+  // The engine writes the file beside by its path; it is forced, renamed
+  // and its folder forced as every replaced file is.
   std::error_code error;
-  const std::string temporary = make_temporary_beside(
-      special ? temporary_folder() + "/rolvane-export.sqlite" : request.output, error);
-  if (temporary.empty()) return report_write_failure(err, request.output, error);
-  const std::string failure = fill_database(db, request.year, temporary, pass);
-  if (!failure.empty()) {
-    ::unlink(temporary.c_str());
-    err << "rolvane: export: " << request.output << ": " << failure << '\n';
-    return 74;
-  }
-  error = special ? copy_into(temporary, request.output) : put_in_place(temporary, request.output);
-  if (special || error) ::unlink(temporary.c_str());
+  const OutputPlace place = output_place(request.output, error);
+  if (error) return report_write_failure(err, request.output, error);
+  std::string failure;
+  error = replace_file(fs, place.directory, place.name, place.permissions, [&](FileBeside& file) {
+    failure = fill_database(db, request.year, path_beside(request.output, file.name()), pass);
+    return failure.empty() ? std::error_code() : std::make_error_code(std::errc::io_error);
+  });
+  if (!failure.empty()) return report_database_failure(err, request.output, failure);
   if (error) return report_write_failure(err, request.output, error);
   return 0;
 }

@@ -4,13 +4,14 @@
 #include <string>
 
 #include "export/census_pages.h"
+#include "store/file_system.h"
 
 // The SQLite export: a table `pages` (one row per page, every header field
 // by name), a table `entries` (one row per entry: its page, slot, person
 // record and names) and one table per census year present (`census_1880`)
 // with that year's own columns by name, each row pointing at its entry and
-// page. The file is built under a temporary name and put in place only when
-// complete.
+// page. The file is built beside its name and put in place, through `fs`,
+// only when complete.
 struct SqliteRequest {
   const CensusYear* year;  // nullptr: every year
   std::string output;      // the database file to make
@@ -18,4 +19,4 @@ struct SqliteRequest {
 
 // Answers the exit code; messages go to `err`, what was read to `pass`.
 int export_sqlite(const ExportDatabase& db, const SqliteRequest& request, std::ostream& err,
-                  CensusPass& pass);
+                  CensusPass& pass, FileSystem& fs = real_file_system());

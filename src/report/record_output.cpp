@@ -18,6 +18,6 @@ std::optional<ReportOutcome> output_record(const OpenDatabase& db, std::uint16_t
                                            SchedulePages& pages, FileSystem& fs) {
   if (!is_printable_page(db, page)) return std::nullopt;
   return append_to_report(
-      fs, open_working_directory(), kRecordReportFile, kNewRecordReportFile,
+      fs, open_working_directory(), kRecordReportFile,
       [&](std::ostream& report) { print_census_page(report, db, pages, page); });
 }
