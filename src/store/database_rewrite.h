@@ -65,5 +65,13 @@ class DatabaseRewrite {
 bool recover_interrupted_rewrite(const DatabaseDirectory& directory,
                                  FileSystem& fs = real_file_system());
 
+// The path at which a reader that changes nothing finds the database file
+// `database_file_path` (named as resolve_database_path finds it): that
+// path, unless a switch was cut short after its marker was made and the new
+// file that takes the file's place still waits beside it; then the new
+// file, which the next open's recovery puts in place. A reader never sees
+// the new header file beside the old person file.
+std::string path_as_recovered(const std::string& database_file_path);
+
 // The database directory in which the file `database_file_path` lies.
 std::string database_directory(const std::string& database_file_path);
