@@ -12,3 +12,7 @@ DatabaseLock lock_database(const DatabaseDirectory& directory) {
   if (result == 0) return DatabaseLock::taken;
   return errno == EWOULDBLOCK ? DatabaseLock::held_elsewhere : DatabaseLock::not_supported;
 }
+
+void unlock_database(const DatabaseDirectory& directory) {
+  ::flock(directory.fd(), LOCK_UN);
+}

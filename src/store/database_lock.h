@@ -17,3 +17,5 @@ enum class DatabaseLock {
 
 // Takes the lock of the database in `directory` without waiting.
 DatabaseLock lock_database(const DatabaseDirectory& directory);
+// Lets go of it before the directory is closed.
+void unlock_database(const DatabaseDirectory& directory);
