@@ -20,11 +20,13 @@ namespace {
   throw ProgramExit(kExitFatal, message);
 }
 
-// A database another program has open is only read: nothing is made in it.
+// A database another program has open is only read: nothing is made in it,
+// and a switch that program is in the middle of is read as it will end.
 OpenedFile open_for_reading(const DatabaseDirectory& directory, const char* name, FileSystem& fs) {
   OpenedFile opened{FileOpenOutcome::failed, {}, directory.find_entry(name)};
   std::error_code error;
-  opened.file = fs.open(directory, opened.name, RecordFile::Mode::read_only, error);
+  opened.file = fs.open(directory, entry_as_recovered(directory, opened.name),
+                        RecordFile::Mode::read_only, error);
   if (opened.file.is_open()) {
     opened.outcome = FileOpenOutcome::opened_read_only;
   } else if (error == std::errc::no_such_file_or_directory) {

@@ -49,17 +49,20 @@ bool recover_interrupted_rewrite(const DatabaseDirectory& directory, FileSystem&
   return true;
 }
 
+std::string entry_as_recovered(const DatabaseDirectory& directory, const std::string& entry) {
+  if (!directory.has_entry(kNewFilesReadyName)) return entry;
+  for (const Replacement& r : replacements(directory)) {
+    if (r.old_name == entry && directory.has_entry(r.new_name)) return r.new_name;
+  }
+  return entry;
+}
+
 std::string path_as_recovered(const std::string& database_file_path) {
   const std::filesystem::path path(resolve_database_path(database_file_path));
   std::error_code error;
   const DatabaseDirectory directory = DatabaseDirectory::open(database_directory(path), error);
-  if (!directory.is_open() || !directory.has_entry(kNewFilesReadyName)) return path.string();
-  for (const Replacement& r : replacements(directory)) {
-    if (r.old_name == path.filename() && directory.has_entry(r.new_name)) {
-      return (path.parent_path() / r.new_name).string();
-    }
-  }
-  return path.string();
+  if (!directory.is_open()) return path.string();
+  return (path.parent_path() / entry_as_recovered(directory, path.filename())).string();
 }
 
 std::string database_directory(const std::string& database_file_path) {

@@ -72,6 +72,9 @@ bool recover_interrupted_rewrite(const DatabaseDirectory& directory,
 // file, which the next open's recovery puts in place. A reader never sees
 // the new header file beside the old person file.
 std::string path_as_recovered(const std::string& database_file_path);
+// The same for the entry `entry` of `directory` (named as find_entry finds
+// it): the entry to read in its place.
+std::string entry_as_recovered(const DatabaseDirectory& directory, const std::string& entry);
 
 // The database directory in which the file `database_file_path` lies.
 std::string database_directory(const std::string& database_file_path);

@@ -217,6 +217,23 @@ TEST_F(DatabaseOpenTest, ADatabaseOpenInAnotherProgramIsOpenedForReadingOnly) {
   EXPECT_EQ(files("D1"), before);
 }
 
+// The program holding the lock is between the renames of a switch: the
+// second reads the new files, as that switch will leave them, and changes
+// nothing.
+TEST_F(DatabaseOpenTest, ASwitchInTheOtherProgramIsReadAsItWillEnd) {
+  write_file("D1/ro$tmphd", concat({kEmpty, page_1790("New 1", {1})}));
+  write_file("D1/ro$tmppr", person_bytes(2, "NEWMAN", "Ned"));
+  write_file("D1/ro$ready", "");
+  std::error_code error;
+  const DatabaseDirectory other = DatabaseDirectory::open((dir() / "D1").string(), error);
+  ASSERT_EQ(lock_database(other), DatabaseLock::taken);
+  const std::string before = files("D1");
+  run_until_waiting(then(choose("D1"), {' '}));
+  EXPECT_EQ(district(), "New 1" + std::string(15, ' '));
+  EXPECT_EQ(files("D1"), before);
+  EXPECT_TRUE(fs::exists(dir() / "D1" / "ro$ready")) << "the switch is the other program's";
+}
+
 // The program holds the lock from the open on, and lets go of it with the
 // database.
 TEST_F(DatabaseOpenTest, TheLockLastsWhileTheDatabaseIsOpen) {
