@@ -2,12 +2,15 @@
 
 #include <utility>
 
-std::string temporary_name_of(const std::string& name) {
-  return "." + name + ".part";
-}
-
+namespace {
+// A failed step of a call that answers only whether it went well.
 std::error_code step_failure(bool succeeded) {
   return succeeded ? std::error_code() : std::make_error_code(std::errc::io_error);
+}
+}  // namespace
+
+std::string temporary_name_of(const std::string& name) {
+  return "." + name + ".part";
 }
 
 FileBeside::FileBeside(FileSystem& fs, const DatabaseDirectory& directory,

@@ -67,6 +67,3 @@ class FileBeside {
 [[nodiscard]] std::error_code replace_file(
     FileSystem& fs, const DatabaseDirectory& directory, const std::string& name,
     unsigned permissions, const std::function<std::error_code(FileBeside&)>& write);
-
-// A failed step of a call that answers only whether it went well.
-std::error_code step_failure(bool succeeded);
