@@ -28,9 +28,9 @@ bool names_special_file(const std::string& path) {
   return ::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode);
 }
 
-OutputPlace output_place(const std::string& path, std::error_code& error) {
+OutputPlace output_place(FileSystem& fs, const std::string& path, std::error_code& error) {
   OutputPlace place;
-  place.directory = DatabaseDirectory::open(folder_of(path), error);
+  error = fs.open_directory(folder_of(path), place.directory);
   place.name = name_of(path);
   struct stat st {};
   if (::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
@@ -55,7 +55,7 @@ ExportOutput::ExportOutput(const std::string& path, std::error_code& error, File
     if (fd_ < 0) error = last_error();
     return;
   }
-  OutputPlace place = output_place(path, error);
+  OutputPlace place = output_place(fs, path, error);
   if (error) return;
   directory_ = std::move(place.directory);
   name_ = std::move(place.name);

@@ -85,14 +85,15 @@ class ExportStreamBuffer : public std::streambuf {
   std::atomic<bool> failed_ = false;
 };
 
-// The folder of the file `path` names, opened, and the file's name in it.
+// The folder of the file `path` names, opened through `fs`, and the file's
+// name in it.
 struct OutputPlace {
   DatabaseDirectory directory;
   std::string name;
   // The file's permissions where it is a regular file already; else 0.
   unsigned permissions = 0;
 };
-OutputPlace output_place(const std::string& path, std::error_code& error);
+OutputPlace output_place(FileSystem& fs, const std::string& path, std::error_code& error);
 // The path of `name` in the folder of `path`.
 std::string path_beside(const std::string& path, const std::string& name);
 // Whether `path` names something that exists and is not a regular file.

@@ -278,7 +278,7 @@ int export_sqlite(const ExportDatabase& db, const SqliteRequest& request, std::o
   // The engine writes the file beside by its path; it is forced, renamed
   // and its folder forced as every replaced file is.
   std::error_code error;
-  const OutputPlace place = output_place(request.output, error);
+  const OutputPlace place = output_place(fs, request.output, error);
   if (error) return report_write_failure(err, request.output, error);
   std::string failure;
   error = replace_file(fs, place.directory, place.name, place.permissions, [&](FileBeside& file) {

@@ -58,7 +58,9 @@ TEST_F(ExportOutputTest, AKilledExportsLeftoverIsTakenOverByTheNext) {
   FaultyFileSystem logged(-1, FaultyFileSystem::Mode::once);
   EXPECT_FALSE(export_to(logged, "new"));
   EXPECT_EQ(text_of(output()), "new");
-  EXPECT_EQ(logged.log().front(), "remove .out.csv.part");
+  const int removed = step_number(logged.log(), "remove .out.csv.part");
+  EXPECT_NE(removed, -1);
+  EXPECT_LT(removed, step_number(logged.log(), "create .out.csv.part"));
   EXPECT_EQ(folder_names(dir_.path()), std::vector<std::string>{"out.csv"});
 }
 
