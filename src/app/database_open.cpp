@@ -1,9 +1,11 @@
 #include "app/database_open.h"
 
+#include "app/notice.h"
 #include "console/help_box.h"
 #include "console/keys.h"
 #include "console/program_exit.h"
 #include "store/database_file.h"
+#include "store/database_lock.h"
 #include "store/database_rewrite.h"
 #include "store/working_directory.h"
 #include "store/write_failure.h"
@@ -24,11 +26,28 @@ constexpr HelpLine kRejectedHelp[] = {
   throw ProgramExit(kExitFatal, message);
 }
 
+// A database another program has open is only read: nothing is made in it,
+// and a switch that program is in the middle of is read as it will end.
+OpenedFile open_for_reading(const DatabaseDirectory& directory, const char* name, FileSystem& fs) {
+  OpenedFile opened{FileOpenOutcome::failed, {}, directory.find_entry(name)};
+  std::error_code error;
+  opened.file = fs.open(directory, entry_as_recovered(directory, opened.name),
+                        RecordFile::Mode::read_only, error);
+  if (opened.file.is_open()) {
+    opened.outcome = FileOpenOutcome::opened_read_only;
+  } else if (error == std::errc::no_such_file_or_directory) {
+    opened.outcome = FileOpenOutcome::missing;
+  }
+  return opened;
+}
+
 // A missing file is made unless `create_missing` is false; it is then left
 // closed.
 RecordFile open_or_end(Console& con, OpenDatabase& db, const char* name, const std::string& path,
                        bool create_missing = true) {
-  OpenedFile opened = open_database_file(db.directory, name, *db.fs, create_missing);
+  OpenedFile opened = db.open_elsewhere
+                          ? open_for_reading(db.directory, name, *db.fs)
+                          : open_database_file(db.directory, name, *db.fs, create_missing);
   switch (opened.outcome) {
     case FileOpenOutcome::opened:
       con.write_plain(format_text("%s open for reading update\n", path.c_str()));
@@ -75,13 +94,17 @@ OpenDatabase open_database_or_end(Console& con, const DatabasePaths& paths, File
   db.fs = &fs;
   std::error_code error;
   db.directory = DatabaseDirectory::open(database_directory(paths.header_path), error);
+  if (!db.directory.is_open()) end_unopened(con, paths.header_path);
+  db.open_elsewhere = lock_database(db.directory) == DatabaseLock::held_elsewhere;
   // A deletion that a crash interrupted is finished or undone first, so that
   // the two files opened belong together. A switch that is due and cannot
-  // be finished leaves a pair that must not be used.
-  if (!db.directory.is_open() || !recover_interrupted_rewrite(db.directory, fs)) {
+  // be finished leaves a pair that must not be used. The program holding
+  // the lock is alive, and any switch in its directory is its own.
+  if (!db.open_elsewhere && !recover_interrupted_rewrite(db.directory, fs)) {
     end_unopened(con, paths.header_path);
   }
   open_database_files_or_end(con, db, paths);
+  if (db.open_elsewhere) show_open_elsewhere_notice(con);
   return db;
 }
 

@@ -7,6 +7,7 @@
 #include "app/browser.h"
 #include "app/chooser.h"
 #include "app/sign_off.h"
+#include "app/unfinished_databases.h"
 #include "console/colour_scheme.h"
 #include "console/console.h"
 #include "console/cp437.h"
@@ -21,6 +22,7 @@ void database_loop(Console& con, FileSystem& fs, ReportEncoding reports) {
   ShellState shell;
   shell.fs = &fs;
   shell.reports = reports;
+  clear_unfinished_databases(con, fs);
   while (auto paths = choose_database(con, shell.chooser, *shell.fs)) {
     if (run_browser(con, *paths, shell) == BrowserEnd::kEndProgram) return;
   }

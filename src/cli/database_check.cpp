@@ -24,6 +24,7 @@
 #include "store/person_layout.h"
 #include "store/reading_view.h"
 #include "store/record_reader.h"
+#include "store/unfinished_database.h"
 #include "store/working_directory.h"
 
 namespace fs = std::filesystem;
@@ -368,6 +369,22 @@ void check_records(const DatabaseFiles& files, CheckFindings& found) {
   check_named_twice(shared, duplicates, found);
 }
 
+// A folder that a merge or split cut short left behind holds no database,
+// only its unfinished new files.
+std::optional<Findings> unfinished_database(const std::string& directory) {
+  std::error_code error;
+  const DatabaseDirectory folder = DatabaseDirectory::open(directory, error);
+  if (!folder.is_open() || !holds_only_unfinished_database(folder)) return std::nullopt;
+  Findings findings;
+  for (const char* name : {kNewHeaderFileName, kNewPersonFileName}) {
+    if (!folder.has_entry(name)) continue;
+    findings.push_back({name, 0, Severity::error,
+                        "the unfinished new database of a merge or split that was cut short: "
+                        "the program removes this folder at its next start"});
+  }
+  return findings;
+}
+
 int file_rank(const Finding& finding, const CheckFindings& found) {
   if (finding.file == found.header_file) return 1;
   if (finding.file == found.person_file) return 2;
@@ -377,6 +394,11 @@ int file_rank(const Finding& finding, const CheckFindings& found) {
 
 DatabaseCheck check_database(const std::string& directory) {
   DatabaseCheck check;
+  if (std::optional<Findings> unfinished = unfinished_database(directory)) {
+    check.opened = true;
+    check.findings = std::move(*unfinished);
+    return check;
+  }
   std::optional<DatabaseFiles> files = open_database_files(directory, check.failure);
   if (!files) return check;
   check.opened = true;

@@ -75,7 +75,7 @@ void print_program_help(std::ostream& out, std::span<const VerbSpec> verbs,
          " 64 if the command line is wrong,\n"
          " 66 if a directory or database cannot be opened,\n"
          " 73 if search cannot write its report or its new database,\n"
-         " 74 if an export cannot write its output.\n";
+         " 74 if an export or standard output cannot be written.\n";
 }
 
 void print_verb_help(std::ostream& out, const VerbSpec& verb) {

@@ -4,14 +4,17 @@
 #include <system_error>
 
 #include "store/database_file.h"
+#include "store/database_rewrite.h"
 #include "store/header_layout.h"
 #include "store/person_layout.h"
 
 namespace {
+// The file is named as the directory holds it, also where a switch cut
+// short has it read from the new file beside it.
 bool open_file(const std::string& path, RecordFile& file, std::string& name, std::string& failure) {
-  name = std::filesystem::path(path).filename().string();
+  name = std::filesystem::path(resolve_database_path(path)).filename().string();
   std::error_code error;
-  file = RecordFile::open(path, RecordFile::Mode::read_only, error);
+  file = RecordFile::open(path_as_recovered(path), RecordFile::Mode::read_only, error);
   if (!file.is_open()) failure = "cannot open " + name + ": " + error.message();
   return file.is_open();
 }
@@ -37,10 +40,8 @@ std::optional<DatabaseFiles> open_database_files(const std::string& directory,
     return std::nullopt;
   }
   DatabaseFiles files;
-  if (!open_file(resolve_database_path(header_file_path(directory)), files.header_file,
-                 files.header_name, failure) ||
-      !open_file(resolve_database_path(person_file_path(directory)), files.person_file,
-                 files.person_name, failure)) {
+  if (!open_file(header_file_path(directory), files.header_file, files.header_name, failure) ||
+      !open_file(person_file_path(directory), files.person_file, files.person_name, failure)) {
     return std::nullopt;
   }
   return files;

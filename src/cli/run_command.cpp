@@ -1,10 +1,27 @@
 #include "cli/run_command.h"
 
+#include <cerrno>
+#include <system_error>
+
 #include "cli/exit_codes.h"
 #include "cli/help_text.h"
 
-int run_command(std::span<const VerbSpec> verbs, const ParsedCommand& parsed,
-                VerbContext& context) {
+namespace {
+// What went to standard output must have reached it: results lost to a
+// full disk are a failure, not a success. A verb that failed already
+// (export's own write errors among them) has told why.
+int checked_output(const VerbSpec& verb, VerbContext& context, int code) {
+  errno = 0;
+  if (context.out.flush()) return code;
+  const int why = errno;
+  if (code > 1) return code;
+  context.err << command_name(verb) << ": writing to standard output failed";
+  if (why != 0) context.err << ": " << std::generic_category().message(why);
+  context.err << '\n';
+  return kExitIoError;
+}
+
+int run_parsed(std::span<const VerbSpec> verbs, const ParsedCommand& parsed, VerbContext& context) {
   const VerbSpec& verb = *parsed.line.verb;
   switch (parsed.action) {
     case ParsedCommand::Action::help:
@@ -21,4 +38,10 @@ int run_command(std::span<const VerbSpec> verbs, const ParsedCommand& parsed,
       break;
   }
   return verb.run(parsed.line, context);
+}
+}  // namespace
+
+int run_command(std::span<const VerbSpec> verbs, const ParsedCommand& parsed,
+                VerbContext& context) {
+  return checked_output(*parsed.line.verb, context, run_parsed(verbs, parsed, context));
 }

@@ -2,13 +2,13 @@
 
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <span>
 
 #include "cli/exit_codes.h"
 #include "cli/read_only_database.h"
 #include "cli/stored_text.h"
 #include "console/cp437.h"
+#include "export/export_output.h"
 #include "report/report_encoding.h"
 #include "search/header_scan.h"
 #include "search/prepared_criteria.h"
@@ -78,18 +78,24 @@ void print_results(std::ostream& out, const OpenDatabase& db,
   }
 }
 
+// Replaces the file `path` names as the exports do: a full disk or a kill
+// leaves the earlier report whole, never a part of the new one.
 std::optional<Failure> write_report(const std::string& path, ReportEncoding encoding,
                                     const OpenDatabase& db,
                                     std::span<const std::uint16_t> results) {
-  std::ofstream report(path, std::ios::binary | std::ios::trunc);
-  if (report) {
+  std::error_code error;
+  ExportOutput output(path, error);
+  if (!error) {
+    ExportStreamBuffer to_output(output);
+    std::ostream report(&to_output);
     write_encoded(report, encoding, [&](std::ostream& out) {
       print_search_report(out, db, results, result_positions(results, db.header_count));
     });
-    report.close();
+    error = output.finish();
   }
-  if (report) return std::nullopt;
-  return Failure{kExitCannotCreate, "--report: writing " + path + " failed"};
+  if (!error) return std::nullopt;
+  return Failure{kExitCannotCreate, "--report: writing " + path + " failed: " + error.message() +
+                                        "; the file there is as it was"};
 }
 
 std::optional<Failure> split_name_fault(const CommandLine& line) {

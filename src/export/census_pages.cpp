@@ -8,6 +8,7 @@
 #include "export/year_columns.h"
 #include "search/result_order.h"
 #include "store/database_file.h"
+#include "store/database_rewrite.h"
 #include "store/fixed_records.h"
 #include "store/header_layout.h"
 #include "store/header_slots.h"
@@ -17,7 +18,7 @@
 
 namespace {
 RecordFile open_read_only(const std::string& path, std::error_code& error) {
-  return RecordFile::open(resolve_database_path(path), RecordFile::Mode::read_only, error);
+  return RecordFile::open(path_as_recovered(path), RecordFile::Mode::read_only, error);
 }
 
 // Header records 2 onward (record 1 is the scratch header) in census order.

@@ -5,28 +5,21 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
-#include <cstdlib>
-#include <vector>
 
 namespace {
 std::error_code last_error() {
   return {errno, std::generic_category()};
 }
 
-std::string directory_of(const std::string& path) {
+std::string folder_of(const std::string& path) {
   const auto slash = path.rfind('/');
   if (slash == std::string::npos) return ".";
   return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-std::error_code sync_path(const std::string& path, int flags) {
-  const int fd = ::open(path.c_str(), flags | O_CLOEXEC);
-  if (fd < 0) return last_error();
-  std::error_code error;
-  if (::fsync(fd) != 0 && errno != EINVAL) error = last_error();
-  ::close(fd);
-  return error;
+std::string name_of(const std::string& path) {
+  const auto slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 }  // namespace
 
@@ -35,55 +28,40 @@ bool names_special_file(const std::string& path) {
   return ::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode);
 }
 
-std::string make_temporary_beside(const std::string& path, std::error_code& error) {
-  const auto slash = path.rfind('/');
-  const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-  const std::string folder = slash == std::string::npos ? "" : path.substr(0, slash + 1);
-  std::string temporary = folder + "." + name + ".partXXXXXX";
-  std::vector<char> pattern(temporary.begin(), temporary.end());
-  pattern.push_back('\0');
-  const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
-  if (fd < 0) {
-    error = last_error();
-    return {};
-  }
-  // The file that takes the name's place gets the mode of the one it
-  // replaces, or that of a new file.
+OutputPlace output_place(FileSystem& fs, const std::string& path, std::error_code& error) {
+  OutputPlace place;
+  error = fs.open_directory(folder_of(path), place.directory);
+  place.name = name_of(path);
   struct stat st {};
   if (::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
-    ::fchmod(fd, st.st_mode & 07777);
-  } else {
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    ::fchmod(fd, 0666 & ~mask);
+    place.permissions = static_cast<unsigned>(st.st_mode & 07777);
   }
-  ::close(fd);
-  return pattern.data();
+  return place;
 }
 
-std::error_code put_in_place(const std::string& temporary, const std::string& path) {
-  if (auto error = sync_path(temporary, O_RDONLY)) return error;
-  if (::rename(temporary.c_str(), path.c_str()) != 0) return last_error();
-  return sync_path(directory_of(path), O_RDONLY | O_DIRECTORY);
+std::string path_beside(const std::string& path, const std::string& name) {
+  const auto slash = path.rfind('/');
+  return slash == std::string::npos ? name : path.substr(0, slash + 1) + name;
 }
 
 ExportOutput::ExportOutput(std::ostream& stream) : stream_(&stream) {
   buffer_.reserve(kBlock * 2);
 }
 
-ExportOutput::ExportOutput(const std::string& path, std::error_code& error) : path_(path) {
+ExportOutput::ExportOutput(const std::string& path, std::error_code& error, FileSystem& fs) {
   buffer_.reserve(kBlock * 2);
   if (names_special_file(path)) {
     fd_ = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
-  } else {
-    temporary_ = make_temporary_beside(path, error);
-    if (temporary_.empty()) return;
-    fd_ = ::open(temporary_.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+    if (fd_ < 0) error = last_error();
+    return;
   }
-  if (fd_ < 0) {
-    error = last_error();
-    abandon();
-  }
+  OutputPlace place = output_place(fs, path, error);
+  if (error) return;
+  directory_ = std::move(place.directory);
+  name_ = std::move(place.name);
+  beside_.emplace(fs, directory_, temporary_name_of(name_));
+  error = beside_->create(place.permissions);
+  if (error) abandon();
 }
 
 ExportOutput::~ExportOutput() {
@@ -107,6 +85,8 @@ void ExportOutput::write_bytes(std::string_view bytes) {
   if (stream_) {
     stream_->write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     if (!*stream_) error_ = std::make_error_code(std::errc::io_error);
+  } else if (beside_) {
+    error_ = beside_->append({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
   } else if (fd_ >= 0) {
     write_fd(bytes);
   }
@@ -129,12 +109,9 @@ std::error_code ExportOutput::finish() {
     if (::close(fd_) != 0 && !error_) error_ = last_error();
     fd_ = -1;
   }
-  if (!error_ && !temporary_.empty()) error_ = put_in_place(temporary_, path_);
-  if (error_) {
-    abandon();
-  } else {
-    temporary_.clear();
-  }
+  if (!error_ && beside_) error_ = beside_->put_in_place(name_);
+  if (error_) abandon();
+  beside_.reset();
   done_ = true;
   return error_;
 }
@@ -142,8 +119,8 @@ std::error_code ExportOutput::finish() {
 void ExportOutput::abandon() {
   if (fd_ >= 0) ::close(fd_);
   fd_ = -1;
-  if (!temporary_.empty()) ::unlink(temporary_.c_str());
-  temporary_.clear();
+  if (beside_) beside_->discard();
+  beside_.reset();
   buffer_.clear();
   done_ = true;
 }

@@ -1,16 +1,21 @@
 #pragma once
 
 #include <atomic>
+#include <optional>
 #include <ostream>
 #include <streambuf>
 #include <string>
 #include <string_view>
 #include <system_error>
 
+#include "store/database_directory.h"
+#include "store/file_system.h"
+#include "store/replace_file.h"
+
 // Where an export's bytes go, and how a failure leaves it. A regular file
-// (or a name where none is yet) is written under a temporary name beside it
-// and renamed into place only when complete, so that a failed export leaves
-// the old file as it was and no partial one. Anything else that a name may
+// (or a name where none is yet) is replaced as replace_file does, through
+// `fs`: a failed or killed export leaves the old file as it was, and no
+// partial one under its name. Anything else that a name may
 // stand for (a device, a pipe) is written directly and never removed or
 // replaced. A stream (standard output) is written as it is.
 //
@@ -21,7 +26,8 @@ class ExportOutput {
   // To `stream`.
   explicit ExportOutput(std::ostream& stream);
   // To the file `path` names; `error` says why it could not be begun.
-  ExportOutput(const std::string& path, std::error_code& error);
+  ExportOutput(const std::string& path, std::error_code& error,
+               FileSystem& fs = real_file_system());
   ~ExportOutput();  // an output never finished is abandoned
   ExportOutput(const ExportOutput&) = delete;
   ExportOutput& operator=(const ExportOutput&) = delete;
@@ -38,7 +44,7 @@ class ExportOutput {
   // renamed over the name, the directory forced too. An output that failed
   // is abandoned instead. Answers the first failure.
   std::error_code finish();
-  // Removes the temporary file, if any; the name keeps what it had.
+  // Removes the file beside, if any; the name keeps what it had.
   void abandon();
 
   bool failed() const { return static_cast<bool>(error_); }
@@ -54,8 +60,10 @@ class ExportOutput {
 
   std::ostream* stream_ = nullptr;
   int fd_ = -1;
-  std::string path_;
-  std::string temporary_;
+  // A regular file: its folder, its name there, and the file beside it.
+  DatabaseDirectory directory_;
+  std::string name_;
+  std::optional<FileBeside> beside_;
   std::string buffer_;
   std::error_code error_;
   bool done_ = false;
@@ -77,12 +85,17 @@ class ExportStreamBuffer : public std::streambuf {
   std::atomic<bool> failed_ = false;
 };
 
-// A temporary file beside `path`'s place, created empty and named so that
-// no other export shares it; "" with `error` set when none can be made.
-std::string make_temporary_beside(const std::string& path, std::error_code& error);
-// Forces the file and then its directory to the disk and renames it over
-// `path`.
-std::error_code put_in_place(const std::string& temporary, const std::string& path);
+// The folder of the file `path` names, opened through `fs`, and the file's
+// name in it.
+struct OutputPlace {
+  DatabaseDirectory directory;
+  std::string name;
+  // The file's permissions where it is a regular file already; else 0.
+  unsigned permissions = 0;
+};
+OutputPlace output_place(FileSystem& fs, const std::string& path, std::error_code& error);
+// The path of `name` in the folder of `path`.
+std::string path_beside(const std::string& path, const std::string& name);
 // Whether `path` names something that exists and is not a regular file.
 bool names_special_file(const std::string& path);
 

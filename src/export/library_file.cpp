@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "export/export_output.h"
+#include "store/replace_file.h"
 
 namespace {
 constexpr int kWriteFailed = 74;
@@ -43,31 +44,57 @@ std::error_code copy_into(const std::string& from, const std::string& output, st
   return copy_into(from, *target);
 }
 
-std::string temporary_folder() {
+// A file of the library's own in the temporary folder, for a device or
+// pipe, which is never replaced: the library needs a file it can seek in.
+std::string private_temporary(std::error_code& error) {
   const char* folder = std::getenv("TMPDIR");
-  return folder && *folder ? folder : "/tmp";
+  std::string pattern = std::string(folder && *folder ? folder : "/tmp") + "/rolvane-export-XXXXXX";
+  const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
+  if (fd < 0) {
+    error = {errno, std::generic_category()};
+    return {};
+  }
+  ::close(fd);
+  return pattern;
 }
 
 std::string output_name(const std::string& output) {
   return output == "-" ? "standard output" : output;
 }
+
+int report_fill_failure(std::ostream& err, const std::string& output, const std::string& failure) {
+  err << "rolvane: export: " << output_name(output) << ": " << failure << '\n';
+  return kWriteFailed;
+}
+
+int copy_to_special(const std::string& output, std::ostream& out, std::ostream& err,
+                    const FillLibraryFile& fill) {
+  std::error_code error;
+  const std::string temporary = private_temporary(error);
+  if (temporary.empty()) return report_write_failure(err, output_name(output), error);
+  const std::string failure = fill(temporary);
+  if (failure.empty()) error = copy_into(temporary, output, out);
+  ::unlink(temporary.c_str());
+  if (!failure.empty()) return report_fill_failure(err, output, failure);
+  if (error) return report_write_failure(err, output_name(output), error);
+  return 0;
+}
 }  // namespace
 
 int write_library_file(const std::string& output, std::ostream& out, std::ostream& err,
-                       const FillLibraryFile& fill) {
-  const bool copied = output == "-" || names_special_file(output);
+                       const FillLibraryFile& fill, FileSystem& fs) {
+  if (output == "-" || names_special_file(output)) return copy_to_special(output, out, err, fill);
+  // The library writes the file beside by its path; it is forced, renamed
+  // and its folder forced as every replaced file is.
   std::error_code error;
-  const std::string temporary =
-      make_temporary_beside(copied ? temporary_folder() + "/rolvane-export" : output, error);
-  if (temporary.empty()) return report_write_failure(err, output_name(output), error);
-  const std::string failure = fill(temporary);
-  if (!failure.empty()) {
-    ::unlink(temporary.c_str());
-    err << "rolvane: export: " << output_name(output) << ": " << failure << '\n';
-    return kWriteFailed;
-  }
-  error = copied ? copy_into(temporary, output, out) : put_in_place(temporary, output);
-  if (copied || error) ::unlink(temporary.c_str());
-  if (error) return report_write_failure(err, output_name(output), error);
+  const OutputPlace place = output_place(fs, output, error);
+  if (error) return report_write_failure(err, output, error);
+  std::string failure;
+  error = replace_file(fs, place.directory, place.name, place.permissions, [&](FileBeside& file) {
+    failure = fill(path_beside(output, file.name()));
+    return failure.empty() ? std::error_code() : std::make_error_code(std::errc::io_error);
+  });
+  if (!failure.empty()) return report_fill_failure(err, output, failure);
+  if (error) return report_write_failure(err, output, error);
   return 0;
 }

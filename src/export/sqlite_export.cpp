@@ -218,8 +218,8 @@ std::string fill_database(const ExportDatabase& db, const CensusYear* year, cons
 }  // namespace
 
 int export_sqlite(const ExportDatabase& db, const SqliteRequest& request, std::ostream& out,
-                  std::ostream& err, CensusPass& pass) {
-  return write_library_file(request.output, out, err, [&](const std::string& path) {
-    return fill_database(db, request.year, path, pass);
-  });
+                  std::ostream& err, CensusPass& pass, FileSystem& fs) {
+  return write_library_file(
+      request.output, out, err,
+      [&](const std::string& path) { return fill_database(db, request.year, path, pass); }, fs);
 }

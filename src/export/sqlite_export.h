@@ -4,14 +4,15 @@
 #include <string>
 
 #include "export/census_pages.h"
+#include "store/file_system.h"
 
 // The SQLite export: a table `pages` (one row per page, every header field
 // by name), a table `entries` (one row per entry: its page, slot, person
 // record and names) and one table per census year (`census_1880`) with
 // that year's own columns by name, each row pointing at its entry and page;
 // views `persons` and `households` over the years. What was typed is TEXT,
-// the program's own numbers INTEGER. The file is built under a temporary
-// name and put in place only when complete.
+// the program's own numbers INTEGER. The file is built beside its name and
+// put in place, through `fs`, only when complete.
 struct SqliteRequest {
   const CensusYear* year;  // nullptr: every year
   std::string output;      // the database file to make
@@ -19,4 +20,4 @@ struct SqliteRequest {
 
 // Answers the exit code; "-" goes to `out`, messages to `err`, what was read to `pass`.
 int export_sqlite(const ExportDatabase& db, const SqliteRequest& request, std::ostream& out,
-                  std::ostream& err, CensusPass& pass);
+                  std::ostream& err, CensusPass& pass, FileSystem& fs = real_file_system());

@@ -19,6 +19,6 @@ std::optional<ReportOutcome> output_record(const OpenDatabase& db, std::uint16_t
                                            ReportEncoding encoding) {
   if (!is_printable_page(db, page)) return std::nullopt;
   return append_to_report(
-      fs, open_working_directory(), kRecordReportFile, kNewRecordReportFile, encoding,
+      fs, open_working_directory(), kRecordReportFile, encoding,
       [&](std::ostream& report) { print_census_page(report, db, pages, page); });
 }

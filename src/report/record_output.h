@@ -10,9 +10,6 @@
 
 // The record report file, to which each O command appends one page.
 inline constexpr const char* kRecordReportFile = "rorecout.txt";
-// The file the record report and the new page are written to before it
-// takes the report's place.
-inline constexpr const char* kNewRecordReportFile = "ro$tmpro.txt";
 
 // Appends the transcription of header record `page` and its entries to the
 // record report file, in `encoding`; a failed append leaves the file as it

@@ -7,14 +7,15 @@
 #include <vector>
 
 #include "report/block_buffer.h"
+#include "store/replace_file.h"
 
 namespace {
-// Passes everything written on to the file, from its start, through the
-// file system, until a write fails.
+// Passes everything written on to the end of the file beside, until a
+// write fails; then keeps why.
 class FileAppender final : public std::streambuf {
  public:
-  FileAppender(FileSystem& fs, RecordFile& file) : fs_(fs), file_(file) {}
-  bool failed() const { return failed_; }
+  explicit FileAppender(FileBeside& file) : file_(file) {}
+  std::error_code error() const { return error_; }
 
  protected:
   int_type overflow(int_type c) override {
@@ -27,21 +28,17 @@ class FileAppender final : public std::streambuf {
  private:
   bool put(const char* s, std::streamsize n) {
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(s);
-    failed_ = failed_ || fs_.write(file_, offset_, std::span(bytes, static_cast<std::size_t>(n)));
-    if (!failed_) offset_ += static_cast<std::uint64_t>(n);
-    return !failed_;
+    if (!error_) error_ = file_.append(std::span(bytes, static_cast<std::size_t>(n)));
+    return !error_;
   }
 
-  FileSystem& fs_;
-  RecordFile& file_;
-  std::uint64_t offset_ = 0;
-  bool failed_ = false;
+  FileBeside& file_;
+  std::error_code error_;
 };
 
-// Writes what `write` writes into the empty `file`; true when all of it
-// reached the file and the device.
-bool write_all(FileSystem& fs, RecordFile& file, const std::function<void(std::ostream&)>& write) {
-  FileAppender appender(fs, file);
+// Writes what `write` writes into `file`; the first failure, if any.
+std::error_code write_all(FileBeside& file, const std::function<void(std::ostream&)>& write) {
+  FileAppender appender(file);
   bool written = false;
   {
     BlockBuffer blocks(appender);
@@ -49,8 +46,10 @@ bool write_all(FileSystem& fs, RecordFile& file, const std::function<void(std::o
     write(out);
     written = static_cast<bool>(out.flush());
   }
-  return written && !appender.failed() && fs.sync(file);
+  if (appender.error()) return appender.error();
+  return written ? std::error_code() : std::make_error_code(std::errc::io_error);
 }
+
 // Copies all of `file` to `out`; false when it cannot all be read.
 bool copy_whole_file(const RecordFile& file, std::ostream& out) {
   std::vector<std::uint8_t> block(1 << 16);
@@ -65,24 +64,18 @@ bool copy_whole_file(const RecordFile& file, std::ostream& out) {
   return true;
 }
 
-// Writes the report anew under `temporary_name` with `permissions` (0: the
-// new file's own), then renames it over `name`.
-ReportOutcome write_beside(FileSystem& fs, const DatabaseDirectory& directory,
-                           const std::string& name, const std::string& temporary_name,
-                           unsigned permissions, const std::function<void(std::ostream&)>& write) {
-  // A temporary file left by a run that was cut short is no one's.
-  if (!fs.remove(directory, temporary_name)) return ReportOutcome::not_created;
-  RecordFile file = fs.create(directory, temporary_name);
-  if (!file.is_open()) return ReportOutcome::not_created;
-  if (permissions != 0) file.set_permissions(permissions);
-  const bool written = write_all(fs, file, write);
-  file.close();
-  if (!written || !fs.rename(directory, temporary_name, name)) {
-    fs.remove(directory, temporary_name);
-    return ReportOutcome::write_failed;
-  }
-  (void)fs.sync_directory(directory);
-  return ReportOutcome::written;
+// Replaces the report `name` with what `write` writes, given `permissions`.
+ReportOutcome write_anew(FileSystem& fs, const DatabaseDirectory& directory,
+                         const std::string& name, unsigned permissions,
+                         const std::function<void(std::ostream&)>& write) {
+  bool begun = false;
+  const std::error_code error =
+      replace_file(fs, directory, name, permissions, [&](FileBeside& file) {
+        begun = true;
+        return write_all(file, write);
+      });
+  if (!error) return ReportOutcome::written;
+  return begun ? ReportOutcome::write_failed : ReportOutcome::not_created;
 }
 
 // The report file `name` as it is, open for writing too, so that a report
@@ -107,30 +100,25 @@ OldReport open_old_report(FileSystem& fs, const DatabaseDirectory& directory,
 }  // namespace
 
 ReportOutcome replace_report(FileSystem& fs, const DatabaseDirectory& directory,
-                             const std::string& name, const std::string& temporary_name,
-                             ReportEncoding encoding,
+                             const std::string& name, ReportEncoding encoding,
                              const std::function<void(std::ostream&)>& write) {
   // Anything else in its place (a link, a device) is replaced: the report
   // is written anew, nothing of the old one is kept.
   const OldReport old = open_old_report(fs, directory, name);
   if (old.may_not_be_written()) return ReportOutcome::not_created;
-  return write_beside(fs, directory, name, temporary_name, old.file.permissions(),
-                      [&](std::ostream& out) { write_encoded(out, encoding, write); });
+  return write_anew(fs, directory, name, old.file.permissions(),
+                    [&](std::ostream& out) { write_encoded(out, encoding, write); });
 }
 
 ReportOutcome append_to_report(FileSystem& fs, const DatabaseDirectory& directory,
-                               const std::string& name, const std::string& temporary_name,
-                               ReportEncoding encoding,
+                               const std::string& name, ReportEncoding encoding,
                                const std::function<void(std::ostream&)>& write) {
   // The old report is copied into the new one: one that cannot be read as
   // a file of its own is never replaced.
   const OldReport old = open_old_report(fs, directory, name);
   if (!old.file.is_open() && !old.missing()) return ReportOutcome::not_created;
-  return write_beside(fs, directory, name, temporary_name, old.file.permissions(),
-                      [&](std::ostream& out) {
-                        if (old.file.is_open() && !copy_whole_file(old.file, out)) {
-                          out.setstate(std::ios::badbit);
-                        }
-                        write_encoded(out, encoding, write);
-                      });
+  return write_anew(fs, directory, name, old.file.permissions(), [&](std::ostream& out) {
+    if (old.file.is_open() && !copy_whole_file(old.file, out)) out.setstate(std::ios::badbit);
+    write_encoded(out, encoding, write);
+  });
 }

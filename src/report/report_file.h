@@ -23,16 +23,15 @@ enum class ReportOutcome {
 // new text: a failure or a crash at any moment leaves the old report whole,
 // never part of a piece after it.
 ReportOutcome append_to_report(FileSystem& fs, const DatabaseDirectory& directory,
-                               const std::string& name, const std::string& temporary_name,
-                               ReportEncoding encoding,
+                               const std::string& name, ReportEncoding encoding,
                                const std::function<void(std::ostream&)>& write);
 
 // Writes the report file `name` of `directory` anew with what `write`
-// writes, in `encoding`: under `temporary_name` beside it first, forced to the device, then renamed
-// over it. Until that rename the old report is untouched; when anything fails the temporary file
-// goes and the old report stays as it was. The new file gets the old one's permissions, and an old
-// report that may not be written is not replaced either: not_created.
+// writes, in `encoding`, through replace_file: until its rename the old
+// report is untouched; when anything fails the temporary file goes and the
+// old report stays as it was. The new file gets the old one's permissions,
+// and an old report that may not be written is not replaced either:
+// not_created.
 ReportOutcome replace_report(FileSystem& fs, const DatabaseDirectory& directory,
-                             const std::string& name, const std::string& temporary_name,
-                             ReportEncoding encoding,
+                             const std::string& name, ReportEncoding encoding,
                              const std::function<void(std::ostream&)>& write);

@@ -57,6 +57,6 @@ ReportOutcome write_search_report(const OpenDatabase& db, std::span<const std::u
                                   std::span<const std::uint16_t> result_position, FileSystem& fs,
                                   ReportEncoding encoding) {
   return replace_report(
-      fs, open_working_directory(), kSearchReportFile, kNewSearchReportFile, encoding,
+      fs, open_working_directory(), kSearchReportFile, encoding,
       [&](std::ostream& report) { print_search_report(report, db, results, result_position); });
 }

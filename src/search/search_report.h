@@ -11,8 +11,6 @@
 // The search report file, written anew by each T command of the result
 // screen.
 inline constexpr const char* kSearchReportFile = "rosrcout.txt";
-// The new report while it is written, beside the old one.
-inline constexpr const char* kNewSearchReportFile = "ro$tmpsr.txt";
 
 // The report of the found pages: each page numbered from 1 in result order
 // and transcribed by its census year, then the index of their entries. The

@@ -49,17 +49,32 @@ bool recover_interrupted_rewrite(const DatabaseDirectory& directory, FileSystem&
   return true;
 }
 
+std::string entry_as_recovered(const DatabaseDirectory& directory, const std::string& entry) {
+  if (!directory.has_entry(kNewFilesReadyName)) return entry;
+  for (const Replacement& r : replacements(directory)) {
+    if (r.old_name == entry && directory.has_entry(r.new_name)) return r.new_name;
+  }
+  return entry;
+}
+
+std::string path_as_recovered(const std::string& database_file_path) {
+  const std::filesystem::path path(resolve_database_path(database_file_path));
+  std::error_code error;
+  const DatabaseDirectory directory = DatabaseDirectory::open(database_directory(path), error);
+  if (!directory.is_open()) return path.string();
+  return (path.parent_path() / entry_as_recovered(directory, path.filename())).string();
+}
+
 std::string database_directory(const std::string& database_file_path) {
   const std::filesystem::path directory = std::filesystem::path(database_file_path).parent_path();
   return directory.empty() ? "." : directory.string();
 }
 
 DatabaseRewrite::DatabaseRewrite(const DatabaseDirectory& directory, FileSystem& fs)
-    : directory_(directory), fs_(fs) {}
-
-DatabaseRewrite::~DatabaseRewrite() {
-  if (pending_) discard();
-}
+    : directory_(directory),
+      fs_(fs),
+      new_header_(fs, directory, kNewHeaderFileName),
+      new_person_(fs, directory, kNewPersonFileName) {}
 
 bool DatabaseRewrite::begin() {
   // A switch still due belongs to the next open: finishing it here would
@@ -69,21 +84,14 @@ bool DatabaseRewrite::begin() {
   // the device would count as complete should a crash bring the marker back
   // before they are: the directory goes to the device first. New files
   // without a marker are what a failed rewrite left; they are no one's.
-  if (!fs_.sync_directory(directory_) || !fs_.remove(directory_, kNewHeaderFileName) ||
-      !fs_.remove(directory_, kNewPersonFileName)) {
-    return false;
-  }
-  pending_ = true;
-  new_header_ = fs_.create(directory_, kNewHeaderFileName);
-  new_person_ = fs_.create(directory_, kNewPersonFileName);
-  return new_header_.is_open() && new_person_.is_open();
+  return fs_.sync_directory(directory_) && !new_header_.create() && !new_person_.create();
 }
 
 RewriteOutcome DatabaseRewrite::commit() {
-  pending_ = false;
-  const bool complete = fs_.sync(new_header_) && fs_.sync(new_person_);
-  new_header_.close();
-  new_person_.close();
+  // The switch and its recovery own the new files from here on.
+  new_header_.hand_over();
+  new_person_.hand_over();
+  const bool complete = !new_header_.force() && !new_person_.force();
   if (!complete || !fs_.sync_directory(directory_)) return settle();
   if (!mark_ready()) return settle();
   // From here on the new pair is the database, however the switch ends.
@@ -111,11 +119,4 @@ RewriteOutcome DatabaseRewrite::settle() {
   const bool ready = directory_.has_entry(kNewFilesReadyName);
   recover_interrupted_rewrite(directory_, fs_);
   return ready ? RewriteOutcome::replaced : RewriteOutcome::unchanged;
-}
-
-void DatabaseRewrite::discard() {
-  new_header_.close();
-  new_person_.close();
-  fs_.remove(directory_, kNewHeaderFileName);
-  fs_.remove(directory_, kNewPersonFileName);
 }

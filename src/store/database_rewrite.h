@@ -5,6 +5,7 @@
 #include "store/database_directory.h"
 #include "store/file_system.h"
 #include "store/record_file.h"
+#include "store/replace_file.h"
 
 // Replacing both files of a database so that, whenever a crash strikes, the
 // database holds afterwards either its old pair of files or its new pair,
@@ -30,8 +31,6 @@ class DatabaseRewrite {
  public:
   // `directory` must outlive the rewrite.
   DatabaseRewrite(const DatabaseDirectory& directory, FileSystem& fs);
-  // A rewrite that was begun but not committed removes its new files.
-  ~DatabaseRewrite();
   DatabaseRewrite(const DatabaseRewrite&) = delete;
   DatabaseRewrite& operator=(const DatabaseRewrite&) = delete;
 
@@ -39,8 +38,8 @@ class DatabaseRewrite {
   // an earlier switch in this directory is still due (the next open
   // finishes it).
   bool begin();
-  RecordFile& new_header_file() { return new_header_; }
-  RecordFile& new_person_file() { return new_person_; }
+  RecordFile& new_header_file() { return new_header_.file(); }
+  RecordFile& new_person_file() { return new_person_.file(); }
 
   // Puts the new files, written in full, in place of the old ones. Once it
   // answers `replaced` the new pair is the database even where a failure
@@ -51,13 +50,12 @@ class DatabaseRewrite {
   bool mark_ready();
   bool switch_files();
   RewriteOutcome settle();
-  void discard();
 
   const DatabaseDirectory& directory_;
   FileSystem& fs_;
-  RecordFile new_header_;
-  RecordFile new_person_;
-  bool pending_ = false;
+  // Removed with the rewrite unless the switch took them over.
+  FileBeside new_header_;
+  FileBeside new_person_;
 };
 
 // Finishes a switch that was interrupted after the marker was made, or
@@ -66,6 +64,17 @@ class DatabaseRewrite {
 // is due and could not be finished, and then the database must not be used.
 bool recover_interrupted_rewrite(const DatabaseDirectory& directory,
                                  FileSystem& fs = real_file_system());
+
+// The path at which a reader that changes nothing finds the database file
+// `database_file_path` (named as resolve_database_path finds it): that
+// path, unless a switch was cut short after its marker was made and the new
+// file that takes the file's place still waits beside it; then the new
+// file, which the next open's recovery puts in place. A reader never sees
+// the new header file beside the old person file.
+std::string path_as_recovered(const std::string& database_file_path);
+// The same for the entry `entry` of `directory` (named as find_entry finds
+// it): the entry to read in its place.
+std::string entry_as_recovered(const DatabaseDirectory& directory, const std::string& entry);
 
 // The database directory in which the file `database_file_path` lies.
 std::string database_directory(const std::string& database_file_path);

@@ -26,6 +26,12 @@ std::error_code gone() {
 
 class SystemFileSystem final : public FileSystem {
  public:
+  std::error_code open_directory(const std::string& path, DatabaseDirectory& directory) override {
+    std::error_code error;
+    directory = DatabaseDirectory::open(path, error);
+    return error;
+  }
+
   std::error_code write(RecordFile& file, std::uint64_t offset,
                         std::span<const std::uint8_t> data) override {
     if (file.unlinked()) return gone();

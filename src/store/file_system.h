@@ -28,6 +28,11 @@ class FileSystem {
   // made, also when an entry of that name is there already.
   RecordFile create(const DatabaseDirectory& directory, const std::string& name);
 
+  // Opens the folder at `path` into `directory`, for a file that is named
+  // by its path (an export's output, a report) and written in it.
+  [[nodiscard]] virtual std::error_code open_directory(const std::string& path,
+                                                       DatabaseDirectory& directory) = 0;
+
   [[nodiscard]] virtual std::error_code write(RecordFile& file, std::uint64_t offset,
                                               std::span<const std::uint8_t> data) = 0;
   [[nodiscard]] virtual std::error_code truncate(RecordFile& file, std::uint64_t size) = 0;

@@ -1,6 +1,7 @@
 #include "store/merge_databases.h"
 
 #include "store/database_file.h"
+#include "store/database_lock.h"
 #include "store/database_rewrite.h"
 #include "store/fixed_records.h"
 #include "store/header_layout.h"
@@ -12,13 +13,19 @@ namespace {
 RecordFile open_for_reading(FileSystem& fs, const DatabaseDirectory& directory,
                             const std::string& name) {
   std::error_code ignored;
-  return fs.open(directory, directory.find_entry(name), RecordFile::Mode::read_only, ignored);
+  return fs.open(directory, entry_as_recovered(directory, directory.find_entry(name)),
+                 RecordFile::Mode::read_only, ignored);
 }
 
 MergeFault open_source(FileSystem& fs, const std::string& path, MergeSource& source) {
   std::error_code ignored;
   const DatabaseDirectory directory = DatabaseDirectory::open(path, ignored);
-  if (!recover_interrupted_rewrite(directory, fs)) return MergeFault::rewrite_unfinished;
+  // A source that another program has open is that program's to recover:
+  // it is read as its switch will end.
+  const bool open_elsewhere = lock_database(directory) == DatabaseLock::held_elsewhere;
+  if (!open_elsewhere && !recover_interrupted_rewrite(directory, fs)) {
+    return MergeFault::rewrite_unfinished;
+  }
   source.header_file = open_for_reading(fs, directory, kHeaderFileName);
   if (!source.header_file.is_open()) return MergeFault::header_file_unreadable;
   source.person_file = open_for_reading(fs, directory, kPersonFileName);

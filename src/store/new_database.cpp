@@ -1,5 +1,6 @@
 #include "store/new_database.h"
 
+#include "store/database_lock.h"
 #include "store/database_rewrite.h"
 
 namespace {
@@ -27,7 +28,11 @@ void remove_new_database_directory(FileSystem& fs, const DatabaseDirectory& pare
 NewDatabaseOutcome write_new_database(FileSystem& fs, const DatabaseDirectory& parent,
                                       const MadeDirectory& made,
                                       const std::function<void(PageCopy&)>& copy_pages) {
+  // Held while the files are written, so that a start of the program in
+  // another window does not take them for a killed run's leftovers.
+  (void)lock_database(made.directory);
   const NewDatabaseOutcome outcome = fill(fs, made.directory, copy_pages);
+  unlock_database(made.directory);
   if (outcome != NewDatabaseOutcome::written) remove_new_database_directory(fs, parent, made.name);
   return outcome;
 }

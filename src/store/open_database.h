@@ -22,6 +22,9 @@ struct OpenDatabase {
   // A database whose files may not be written is open for reading only:
   // nothing may write them, not even record 1.
   bool read_only = false;
+  // Another program has the database open (its lock was taken): it is open
+  // for reading only here, whatever its files allow.
+  bool open_elsewhere = false;
   std::uint16_t header_count = 0;  // at least 1 once accepted: the scratch header
   std::uint32_t person_count = 0;
   HeaderRecord empty_header{};  // written to record 1 at open and after every Add

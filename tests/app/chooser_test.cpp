@@ -49,6 +49,23 @@ TEST_F(ChooserTest, EscEndsWithSignOffAndExitCodeZero) {
   EXPECT_EQ(err(), "");
 }
 
+// A merge killed before its switch left MERGED holding only its new files:
+// the next start removes it, says so once, and the name is free again.
+TEST_F(ChooserTest, AFolderThatAKilledMergeLeftIsRemovedAtTheStart) {
+  make_dir("MERGED");
+  write_file("MERGED/ro$tmphd", std::string(990, '\0'));
+  write_file("MERGED/ro$tmppr", std::string(100, 'x'));
+  run_until_waiting({});
+  EXPECT_EQ(row(10, 15, 57), "A merge or split into MERGED was cut short:");
+  EXPECT_EQ(row(11, 15, 55), "its unfinished database has been removed.");
+  EXPECT_EQ(row(12, 15, 37), "Hit any key to continue");
+  EXPECT_EQ(bells(), 1);
+  EXPECT_FALSE(std::filesystem::exists(dir() / "MERGED"));
+  run_until_waiting({' '});
+  EXPECT_EQ(row(10, 48, 57), std::string(10, ' ')) << "nothing listed after <merge>";
+  EXPECT_EQ(bells(), 1) << "told once";
+}
+
 TEST_F(ChooserTest, NewDatabaseIsCreatedUpperCaseListedAndHighlighted) {
   make_dir("OLD");
   run_until_waiting(keys({key::kEnter, "smith", key::kEnter}));

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "console/keys.h"
+#include "store/database_lock.h"
 #include "store/working_directory.h"
 #include "support/pass_through_file_system.h"
 #include "support/program_fixture.h"
@@ -187,6 +188,63 @@ TEST_F(DatabaseOpenTest, FilesWithoutWritePermissionAreOpenedForReading) {
   run_until_waiting(then(choose("D1"), {'D'}));
   EXPECT_EQ(row(11, 16, 63), "The database is read-only: it cannot be changed.");
   EXPECT_EQ(files("D1"), before);
+}
+
+const char* const kOpenElsewhere =
+    "The database is open in another window: it is opened for reading only";
+
+// Another program has D1 open: this one reads it, says so once, and refuses
+// every change in the same words; not a byte changes, not even record 1.
+// One run: the fixture puts the files back before each run, under a
+// directory the lock taken here does not hold.
+TEST_F(DatabaseOpenTest, ADatabaseOpenInAnotherProgramIsOpenedForReadingOnly) {
+  write_file("D1/rol$head.dta",
+             std::string(495, '\x01') + file_bytes("D1/rol$head.dta").substr(495));
+  std::error_code error;
+  const DatabaseDirectory other = DatabaseDirectory::open((dir() / "D1").string(), error);
+  ASSERT_EQ(lock_database(other), DatabaseLock::taken);
+  const std::string before = files("D1");
+  std::vector<int> script = choose("D1");
+  for (const int command : {int{'A'}, int{'M'}, key::kPgDn, int{'D'}}) {
+    script.push_back(' ');
+    script.push_back(command);
+  }
+  run_until_waiting(script);
+  EXPECT_EQ(row(11, 4, 72), kOpenElsewhere);
+  EXPECT_EQ(row(12, 4, 26), "Hit any key to continue");
+  EXPECT_EQ(bells(), 5) << "told at the open, then at each of the four commands";
+  EXPECT_EQ(district(), "Town 3" + std::string(14, ' '));
+  EXPECT_EQ(files("D1"), before);
+}
+
+// The program holding the lock is between the renames of a switch: the
+// second reads the new files, as that switch will leave them, and changes
+// nothing.
+TEST_F(DatabaseOpenTest, ASwitchInTheOtherProgramIsReadAsItWillEnd) {
+  write_file("D1/ro$tmphd", concat({kEmpty, page_1790("New 1", {1})}));
+  write_file("D1/ro$tmppr", person_bytes(2, "NEWMAN", "Ned"));
+  write_file("D1/ro$ready", "");
+  std::error_code error;
+  const DatabaseDirectory other = DatabaseDirectory::open((dir() / "D1").string(), error);
+  ASSERT_EQ(lock_database(other), DatabaseLock::taken);
+  const std::string before = files("D1");
+  run_until_waiting(then(choose("D1"), {' '}));
+  EXPECT_EQ(district(), "New 1" + std::string(15, ' '));
+  EXPECT_EQ(files("D1"), before);
+  EXPECT_TRUE(fs::exists(dir() / "D1" / "ro$ready")) << "the switch is the other program's";
+}
+
+// The program holds the lock from the open on, and lets go of it with the
+// database.
+TEST_F(DatabaseOpenTest, TheLockLastsWhileTheDatabaseIsOpen) {
+  std::error_code error;
+  const DatabaseDirectory other = DatabaseDirectory::open((dir() / "D1").string(), error);
+  DatabaseLock while_open = DatabaseLock::not_supported;
+  BehindTheBack trying([&] { while_open = lock_database(other); });
+  use_file_system(trying);
+  run_until_waiting(then(choose("D1"), {key::kEsc}));
+  EXPECT_EQ(while_open, DatabaseLock::held_elsewhere);
+  EXPECT_EQ(lock_database(other), DatabaseLock::taken);
 }
 
 }  // namespace

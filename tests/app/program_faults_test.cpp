@@ -188,11 +188,12 @@ TEST_F(ProgramFaultsTest, Split) {
 }
 
 TEST_F(ProgramFaultsTest, RecordOutput) {
-  expect_before_or_after(in_data(keys({'O'})), "rename ro$tmpro.txt rorecout.txt");
+  expect_before_or_after(in_data(keys({'O'})), "rename .rorecout.txt.part rorecout.txt");
 }
 
 TEST_F(ProgramFaultsTest, SearchReport) {
-  expect_before_or_after(in_data(keys({'S', key::kF7, 'T'})), "rename ro$tmpsr.txt rosrcout.txt");
+  expect_before_or_after(in_data(keys({'S', key::kF7, 'T'})),
+                         "rename .rosrcout.txt.part rosrcout.txt");
 }
 
 }  // namespace

@@ -208,7 +208,7 @@ TEST_F(SearchCommandTest, ADatabaseWithoutEntriesGetsAReportWithAnEmptyIndex) {
 // old report stays, the user is told, and the program goes on.
 TEST_F(SearchCommandTest, AReportFileThatCannotBeMadeIsToldAndTheProgramGoesOn) {
   write_file("rosrcout.txt", "old report");
-  make_dir("ro$tmpsr.txt");
+  make_dir(".rosrcout.txt.part");
   run_until_waiting(plus(soundex_smyth(), {'T'}));
   EXPECT_EQ(row(11, 21, 54), "  Unable to open file rosrcout.txt");
   EXPECT_EQ(file_bytes("rosrcout.txt"), "old report");
@@ -226,7 +226,7 @@ TEST_F(SearchCommandTest, AReportThatDoesNotFitLeavesTheOldOne) {
   EXPECT_EQ(row(11, 21, 53), "  Writing to rosrcout.txt failed:");
   EXPECT_EQ(row(12, 21, 55), "  the old report there is as it was");
   EXPECT_EQ(file_bytes("rosrcout.txt"), "old report");
-  EXPECT_FALSE(std::filesystem::exists(dir() / "ro$tmpsr.txt"));
+  EXPECT_FALSE(std::filesystem::exists(dir() / ".rosrcout.txt.part"));
 }
 
 TEST_F(SearchCommandTest, SplitAsksAgainForANameThatExistsThenCopiesTheFoundPages) {

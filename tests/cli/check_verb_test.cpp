@@ -337,4 +337,19 @@ TEST_F(CheckVerbTest, EveryDatabaseIsCheckedAndOneThatCannotBeOpenedGives66) {
   fs::create_directory(dir_.file("EMPTY"));
   EXPECT_EQ(run_verb({"check", dir_.file("EMPTY")}).code, 66);
 }
+
+// What a merge or split cut short left is no database: the check says so,
+// and what the next start does with it.
+TEST_F(CheckVerbTest, AFolderLeftByAKilledMergeIsAnError) {
+  const std::string left = dir_.file("MERGED");
+  fs::create_directory(left);
+  write_file(left + "/ro$tmphd", pattern_bytes(700));
+  const VerbRun run = run_verb({"check", left});
+  EXPECT_EQ(run.code, 1);
+  EXPECT_EQ(run.out, left +
+                         ": ro$tmphd: error: the unfinished new database of a merge or split that "
+                         "was cut short: the program removes this folder at its next start\n" +
+                         left + ": 1 error, 0 warnings\n");
+  EXPECT_TRUE(fs::exists(left + "/ro$tmphd")) << "the check changes nothing";
+}
 }  // namespace

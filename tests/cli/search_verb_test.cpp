@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "console/keys.h"
+#include "support/file_size_limit.h"
 #include "support/program_fixture.h"
 #include "support/record_bytes.h"
 #include "verb_run.h"
@@ -109,6 +110,21 @@ TEST_F(SearchVerbTest, NothingFoundIsExit1WithTheHeaderLineOnly) {
   EXPECT_EQ(run.code, 1);
   EXPECT_EQ(run.out, kHeaderLine);
   EXPECT_FALSE(std::filesystem::exists(dir() / "r.txt"));
+}
+
+// A disk that fills while the report is written costs nothing of the
+// report that was there, and leaves no part of the new one beside it.
+TEST_F(SearchVerbTest, AFullDiskLeavesTheEarlierReportWhole) {
+  write_file("r.txt", "earlier report");
+  VerbRun run{};
+  {
+    FileSizeLimit limit(100);
+    run = run_verb({"search", census(), "--surname", "SMITH", "--report", "r.txt"});
+  }
+  EXPECT_EQ(run.code, 73);
+  EXPECT_EQ(run.err.rfind("rolvane search: --report: writing r.txt failed: ", 0), 0u) << run.err;
+  EXPECT_EQ(file_bytes("r.txt"), "earlier report");
+  EXPECT_FALSE(std::filesystem::exists(dir() / ".r.txt.part"));
 }
 
 TEST_F(SearchVerbTest, SplitMakesTheSameDatabaseAsTheBrowsersSplit) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "../store/scratch_directory.h"
+#include "store/replace_file.h"
 #include "support/faulty_file_system.h"
 #include "support/file_size_limit.h"
 #include "support/pass_through_file_system.h"
@@ -26,7 +27,7 @@ void write_piece(std::ostream& out) {
 class ReportFileTest : public testing::Test {
  protected:
   std::string report() const { return dir_.file("report.txt"); }
-  std::string temporary() const { return dir_.file("report.tmp"); }
+  std::string temporary() const { return dir_.file(temporary_name_of("report.txt")); }
   void put_old_report() const {
     std::ofstream(report(), std::ios::binary | std::ios::trunc) << "old report\r\n";
   }
@@ -44,19 +45,19 @@ TEST_F(ReportFileTest, AFailedAppendIsCutBackToTheOldReport) {
   for_every_failing_step(
       [&](FileSystem& faulty) {
         put_old_report();
-        outcome = append_to_report(faulty, directory_, "report.txt", "report.tmp",
-                                   ReportEncoding::cp437, write_piece);
+        outcome =
+            append_to_report(faulty, directory_, "report.txt", ReportEncoding::cp437, write_piece);
       },
       [&](const std::string& fault) {
         SCOPED_TRACE(fault);
         EXPECT_EQ(whole_file(report()),
                   outcome == ReportOutcome::written ? "old report\r\n" + kPiece : "old report\r\n");
         if (fault.starts_with("failure")) {
-          EXPECT_FALSE(fs::exists(dir_.file("report.tmp")));
+          EXPECT_FALSE(fs::exists(dir_.file(temporary_name_of("report.txt"))));
         }
       });
-  EXPECT_EQ(append_to_report(real_file_system(), directory_, "report.txt", "report.tmp",
-                             ReportEncoding::cp437, write_piece),
+  EXPECT_EQ(append_to_report(real_file_system(), directory_, "report.txt", ReportEncoding::cp437,
+                             write_piece),
             ReportOutcome::written);
   EXPECT_EQ(whole_file(report()), "old report\r\n" + kPiece + kPiece);
 }
@@ -65,8 +66,8 @@ TEST_F(ReportFileTest, AnAppendToAFullDiskIsCutBack) {
   put_old_report();
   {
     FileSizeLimit limit(1 << 20);
-    EXPECT_EQ(append_to_report(real_file_system(), directory_, "report.txt", "report.tmp",
-                               ReportEncoding::cp437, write_piece),
+    EXPECT_EQ(append_to_report(real_file_system(), directory_, "report.txt", ReportEncoding::cp437,
+                               write_piece),
               ReportOutcome::write_failed);
   }
   EXPECT_EQ(whole_file(report()), "old report\r\n");
@@ -75,8 +76,8 @@ TEST_F(ReportFileTest, AnAppendToAFullDiskIsCutBack) {
 // A report made by a failed append goes again.
 TEST_F(ReportFileTest, AReportMadeForAFailedAppendIsRemoved) {
   FileSizeLimit limit(1 << 20);
-  EXPECT_EQ(append_to_report(real_file_system(), directory_, "report.txt", "report.tmp",
-                             ReportEncoding::cp437, write_piece),
+  EXPECT_EQ(append_to_report(real_file_system(), directory_, "report.txt", ReportEncoding::cp437,
+                             write_piece),
             ReportOutcome::write_failed);
   EXPECT_FALSE(fs::exists(report()));
 }
@@ -88,8 +89,8 @@ TEST_F(ReportFileTest, AFailedReplacementLeavesTheOldReport) {
   for_every_failing_step(
       [&](FileSystem& faulty) {
         put_old_report();
-        outcome = replace_report(faulty, directory_, "report.txt", "report.tmp",
-                                 ReportEncoding::cp437, write_piece);
+        outcome =
+            replace_report(faulty, directory_, "report.txt", ReportEncoding::cp437, write_piece);
       },
       [&](const std::string& fault) {
         SCOPED_TRACE(fault);
@@ -105,8 +106,8 @@ TEST_F(ReportFileTest, AReplacementOnAFullDiskLeavesTheOldReport) {
   put_old_report();
   {
     FileSizeLimit limit(1 << 20);
-    EXPECT_EQ(replace_report(real_file_system(), directory_, "report.txt", "report.tmp",
-                             ReportEncoding::cp437, write_piece),
+    EXPECT_EQ(replace_report(real_file_system(), directory_, "report.txt", ReportEncoding::cp437,
+                             write_piece),
               ReportOutcome::write_failed);
   }
   EXPECT_EQ(whole_file(report()), "old report\r\n");
@@ -117,13 +118,13 @@ TEST_F(ReportFileTest, AReplacementOnAFullDiskLeavesTheOldReport) {
 TEST_F(ReportFileTest, AReplacementThatCannotBeMadeIsTold) {
   put_old_report();
   fs::create_directory(temporary());
-  EXPECT_EQ(replace_report(real_file_system(), directory_, "report.txt", "report.tmp",
-                           ReportEncoding::cp437, write_piece),
+  EXPECT_EQ(replace_report(real_file_system(), directory_, "report.txt", ReportEncoding::cp437,
+                           write_piece),
             ReportOutcome::not_created);
   EXPECT_EQ(whole_file(report()), "old report\r\n");
   fs::create_directory(dir_.file("folder"));
-  EXPECT_EQ(append_to_report(real_file_system(), directory_, "folder", "report.tmp",
-                             ReportEncoding::cp437, write_piece),
+  EXPECT_EQ(append_to_report(real_file_system(), directory_, "folder", ReportEncoding::cp437,
+                             write_piece),
             ReportOutcome::not_created);
 }
 
@@ -133,17 +134,16 @@ TEST_F(ReportFileTest, TheOldReportsPermissionsHold) {
   put_old_report();
   fs::permissions(report(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
   for (const auto command : {append_to_report, replace_report}) {
-    EXPECT_EQ(command(real_file_system(), directory_, "report.txt", "report.tmp",
-                      ReportEncoding::cp437, write_piece),
-              ReportOutcome::written);
+    EXPECT_EQ(
+        command(real_file_system(), directory_, "report.txt", ReportEncoding::cp437, write_piece),
+        ReportOutcome::written);
     EXPECT_EQ(fs::status(report()).permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
   }
   put_old_report();
   WriteRefusingFileSystem read_only(std::errc::permission_denied);
   for (const auto command : {append_to_report, replace_report}) {
-    EXPECT_EQ(command(read_only, directory_, "report.txt", "report.tmp", ReportEncoding::cp437,
-                      write_piece),
+    EXPECT_EQ(command(read_only, directory_, "report.txt", ReportEncoding::cp437, write_piece),
               ReportOutcome::not_created);
     EXPECT_EQ(whole_file(report()), "old report\r\n");
   }
@@ -154,21 +154,21 @@ TEST_F(ReportFileTest, TheOldReportsPermissionsHold) {
 TEST_F(ReportFileTest, Utf8EncodesTheNewTextAndKeepsTheOldReportAsItIs) {
   std::ofstream(report(), std::ios::binary | std::ios::trunc) << "old \xC9\xCD\r\n";
   const auto framed = [](std::ostream& out) { out << "\xC9\xCD\xBB\r\n"; };
-  EXPECT_EQ(append_to_report(real_file_system(), directory_, "report.txt", "report.tmp",
-                             ReportEncoding::utf8, framed),
-            ReportOutcome::written);
+  EXPECT_EQ(
+      append_to_report(real_file_system(), directory_, "report.txt", ReportEncoding::utf8, framed),
+      ReportOutcome::written);
   EXPECT_EQ(whole_file(report()), "old \xC9\xCD\r\n╔═╗\r\n");
-  EXPECT_EQ(replace_report(real_file_system(), directory_, "report.txt", "report.tmp",
-                           ReportEncoding::utf8, framed),
-            ReportOutcome::written);
+  EXPECT_EQ(
+      replace_report(real_file_system(), directory_, "report.txt", ReportEncoding::utf8, framed),
+      ReportOutcome::written);
   EXPECT_EQ(whole_file(report()), "╔═╗\r\n");
   {
     // The encoded text is longer than the limit though the text is not.
     FileSizeLimit limit(kPiece.size() + 2);
     const auto wide = [](std::ostream& out) { out << std::string(kPiece.size(), '\xCD'); };
-    EXPECT_EQ(replace_report(real_file_system(), directory_, "report.txt", "report.tmp",
-                             ReportEncoding::utf8, wide),
-              ReportOutcome::write_failed);
+    EXPECT_EQ(
+        replace_report(real_file_system(), directory_, "report.txt", ReportEncoding::utf8, wide),
+        ReportOutcome::write_failed);
   }
   EXPECT_EQ(whole_file(report()), "╔═╗\r\n");
 }

@@ -12,6 +12,7 @@
 #include "search/result_order.h"
 #include "search/search_report_command.h"
 #include "search_database.h"
+#include "store/replace_file.h"
 #include "support/faulty_file_system.h"
 #include "support/in_directory.h"
 #include "support/reopened_database.h"
@@ -89,16 +90,16 @@ TEST(SearchReport, TheCommandReplacesTheOldReportOnlyWithAWholeNewOne) {
   ASSERT_EQ(write_with(real_file_system()), "     Copies of the records found");
   const std::string whole = whole_file(kSearchReportFile);
   std::string told;
-  for_every_failing_step([&](FileSystem& faulty) { told = write_with(faulty); },
-                         [&](const std::string& fault) {
-                           SCOPED_TRACE(fault);
-                           const bool replaced = told == "     Copies of the records found";
-                           EXPECT_EQ(whole_file(kSearchReportFile),
-                                     replaced ? whole : "old report");
-                           if (fault.starts_with("failure")) {
-                             EXPECT_FALSE(std::filesystem::exists(kNewSearchReportFile));
-                           }
-                         });
+  for_every_failing_step(
+      [&](FileSystem& faulty) { told = write_with(faulty); },
+      [&](const std::string& fault) {
+        SCOPED_TRACE(fault);
+        const bool replaced = told == "     Copies of the records found";
+        EXPECT_EQ(whole_file(kSearchReportFile), replaced ? whole : "old report");
+        if (fault.starts_with("failure")) {
+          EXPECT_FALSE(std::filesystem::exists(temporary_name_of(kSearchReportFile)));
+        }
+      });
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 
 #include "scratch_directory.h"
 #include "small_database.h"
+#include "store/database_lock.h"
+#include "store/database_rewrite.h"
 #include "store/working_directory.h"
 #include "support/faulty_file_system.h"
 #include "support/reopened_database.h"
@@ -136,6 +138,25 @@ TEST_F(MergeDatabasesTest, EverySourceIsCheckedBeforeAnythingIsCopied) {
 
 // Header record numbers are 16 bits: the empty header and every source's
 // pages must fit in 65,535 records.
+// B is open in another program, between the renames of a deletion's
+// switch: the merge takes B as that switch will leave it, and leaves the
+// switch to its program.
+TEST_F(MergeDatabasesTest, ASourceOpenElsewhereIsReadAsItsSwitchWillEnd) {
+  const std::string a = make("A", {{"A1", {1}}}, 1);
+  const std::string b = make("B", {{"B1", {1}}, {"B2", {2}}}, 2);
+  // Its new pair names a record that its old person file does not hold.
+  const std::string deleted = make("DELETED", {{"B2", {3}}}, 3);
+  fs::rename(deleted + "/rol$head.dta", b + "/rol$head.dta");
+  fs::rename(deleted + "/rol$pers.dta", b + "/" + kNewPersonFileName);
+  write_file(b + "/" + kNewFilesReadyName, {});
+  const DatabaseDirectory other = DatabaseDirectory::open(b, error_);
+  ASSERT_EQ(lock_database(other), DatabaseLock::taken);
+  EXPECT_EQ(merge({a, b}),
+            (std::vector<std::string>{"(empty)", "A1: 1=P1@2", "B2: 2=P3@3", "persons: 2"}));
+  EXPECT_TRUE(fs::exists(b + "/" + kNewFilesReadyName));
+  EXPECT_TRUE(fs::exists(b + "/" + kNewPersonFileName));
+}
+
 TEST_F(MergeDatabasesTest, MoreHeadersThanRecordNumbersCountAreRefused) {
   const auto sized = [&](const std::string& name, std::uint64_t headers) {
     const std::string directory = make(name, {}, 0);

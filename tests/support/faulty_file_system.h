@@ -17,6 +17,9 @@ class FaultyFileSystem final : public PassThroughFileSystem {
   enum class Mode { once, crash };
   FaultyFileSystem(int fail_at, Mode mode) : fail_at_(fail_at), mode_(mode) {}
 
+  std::error_code open_directory(const std::string& path, DatabaseDirectory& directory) override {
+    return step("open directory " + path) ? real().open_directory(path, directory) : failure();
+  }
   std::error_code write(RecordFile& file, std::uint64_t offset,
                         std::span<const std::uint8_t> data) override {
     return step("write") ? real().write(file, offset, data) : failure();

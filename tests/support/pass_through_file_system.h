@@ -8,6 +8,9 @@
 // calls it changes.
 class PassThroughFileSystem : public FileSystem {
  public:
+  std::error_code open_directory(const std::string& path, DatabaseDirectory& directory) override {
+    return real().open_directory(path, directory);
+  }
   std::error_code write(RecordFile& file, std::uint64_t offset,
                         std::span<const std::uint8_t> data) override {
     return real().write(file, offset, data);
