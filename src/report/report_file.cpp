@@ -49,7 +49,7 @@ bool write_all(FileSystem& fs, RecordFile& file, const std::function<void(std::o
     write(out);
     written = static_cast<bool>(out.flush());
   }
-  return written && !appender.failed() && fs.sync(file);
+  return written && !appender.failed() && !fs.sync(file);
 }
 // Copies all of `file` to `out`; false when it cannot all be read.
 bool copy_whole_file(const RecordFile& file, std::ostream& out) {
@@ -58,7 +58,7 @@ bool copy_whole_file(const RecordFile& file, std::ostream& out) {
   for (std::uint64_t at = 0; at < size; at += block.size()) {
     const std::span<std::uint8_t> part(block.data(),
                                        std::min<std::uint64_t>(block.size(), size - at));
-    if (!file.read_at(at, part)) return false;
+    if (file.read_at(at, part)) return false;
     out.write(reinterpret_cast<const char*>(part.data()),
               static_cast<std::streamsize>(part.size()));
   }
@@ -71,14 +71,14 @@ ReportOutcome write_beside(FileSystem& fs, const DatabaseDirectory& directory,
                            const std::string& name, const std::string& temporary_name,
                            unsigned permissions, const std::function<void(std::ostream&)>& write) {
   // A temporary file left by a run that was cut short is no one's.
-  if (!fs.remove(directory, temporary_name)) return ReportOutcome::not_created;
+  if (fs.remove(directory, temporary_name)) return ReportOutcome::not_created;
   RecordFile file = fs.create(directory, temporary_name);
   if (!file.is_open()) return ReportOutcome::not_created;
   if (permissions != 0) file.set_permissions(permissions);
   const bool written = write_all(fs, file, write);
   file.close();
-  if (!written || !fs.rename(directory, temporary_name, name)) {
-    fs.remove(directory, temporary_name);
+  if (!written || fs.rename(directory, temporary_name, name)) {
+    (void)fs.remove(directory, temporary_name);
     return ReportOutcome::write_failed;
   }
   (void)fs.sync_directory(directory);

@@ -6,7 +6,8 @@
 
 namespace {
 // Copies every header but `page`, record 1 among them, into the new files.
-// Answers the number of entries copied, or nothing when a write failed.
+// Answers the number of entries copied, or nothing when a read or a write
+// failed.
 std::optional<std::uint32_t> copy_all_but(const OpenDatabase& db, std::uint16_t page,
                                           DatabaseRewrite& rewrite, FileSystem& fs) {
   PageCopy copy(fs, rewrite.new_header_file(), rewrite.new_person_file());
@@ -15,7 +16,7 @@ std::optional<std::uint32_t> copy_all_but(const OpenDatabase& db, std::uint16_t 
       copy.copy_page(db.header_file, db.person_file, static_cast<std::uint16_t>(n));
     }
   }
-  if (!copy.finish()) return std::nullopt;
+  if (copy.finish()) return std::nullopt;
   return copy.persons_appended();
 }
 

@@ -6,7 +6,7 @@
 
 HeaderRecord read_header(const RecordFile& header_file, std::uint16_t n) {
   HeaderBytes bytes;
-  read_clamped_record(header_file, n, bytes);
+  (void)read_clamped_record(header_file, n, bytes);
   return decode_header(bytes);
 }
 

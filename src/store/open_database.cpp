@@ -37,7 +37,9 @@ bool pages_name_entries(const RecordFile& header_file) {
     // A page names entries when its first slot does.
     if (get_u32(reader.record(n) + kHeaderPersonSlots.offset) != 0) return true;
   }
-  return false;
+  // Pages that could not be read may name entries: no empty person file is
+  // to be made beside them.
+  return static_cast<bool>(reader.error());
 }
 
 SizeCheck count_records_and_clear_scratch_header(OpenDatabase& db, std::error_code* write_error) {

@@ -138,7 +138,80 @@ class ProgramFaultsTest : public ProgramFixture {
       }
     }
   }
+
+  // Every read of the run fails in turn, once or as from it on (the other
+  // calls going ahead): the folder reads as before or after the command,
+  // and as before whenever the read that failed was one of the copy into
+  // the new files, which must then never be switched in.
+  void expect_unchanged_when_a_copy_read_fails(const std::vector<int>& script) {
+    run_script({});
+    const std::string before = folder_as_read();
+    run_script(script);
+    const std::string after = folder_as_read();
+    int copy_reads_failed = 0;
+    for (const auto mode : {FaultyFileSystem::Mode::once, FaultyFileSystem::Mode::crash}) {
+      for (int fail_at = 0;; ++fail_at) {
+        FaultyFileSystem faulty(fail_at, mode, FaultyFileSystem::Steps::reads);
+        use_file_system(faulty);
+        run_script(script);
+        use_file_system(real_file_system());
+        if (faulty.steps() <= fail_at) break;
+        SCOPED_TRACE(
+            (mode == FaultyFileSystem::Mode::crash ? "reads failing from " : "failure of ") +
+            faulty.failed_step() + " (step " + std::to_string(fail_at) + ")");
+        const std::string read = folder_as_read();
+        if (in_copy(faulty)) {
+          ++copy_reads_failed;
+          EXPECT_EQ(read, before);
+        } else {
+          EXPECT_TRUE(read == before || read == after);
+        }
+        EXPECT_EQ(check_errors(), "");
+      }
+    }
+    EXPECT_GT(copy_reads_failed, 0) << "no read of the copy was tried";
+  }
+
+  // Whether the step that failed lies between the making of the new files
+  // and the marker that says they are whole.
+  static bool in_copy(const FaultyFileSystem& faulty) {
+    const int begun = step_number(faulty.calls(), std::string("create ") + kNewHeaderFileName);
+    const int ready = step_number(faulty.calls(), std::string("create ") + kNewFilesReadyName);
+    return begun >= 0 && faulty.failed_call() > begun &&
+           (ready < 0 || faulty.failed_call() < ready);
+  }
 };
+
+TEST_F(ProgramFaultsTest, ReadsOfADelete) {
+  expect_unchanged_when_a_copy_read_fails(in_data(keys({'D', 'Y'})));
+}
+
+TEST_F(ProgramFaultsTest, ReadsOfAMerge) {
+  expect_unchanged_when_a_copy_read_fails(
+      keys({key::kDown, key::kEnter, "new", key::kEnter, key::kSpace, key::kEnter}));
+}
+
+TEST_F(ProgramFaultsTest, ReadsOfASplit) {
+  expect_unchanged_when_a_copy_read_fails(in_data(keys({'S', key::kF7, 'S', "part", key::kEnter})));
+}
+
+// The user is told that the page is still there.
+TEST_F(ProgramFaultsTest, ADeleteWhoseCopyCannotReadSaysNothingWasDeleted) {
+  const std::vector<int> script = in_data(keys({'D', 'Y'}));
+  FaultyFileSystem logging(-1, FaultyFileSystem::Mode::once, FaultyFileSystem::Steps::reads);
+  use_file_system(logging);
+  run_script(script);
+  const int begun = step_number(logging.calls(), std::string("create ") + kNewHeaderFileName);
+  ASSERT_GE(begun, 0);
+  const auto reads_before = std::count_if(logging.calls().begin(), logging.calls().begin() + begun,
+                                          [](const std::string& call) { return call == "read"; });
+  FaultyFileSystem failing(static_cast<int>(reads_before), FaultyFileSystem::Mode::once,
+                           FaultyFileSystem::Steps::reads);
+  use_file_system(failing);
+  run_until_waiting(script);
+  EXPECT_EQ(failing.failed_step(), "read");
+  EXPECT_EQ(row(12, 21, 51), "The data could not be rewritten");
+}
 
 // An 1850 page, left without entries: its entry form writes nothing but
 // the page's header once more.
