@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "store/page_copy.h"
+#include "store/rollback_journal.h"
 
 namespace {
 // Copies every header but `page`, record 1 among them, into the new files.
@@ -29,7 +30,11 @@ RewriteOutcome delete_page(OpenDatabase& db, std::uint16_t page) {
   FileSystem& fs = *db.fs;
   DatabaseRewrite rewrite(db.directory, fs);
   std::optional<std::uint32_t> persons;
-  if (is_page(db, page) && rewrite.begin()) persons = copy_all_but(db, page, rewrite, fs);
+  // A change that could not be rolled back must be, before its files are
+  // copied: its journal would not fit the new ones.
+  if (is_page(db, page) && !roll_back_journal(db) && rewrite.begin()) {
+    persons = copy_all_but(db, page, rewrite, fs);
+  }
   close_database(db);
   if (!persons || rewrite.commit() == RewriteOutcome::unchanged) return RewriteOutcome::unchanged;
   --db.header_count;

@@ -7,6 +7,7 @@
 #include "store/open_database.h"
 #include "store/page_copy.h"
 #include "store/person_layout.h"
+#include "store/rollback_journal.h"
 
 namespace {
 RecordFile open_for_reading(FileSystem& fs, const DatabaseDirectory& directory,
@@ -18,7 +19,9 @@ RecordFile open_for_reading(FileSystem& fs, const DatabaseDirectory& directory,
 MergeFault open_source(FileSystem& fs, const std::string& path, MergeSource& source) {
   std::error_code ignored;
   const DatabaseDirectory directory = DatabaseDirectory::open(path, ignored);
-  if (!recover_interrupted_rewrite(directory, fs)) return MergeFault::rewrite_unfinished;
+  if (!recover_interrupted_rewrite(directory, fs) || roll_back_journal(directory, fs)) {
+    return MergeFault::rewrite_unfinished;
+  }
   source.header_file = open_for_reading(fs, directory, kHeaderFileName);
   if (!source.header_file.is_open()) return MergeFault::header_file_unreadable;
   source.person_file = open_for_reading(fs, directory, kPersonFileName);

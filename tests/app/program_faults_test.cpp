@@ -7,7 +7,9 @@
 #include "console/keys.h"
 #include "store/database_rewrite.h"
 #include "store/header_layout.h"
+#include "store/journal_layout.h"
 #include "store/little_endian.h"
+#include "store/rollback_journal.h"
 #include "support/faulty_file_system.h"
 #include "support/program_fixture.h"
 #include "support/record_bytes.h"
@@ -48,13 +50,14 @@ class ProgramFaultsTest : public ProgramFixture {
   }
 
   // The database `name` as the next open reads it: the interrupted switch
-  // settled, then each page (record 1 is rewritten at every open) followed
-  // by the entries its slots name. A file that the open would refuse reads
-  // as such; a missing file as the empty one the open makes.
+  // settled and a change cut short undone, then each page (record 1 is rewritten at every open)
+  // followed by the entries its slots name. A file that the open would refuse reads as such; a
+  // missing file as the empty one the open makes.
   std::string database_as_read(const std::string& name) const {
     std::error_code error;
     const DatabaseDirectory directory = DatabaseDirectory::open((dir() / name).string(), error);
     if (!recover_interrupted_rewrite(directory)) return "a switch that cannot be finished";
+    if (roll_back_journal(directory, real_file_system())) return "a change that cannot be undone";
     const std::string headers = file_bytes(name + "/rol$head.dta");
     const std::string persons = file_bytes(name + "/rol$pers.dta");
     if (headers.size() % 495 != 0 || persons.size() % 170 != 0) return "sizes not whole";
@@ -211,6 +214,41 @@ TEST_F(ProgramFaultsTest, ADeleteWhoseCopyCannotReadSaysNothingWasDeleted) {
   run_until_waiting(script);
   EXPECT_EQ(failing.failed_step(), "read");
   EXPECT_EQ(row(12, 21, 51), "The data could not be rewritten");
+}
+
+// Page "Town 4" of 1850, record 5, names two entries of its own, records 6
+// and 7. The first entry's surname changed, the rewrite of the second
+// fails: neither is saved, and the message says so truly.
+TEST_F(ProgramFaultsTest, AFailedRewriteOfOneEntryLeavesThePageAsItWas) {
+  const std::string page_1850 = RawHeader{}
+                                    .field(header_field::kYear, 4, "1850")
+                                    .field(header_field::kDistrict, 20, "Town 4")
+                                    .field(header_field::kState, 2, "MA")
+                                    .slot(0, 6)
+                                    .slot(1, 7)
+                                    .bytes;
+  write_file("DATA/rol$head.dta", file_bytes("DATA/rol$head.dta") + page_1850);
+  write_file("DATA/rol$pers.dta", file_bytes("DATA/rol$pers.dta") +
+                                      entry_bytes(5, "SMITH", "S530", "John") +
+                                      entry_bytes(5, "BROWN", "B650", "Mary"));
+  const std::vector<int> script = in_data(keys({key::kPgDn, "z", key::kF7}));
+  run_script({});
+  const std::string before = folder_as_read();
+  FaultyFileSystem logging(-1, FaultyFileSystem::Mode::once);
+  use_file_system(logging);
+  run_script(script);
+  ASSERT_NE(folder_as_read(), before) << "the change is saved";
+  const int journal = step_number(logging.log(), std::string("create ") + kJournalFileName);
+  ASSERT_GE(journal, 0);
+  // The journal written, forced, its folder forced; the first entry, then
+  // the second.
+  FaultyFileSystem failing(journal + 5, FaultyFileSystem::Mode::once);
+  use_file_system(failing);
+  run_until_waiting(script);
+  use_file_system(real_file_system());
+  EXPECT_EQ(failing.failed_step(), "write");
+  EXPECT_EQ(row(11, 9, 59), "The entries could not be saved: Input/output error.");
+  EXPECT_EQ(folder_as_read(), before);
 }
 
 // An 1850 page, left without entries: its entry form writes nothing but

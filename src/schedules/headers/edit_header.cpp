@@ -11,6 +11,7 @@
 #include "console/text_routines.h"
 #include "schedules/headers/header_form.h"
 #include "store/header_file.h"
+#include "store/rollback_journal.h"
 #include "store/text_field.h"
 #include "store/write_failure.h"
 
@@ -69,7 +70,9 @@ bool edit_header(Console& con, OpenDatabase& db, std::uint16_t header_no, int ye
   }
   finish(header);
   if (is_blank(header.state)) return false;
-  if (const std::error_code error = write_header(db.header_file, header_no, header)) {
+  std::error_code error = begin_change(db);
+  if (!error) error = write_header(db.header_file, header_no, header);
+  if (error) {
     show_wide_notice(con, write_failure_text("The header could not be saved", error));
     return false;
   }

@@ -15,8 +15,8 @@
 #include "schedules/household/household_field.h"
 #include "schedules/household/household_page.h"
 #include "store/person_file.h"
+#include "store/rollback_journal.h"
 #include "store/soundex.h"
-#include "store/write_failure.h"
 
 namespace {
 
@@ -42,6 +42,7 @@ std::error_code store_household(OpenDatabase& db, HeaderRecord& header,
                                 const PersonRecord& household) {
   std::uint32_t& slot = header.person_slots[0];
   const std::uint32_t number = slot != 0 ? slot : db.person_count + 1;
+  if (const std::error_code error = begin_change(db)) return error;
   if (const std::error_code error = write_person(db.person_file, number, household)) return error;
   if (slot == 0) {
     slot = number;
@@ -191,14 +192,15 @@ void run_fields(EntryForm& form) {
 
 }  // namespace
 
-void enter_persons(Console& con, OpenDatabase& db, Rect& view, const HouseholdSchedule& s,
-                   TextPage& page, std::uint16_t header_no, HeaderRecord& header) {
+std::error_code enter_persons(Console& con, OpenDatabase& db, Rect& view,
+                              const HouseholdSchedule& s, TextPage& page, std::uint16_t header_no,
+                              HeaderRecord& header) {
   view = kPageView;
   con.write_at(2, kColumnStripRow, std::string(78, ' '));
   const std::uint32_t slot = header.person_slots[0];
   if (slot == 0 && person_file_full(db)) {
     show_notice(con, kPersonFileFullMessage);
-    return;
+    return {};
   }
   PersonRecord household{};
   household.header_no = header_no;
@@ -206,7 +208,7 @@ void enter_persons(Console& con, OpenDatabase& db, Rect& view, const HouseholdSc
     const std::optional<PersonRecord> stored = read_person(db.person_file, slot);
     if (const std::string_view kept = household_kept(stored, header_no); !kept.empty()) {
       show_notice(con, kept);
-      return;
+      return {};
     }
     household = *stored;
   }
@@ -215,7 +217,5 @@ void enter_persons(Console& con, OpenDatabase& db, Rect& view, const HouseholdSc
   show_status_line(con, s.status_line);
   EntryForm form{con, view, s, page, household};
   run_fields(form);
-  if (const std::error_code error = store_household(db, header, household)) {
-    show_wide_notice(con, write_failure_text("The entries could not be saved", error));
-  }
+  return store_household(db, header, household);
 }

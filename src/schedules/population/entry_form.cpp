@@ -12,7 +12,6 @@
 #include "schedules/population/person_columns.h"
 #include "schedules/population/person_row.h"
 #include "store/text_field.h"
-#include "store/write_failure.h"
 
 namespace {
 constexpr int kNoKey = 0;
@@ -42,7 +41,7 @@ class EntryForm {
         last_column_(static_cast<int>(s.columns.size()) - 1),
         page_(load_page_entries(db, header_no, header)) {}
 
-  void run();
+  std::error_code run();
 
  private:
   void set_up();
@@ -53,7 +52,7 @@ class EntryForm {
   int edit_column(int k);
   void reshow_name(int k);
   void show_strip();
-  void finish();
+  std::error_code finish();
 
   PersonRecord& entry() { return page_.entries[static_cast<std::size_t>(entry_)]; }
   int screen_row() const { return kFirstGridScreenRow + visible_row_; }
@@ -74,7 +73,7 @@ class EntryForm {
   int offset_ = 0;
 };
 
-void EntryForm::run() {
+std::error_code EntryForm::run() {
   set_up();
   while (key_ != key::kF7) {
     take_column_keys();
@@ -82,7 +81,7 @@ void EntryForm::run() {
     if (key_ == key::kUp && move_up()) key_ = kNoKey;
     act_on_column();
   }
-  finish();
+  return finish();
 }
 
 void EntryForm::set_up() {
@@ -229,16 +228,15 @@ void EntryForm::show_strip() {
                 s_.column_strip.substr(static_cast<std::size_t>(offset_), kViewColumns));
 }
 
-void EntryForm::finish() {
+std::error_code EntryForm::finish() {
   const StoreResult result = store_page_entries(db_, s_, page_, header_);
-  if (result.error)
-    show_wide_notice(con_, write_failure_text("The entries could not be saved", result.error));
-  if (result.refused > 0) show_notice(con_, kPersonFileFullMessage);
+  if (!result.error && result.refused > 0) show_notice(con_, kPersonFileFullMessage);
+  return result.error;
 }
 }  // namespace
 
-void enter_persons(Console& con, OpenDatabase& db, Rect& view, GridPage& grid,
-                   const PopulationSchedule& s, std::uint16_t header_no,
-                   HeaderRecord& header_copy) {
-  EntryForm(con, db, view, grid, s, header_no, header_copy).run();
+std::error_code enter_persons(Console& con, OpenDatabase& db, Rect& view, GridPage& grid,
+                              const PopulationSchedule& s, std::uint16_t header_no,
+                              HeaderRecord& header_copy) {
+  return EntryForm(con, db, view, grid, s, header_no, header_copy).run();
 }

@@ -8,6 +8,7 @@
 #include "schedules/population/person_columns.h"
 #include "store/person_file.h"
 #include "store/person_layout.h"
+#include "store/rollback_journal.h"
 #include "store/soundex.h"
 #include "store/text_field.h"
 
@@ -92,6 +93,7 @@ StoreResult store_page_entries(OpenDatabase& db, const PopulationSchedule& s, Pa
   for (PersonRecord& person : page.entries) finish_columns(s, person);
   remove_nameless_entries(page, header);
   StoreResult result;
+  if ((result.error = begin_change(db))) return result;
   std::string remembered = page.remembered_surname;
   for (std::size_t i = 0; i < page.loaded; ++i) {
     if (page.standing[i] != EntryStanding::own) {
