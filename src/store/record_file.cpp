@@ -144,6 +144,11 @@ std::error_code RecordFile::system_read(std::uint64_t offset, std::span<std::uin
   return error;
 }
 
+std::uint64_t RecordFile::identity() const {
+  struct stat info;
+  return fd_ >= 0 && ::fstat(fd_, &info) == 0 ? static_cast<std::uint64_t>(info.st_ino) : 0;
+}
+
 std::error_code RecordFile::system_write(std::uint64_t offset, std::span<const std::uint8_t> data) {
   if (fd_ < 0) return std::make_error_code(std::errc::bad_file_descriptor);
   std::size_t done = 0;

@@ -75,6 +75,10 @@ class RecordFile {
   // removed): what is written to it then is lost when it is closed.
   bool unlinked() const;
 
+  // Which file this is on its device, whatever its name now (its inode
+  // number); 0 when closed or the system cannot tell.
+  std::uint64_t identity() const;
+
   // The system calls themselves, past the FileSystem: for the
   // implementations of FileSystem only.
   std::error_code system_read(std::uint64_t offset, std::span<std::uint8_t> out) const;

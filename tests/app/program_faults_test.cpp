@@ -16,8 +16,9 @@
 
 namespace {
 
-// Every step of a command that writes fails in turn, once or as a crash
-// from that step on: whatever the program does then, the next open finds
+// Every step of a command that writes fails in turn, once, as a crash from
+// that step on, or as a power loss there that drops (or tears) every write
+// not yet forced: whatever the program does then, the next open finds
 // every database as it was before the command or as it is after it, never
 // between, and passing the check without an error; the report files hold
 // what they held or that and all the command wrote.
@@ -112,7 +113,9 @@ class ProgramFaultsTest : public ProgramFixture {
 
   // `last_step`, when given, is a step the command must take through the
   // run's file system, so that its faults are the ones tried.
-  void expect_before_or_after(const std::vector<int>& script, const std::string& last_step = "") {
+  void expect_before_or_after(
+      const std::vector<int>& script, const std::string& last_step = "",
+      const std::vector<FaultyFileSystem::Mode>& modes = kFailuresAndPowerLosses) {
     run_script({});
     const std::string before = folder_as_read();
     FaultyFileSystem logging(-1, FaultyFileSystem::Mode::once);
@@ -124,15 +127,16 @@ class ProgramFaultsTest : public ProgramFixture {
     if (!last_step.empty()) {
       EXPECT_GE(step_number(logging.log(), last_step), 0) << last_step << " is no step of the run";
     }
-    for (const auto mode : {FaultyFileSystem::Mode::once, FaultyFileSystem::Mode::crash}) {
+    for (const auto mode : modes) {
       for (int fail_at = 0;; ++fail_at) {
         FaultyFileSystem faulty(fail_at, mode);
         use_file_system(faulty);
         run_script(script);
         use_file_system(real_file_system());
         if (faulty.steps() <= fail_at) break;
-        SCOPED_TRACE((mode == FaultyFileSystem::Mode::crash ? "crash at " : "failure of ") +
-                     faulty.failed_step() + " (step " + std::to_string(fail_at) + ")");
+        faulty.lose_power();
+        SCOPED_TRACE(fault_name(mode) + faulty.failed_step() + " (step " + std::to_string(fail_at) +
+                     ")");
         const std::string read = folder_as_read();
         EXPECT_TRUE(read == before || read == after)
             << read.size() << " bytes read, " << before.size() << " before, " << after.size()
@@ -299,11 +303,12 @@ TEST_F(ProgramFaultsTest, Split) {
 }
 
 TEST_F(ProgramFaultsTest, RecordOutput) {
-  expect_before_or_after(in_data(keys({'O'})), "rename ro$tmpro.txt rorecout.txt");
+  expect_before_or_after(in_data(keys({'O'})), "rename ro$tmpro.txt rorecout.txt", kFailures);
 }
 
 TEST_F(ProgramFaultsTest, SearchReport) {
-  expect_before_or_after(in_data(keys({'S', key::kF7, 'T'})), "rename ro$tmpsr.txt rosrcout.txt");
+  expect_before_or_after(in_data(keys({'S', key::kF7, 'T'})), "rename ro$tmpsr.txt rosrcout.txt",
+                         kFailures);
 }
 
 }  // namespace

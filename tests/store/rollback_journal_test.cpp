@@ -69,8 +69,9 @@ TEST_F(RollbackJournalTest, ACommittedChangeLeavesNoJournal) {
                                       "persons: 4"}));
 }
 
-// Whichever step fails, once or as a crash from it on: the next open finds
-// the database as before the change or as after it. A change that answers
+// Whichever step fails, once, as a crash from it on or as a power loss
+// there: the next open finds the database as before the change or as after
+// it. A change that answers
 // a failure has already put everything back, the appended record and the
 // half-written ones too.
 TEST_F(RollbackJournalTest, EveryFailingStepLeavesTheDatabaseBeforeOrAfter) {
@@ -80,7 +81,7 @@ TEST_F(RollbackJournalTest, EveryFailingStepLeavesTheDatabaseBeforeOrAfter) {
   for_every_failing_step([&](FileSystem& faulty) { error = open_and_change(faulty); },
                          [&](const std::string& fault) {
                            SCOPED_TRACE(fault);
-                           const bool crashed = fault.starts_with("crash");
+                           const bool crashed = !fault.starts_with("failure");
                            if (error && !crashed) {
                              EXPECT_EQ(database_bytes(dir_.path()), before_);
                            }
@@ -92,7 +93,8 @@ TEST_F(RollbackJournalTest, EveryFailingStepLeavesTheDatabaseBeforeOrAfter) {
                              EXPECT_EQ(*opened, error ? before_ : after);
                            }
                            EXPECT_FALSE(has_journal());
-                         });
+                         },
+                         FaultyFileSystem::Steps::changes, kFailuresAndPowerLosses);
 }
 
 // A journal on the device, the files not yet touched: the crash comes at
