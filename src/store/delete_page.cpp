@@ -39,5 +39,7 @@ RewriteOutcome delete_page(OpenDatabase& db, std::uint16_t page) {
   if (!persons || rewrite.commit() == RewriteOutcome::unchanged) return RewriteOutcome::unchanged;
   --db.header_count;
   db.person_count = *persons;
+  // The copy names only records it copied.
+  db.highest_named_person = 0;
   return RewriteOutcome::replaced;
 }

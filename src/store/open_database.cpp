@@ -7,6 +7,7 @@
 #include "store/header_layout.h"
 #include "store/journal_layout.h"
 #include "store/little_endian.h"
+#include "store/named_records.h"
 #include "store/person_layout.h"
 #include "store/record_reader.h"
 #include "store/rollback_journal.h"
@@ -72,7 +73,9 @@ SizeCheck count_records_and_clear_scratch_header(OpenDatabase& db, std::error_co
     return rejected(SizeCheck::change_not_undone, error, write_error);
   }
   const SizeCheck check = check_counts(db);
-  if (check != SizeCheck::accepted || db.read_only) return check;
+  if (check != SizeCheck::accepted) return check;
+  db.highest_named_person = highest_named_person(db.header_file);
+  if (db.read_only) return check;
   if (const std::error_code error = clear_scratch_header(db)) {
     return rejected(SizeCheck::header_unwritable, error, write_error);
   }

@@ -27,6 +27,10 @@ struct OpenDatabase {
   std::uint16_t header_count = 0;  // at least 1 once accepted: the scratch header
   std::uint32_t person_count = 0;
   HeaderRecord empty_header{};  // written to record 1 at open and after every Add
+  // The highest person record any page's entries name: above person_count
+  // only where a page is damaged, and then no new entry may take those
+  // numbers (see pass_named_records).
+  std::uint32_t highest_named_person = 0;
   // The change in place under way, whose journal must be begun before the
   // first byte is written (see begin_change); null between commands.
   RollbackJournal* change = nullptr;

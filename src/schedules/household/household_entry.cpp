@@ -14,6 +14,7 @@
 #include "console/text_routines.h"
 #include "schedules/household/household_field.h"
 #include "schedules/household/household_page.h"
+#include "store/named_records.h"
 #include "store/person_file.h"
 #include "store/rollback_journal.h"
 #include "store/soundex.h"
@@ -41,8 +42,11 @@ std::string_view household_kept(const std::optional<PersonRecord>& household,
 std::error_code store_household(OpenDatabase& db, HeaderRecord& header,
                                 const PersonRecord& household) {
   std::uint32_t& slot = header.person_slots[0];
-  const std::uint32_t number = slot != 0 ? slot : db.person_count + 1;
   if (const std::error_code error = begin_change(db)) return error;
+  if (slot == 0) {
+    if (const std::error_code error = pass_named_records(db)) return error;
+  }
+  const std::uint32_t number = slot != 0 ? slot : db.person_count + 1;
   if (const std::error_code error = write_person(db.person_file, number, household)) return error;
   if (slot == 0) {
     slot = number;

@@ -6,6 +6,7 @@
 
 #include "console/text_routines.h"
 #include "schedules/population/person_columns.h"
+#include "store/named_records.h"
 #include "store/person_file.h"
 #include "store/person_layout.h"
 #include "store/rollback_journal.h"
@@ -114,10 +115,12 @@ StoreResult store_page_entries(OpenDatabase& db, const PopulationSchedule& s, Pa
       ++result.refused;
       continue;
     }
-    const std::uint32_t number = db.person_count + 1;
     person.header_no = page.header_no;
     settle_surname(person, remembered);
-    if (const std::error_code error = write_person(db.person_file, number, person)) {
+    std::error_code error = pass_named_records(db);
+    const std::uint32_t number = db.person_count + 1;
+    if (!error) error = write_person(db.person_file, number, person);
+    if (error) {
       if (!result.error) result.error = error;
       drop_new_entries(db, page, header, first_new, count_before);
       break;
