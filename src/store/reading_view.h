@@ -6,8 +6,6 @@
 
 #include "store/record_file.h"
 
-class FileSystem;
-
 // For a long pass that only reads, such as a report of thousands of pages:
 // while the view is open, the file's reads are copied from a mapping of the
 // whole file into memory (made through the file's FileSystem) rather than
