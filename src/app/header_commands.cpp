@@ -25,10 +25,11 @@ void clear_scratch_header(Console& con, OpenDatabase& db) {
 // Appends the page that the header form left in record 1 and answers its
 // number. A failed append leaves the header file as it was.
 std::optional<std::uint16_t> append_scratch_header(Console& con, OpenDatabase& db) {
-  const HeaderRecord added = read_header(db.header_file, 1);
+  HeaderRecord added;
   const auto n = static_cast<std::uint16_t>(db.header_count + 1);
   const std::error_code error = change_in_place(db, {}, [&] {
-    std::error_code appended = begin_change(db);
+    std::error_code appended = read_header(db.header_file, 1, added);
+    if (!appended) appended = begin_change(db);
     if (!appended) appended = write_header(db.header_file, n, added);
     if (!appended) db.header_count = n;
     return appended;
@@ -109,7 +110,11 @@ void modify_header(Console& con, OpenDatabase& db, std::uint16_t page) {
 }
 
 bool enter_page_entries(Console& con, OpenDatabase& db, std::uint16_t page, SchedulePages& pages) {
-  HeaderRecord copy = read_header(db.header_file, page);
+  HeaderRecord copy;
+  if (const std::error_code error = read_header(db.header_file, page, copy)) {
+    show_wide_notice(con, write_failure_text("The page could not be read", error));
+    return true;
+  }
   const CensusYear* year = find_census_year(header_year(copy));
   if (year == nullptr) {
     show_notice(con, "\aThere must be census year and state given in the header!  ");

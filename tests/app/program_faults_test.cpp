@@ -179,6 +179,30 @@ class ProgramFaultsTest : public ProgramFixture {
     EXPECT_GT(copy_reads_failed, 0) << "no read of the copy was tried";
   }
 
+  // Every read of the run fails in turn, once or as from it on: the folder
+  // reads as before or after the command, never with a page written from
+  // what could not be read.
+  void expect_before_or_after_when_a_read_fails(const std::vector<int>& script) {
+    run_script({});
+    const std::string before = folder_as_read();
+    run_script(script);
+    const std::string after = folder_as_read();
+    for (const auto mode : kFailures) {
+      for (int fail_at = 0;; ++fail_at) {
+        FaultyFileSystem faulty(fail_at, mode, FaultyFileSystem::Steps::reads);
+        use_file_system(faulty);
+        run_script(script);
+        use_file_system(real_file_system());
+        if (faulty.steps() <= fail_at) break;
+        SCOPED_TRACE(fault_name(mode) + faulty.failed_step() + " (step " + std::to_string(fail_at) +
+                     ")");
+        const std::string read = folder_as_read();
+        EXPECT_TRUE(read == before || read == after);
+        EXPECT_EQ(check_errors(), "");
+      }
+    }
+  }
+
   // Whether the step that failed lies between the making of the new files
   // and the marker that says they are whole.
   static bool in_copy(const FaultyFileSystem& faulty) {
@@ -188,6 +212,21 @@ class ProgramFaultsTest : public ProgramFixture {
            (ready < 0 || faulty.failed_call() < ready);
   }
 };
+
+TEST_F(ProgramFaultsTest, ReadsOfAModify) {
+  expect_before_or_after_when_a_read_fails(
+      in_data(keys({'M', "Salem", key::kTab, key::kTab, "ma", key::kF7})));
+}
+
+TEST_F(ProgramFaultsTest, ReadsOfAnAdd) {
+  expect_before_or_after_when_a_read_fails(
+      in_data(keys({'A', key::kDown, key::kDown, key::kDown, key::kDown, key::kDown, key::kDown,
+                    key::kEnter, "Salem", key::kTab, key::kTab, "ma", key::kF7, key::kF7})));
+}
+
+TEST_F(ProgramFaultsTest, ReadsOfAHouseholdEdit) {
+  expect_before_or_after_when_a_read_fails(in_data(keys({'P', key::kPgDn, "dunn", key::kF7})));
+}
 
 TEST_F(ProgramFaultsTest, ReadsOfADelete) {
   expect_unchanged_when_a_copy_read_fails(in_data(keys({'D', 'Y'})));

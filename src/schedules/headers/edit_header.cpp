@@ -51,7 +51,11 @@ void set_year_text(HeaderRecord& header, int year) {
 
 bool edit_header(Console& con, OpenDatabase& db, std::uint16_t header_no, int year,
                  const HeaderForm& form) {
-  HeaderRecord header = read_header(db.header_file, header_no);
+  HeaderRecord header;
+  if (const std::error_code error = read_header(db.header_file, header_no, header)) {
+    show_wide_notice(con, write_failure_text("The header could not be read", error));
+    return false;
+  }
   set_year_text(header, year);
   draw_box(con, {1, 1, 80, frame_bottom(form)});
   std::vector<FieldDesc> fields;
