@@ -1,7 +1,8 @@
 // The exports of a database of 65,534 pages of 24 entries, each beside its
-// baseline: the CSV export beside writing the same bytes, the SQLite export
-// beside SQLite's own bulk insert of the same rows (one transaction,
-// prepared statements, the same tables and indexes).
+// baseline: the CSV and GEDCOM exports beside writing the same bytes, the
+// SQLite export beside SQLite's own bulk insert of the same rows (one transaction,
+// prepared statements, the same tables and indexes), the workbook beside
+// the CSV of the same rows.
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -16,7 +17,9 @@
 
 #include "export/census_pages.h"
 #include "export/csv_export.h"
+#include "export/gedcom_export.h"
 #include "export/sqlite_export.h"
+#include "export/xlsx_export.h"
 #include "large_database.h"
 
 namespace {
@@ -56,14 +59,14 @@ void BM_CsvExport(benchmark::State& state) {
 }
 BENCHMARK(BM_CsvExport)->Unit(benchmark::kMillisecond);
 
-// The same files' bytes, held in memory, written in blocks of a megabyte;
-// when `synced`, each file is forced to the disk before it is closed, as
-// the export forces each finished file before putting it in place.
-void write_same_bytes(benchmark::State& state, bool synced) {
-  export_csv_files();
+// The bytes of the files in `folder`, held in memory, written in blocks of
+// a megabyte; when `synced`, each file is forced to the disk before it is
+// closed, as the export forces each finished file before putting it in
+// place.
+void write_same_bytes(benchmark::State& state, const fs::path& folder, bool synced) {
   std::size_t bytes = 0;
   std::vector<std::pair<fs::path, std::string>> files;
-  for (const auto& entry : fs::directory_iterator(fixture().root / "csv")) {
+  for (const auto& entry : fs::directory_iterator(folder)) {
     std::ifstream in(entry.path(), std::ios::binary);
     files.emplace_back(fixture().root / "copy" / entry.path().filename(),
                        std::string(std::istreambuf_iterator<char>(in), {}));
@@ -87,20 +90,59 @@ void write_same_bytes(benchmark::State& state, bool synced) {
 }
 
 void BM_CsvSameBytesWritten(benchmark::State& state) {
-  write_same_bytes(state, true);
+  export_csv_files();
+  write_same_bytes(state, fixture().root / "csv", true);
 }
 BENCHMARK(BM_CsvSameBytesWritten)->Unit(benchmark::kMillisecond);
 
 // The same without forcing: what the page cache alone costs.
 void BM_CsvSameBytesWrittenUnsynced(benchmark::State& state) {
-  write_same_bytes(state, false);
+  export_csv_files();
+  write_same_bytes(state, fixture().root / "csv", false);
 }
 BENCHMARK(BM_CsvSameBytesWrittenUnsynced)->Unit(benchmark::kMillisecond);
+
+// The same rows as the CSV export's files, as one workbook.
+void BM_XlsxExport(benchmark::State& state) {
+  const fs::path path = fixture().root / "export.xlsx";
+  for (auto _ : state) {
+    std::ostringstream out, err;
+    CensusPass pass;
+    if (export_xlsx(fixture().db, {nullptr, path.string()}, out, err, pass) != 0) {
+      state.SkipWithError(err.str().c_str());
+    }
+  }
+}
+BENCHMARK(BM_XlsxExport)->Unit(benchmark::kMillisecond);
+
+// Every year into one GEDCOM 7.0 file, alone in its folder.
+void export_gedcom_file() {
+  fs::create_directories(fixture().root / "gedcom");
+  std::ostringstream out, err;
+  CensusPass pass;
+  const int code = export_gedcom(
+      fixture().db,
+      {nullptr, (fixture().root / "gedcom" / "DATA.ged").string(), GedcomVersion::v70}, out, err,
+      pass);
+  if (code != 0) throw std::runtime_error(err.str());
+}
+
+void BM_GedcomExport(benchmark::State& state) {
+  fixture();
+  for (auto _ : state) export_gedcom_file();
+}
+BENCHMARK(BM_GedcomExport)->Unit(benchmark::kMillisecond);
+
+void BM_GedcomSameBytesWritten(benchmark::State& state) {
+  export_gedcom_file();
+  write_same_bytes(state, fixture().root / "gedcom", true);
+}
+BENCHMARK(BM_GedcomSameBytesWritten)->Unit(benchmark::kMillisecond);
 
 void export_sqlite_file(const fs::path& path) {
   std::ostringstream err;
   CensusPass pass;
-  if (export_sqlite(fixture().db, {nullptr, path.string()}, err, pass) != 0) {
+  if (export_sqlite(fixture().db, {nullptr, path.string()}, err, err, pass) != 0) {
     throw std::runtime_error(err.str());
   }
 }

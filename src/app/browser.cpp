@@ -14,6 +14,7 @@
 #include "app/person_grid.h"
 #include "app/search_command.h"
 #include "console/bars.h"
+#include "console/help_box.h"
 #include "console/keys.h"
 #include "schedules/census_years.h"
 #include "store/header_file.h"
@@ -24,6 +25,19 @@ constexpr int kStripRow = 7;
 constexpr int kStripWidth = 78;
 constexpr int kMostStripOffset = 80;
 
+constexpr HelpLine kBrowserHelp[] = {
+    {"A", "add a page: pick its census year, fill in its header"},
+    {"M", "modify the header of this page"},
+    {"PgDn", "type or change the entries of this page"},
+    {"N, P", "next or previous page"},
+    {"Up, Down", "scroll the entries"},
+    {"Left, Right", "scroll the columns"},
+    {"O", "add this page to the record report, rorecout.txt"},
+    {"S", "search the database"},
+    {"D", "delete this page and its entries"},
+    {"ESC", "close the database: back to the list of databases"},
+};
+
 class Browser {
  public:
   Browser(Console& con, OpenDatabase& db, ShellState& shell, const DatabasePaths& paths)
@@ -33,6 +47,7 @@ class Browser {
   void run_key_loop();
 
  private:
+  int read_command();
   void act_on(int key);
   void add();
   void enter_entries();
@@ -134,10 +149,10 @@ void Browser::act_on(int key) {
       if (page_ > 2) show_header(page_ - 1);
       break;
     case 'O':
-      output_record_command(con_, db_, page_, shell_.pages, *db_.fs);
+      output_record_command(con_, db_, page_, shell_.pages, *db_.fs, shell_.reports);
       break;
     case 'S':
-      search_command(con_, db_, [this](std::uint16_t h) { show_header(h); });
+      search_command(con_, db_, shell_.reports, [this](std::uint16_t h) { show_header(h); });
       break;
     case 'D':
       if (!refused_as_read_only(con_, db_)) delete_header(con_, db_, page_, paths_);
@@ -161,9 +176,16 @@ void Browser::act_on(int key) {
   }
 }
 
+// The browser's help is in force only while it waits for a command: the
+// commands' own screens and prompts explain their own keys.
+int Browser::read_command() {
+  const ScreenHelp help(con_, kBrowserHelp);
+  return con_.read_key();
+}
+
 void Browser::run_key_loop() {
   for (;;) {
-    int key = con_.read_key();
+    int key = read_command();
     if (key == key::kEsc) return;
     if (key <= 255) key = std::toupper(key);
     act_on(key);

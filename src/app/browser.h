@@ -4,6 +4,7 @@
 #include "app/header_commands.h"
 #include "console/console.h"
 #include "console/text_page.h"
+#include "report/report_encoding.h"
 #include "schedules/schedule_pages.h"
 #include "store/file_system.h"
 
@@ -17,6 +18,8 @@ struct ShellState {
   TextPage* installed = nullptr;
   // What every database operation of the run goes through.
   FileSystem* fs = &real_file_system();
+  // The encoding the O and T commands write their reports in.
+  ReportEncoding reports = ReportEncoding::cp437;
 };
 
 enum class BrowserEnd {

@@ -11,7 +11,7 @@ using namespace box_char;
 
 constexpr int kBarRow = 2;
 constexpr std::string_view kBrowserKeyHelp =
-    "   ESC to exit               PgDn for Individuals          Arrows to Scroll ";
+    "   ESC to exit        PgDn for Individuals        Arrows to Scroll     F1 Help";
 constexpr int kShadeRow = 6;
 
 std::string frame_line(char left, char fill, char right) {

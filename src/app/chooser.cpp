@@ -7,6 +7,7 @@
 #include "app/merge_command.h"
 #include "app/new_database_name.h"
 #include "console/box.h"
+#include "console/help_box.h"
 #include "console/pick_list.h"
 #include "console/program_exit.h"
 #include "console/text_routines.h"
@@ -14,6 +15,14 @@
 #include "store/working_directory.h"
 
 namespace {
+constexpr HelpLine kChooserHelp[] = {
+    {"Up, Down", "move the bar"},
+    {"ENTER", "open the database under the bar"},
+    {"", "<newdata>: start a new database"},
+    {"", "<merge>: merge databases into a new one"},
+    {"ESC", "end the program"},
+};
+
 constexpr int kNewData = 0;
 constexpr int kMerge = 1;
 // Any number of databases: the pick list scrolls.
@@ -56,6 +65,7 @@ std::optional<int> show_menu(Console& con, const std::vector<std::string>& list,
   con.write_at(24, 16, "or hit ESC to exit");
   draw_box(con, {47, 7, 58, 16});
   con.set_normal();
+  const ScreenHelp help(con, kChooserHelp);
   return pick_one(con, {48, 8, 57, 15}, list, start);
 }
 

@@ -1,5 +1,6 @@
 #include "app/database_open.h"
 
+#include "console/help_box.h"
 #include "console/keys.h"
 #include "console/program_exit.h"
 #include "store/database_file.h"
@@ -8,8 +9,13 @@
 #include "store/write_failure.h"
 
 namespace {
+constexpr HelpLine kRejectedHelp[] = {
+    {"ESC", "end the program"},
+    {"Any other key", "back to the list of databases"},
+};
+
 [[noreturn]] void end_unopened(Console& con, const std::string& path) {
-  const std::string message = "Unable to open file " + to_upper_ascii(path);
+  const std::string message = "Unable to open file " + to_upper_case(path);
   con.screen().clear_window();
   con.write_plain("\r\n\n\n\n" + message + "\r\n");
   con.write_plain("Hit any key to end program");
@@ -99,7 +105,10 @@ std::optional<int> check_sizes_or_report(Console& con, OpenDatabase& db) {
   if (check == SizeCheck::accepted) return std::nullopt;
   con.write_plain(rejection_message(check, write_error));
   con.write_plain("Hit ESC to quit program, any other key to continue");
-  const int key = con.read_key();
+  const int key = [&] {
+    const ScreenHelp help(con, kRejectedHelp);
+    return con.read_key();
+  }();
   close_database(db);
   return key;
 }

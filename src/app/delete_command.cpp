@@ -2,10 +2,16 @@
 
 #include "app/database_open.h"
 #include "console/box.h"
+#include "console/help_box.h"
 #include "store/delete_page.h"
 
 namespace {
 constexpr Rect kBox{20, 11, 60, 14};
+
+constexpr HelpLine kDeleteHelp[] = {
+    {"Y", "delete this page and its entries for good"},
+    {"Any other key", "keep the page"},
+};
 
 // Both files of `db` are closed by the rewrite; they are opened once more
 // in the database's directory whether it replaced them or not, their
@@ -37,7 +43,10 @@ int delete_header(Console& con, OpenDatabase& db, std::uint16_t page, const Data
   screen.set_window(kBox.inside());
   con.write("\a   Are you absolutely sure you want\r\n");
   con.write("   to delete this record? (Y/N)");
-  const int key = con.read_key();
+  const int key = [&] {
+    const ScreenHelp help(con, kDeleteHelp);
+    return con.read_key();
+  }();
   if (key == 'Y' || key == 'y') rewrite_without(con, db, page, paths);
   con.set_normal();
   screen.set_full_window();

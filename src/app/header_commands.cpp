@@ -3,6 +3,7 @@
 #include "app/census_year_services.h"
 #include "app/notice.h"
 #include "console/box.h"
+#include "console/help_box.h"
 #include "console/kept_screen.h"
 #include "console/notice.h"
 #include "console/pick_list.h"
@@ -61,8 +62,15 @@ std::error_code unsaved() {
   return std::make_error_code(std::errc::operation_canceled);
 }
 
+constexpr HelpLine kYearListHelp[] = {
+    {"Up, Down", "choose the census year"},
+    {"ENTER", "fill in the header of a page of that year"},
+    {"ESC", "add no page"},
+};
+
 // Asks for the year in the one-row list; answers its index or none for ESC.
 std::optional<int> pick_year(Console& con, RememberedYear& remembered) {
+  const ScreenHelp help(con, kYearListHelp);
   con.screen().clear_window();
   draw_box(con, {1, 1, 80, 5});
   con.write_at(2, 3, "Use up and down arrow keys to select year then hit ENTER");

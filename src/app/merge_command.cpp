@@ -5,6 +5,7 @@
 #include "app/banner.h"
 #include "app/new_database_name.h"
 #include "console/box.h"
+#include "console/help_box.h"
 #include "console/message_box.h"
 #include "console/pick_list.h"
 #include "store/file_system.h"
@@ -16,6 +17,12 @@ namespace {
 constexpr std::size_t kFirstDatabase = 2;
 
 // The databases the user marks, in list order.
+constexpr HelpLine kPickSourcesHelp[] = {
+    {"Up, Down", "move the bar"},
+    {"Space", "mark or unmark the database under the bar"},
+    {"ENTER, ESC", "merge the marked databases into the new one"},
+};
+
 std::vector<std::string> pick_sources(Console& con, const std::string& name,
                                       std::span<const std::string> databases) {
   con.screen().set_window({20, 6, 60, 21});
@@ -31,6 +38,7 @@ std::vector<std::string> pick_sources(Console& con, const std::string& name,
   draw_box(con, {64, 8, 77, 16});
   std::vector<int> marks(databases.size(), 0);
   // ESC ends the list as ENTER does: the marked databases are merged.
+  const ScreenHelp help(con, kPickSourcesHelp);
   pick_many(con, {65, 9, 76, 15}, databases, marks);
   std::vector<std::string> marked;
   for (std::size_t i = 0; i < databases.size(); ++i) {

@@ -3,10 +3,18 @@
 #include <array>
 
 #include "console/field_editor.h"
+#include "console/field_help.h"
+#include "console/help_box.h"
 #include "console/text_routines.h"
 #include "store/working_directory.h"
 
 namespace {
+constexpr HelpLine kNameKeys[] = {
+    {"ENTER", "make the new database of the name typed"},
+    {"ESC", "cancel: no database is made"},
+};
+constexpr auto kNameHelp = join_help(kNameKeys, kFieldEditingHelp);
+
 // The reason's room on the panel, beside its frame.
 constexpr std::size_t kReasonWidth = 33;
 
@@ -33,7 +41,12 @@ std::optional<MadeDirectory> ask_new_database_name(Console& con, const DatabaseD
     con.write_at(26, 8, "Enter name for new database");
     con.write_at(29, 15, " or ESC to cancel");
     std::array<char, 9> name{};
-    if (!edit_field(con, 34, 10, 8, name)) return std::nullopt;
+    // The name's help, not the refusal's "Hit any key" after it.
+    const bool typed = [&] {
+      const ScreenHelp help(con, kNameHelp);
+      return edit_field(con, 34, 10, 8, name).has_value();
+    }();
+    if (!typed) return std::nullopt;
     trim_right(name.data());
     MadeDirectory made = make_database_directory(name.data(), working, fs);
     if (made) return made;

@@ -1,5 +1,6 @@
 #include "app/output_command.h"
 
+#include <string>
 #include <string_view>
 
 #include "console/message_box.h"
@@ -14,24 +15,26 @@ void show_message(Console& con, std::string_view first, std::string_view second)
                    {first, second, "      Hit any key to continue"});
 }
 
+// The report is named as the file on disk is, so that the user can find it.
 void tell(Console& con, ReportOutcome outcome) {
+  const std::string file = kRecordReportFile;
   switch (outcome) {
     case ReportOutcome::written:
       return show_message(con, "   This record has been sent to the\r\n",
-                          "         file RORECOUT.TXT\r\n");
+                          "         file " + file + "\r\n");
     case ReportOutcome::not_created:
-      return show_message(con, "\a  Unable to open file RORECOUT.TXT:\r\n",
+      return show_message(con, "\a  Unable to open file " + file + ":\r\n",
                           "   the page has not been sent\r\n");
     case ReportOutcome::write_failed:
-      return show_message(con, "\a  Writing to RORECOUT.TXT failed:\r\n",
+      return show_message(con, "\a  Writing to " + file + " failed:\r\n",
                           "   the page has not been added\r\n");
   }
 }
 }  // namespace
 
 void output_record_command(Console& con, const OpenDatabase& db, std::uint16_t page,
-                           SchedulePages& pages, FileSystem& fs) {
-  if (const std::optional<ReportOutcome> outcome = output_record(db, page, pages, fs)) {
+                           SchedulePages& pages, FileSystem& fs, ReportEncoding encoding) {
+  if (const std::optional<ReportOutcome> outcome = output_record(db, page, pages, fs, encoding)) {
     tell(con, *outcome);
   } else {
     show_message(con, "\a     There is no page to print\r\n", "\r\n");

@@ -21,16 +21,15 @@ void draw_entries(Console& con, SchedulePages& pages, TextPage*& installed, cons
   visit_schedule(
       year,
       [&](const HouseholdSchedule& s) {
+        if (entries.empty()) return;
         TextPage& page = pages.household_page(s);
-        for (const std::optional<PersonRecord>& entry : entries) {
-          if (entry) {
-            draw_household(con, pages.view, s, page, *entry);
-          } else {
-            draw_unreadable_household(con, pages.view, s, page);
-          }
-          show_page(con, pages.view, page, 2, 1);
-          installed = &page;
+        if (entries.front()) {
+          draw_household(con, pages.view, s, page, *entries.front());
+        } else {
+          draw_unreadable_household(con, pages.view, s, page);
         }
+        show_page(con, pages.view, page, 2, 1);
+        installed = &page;
       },
       [&](const PopulationSchedule& s) {
         for (std::size_t j = 0; j < entries.size(); ++j) {
@@ -66,5 +65,7 @@ void show_all_people(Console& con, OpenDatabase& db, SchedulePages& pages, TextP
     show_no_census_year(con, installed, header);
     return;
   }
-  draw_entries(con, pages, installed, *year, read_page_entries(db.person_file, header));
+  std::vector<std::optional<PersonRecord>> entries = read_page_entries(db.person_file, header);
+  entries.resize(page_entry_count(year, entries.size()));
+  draw_entries(con, pages, installed, *year, entries);
 }

@@ -1,5 +1,6 @@
 #include "app/program.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <new>
 
@@ -16,9 +17,10 @@ namespace {
 // black is what a console starts with.
 constexpr int kStartAttribute = 7;
 
-void database_loop(Console& con, FileSystem& fs) {
+void database_loop(Console& con, FileSystem& fs, ReportEncoding reports) {
   ShellState shell;
   shell.fs = &fs;
+  shell.reports = reports;
   while (auto paths = choose_database(con, shell.chooser, *shell.fs)) {
     if (run_browser(con, *paths, shell) == BrowserEnd::kEndProgram) return;
   }
@@ -72,10 +74,13 @@ int run_program(Terminal& terminal, const std::vector<std::string>& args, std::o
                 std::ostream& err, FileSystem& fs) {
   const ColourScheme colours = choose_colour_scheme(
       args.empty() ? std::string() : args.front(), terminal.has_colours(), std::getenv("NO_COLOR"));
+  const ReportEncoding reports = std::ranges::find(args, kUtf8ReportsArgument) != args.end()
+                                     ? ReportEncoding::utf8
+                                     : ReportEncoding::cp437;
   Console con(terminal, colours);
   try {
     con.set_normal();
-    database_loop(con, fs);
+    database_loop(con, fs, reports);
     exit_sequence(con);
   } catch (const std::bad_alloc&) {
     con.write_plain("\aNot enough memory");

@@ -7,8 +7,13 @@
 #include "console/terminal.h"
 #include "store/file_system.h"
 
+// Among the arguments, asks for the reports in UTF-8 rather than code page
+// 437.
+inline constexpr const char* kUtf8ReportsArgument = "--utf8-reports";
+
 // The whole program on a terminal: start-up, the database loop and the exit
-// sequence. `args` are the command-line arguments after the program name.
+// sequence. `args` are the command-line arguments after the program name:
+// "-mono" first for the monochrome colours, kUtf8ReportsArgument anywhere.
 // Answers the exit code: 0 normal end, 1 fatal error, 3 abnormal end. The
 // terminal is restored before the last words go to `out` (the sign-off) or
 // `err` (the message of a fatal end).

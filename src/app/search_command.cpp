@@ -15,7 +15,8 @@ void leave_search(Console& con) {
 }
 }  // namespace
 
-void search_command(Console& con, OpenDatabase& db, const ShowHeader& show_header) {
+void search_command(Console& con, OpenDatabase& db, ReportEncoding reports,
+                    const ShowHeader& show_header) {
   CriteriaWindow window(con);
   const SearchCriteria criteria = window.ask();
   if (cancel_requested(criteria)) {
@@ -36,6 +37,6 @@ void search_command(Console& con, OpenDatabase& db, const ShowHeader& show_heade
   con.present();
   sort_results(db.header_file, results);
   window.close();
-  browse_results(con, db, results, show_header);
+  browse_results(con, db, results, reports, show_header);
   leave_search(con);
 }

@@ -7,5 +7,7 @@
 // The browser's S command: the criteria form, the scan of every header, and
 // the result screen over the found pages. Afterwards the browser's bars are
 // back and the current header is the found page last shown, or unchanged
-// when the search was cancelled or found nothing.
-void search_command(Console& con, OpenDatabase& db, const ShowHeader& show_header);
+// when the search was cancelled or found nothing. The search report is
+// written in `reports`.
+void search_command(Console& con, OpenDatabase& db, ReportEncoding reports,
+                    const ShowHeader& show_header);

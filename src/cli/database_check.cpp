@@ -12,6 +12,7 @@
 #include "cli/field_terminators.h"
 #include "cli/parallel_parts.h"
 #include "cli/read_only_database.h"
+#include "cli/state_codes.h"
 #include "cli/stored_text.h"
 #include "console/cp437.h"
 #include "report/pieces_in_order.h"
@@ -62,6 +63,14 @@ std::uint64_t whole_records(const RecordFile& file, std::size_t record_size,
 
 bool is_number(std::string_view text) {
   return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// A census page or sheet is numbered, and a sheet's two sides are told apart
+// by a letter after the number: 12, 12A, 12B.
+bool is_page_number(std::string_view text) {
+  const bool lettered = text.size() > 1 && ((text.back() >= 'A' && text.back() <= 'Z') ||
+                                            (text.back() >= 'a' && text.back() <= 'z'));
+  return is_number(lettered ? text.substr(0, text.size() - 1) : text);
 }
 
 const CensusYear* census_year_of(const std::uint8_t* header) {
@@ -152,6 +161,7 @@ void check_named_person(const std::uint8_t* record, std::uint32_t p, std::uint32
                               slot_of_header(owner) + " names it");
   }
   check_person_terminators(record, p, year, found);
+  check_soundex_code(record, p, found);
 }
 
 // The checks of a run of pages, on one thread.
@@ -206,9 +216,16 @@ void PageChecker::check_page(const std::uint8_t* header, std::uint16_t n) {
 
 void PageChecker::check_header_texts(const std::uint8_t* header, std::uint16_t n) {
   check_header_terminators(header, n, found_);
-  if (stored_text(header, kHeaderState).empty()) found_.header_warning(n, "the page has no state");
+  const std::string_view state = stored_text(header, kHeaderState);
+  if (state.empty()) {
+    found_.header_warning(n, "the page has no state");
+  } else if (!is_census_state_code(state)) {
+    found_.header_warning(n, "state " + quoted(state) +
+                                 " is not the code of a state, the District of Columbia or a "
+                                 "territory");
+  }
   const std::string_view page_no = stored_text(header, kHeaderPrintedPageNo);
-  if (!is_number(page_no)) {
+  if (!is_page_number(page_no)) {
     found_.header_warning(n, "page number " + quoted(page_no) + " is not a number");
   }
   const std::string_view family_no = stored_text(header, kHeaderFamilyNo);
@@ -219,9 +236,15 @@ void PageChecker::check_header_texts(const std::uint8_t* header, std::uint16_t n
 
 std::size_t PageChecker::read_slots(const std::uint8_t* header, std::uint16_t n) {
   const std::size_t count = slot_count(header);
+  const std::size_t shown = page_entry_count(shared_.years[n], count);
   std::size_t entries = 0;
   for (std::size_t slot = 0; slot < count; ++slot) {
     const std::uint32_t p = slot_at(header, slot);
+    if (slot >= shown) {
+      found_.header_error(n, "slot " + std::to_string(slot + 1) + " names person record " +
+                                 std::to_string(p) +
+                                 " on a household page, which holds only the household of slot 1");
+    }
     if (p > shared_.person_count) {
       found_.header_error(n, "slot " + std::to_string(slot + 1) + " names person record " +
                                  std::to_string(p) + ", past the end of the person file (" +
@@ -320,6 +343,14 @@ void check_records(const DatabaseFiles& files, CheckFindings& found) {
   }
   const std::uint64_t person_count =
       whole_records(files.person_file, kPersonRecordSize, found.person_file, found);
+  // Slots hold 32-bit record numbers; the check would need memory in
+  // proportion to a file no slot can wholly name.
+  if (person_count > kMaxPersonCount) {
+    found.person_error(kMaxPersonCount + 1,
+                       "more than 4294967295 person records: no slot can name one from here on, "
+                       "and no page is checked");
+    return;
+  }
   CheckedFiles shared{files, header_count, person_count,
                       std::vector<const CensusYear*>(header_count + 1), SlotOwners(person_count)};
   const ReadingView header_view(files.header_file);

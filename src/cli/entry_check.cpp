@@ -11,8 +11,12 @@
 
 #include "cli/stored_text.h"
 #include "schedules/census_years.h"
+#include "store/ditto_mark.h"
 #include "store/header_layout.h"
 #include "store/person_layout.h"
+#include "store/soundex.h"
+#include "store/text_field.h"
+#include "text/cp437_letters.h"
 
 namespace {
 // The age column is five characters wide in every year.
@@ -76,7 +80,7 @@ bool is_age(std::string_view text) {
 
 std::string lower(std::string_view text) {
   std::string out(text);
-  for (char& c : out) c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+  for (char& c : out) c = cp437_lower(c);
   return out;
 }
 
@@ -110,6 +114,16 @@ void check_one_entry(const std::uint8_t* person, std::size_t slot, std::uint64_t
     found.header_warning(page, slot_name(slot) + ": relationship " + quoted(relationship) +
                                    " contradicts sex " + std::string(sex));
   }
+}
+
+// Older versions stored a ditto mark as the surname itself: such an entry
+// is filed under the mark instead of the name it repeats.
+void check_ditto_surname(const std::uint8_t* person, std::size_t slot, std::uint64_t page,
+                         CheckFindings& found) {
+  const std::string_view surname = stored_text(person, kPersonSurname);
+  if (!is_ditto_mark(surname)) return;
+  found.header_warning(page, slot_name(slot) + ": surname " + quoted(surname) +
+                                 " is a ditto mark: type the surname it repeats");
 }
 
 bool blank(const std::uint8_t* person, FieldPlace place) {
@@ -184,6 +198,23 @@ void check_population_entries(std::span<const std::uint8_t* const> entries, std:
   const EntryColumns& columns = entry_columns_of(s);
   for (std::size_t slot = 0; slot < entries.size(); ++slot) {
     check_one_entry(entries[slot], slot, page, columns, found);
+    check_ditto_surname(entries[slot], slot, page, found);
   }
   check_twice_entered(entries, page, columns, found);
+}
+
+void check_soundex_code(const std::uint8_t* person, std::uint64_t p, CheckFindings& found) {
+  const auto field = [&](FieldPlace place) {
+    return field_text({reinterpret_cast<const char*>(person) + place.offset, place.size});
+  };
+  const std::string surname(field(kPersonSurname));
+  // A ditto mark is found as one: its code is no second finding.
+  if (is_ditto_mark(surname)) return;
+  char code[kSoundexSize];
+  soundex_code(surname.c_str(), code);
+  const std::string_view stored = field(kPersonSoundex);
+  if (stored == code) return;
+  found.person_warning(p, "soundex code " + quoted(stored) + " is not " + quoted(code) +
+                              ", the code of the surname " +
+                              quoted(stored_text(person, kPersonSurname)));
 }

@@ -8,10 +8,11 @@
 #include "export/export_command.h"
 
 namespace {
-constexpr std::array<std::pair<std::string_view, ExportOptions::Format>, 3> kFormats = {{
+constexpr std::array<std::pair<std::string_view, ExportOptions::Format>, 4> kFormats = {{
     {"csv", ExportOptions::Format::csv},
     {"gedcom", ExportOptions::Format::gedcom},
     {"sqlite", ExportOptions::Format::sqlite},
+    {"xlsx", ExportOptions::Format::xlsx},
 }};
 }  // namespace
 
@@ -22,7 +23,7 @@ int run_export_verb(const CommandLine& line, VerbContext& context) {
                                   [&](const auto& entry) { return entry.first == format; });
   if (known == kFormats.end()) {
     context.err << "rolvane export: unknown format '" << format
-                << "' (csv, gedcom or sqlite)\nTry 'rolvane --help' for more information.\n";
+                << "' (csv, gedcom, sqlite or xlsx)\nTry 'rolvane --help' for more information.\n";
     return kExitUsage;
   }
   options.format = known->second;

@@ -18,6 +18,7 @@ int run_full_screen(const CommandLine& line, VerbContext& context) {
   }
   std::vector<std::string> args;
   if (line.has("mono")) args.emplace_back("-mono");
+  if (line.has("utf8-reports")) args.emplace_back(kUtf8ReportsArgument);
   const std::unique_ptr<Terminal> terminal = context.open_terminal();
   return run_program(*terminal, args, context.out, context.err);
 }

@@ -9,6 +9,7 @@
 #include "cli/read_only_database.h"
 #include "cli/stored_text.h"
 #include "console/cp437.h"
+#include "report/report_encoding.h"
 #include "search/header_scan.h"
 #include "search/prepared_criteria.h"
 #include "search/result_order.h"
@@ -77,11 +78,14 @@ void print_results(std::ostream& out, const OpenDatabase& db,
   }
 }
 
-std::optional<Failure> write_report(const std::string& path, const OpenDatabase& db,
+std::optional<Failure> write_report(const std::string& path, ReportEncoding encoding,
+                                    const OpenDatabase& db,
                                     std::span<const std::uint16_t> results) {
   std::ofstream report(path, std::ios::binary | std::ios::trunc);
   if (report) {
-    print_search_report(report, db, results, result_positions(results, db.header_count));
+    write_encoded(report, encoding, [&](std::ostream& out) {
+      print_search_report(out, db, results, result_positions(results, db.header_count));
+    });
     report.close();
   }
   if (report) return std::nullopt;
@@ -110,7 +114,7 @@ std::optional<Failure> write_split(const std::string& name, const std::string& d
     const std::string why = made.refusal == DirectoryRefusal::exists
                                 ? "the name is taken"
                                 : directory_refusal_reason(made);
-    return Failure{kExitCannotCreate, "--split: cannot make the database " + to_upper_ascii(name) +
+    return Failure{kExitCannotCreate, "--split: cannot make the database " + to_upper_case(name) +
                                           " in " + beside + ": " + why};
   }
   const std::string directory = beside + "/" + made.name;
@@ -135,7 +139,9 @@ std::optional<Failure> search(const CommandLine& line, VerbContext& context) {
   print_results(context.out, *db, results);
   if (results.empty()) return Failure{1, ""};
   if (const auto file = line.value("report")) {
-    if (auto failure = write_report(*file, *db, results)) return failure;
+    const ReportEncoding encoding =
+        line.has("utf8-reports") ? ReportEncoding::utf8 : ReportEncoding::cp437;
+    if (auto failure = write_report(*file, encoding, *db, results)) return failure;
   }
   if (const auto name = line.value("split")) return write_split(*name, directory, *db, results);
   return std::nullopt;

@@ -1,13 +1,16 @@
 #include "cli/verbs.h"
 
 #include "cli/check_verb.h"
+#include "cli/compare_verb.h"
 #include "cli/export_verb.h"
+#include "cli/link_verb.h"
 #include "cli/program_verb.h"
 #include "cli/search_verb.h"
 
 namespace {
 constexpr OptionSpec kProgramOptions[] = {
     {"mono", "", "show the screens in the monochrome colours", true},
+    {"utf8-reports", "", "write the report files in UTF-8, not code page 437"},
 };
 
 constexpr OptionSpec kSearchOptions[] = {
@@ -21,6 +24,7 @@ constexpr OptionSpec kSearchOptions[] = {
     {"neighbors", "TEXT", "pages whose neighbours contain TEXT"},
     {"notes", "TEXT", "pages whose notes contain TEXT"},
     {"report", "FILE", "also write the search report to FILE"},
+    {"utf8-reports", "", "write the search report in UTF-8, not code page 437"},
     {"split", "NAME", "also copy the pages found into a new database"},
 };
 
@@ -29,6 +33,14 @@ constexpr OptionSpec kExportOptions[] = {
     {"year", "YEAR", "only the pages of this census year"},
     {"bom", "", "CSV: begin each file with a byte-order mark"},
     {"gedcom", "VERSION", "GEDCOM: 7.0 (the default) or 5.5.1"},
+};
+
+constexpr OptionSpec kCompareOptions[] = {
+    {"tsv", "", "the differences as tab-separated fields, the summary on standard error"},
+};
+
+constexpr OptionSpec kLinkOptions[] = {
+    {"o", "FILE", "output FILE, - for standard output", true},
 };
 
 constexpr std::size_t kAny = static_cast<std::size_t>(-1);
@@ -46,8 +58,12 @@ constexpr VerbSpec kVerbs[] = {
      run_check},
     {"search", "DB", 1, 1, "list the pages the browser's search finds", kSearchOptions, false,
      run_search},
-    {"export", "csv|gedcom|sqlite DB", 2, 2, "write the database's entries for other programs",
+    {"export", "csv|gedcom|sqlite|xlsx DB", 2, 2, "write the database's entries for other programs",
      kExportOptions, false, run_export_verb},
+    {"compare", "A B", 2, 2, "list where two transcriptions of the same pages differ",
+     kCompareOptions, false, run_compare},
+    {"link", "DB...", 1, kAny, "propose links between the entries of different census years",
+     kLinkOptions, false, run_link},
 };
 }  // namespace
 

@@ -1,10 +1,10 @@
 #include "console/bars.h"
 
-#include <cctype>
 #include <string>
 
 #include "console/box_characters.h"
 #include "console/screen.h"
+#include "text/cp437_letters.h"
 
 namespace {
 // The medium shade of code page 437, of which shade lines are drawn.
@@ -44,7 +44,7 @@ void draw_shade_line(Console& con, int row) {
 
 void draw_label_bar(Console& con, int row, std::string_view label) {
   std::string upper(label);
-  for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  for (char& c : upper) c = cp437_upper(c);
   clear_strip(con, row);
   const int length = static_cast<int>(upper.size());
   con.write(format_text("%*s", length + (78 - length) / 2, upper.c_str()));

@@ -4,23 +4,45 @@
 #include <cstdio>
 #include <utility>
 
+#include "console/help_box.h"
+#include "console/keys.h"
+
 void Console::present() {
   for (int bells = screen_.take_bells(); bells > 0; --bells) terminal_.bell();
   terminal_.present(screen_);
 }
 
-int Console::read_key() {
+int Console::read_plain_key() {
   present();
-  if (pushed_back_) return *std::exchange(pushed_back_, std::nullopt);
-  return terminal_.read_key();
+  if (pushed_back_.empty()) return terminal_.read_key();
+  const int key = pushed_back_.front();
+  pushed_back_.pop_front();
+  return key;
+}
+
+int Console::read_key() {
+  for (;;) {
+    const int key = read_plain_key();
+    if (key == key::kF1 && !help_.empty()) {
+      show_help_box(*this, help_);
+    } else if (key == action_key_ && action_) {
+      action_();
+    } else {
+      return key;
+    }
+  }
+}
+
+void Console::push_back_keys(std::span<const int> keys) {
+  pushed_back_.insert(pushed_back_.begin(), keys.begin(), keys.end());
 }
 
 bool Console::key_waiting() {
-  return pushed_back_.has_value() || terminal_.key_waiting();
+  return !pushed_back_.empty() || terminal_.key_waiting();
 }
 
 void Console::discard_waiting_keys() {
-  pushed_back_.reset();
+  pushed_back_.clear();
   while (terminal_.key_waiting()) terminal_.read_key();
 }
 

@@ -1,11 +1,15 @@
 #pragma once
 
 #include <cstdarg>
+#include <deque>
+#include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "console/colour_scheme.h"
+#include "console/help_list.h"
 #include "console/screen.h"
 #include "console/terminal.h"
 
@@ -27,9 +31,16 @@ class Console {
   void set_box() { screen_.set_attribute(colours_.box); }
   void set_hot() { screen_.set_attribute(colours_.hot); }
 
-  // Shows the screen and waits for one key; a pushed-back key comes first.
+  // Shows the screen and waits for one key; pushed-back keys come first.
+  // F1 shows the help in force (see ScreenHelp) and reads on, and so does
+  // the key of the key action in force, after its action.
   int read_key();
-  void push_back_key(int key) { pushed_back_ = key; }
+  // The same without F1's help or the key action: the next key as typed.
+  int read_plain_key();
+  void push_back_key(int key) { pushed_back_.push_front(key); }
+  // Keys read next, in their order, before any other: a command that fills
+  // a field types into the field editor as the user would.
+  void push_back_keys(std::span<const int> keys);
   bool key_waiting();
   // Reads and drops every key already waiting, so that a held-down key does
   // not pile up behind a limit.
@@ -37,6 +48,16 @@ class Console {
   void ring_bell() { screen_.write("\a"); }
   // Sends the screen and any bells written to the terminal.
   void present();
+
+  HelpList help() const { return help_; }
+  void set_help(HelpList help) { help_ = help; }
+
+  // A key a screen acts on wherever the program waits for a key, even
+  // inside a field's edit. One at a time; an empty action removes it.
+  void set_key_action(int key, std::function<void()> action) {
+    action_key_ = key;
+    action_ = std::move(action);
+  }
 
   // Writing at a screen position (window-relative, as goto_xy).
   void write_at(int column, int row, std::string_view text);
@@ -50,7 +71,10 @@ class Console {
   Terminal& terminal_;
   ColourScheme colours_;
   Screen screen_;
-  std::optional<int> pushed_back_;
+  std::deque<int> pushed_back_;
+  HelpList help_;
+  int action_key_ = 0;
+  std::function<void()> action_;
 };
 
 // printf-style formatting into a std::string, for the program's fixed formats.

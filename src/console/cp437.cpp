@@ -1,7 +1,6 @@
 #include "console/cp437.h"
 
 #include <array>
-#include <utility>
 
 namespace {
 // The glyph a PC screen shows for each byte, the control codes included:
@@ -105,38 +104,4 @@ std::optional<std::string> utf8_to_cp437(std::string_view text) {
     out += static_cast<char>(*byte);
   }
   return out;
-}
-
-namespace {
-// Each lower-case letter beside its capital.
-constexpr std::pair<unsigned char, unsigned char> kCasePairs[] = {
-    {0x87, 0x80}, {0x81, 0x9A}, {0x82, 0x90}, {0x84, 0x8E},
-    {0x86, 0x8F}, {0x91, 0x92}, {0x94, 0x99}, {0xA4, 0xA5},
-};
-}  // namespace
-
-char cp437_upper(char c) {
-  if (c >= 'a' && c <= 'z') return static_cast<char>(c - 'a' + 'A');
-  for (const auto& [lower, upper] : kCasePairs) {
-    if (static_cast<unsigned char>(c) == lower) return static_cast<char>(upper);
-  }
-  return c;
-}
-
-char cp437_lower(char c) {
-  if (c >= 'A' && c <= 'Z') return static_cast<char>(c - 'A' + 'a');
-  for (const auto& [lower, upper] : kCasePairs) {
-    if (static_cast<unsigned char>(c) == upper) return static_cast<char>(lower);
-  }
-  return c;
-}
-
-bool cp437_is_letter(unsigned char byte) {
-  const bool ascii = (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z');
-  // 0x80 to 0x9A: Ç to Ü; 0x9F: ƒ; 0xA0 to 0xA5: á to Ñ; 0xE0 to 0xEE the
-  // Greek letters but ∞ (0xEC).
-  const bool accented =
-      (byte >= 0x80 && byte <= 0x9A) || byte == 0x9F || (byte >= 0xA0 && byte <= 0xA5);
-  const bool greek = byte >= 0xE0 && byte <= 0xEE && byte != 0xEC;
-  return ascii || accented || greek;
 }

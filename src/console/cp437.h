@@ -4,6 +4,10 @@
 #include <string>
 #include <string_view>
 
+// Its letters, their case pairs and base letters, are those of
+// text/cp437_letters.h.
+#include "text/cp437_letters.h"
+
 // The Unicode code point of the glyph a PC screen shows for a code page 437
 // byte (the symbols for 1 to 31 and 127 included; 0 shows as a space).
 char32_t cp437_glyph(unsigned char byte);
@@ -16,12 +20,3 @@ std::optional<unsigned char> cp437_byte(char32_t ch);
 // A UTF-8 text in code page 437: ASCII as it is, every other character as
 // its byte; nothing when a character has none or the text is not UTF-8.
 std::optional<std::string> utf8_to_cp437(std::string_view text);
-
-// Letter case in code page 437: A to Z, and the accented letters that have
-// a capital there (é and É, ü and Ü, ñ and Ñ, ä, ö, å, ç, æ); every other
-// byte, the accented letters without a capital included, is its own case.
-char cp437_upper(char c);
-char cp437_lower(char c);
-// The letters a name is written with: A to Z and a to z, and code page 437's
-// accented and Greek letters (ß among them).
-bool cp437_is_letter(unsigned char byte);

@@ -1,19 +1,27 @@
 #include "console/curses_terminal.h"
 
 #include <curses.h>
+#include <langinfo.h>
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <array>
+#include <cerrno>
+#include <climits>
 #include <clocale>
+#include <cstdlib>
+#include <cstring>
+#include <cwchar>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 
+#include "console/colour_scheme.h"
 #include "console/cp437.h"
 #include "console/curses_terminfo.h"
-#include "console/key_decoder.h"
+#include "console/keys.h"
 #include "console/program_exit.h"
 #include "console/terminal_restore.h"
 
@@ -24,15 +32,6 @@ namespace {
 constexpr int kEscDelayMs = 25;
 
 constexpr const char* kTooSmallNotice = "Please enlarge the terminal to 80 x 25.";
-
-// PC colour order (black, blue, green, cyan, red, magenta, brown, light
-// grey) to curses order; the bright eight follow in both.
-short curses_colour(int pc_colour) {
-  static constexpr std::array<short, 8> kCursesColour{COLOR_BLACK,  COLOR_BLUE, COLOR_GREEN,
-                                                      COLOR_CYAN,   COLOR_RED,  COLOR_MAGENTA,
-                                                      COLOR_YELLOW, COLOR_WHITE};
-  return static_cast<short>(kCursesColour[pc_colour & 7] + (pc_colour & 8));
-}
 
 void bind_extra_keys() {
   for (const KeyBinding& binding : extra_key_bindings()) {
@@ -47,6 +46,10 @@ void bind_extra_keys() {
 // waits in slices and looks at the terminal's size between them.
 constexpr int kResizeCheckMs = 200;
 
+// A paste arrives at once, but over a slow link in pieces: while one has not
+// ended, a key is waiting even when its bytes are still on their way.
+constexpr int kPasteWaitMs = 1000;
+
 bool input_hung_up() {
   pollfd input{STDIN_FILENO, POLLIN, 0};
   return poll(&input, 1, 0) > 0 && (input.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
@@ -56,10 +59,60 @@ bool too_small() {
   return LINES < Screen::kRows || COLS < Screen::kColumns;
 }
 
+bool locale_is_utf8() {
+  return std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+}
+
+// Straight to the terminal: curses' own output is flushed whenever curses
+// writes (beep, endwin), so the two never cross.
+void send(std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = write(STDOUT_FILENO, bytes.data(), bytes.size());
+    if (written < 0 && errno == EINTR) continue;
+    // A terminal that has gone away is noticed on the input side.
+    if (written <= 0) return;
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+}
+
+// What the locale's character set sends for the glyph of a code page 437
+// byte; a glyph it lacks shows as a question mark.
+std::string glyph_bytes(unsigned char byte) {
+  std::array<char, MB_LEN_MAX> bytes{};
+  std::mbstate_t state{};
+  const std::size_t length =
+      std::wcrtomb(bytes.data(), static_cast<wchar_t>(cp437_glyph(byte)), &state);
+  return length == static_cast<std::size_t>(-1) ? std::string("?")
+                                                : std::string(bytes.data(), length);
+}
+
+TerminalControls terminal_controls() {
+  TerminalControls controls;
+  controls.move = [](int column, int row) { return terminfo_format("cup", row - 1, column - 1); };
+  controls.foreground = [](short colour) { return terminfo_format("setaf", colour); };
+  controls.background = [](short colour) { return terminfo_format("setab", colour); };
+  controls.reset = terminfo_sequence({"sgr0"});
+  controls.bold = terminfo_sequence({"bold"});
+  controls.blink = terminfo_sequence({"blink"});
+  controls.reverse = terminfo_sequence({"rev"});
+  controls.clear = terminfo_sequence({"clear"});
+  for (int byte = 0; byte < 256; ++byte) {
+    controls.glyphs[byte] = glyph_bytes(static_cast<unsigned char>(byte));
+  }
+  return controls;
+}
+
+ColourDepth colour_depth() {
+  const int colours = terminfo_number("colors");
+  if (colours < 8 || terminfo_string("setaf") == nullptr) return ColourDepth::kNone;
+  return colours >= 16 ? ColourDepth::kSixteen : ColourDepth::kEight;
+}
+
 }  // namespace
 
 CursesTerminal::CursesTerminal() {
   std::setlocale(LC_ALL, "");
+  decoder_ = KeyDecoder(locale_is_utf8());
   // Armed before curses starts, so that curses leaves SIGINT and SIGTERM to
   // these handlers rather than installing its own.
   arm_terminal_restore(STDOUT_FILENO);
@@ -68,15 +121,23 @@ CursesTerminal::CursesTerminal() {
     disarm_terminal_restore();
     throw std::runtime_error("rolvane: cannot drive a terminal of this type");
   }
-  set_terminal_restore_sequence(terminfo_sequence({"sgr0", "cnorm", "rmkx", "rmcup"}));
+  set_terminal_restore_sequence(terminfo_sequence({"sgr0", "cnorm", "rmkx", "BD", "rmcup"}));
   raw();
   noecho();
   nonl();
   keypad(stdscr, TRUE);
   set_escdelay(kEscDelayMs);
   bind_extra_keys();
-  colours_ = has_colors() && start_color() == OK && COLORS >= 8;
-  bright_colours_ = colours_ && COLORS >= 16;
+  // Curses' one refresh sends what it keeps for the first (the alternate
+  // screen, keypad-transmit); from then on the painter draws.
+  wrefresh(stdscr);
+  send(terminfo_sequence({"BE"}));
+  // Under NO_COLOR the painter draws without colour, so that not one colour
+  // sequence reaches the terminal.
+  const ColourDepth depth =
+      colour_forbidden(std::getenv("NO_COLOR")) ? ColourDepth::kNone : colour_depth();
+  colours_ = depth != ColourDepth::kNone;
+  painter_.emplace(terminal_controls(), depth);
 }
 
 CursesTerminal::~CursesTerminal() {
@@ -87,71 +148,25 @@ CursesTerminal::~CursesTerminal() {
 void CursesTerminal::restore() {
   if (restored_) return;
   restored_ = true;
+  send(terminfo_sequence({"BD"}));
   endwin();
   disarm_terminal_restore();
 }
 
 void CursesTerminal::present(const Screen& screen) {
   last_ = screen;
-  if (too_small()) {
-    redraw();
-    return;
-  }
-  draw_cells(screen);
-  wrefresh(stdscr);
+  send(too_small() ? painter_->notice(kTooSmallNotice) : painter_->paint(screen));
 }
 
 // After a resize the whole terminal is drawn afresh: cells outside the 80 x
 // 25 screen may hold the notice or the terminal's own leftovers.
 void CursesTerminal::redraw() {
-  werase(stdscr);
+  painter_->forget();
   if (too_small()) {
-    wattrset(stdscr, A_NORMAL);
-    mvwaddstr(stdscr, 0, 0, kTooSmallNotice);
+    send(painter_->notice(kTooSmallNotice));
   } else if (last_) {
-    draw_cells(*last_);
+    send(painter_->paint(*last_));
   }
-  wrefresh(stdscr);
-}
-
-void CursesTerminal::draw_cells(const Screen& screen) {
-  for (int row = 1; row <= Screen::kRows; ++row) {
-    for (int column = 1; column <= Screen::kColumns; ++column) {
-      draw_cell(column, row, screen.cell(column, row));
-    }
-  }
-  wmove(stdscr, screen.cursor_row() - 1, screen.cursor_column() - 1);
-}
-
-void CursesTerminal::draw_cell(int column, int row, const Cell& cell) {
-  const int foreground = cell.attr & 0x0F;
-  const int background = (cell.attr >> 4) & 0x07;
-  attr_t attributes = (cell.attr & 0x80) ? A_BLINK : A_NORMAL;
-  short pair = 0;
-  if (colours_) {
-    if (!bright_colours_ && foreground >= 8) attributes |= A_BOLD;
-    pair = colour_pair(bright_colours_ ? foreground : foreground & 7, background);
-  } else {
-    // Without colours, a light background is shown as reverse video and a
-    // bright foreground as bold, as on a monochrome adapter.
-    if (background != 0) attributes |= A_REVERSE;
-    if (foreground >= 8) attributes |= A_BOLD;
-  }
-  const wchar_t text[2] = {static_cast<wchar_t>(cp437_glyph(cell.ch)), L'\0'};
-  cchar_t glyph;
-  setcchar(&glyph, text, attributes, pair, nullptr);
-  mvwadd_wch(stdscr, row - 1, column - 1, &glyph);
-}
-
-short CursesTerminal::colour_pair(int foreground, int background) {
-  const short fg = curses_colour(foreground);
-  const short bg = curses_colour(background);
-  short& pair = pairs_[fg * 16 + bg];
-  if (pair == 0 && next_pair_ < COLOR_PAIRS) {
-    init_pair(next_pair_, fg, bg);
-    pair = next_pair_++;
-  }
-  return pair;
 }
 
 int CursesTerminal::read_key() {
@@ -167,23 +182,43 @@ bool CursesTerminal::key_waiting() {
 }
 
 std::optional<int> CursesTerminal::next_key(Wait wait) {
-  wtimeout(stdscr, wait == Wait::kBlock ? kResizeCheckMs : 0);
   for (;;) {
-    wint_t input = 0;
-    const int kind = wget_wch(stdscr, &input);
-    if (kind == ERR) {
-      if (wait == Wait::kNoWait) return std::nullopt;
+    if (const std::optional<int> key = decoder_.next()) {
+      if (delivers(*key)) return key;
+      continue;
+    }
+    const int no_key_wait = in_paste_ ? kPasteWaitMs : 0;
+    wtimeout(stdscr, wait == Wait::kBlock ? kResizeCheckMs : no_key_wait);
+    // Curses refreshes a window it finds changed before it reads (after a
+    // resize, say); the painter alone draws.
+    untouchwin(stdscr);
+    const int input = wgetch(stdscr);
+    if (input == ERR) {
+      if (wait == Wait::kNoWait) {
+        // A paste whose end mark has not come in all that time is over.
+        in_paste_ = false;
+        return std::nullopt;
+      }
       if (input_hung_up()) throw ProgramExit(kExitFatal, "rolvane: the terminal has gone away");
       follow_resize();
-      continue;
-    }
-    if (kind == KEY_CODE_YES && input == KEY_RESIZE) {
+    } else if (input == KEY_RESIZE) {
       redraw();
-      continue;
+    } else {
+      decoder_.feed(input);
     }
-    const std::optional<int> key = decode_key({kind == KEY_CODE_YES, static_cast<int>(input)});
-    if (key) return key;
   }
+}
+
+bool CursesTerminal::delivers(int key) {
+  if (key == key::kPasteStart || key == key::kPasteEnd) {
+    in_paste_ = key == key::kPasteStart;
+    return false;
+  }
+  if (too_small()) {
+    beep();
+    return false;
+  }
+  return true;
 }
 
 void CursesTerminal::follow_resize() {

@@ -1,15 +1,19 @@
 #pragma once
 
-#include <array>
 #include <optional>
 
+#include "console/key_decoder.h"
 #include "console/screen.h"
+#include "console/screen_painter.h"
 #include "console/terminal.h"
 
 struct screen;
 
-// The real terminal, driven through ncursesw: the screen model drawn cell by
-// cell as Unicode glyphs in the PC colours, keys read as PC key codes. Only
+// The real terminal, driven through ncursesw: keys read as PC key codes, and
+// the screen model painted cell by cell as Unicode glyphs in the PC colours
+// with the terminfo entry's sequences. Curses' own drawing is not used: it
+// resets the attributes after every refresh, which would make every typed
+// character cost a few dozen bytes. Only
 // one may exist at a time; it takes the terminal over on construction and
 // gives it back in restore() (or at destruction), and on a fatal signal.
 class CursesTerminal : public Terminal {
@@ -33,21 +37,20 @@ class CursesTerminal : public Terminal {
   // One key, after resizes and keys without a code are dealt with; nothing
   // when kNoWait finds no key waiting.
   std::optional<int> next_key(Wait wait);
+  // False for a key that is read and not delivered: the marks of a paste,
+  // and every key while the screen is too small to be seen.
+  bool delivers(int key);
   void redraw();
   // Redraws for a new terminal size that curses has not reported.
   void follow_resize();
-  void draw_cells(const Screen& screen);
-  void draw_cell(int column, int row, const Cell& cell);
-  short colour_pair(int foreground, int background);
 
   struct screen* session_ = nullptr;
   bool colours_ = false;
-  bool bright_colours_ = false;
   bool restored_ = false;
-  // Curses pair numbers by curses foreground * 16 + background, handed out
-  // in order of first use; 0 for not yet made.
-  std::array<short, 256> pairs_{};
-  short next_pair_ = 1;
+  // Made once curses has read the terminfo entry.
+  std::optional<ScreenPainter> painter_;
   std::optional<Screen> last_;
   std::optional<int> waiting_;
+  KeyDecoder decoder_{true};
+  bool in_paste_ = false;
 };

@@ -12,3 +12,8 @@ const char* terminfo_string(const char* capability);
 // The capabilities' strings one after another, as tputs would send them
 // (padding worked out); missing ones are left out.
 std::string terminfo_sequence(std::initializer_list<const char*> capabilities);
+// A parameterised string capability with its parameters filled in (as tputs
+// sends it), or an empty string when the entry has none.
+std::string terminfo_format(const char* capability, int first, int second = 0);
+// A numeric capability, or -1 when the entry has none.
+int terminfo_number(const char* capability);

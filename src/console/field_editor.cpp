@@ -72,11 +72,14 @@ class LineEditor {
   std::string text() const { return left_ + right_; }
   const std::string& start_text() const { return start_; }
 
+  // A character the field cannot take: one it cannot show, or one more than
+  // a full field holds.
+  bool refuses(int key) const;
   void apply(int key);
   void redraw();
 
  private:
-  void insert(char c);
+  bool fits() const;
   void go_end();
 
   Console& con_;
@@ -123,17 +126,21 @@ void LineEditor::apply(int key) {
       go_end();
       break;
     default:
-      if (typed_character(key)) insert(static_cast<char>(key));
-      // A character the field cannot hold is not dropped unnoticed.
-      if (key == key::kForeignCharacter || (key >= 128 && key < 256 && !typed_character(key))) {
-        con_.ring_bell();
-      }
+      // Only a character the field does not refuse arrives here.
+      if (typed_character(key)) left_ += static_cast<char>(key);
   }
 }
 
-void LineEditor::insert(char c) {
-  left_ += c;
-  if (left_.size() > width_) left_.erase(0, 1);
+// Only a space at the field's right end may make room: a character the user
+// typed is never pushed out of either end.
+bool LineEditor::fits() const {
+  if (left_.size() + right_.size() < width_) return true;
+  return !right_.empty() && right_.back() == ' ';
+}
+
+bool LineEditor::refuses(int key) const {
+  if (typed_character(key)) return !fits();
+  return key == key::kForeignCharacter || (key >= 128 && key < 256);
 }
 
 // The cursor lands just after the last character that is not a space.
@@ -143,7 +150,7 @@ void LineEditor::go_end() {
   left_.erase(left_.find_last_not_of(' ') + 1);
 }
 
-// Text pushed past the field's right end by an insertion is lost here.
+// A space pushed past the field's right end by an insertion is lost here.
 void LineEditor::redraw() {
   if (left_.size() + right_.size() > width_) right_.pop_back();
   std::string shown = text();
@@ -151,6 +158,21 @@ void LineEditor::redraw() {
   con_.write_glyphs_at(column_, row_, shown);
   con_.goto_xy(column_ + static_cast<int>(left_.size()), row_);
 }
+
+// One bell for a refused character and for every refused one already waiting
+// behind it: a paste longer than the field keeps what fits and rings once.
+// The first key the field can take is read again by the editor.
+void refuse_burst(Console& con, const LineEditor& editor) {
+  con.ring_bell();
+  while (con.key_waiting()) {
+    const int key = con.read_key();
+    if (!editor.refuses(key)) {
+      con.push_back_key(key);
+      return;
+    }
+  }
+}
+
 }  // namespace
 
 FieldDesc make_field(int column, int row, int width, std::span<char> buffer) {
@@ -185,6 +207,10 @@ std::optional<int> edit_text(Console& con, std::span<char> buffer, int width) {
     if (ends_edit(key)) {
       store(buffer, editor.text());
       return key;
+    }
+    if (editor.refuses(key)) {
+      refuse_burst(con, editor);
+      continue;
     }
     editor.apply(key);
     editor.redraw();

@@ -28,9 +28,9 @@ std::optional<int> run_form(Console& con, std::span<const FieldDesc> fields, int
   }
 }
 
-void run_wrapping_form(Console& con, std::span<const FieldDesc> fields) {
+void run_wrapping_form(Console& con, std::span<const FieldDesc> fields, int start) {
   const int last = static_cast<int>(fields.size()) - 1;
-  for (int start = 0;;) {
+  for (;;) {
     const std::optional<int> left_at = run_form(con, fields, start);
     if (!left_at) return;
     start = last - *left_at;

@@ -12,6 +12,7 @@
 // user moves on from the last field, and 0 when he moves back from the first.
 std::optional<int> run_form(Console& con, std::span<const FieldDesc> fields, int start);
 
-// A form whose fields make a ring: moving on from the last field continues
-// at the first and moving back from the first at the last. Only F7 leaves.
-void run_wrapping_form(Console& con, std::span<const FieldDesc> fields);
+// A form whose fields make a ring, edited from field `start`: moving on
+// from the last field continues at the first and moving back from the first
+// at the last. Only F7 leaves.
+void run_wrapping_form(Console& con, std::span<const FieldDesc> fields, int start = 0);

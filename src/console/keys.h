@@ -12,6 +12,7 @@ inline constexpr int kSpace = 32;
 inline constexpr int kShiftTab = 256 + 15;
 inline constexpr int kF1 = 256 + 59;
 inline constexpr int kF3 = 256 + 61;
+inline constexpr int kF5 = 256 + 63;
 inline constexpr int kF7 = 256 + 65;
 inline constexpr int kF10 = 256 + 68;
 inline constexpr int kHome = 256 + 71;
@@ -26,6 +27,11 @@ inline constexpr int kIns = 256 + 82;
 inline constexpr int kDel = 256 + 83;
 inline constexpr int kCtrlEnd = 256 + 117;
 inline constexpr int kCtrlDel = 256 + 147;
-// A typed character that code page 437 does not have: no PC key sends it.
+// A typed character that code page 437 does not have, or bytes that are no
+// character at all: no PC key sends it.
 inline constexpr int kForeignCharacter = 256 + 255;
+// Where a bracketed paste begins and ends. The terminal back end reads them
+// itself; they never reach a screen.
+inline constexpr int kPasteStart = 256 + 253;
+inline constexpr int kPasteEnd = 256 + 254;
 }  // namespace key

@@ -1,5 +1,6 @@
 #include "export/census_pages.h"
 
+#include <algorithm>
 #include <cstring>
 #include <numeric>
 #include <vector>
@@ -33,7 +34,7 @@ std::size_t read_entries(const ExportDatabase& db, RecordReader& persons,
                          std::array<PersonBytes, kPersonSlotCount>& people,
                          std::array<CensusEntry, kPersonSlotCount>& entries,
                          std::uint32_t& missing) {
-  const std::size_t count = slot_count(header);
+  const std::size_t count = page_entry_count(header);
   std::size_t kept = 0;
   for (std::size_t slot = 0; slot < count; ++slot) {
     const std::uint32_t record = slot_at(header, slot);
@@ -59,7 +60,11 @@ bool open_export_database(const std::string& directory, ExportDatabase& db,
   const std::uint64_t headers = count_records(db.header_file, kHeaderRecordSize);
   db.header_count = static_cast<std::uint16_t>(std::min(headers, kMaxHeaderCount));
   const std::uint64_t persons = count_records(db.person_file, kPersonRecordSize);
-  db.person_count = static_cast<std::uint32_t>(std::min<std::uint64_t>(persons, 0xFFFFFFFFu));
+  if (persons > kMaxPersonCount) {
+    error = std::make_error_code(std::errc::file_too_large);
+    return false;
+  }
+  db.person_count = static_cast<std::uint32_t>(persons);
   db.header_view = std::make_unique<ReadingView>(db.header_file);
   db.person_view = std::make_unique<ReadingView>(db.person_file);
   return true;
@@ -78,6 +83,11 @@ std::vector<CensusPageRef> census_order(const ExportDatabase& db, int only_year,
       pages.push_back({n, year});
     }
   }
+  // The order sorts the year as text, so a year typed "01850" sorts apart
+  // from "1850"; each year's pages are brought together, keeping their order.
+  std::stable_sort(pages.begin(), pages.end(), [](const CensusPageRef& a, const CensusPageRef& b) {
+    return a.year->year < b.year->year;
+  });
   return pages;
 }
 

@@ -36,8 +36,9 @@ struct ExportDatabase {
 };
 
 // Opens the database in `directory`; false, with `error` saying why, when a
-// file is missing or cannot be read. Headers past the 65,535 that record
-// numbers can name are not read.
+// file is missing or cannot be read, or (file_too_large) when the person
+// file holds more records than slots can name. Headers past the 65,535
+// that record numbers can name are not read.
 bool open_export_database(const std::string& directory, ExportDatabase& db, std::error_code& error);
 
 // One entry of a page: the person record its slot names.
@@ -78,7 +79,8 @@ struct CensusPageRef {
 
 // The pages of the database in census order (the order of the search's
 // results), or only those of `only_year` when it is not 0; the pages of a
-// year come one after another. Pages of no census year are left out and
+// year come one after another, by year, whatever the text of their year
+// field. Pages of no census year are left out and
 // counted in `pass`.
 std::vector<CensusPageRef> census_order(const ExportDatabase& db, int only_year, CensusPass& pass);
 

@@ -10,7 +10,7 @@ namespace {
 using enum CommonColumn::Source;
 using enum HeaderField;
 
-constexpr std::array<CommonColumn, 23> kCommonColumns = {{
+constexpr std::array<CommonColumn, 27> kCommonColumns = {{
     {"header_no", header_no},
     {"entry_no", entry_no},
     {"slot", slot},
@@ -30,7 +30,11 @@ constexpr std::array<CommonColumn, 23> kCommonColumns = {{
     {"enumerator", header, enumerator},
     {"street", header, street},
     {"house_no", header, house_no},
+    {"dwelling_no", header, dwelling_no},
     {"family_no", header, family_no},
+    {"neighbors_1", header, neighbors_1},
+    {"neighbors_2", header, neighbors_2},
+    {"notes", header, notes},
     {"surname", person, {}, kPersonSurname},
     {"given_names", person, {}, kPersonOtherNames},
     {"soundex", person, {}, kPersonSoundex},
@@ -74,21 +78,25 @@ std::string_view page_field(const CensusPage& page, HeaderField field) {
   return trimmed(header_field_text(page.header, field));
 }
 
-std::string_view common_value(const CensusPage& page, const CensusEntry& entry,
-                              const CommonColumn& column, NumberDigits& digits) {
+std::uint32_t common_number(const CensusPage& page, const CensusEntry& entry,
+                            const CommonColumn& column) {
   switch (column.source) {
     case header_no:
-      return number_text(page.header_no, digits);
+      return page.header_no;
     case entry_no:
-      return number_text(entry.record, digits);
+      return entry.record;
     case slot:
-      return number_text(static_cast<std::uint32_t>(entry.slot), digits);
+      return static_cast<std::uint32_t>(entry.slot);
     case year:
-      return number_text(static_cast<std::uint32_t>(page.year.year), digits);
-    case header:
-      return page_field(page, column.field);
-    case person:
-      return record_field(*entry.bytes, column.place);
+      return static_cast<std::uint32_t>(page.year.year);
+    default:
+      return 0;
   }
-  return {};
+}
+
+std::string_view common_value(const CensusPage& page, const CensusEntry& entry,
+                              const CommonColumn& column, NumberDigits& digits) {
+  if (program_number(column)) return number_text(common_number(page, entry, column), digits);
+  if (column.source == header) return page_field(page, column.field);
+  return record_field(*entry.bytes, column.place);
 }

@@ -72,7 +72,7 @@ int export_one_year(const ExportDatabase& db, const CsvRequest& request, std::os
 }
 
 // Every year present to NAME-YEAR.csv in the folder, one year after the
-// other (census order keeps a year's pages together).
+// other (census order brings a year's pages together).
 int export_every_year(const ExportDatabase& db, const CsvRequest& request, std::ostream& err,
                       CensusPass& pass) {
   const std::string folder = request.output.empty() ? "." : request.output;

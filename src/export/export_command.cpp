@@ -6,6 +6,7 @@
 #include "export/csv_export.h"
 #include "export/gedcom_export.h"
 #include "export/sqlite_export.h"
+#include "export/xlsx_export.h"
 
 namespace {
 // The database's own name: the last part of its path.
@@ -42,6 +43,14 @@ void warn_of_damage(std::ostream& err, const std::string& database, const Census
   }
 }
 
+// In the words the other verbs use for a database they refuse.
+std::string open_failure(std::error_code error) {
+  if (error == std::errc::file_too_large) {
+    return "the person file holds more records than can be numbered (see 'rolvane check')";
+  }
+  return error.message();
+}
+
 int export_format(const ExportDatabase& db, const ExportOptions& options, const CensusYear* year,
                   std::ostream& out, std::ostream& err, CensusPass& pass) {
   switch (options.format) {
@@ -55,7 +64,9 @@ int export_format(const ExportDatabase& db, const ExportOptions& options, const 
            options.gedcom_version == "5.5.1" ? GedcomVersion::v551 : GedcomVersion::v70},
           out, err, pass);
     case ExportOptions::Format::sqlite:
-      return export_sqlite(db, {year, options.output}, err, pass);
+      return export_sqlite(db, {year, options.output}, out, err, pass);
+    case ExportOptions::Format::xlsx:
+      return export_xlsx(db, {year, options.output.empty() ? "-" : options.output}, out, err, pass);
   }
   return kExportUsage;
 }
@@ -82,7 +93,7 @@ int run_export(const ExportOptions& options, std::ostream& out, std::ostream& er
   std::error_code error;
   if (!open_export_database(options.database, db, error)) {
     err << "rolvane: export: " << options.database
-        << ": cannot open the database: " << error.message() << '\n';
+        << ": cannot open the database: " << open_failure(error) << '\n';
     return kExportNoInput;
   }
   CensusPass pass;

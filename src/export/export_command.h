@@ -3,10 +3,10 @@
 #include <ostream>
 #include <string>
 
-// The export verb: `rolvane export csv|gedcom|sqlite DB ...`, its options as
+// The export verb: `rolvane export csv|gedcom|sqlite|xlsx DB ...`, its options as
 // the command line gives them.
 struct ExportOptions {
-  enum class Format { csv, gedcom, sqlite };
+  enum class Format { csv, gedcom, sqlite, xlsx };
   Format format = Format::csv;
   std::string database = {};  // the database directory
   std::string year = {};      // one census year; empty for all

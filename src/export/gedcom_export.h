@@ -10,7 +10,10 @@
 // shared note per page with its transcription; an individual for each
 // person entry (1850 to 1920) or household head (1790 to 1840), each with a
 // census event of its own citing the source. No families are made up: a
-// census relationship is evidence, not a family.
+// census relationship is evidence, not a family. The sources and the
+// numbers of the individuals are settled in a first pass over the pages;
+// the pages' records are then formatted on worker threads and written in
+// census order, so the file is the same on any number of processors.
 struct GedcomRequest {
   const CensusYear* year;  // nullptr: every year
   std::string output;      // a file, "-" or empty for standard output

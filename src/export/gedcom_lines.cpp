@@ -1,23 +1,25 @@
 #include "export/gedcom_lines.h"
 
+#include <array>
+#include <charconv>
 #include <string>
 
 namespace {
-std::string clean(std::string_view payload) {
-  std::string out(payload);
-  for (char& c : out) {
-    if (static_cast<unsigned char>(c) < 0x20 && c != '\n') c = ' ';
+// Appends `text` with its @ doubled: every one (5.5.1), or only a leading
+// one (7.0).
+void append_doubled(std::string& out, std::string_view text, bool every) {
+  if (!every) {
+    if (text.starts_with('@')) out += '@';
+    out += text;
+    return;
   }
-  return out;
-}
-
-std::string doubled_at(std::string_view text, bool every) {
-  std::string out;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '@' && (every || i == 0)) out += '@';
-    out += text[i];
+  for (std::size_t from = 0;;) {
+    const auto at = text.find('@', from);
+    out += text.substr(from, at == std::string_view::npos ? at : at + 1 - from);
+    if (at == std::string_view::npos) return;
+    out += '@';
+    from = at + 1;
   }
-  return out;
 }
 
 // Where a 5.5.1 line of `room` bytes may end: never inside a UTF-8
@@ -33,16 +35,16 @@ std::size_t split_point(std::string_view text, std::size_t room) {
   return at > 1 ? at : room;
 }
 
-std::string head_of(int level, std::string_view xref, std::string_view tag) {
-  std::string head = std::to_string(level);
+void append_head(std::string& out, int level, std::string_view xref, std::string_view tag) {
+  std::array<char, 12> digits;
+  out.append(digits.data(), std::to_chars(digits.begin(), digits.end(), level).ptr);
   if (!xref.empty()) {
-    head += " @";
-    head += xref;
-    head += '@';
+    out += " @";
+    out += xref;
+    out += '@';
   }
-  head += ' ';
-  head += tag;
-  return head;
+  out += ' ';
+  out += tag;
 }
 }  // namespace
 
@@ -55,42 +57,54 @@ void GedcomLines::record(std::string_view xref, std::string_view tag, std::strin
 }
 
 void GedcomLines::pointer(int level, std::string_view tag, std::string_view xref) {
-  out_.write(head_of(level, {}, tag) + " @" + std::string(xref) + "@\n");
+  append_head(out_, level, {}, tag);
+  out_ += " @";
+  out_ += xref;
+  out_ += "@\n";
 }
 
+// Each line break of the text starts a CONT line one level down.
 void GedcomLines::emit(int level, std::string_view xref, std::string_view tag,
-                       std::string_view payload) {
-  const std::string text = clean(payload);
-  std::size_t from = 0;
-  std::string head = head_of(level, xref, tag);
-  for (;;) {
+                       std::string_view text) {
+  for (std::size_t from = 0;;) {
     const auto end = text.find('\n', from);
-    const std::string_view part = std::string_view(text).substr(from, end - from);
-    if (version_ == GedcomVersion::v551) {
-      emit_551(level, head, doubled_at(part, true));
-    } else {
-      std::string line = head;
-      if (!part.empty()) line += ' ' + doubled_at(part, false);
-      out_.write(line + '\n');
+    const std::string_view part = text.substr(from, end - from);
+    const bool first = from == 0;
+    const int line_level = first ? level : level + 1;
+    if (!first) {
+      xref = {};
+      tag = "CONT";
     }
-    if (end == std::string::npos) break;
+    if (version_ == GedcomVersion::v551) {
+      std::string doubled;
+      append_doubled(doubled, part, true);
+      emit_551(line_level, xref, tag, doubled, level + 1);
+    } else {
+      append_head(out_, line_level, xref, tag);
+      if (!part.empty()) {
+        out_ += ' ';
+        append_doubled(out_, part, false);
+      }
+      out_ += '\n';
+    }
+    if (end == std::string_view::npos) break;
     from = end + 1;
-    head = head_of(level + 1, {}, "CONT");
   }
 }
 
-void GedcomLines::emit_551(int level, std::string_view head, std::string_view payload) {
-  std::string line(head);
-  for (;;) {
-    if (payload.empty()) break;
-    const std::size_t room = kGedcom551LineLimit - line.size() - 1;
-    const std::size_t take = split_point(payload, room);
-    line += ' ';
-    line += payload.substr(0, take);
+void GedcomLines::emit_551(int level, std::string_view xref, std::string_view tag,
+                           std::string_view payload, int conc_level) {
+  std::size_t start = out_.size();
+  append_head(out_, level, xref, tag);
+  while (!payload.empty()) {
+    const std::size_t take = split_point(payload, kGedcom551LineLimit - (out_.size() - start) - 1);
+    out_ += ' ';
+    out_ += payload.substr(0, take);
     payload.remove_prefix(take);
     if (payload.empty()) break;
-    out_.write(line + '\n');
-    line = head_of(level + 1, {}, "CONC");
+    out_ += '\n';
+    start = out_.size();
+    append_head(out_, conc_level, {}, "CONC");
   }
-  out_.write(line + '\n');
+  out_ += '\n';
 }

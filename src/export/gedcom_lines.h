@@ -3,23 +3,22 @@
 #include <string>
 #include <string_view>
 
-#include "export/export_output.h"
-
 enum class GedcomVersion { v70, v551 };
 
-// Writes GEDCOM lines (level, optional cross-reference, tag, payload) in
-// UTF-8 with LF line ends. The two versions differ here only in how text
-// is carried: a line break in a payload starts a CONT line in both; 5.5.1
-// also keeps lines within 255 characters by continuing them with CONC and
-// doubles every "@" of a text, where 7.0 doubles only a leading one.
+// Appends GEDCOM lines (level, optional cross-reference, tag, payload) to
+// a text, in UTF-8 with LF line ends. The two versions differ here only in
+// how text is carried: a line break in a payload starts a CONT line in
+// both; 5.5.1 also keeps lines within 255 characters by continuing them
+// with CONC and doubles every "@" of a text, where 7.0 doubles only a
+// leading one.
 class GedcomLines {
  public:
-  GedcomLines(ExportOutput& out, GedcomVersion version) : out_(out), version_(version) {}
+  GedcomLines(std::string& out, GedcomVersion version) : out_(out), version_(version) {}
 
   GedcomVersion version() const { return version_; }
 
-  // A line whose payload is text (UTF-8); control characters other than the
-  // line break become spaces.
+  // A line whose payload is text (UTF-8) holding no control code but the
+  // line break and the tab.
   void text(int level, std::string_view tag, std::string_view payload = {});
   // A record's first line: "0 @XREF@ TAG payload".
   void record(std::string_view xref, std::string_view tag, std::string_view payload = {});
@@ -27,10 +26,13 @@ class GedcomLines {
   void pointer(int level, std::string_view tag, std::string_view xref);
 
  private:
-  void emit(int level, std::string_view xref, std::string_view tag, std::string_view payload);
-  void emit_551(int level, std::string_view head, std::string_view payload);
+  void emit(int level, std::string_view xref, std::string_view tag, std::string_view text);
+  // One line of 5.5.1, its payload's @ doubled, continued by CONC lines at
+  // `conc_level` where it is too long.
+  void emit_551(int level, std::string_view xref, std::string_view tag, std::string_view payload,
+                int conc_level);
 
-  ExportOutput& out_;
+  std::string& out_;
   GedcomVersion version_;
 };
 

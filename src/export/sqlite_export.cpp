@@ -1,33 +1,18 @@
 #include "export/sqlite_export.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstdlib>
 #include <deque>
-#include <map>
 #include <memory>
 #include <vector>
 
 #include "export/common_columns.h"
-#include "export/export_output.h"
 #include "export/export_text.h"
+#include "export/library_file.h"
 #include "export/sqlite_database.h"
+#include "export/sqlite_views.h"
 #include "export/year_columns.h"
 
 namespace {
 using Statement = SqliteDatabase::Statement;
-
-std::string table_of(int year) {
-  return "census_" + std::to_string(year);
-}
-
-// Column names are quoted: a name made from a caption may begin with a
-// digit.
-std::string quoted(std::string_view name) {
-  return "\"" + std::string(name) + "\"";
-}
 
 std::string placeholders(std::size_t count) {
   std::string s = "?";
@@ -35,28 +20,18 @@ std::string placeholders(std::size_t count) {
   return s;
 }
 
-// A value that reads as a whole number without leading zeros is stored
-// as an integer, so that numbers compare and sort as numbers.
-bool plain_number(std::string_view text, std::int64_t& value) {
-  if (text.empty() || text.size() > 15 || (text.size() > 1 && text[0] == '0')) return false;
-  value = 0;
-  for (char c : text) {
-    if (c < '0' || c > '9') return false;
-    value = value * 10 + (c - '0');
-  }
-  return true;
+// What was typed is TEXT, kept as typed ("045" and "140" alike); only the
+// program's own numbers and a household's counts, which the record holds
+// as numbers, are INTEGER.
+std::string_view sql_type(bool number) {
+  return number ? " INTEGER" : " TEXT";
 }
 
 // The values of one row, kept alive until the row is inserted.
 class RowValues {
  public:
   explicit RowValues(Statement& statement) : statement_(statement) {}
-  void add(std::string_view cp437) {
-    std::int64_t number;
-    if (plain_number(cp437, number)) {
-      statement_.bind_integer(++index_, number);
-      return;
-    }
+  void add_text(std::string_view cp437) {
     if (texts_.size() <= static_cast<std::size_t>(index_)) texts_.resize(index_ + 1);
     std::string& text = texts_[static_cast<std::size_t>(index_)];
     text.clear();
@@ -64,6 +39,14 @@ class RowValues {
     statement_.bind_text(++index_, text);
   }
   void add_number(std::int64_t n) { statement_.bind_integer(++index_, n); }
+  // A count never entered is NULL.
+  void add_count(std::uint8_t byte) {
+    if (byte == 0) {
+      statement_.bind_text(++index_, {});
+    } else {
+      add_number(count_number(byte));
+    }
+  }
   void insert() {
     statement_.run();
     index_ = 0;
@@ -77,12 +60,12 @@ class RowValues {
   int index_ = 0;
 };
 
-std::vector<std::string_view> entry_columns() {
-  std::vector<std::string_view> names;
+std::vector<const CommonColumn*> entry_columns() {
+  std::vector<const CommonColumn*> columns;
   for (const CommonColumn& c : common_columns()) {
-    if (!page_level(c)) names.push_back(c.name);
+    if (!page_level(c)) columns.push_back(&c);
   }
-  return names;
+  return columns;
 }
 
 std::string create_pages_sql() {
@@ -90,6 +73,7 @@ std::string create_pages_sql() {
   for (const NamedHeaderField& f : header_field_names()) {
     sql += ", ";
     sql += f.name;
+    sql += sql_type(false);
   }
   return sql + ")";
 }
@@ -98,22 +82,28 @@ std::string create_entries_sql() {
   std::string sql =
       "CREATE TABLE entries (entry_id INTEGER PRIMARY KEY, "
       "header_no INTEGER NOT NULL REFERENCES pages (header_no)";
-  for (std::string_view name : entry_columns()) {
+  for (const CommonColumn* c : entry_columns()) {
     sql += ", ";
-    sql += name;
+    sql += c->name;
+    sql += sql_type(program_number(*c));
   }
   return sql + ")";
 }
 
 std::string create_year_sql(const YearColumns& columns) {
-  std::string sql = "CREATE TABLE " + table_of(columns.year) +
+  std::string sql = "CREATE TABLE " + year_table_name(columns.year) +
                     " (entry_id INTEGER PRIMARY KEY REFERENCES entries (entry_id), "
                     "header_no INTEGER NOT NULL REFERENCES pages (header_no)";
-  for (const ExportColumn& c : columns.columns) sql += ", " + quoted(c.name);
+  for (const ExportColumn& c : columns.columns) {
+    sql += ", " + quoted_name(c.name);
+    sql += sql_type(c.kind == ExportColumn::Kind::count);
+  }
   return sql + ")";
 }
 
-// The tables as they are filled, one page at a time.
+// The tables as they are filled, one page at a time. Every year has its
+// table, empty when no page is of the year, so that queries and views
+// find the same tables in every export.
 class SqliteTables {
  public:
   explicit SqliteTables(SqliteDatabase& db)
@@ -123,27 +113,35 @@ class SqliteTables {
         entries_(db,
                  "INSERT INTO entries VALUES (" + placeholders(entry_columns().size() + 2) + ")"),
         page_row_(pages_),
-        entry_row_(entries_) {}
+        entry_row_(entries_) {
+    for (const CensusYear& year : census_years()) {
+      years_.push_back(std::make_unique<Year>(db_, year_columns(year)));
+    }
+  }
 
   void add_page(const CensusPage& page) {
     page_row_.add_number(page.header_no);
     page_row_.add_number(page.year.year);
-    for (const NamedHeaderField& f : header_field_names()) page_row_.add(page_field(page, f.field));
+    for (const NamedHeaderField& f : header_field_names()) {
+      page_row_.add_text(page_field(page, f.field));
+    }
     page_row_.insert();
-    Year& year = year_table(page.columns);
+    Year& year = *years_.at(static_cast<std::size_t>(&page.year - census_years().data()));
     NumberDigits digits;
     for (const CensusEntry& entry : page.entries) {
       const std::int64_t id = ++entry_id_;
       entry_row_.add_number(id);
       entry_row_.add_number(page.header_no);
-      for (const CommonColumn& c : common_columns()) {
-        if (!page_level(c)) entry_row_.add(common_value(page, entry, c, digits));
-      }
+      for (const CommonColumn* c : entry_columns()) add_entry_value(page, entry, *c, digits);
       entry_row_.insert();
       year.row.add_number(id);
       year.row.add_number(page.header_no);
       for (const ExportColumn& c : page.columns.columns) {
-        year.row.add(column_value(*entry.bytes, c, digits));
+        if (c.kind == ExportColumn::Kind::count) {
+          year.row.add_count((*entry.bytes)[c.place.offset]);
+        } else {
+          year.row.add_text(record_field(*entry.bytes, c.place));
+        }
       }
       year.row.insert();
     }
@@ -155,8 +153,8 @@ class SqliteTables {
     db_.execute("CREATE INDEX entries_header_no ON entries (header_no)");
     db_.execute("CREATE INDEX entries_surname ON entries (surname)");
     db_.execute("CREATE INDEX entries_soundex ON entries (soundex)");
-    for (const auto& [number, year] : years_) {
-      const std::string table = table_of(number);
+    for (const CensusYear& year : census_years()) {
+      const std::string table = year_table_name(year.year);
       db_.execute("CREATE INDEX " + table + "_header_no ON " + table + " (header_no)");
     }
   }
@@ -164,8 +162,9 @@ class SqliteTables {
  private:
   struct Year {
     Year(SqliteDatabase& db, const YearColumns& columns)
-        : insert(db, "INSERT INTO " + table_of(columns.year) + " VALUES (" +
-                         placeholders(columns.columns.size() + 2) + ")"),
+        : insert(with_year_table(db, columns), "INSERT INTO " + year_table_name(columns.year) +
+                                                   " VALUES (" +
+                                                   placeholders(columns.columns.size() + 2) + ")"),
           row(insert) {}
     Statement insert;
     RowValues row;
@@ -177,14 +176,15 @@ class SqliteTables {
     db.execute(create_entries_sql());
     return db;
   }
+  static SqliteDatabase& with_year_table(SqliteDatabase& db, const YearColumns& columns) {
+    db.execute(create_year_sql(columns));
+    return db;
+  }
 
-  Year& year_table(const YearColumns& columns) {
-    auto found = years_.find(columns.year);
-    if (found == years_.end()) {
-      db_.execute(create_year_sql(columns));
-      found = years_.emplace(columns.year, std::make_unique<Year>(db_, columns)).first;
-    }
-    return *found->second;
+  void add_entry_value(const CensusPage& page, const CensusEntry& entry, const CommonColumn& c,
+                       NumberDigits& digits) {
+    if (program_number(c)) return entry_row_.add_number(common_number(page, entry, c));
+    entry_row_.add_text(common_value(page, entry, c, digits));
   }
 
   SqliteDatabase& db_;
@@ -192,12 +192,9 @@ class SqliteTables {
   Statement entries_;
   RowValues page_row_;
   RowValues entry_row_;
-  std::map<int, std::unique_ptr<Year>> years_;
+  std::vector<std::unique_ptr<Year>> years_;  // in the order of census_years()
   std::int64_t entry_id_ = 0;
 };
-}  // namespace
-
-namespace {
 // Fills the database file at `path`; answers the connection's failure, if
 // any.
 std::string fill_database(const ExportDatabase& db, const CensusYear* year, const std::string& path,
@@ -212,52 +209,17 @@ std::string fill_database(const ExportDatabase& db, const CensusYear* year, cons
     });
     out.execute("COMMIT");
     tables.add_indexes();
+    add_views(out);
   }
   out.close();
   return out.error();
 }
 
-// Copies the finished file into a device or pipe, which is never replaced.
-std::error_code copy_into(const std::string& from, const std::string& to) {
-  std::error_code error;
-  ExportOutput target(to, error);
-  if (error) return error;
-  const int fd = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return {errno, std::generic_category()};
-  char block[1 << 16];
-  for (;;) {
-    const ssize_t n = ::read(fd, block, sizeof block);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) error = {errno, std::generic_category()};
-    if (n <= 0) break;
-    target.write({block, static_cast<std::size_t>(n)});
-  }
-  ::close(fd);
-  if (error) return error;
-  return target.finish();
-}
-
-std::string temporary_folder() {
-  const char* folder = std::getenv("TMPDIR");
-  return folder && *folder ? folder : "/tmp";
-}
 }  // namespace
 
-int export_sqlite(const ExportDatabase& db, const SqliteRequest& request, std::ostream& err,
-                  CensusPass& pass) {
-  const bool special = names_special_file(request.output);
-  std::error_code error;
-  const std::string temporary = make_temporary_beside(
-      special ? temporary_folder() + "/rolvane-export.sqlite" : request.output, error);
-  if (temporary.empty()) return report_write_failure(err, request.output, error);
-  const std::string failure = fill_database(db, request.year, temporary, pass);
-  if (!failure.empty()) {
-    ::unlink(temporary.c_str());
-    err << "rolvane: export: " << request.output << ": " << failure << '\n';
-    return 74;
-  }
-  error = special ? copy_into(temporary, request.output) : put_in_place(temporary, request.output);
-  if (special || error) ::unlink(temporary.c_str());
-  if (error) return report_write_failure(err, request.output, error);
-  return 0;
+int export_sqlite(const ExportDatabase& db, const SqliteRequest& request, std::ostream& out,
+                  std::ostream& err, CensusPass& pass) {
+  return write_library_file(request.output, out, err, [&](const std::string& path) {
+    return fill_database(db, request.year, path, pass);
+  });
 }

@@ -7,15 +7,16 @@
 
 // The SQLite export: a table `pages` (one row per page, every header field
 // by name), a table `entries` (one row per entry: its page, slot, person
-// record and names) and one table per census year present (`census_1880`)
-// with that year's own columns by name, each row pointing at its entry and
-// page. The file is built under a temporary name and put in place only when
-// complete.
+// record and names) and one table per census year (`census_1880`) with
+// that year's own columns by name, each row pointing at its entry and page;
+// views `persons` and `households` over the years. What was typed is TEXT,
+// the program's own numbers INTEGER. The file is built under a temporary
+// name and put in place only when complete.
 struct SqliteRequest {
   const CensusYear* year;  // nullptr: every year
   std::string output;      // the database file to make
 };
 
-// Answers the exit code; messages go to `err`, what was read to `pass`.
-int export_sqlite(const ExportDatabase& db, const SqliteRequest& request, std::ostream& err,
-                  CensusPass& pass);
+// Answers the exit code; "-" goes to `out`, messages to `err`, what was read to `pass`.
+int export_sqlite(const ExportDatabase& db, const SqliteRequest& request, std::ostream& out,
+                  std::ostream& err, CensusPass& pass);

@@ -28,7 +28,9 @@ void add_population_columns(const PopulationSchedule& s, std::vector<ExportColum
                    caption_of(c.description),
                    c.short_name,
                    {static_cast<std::size_t>(c.offset), static_cast<std::size_t>(c.width) + 1},
-                   ExportColumn::Kind::text});
+                   ExportColumn::Kind::text,
+                   c.finish == ColumnFinish::surname || c.finish == ColumnFinish::words ||
+                       c.finish == ColumnFinish::upper_case});
   }
 }
 
@@ -104,10 +106,13 @@ std::string_view column_value(const PersonBytes& person, const ExportColumn& col
   return count_value(person[column.place.offset], digits);
 }
 
+std::uint16_t count_number(std::uint8_t byte) {
+  return static_cast<std::uint16_t>(static_cast<std::int8_t>(byte));
+}
+
 std::string_view count_value(std::uint8_t byte, NumberDigits& digits) {
-  // The byte is read as a signed number and widened to 16 bits.
   if (byte == 0) return {};
-  return number_text(static_cast<std::uint16_t>(static_cast<std::int8_t>(byte)), digits);
+  return number_text(count_number(byte), digits);
 }
 
 std::string name_from_caption(std::string_view caption) {

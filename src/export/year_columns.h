@@ -23,6 +23,9 @@ struct ExportColumn {
   std::string_view short_name;
   FieldPlace place;  // in the person record
   Kind kind;
+  // Whether the entry form upper-cases or capitalises the column's text
+  // whatever was typed, so that its case says nothing.
+  bool case_free = false;
 };
 
 struct YearColumns {
@@ -51,8 +54,12 @@ std::string_view number_text(std::uint32_t number, NumberDigits& digits);
 // trimmed.
 std::string_view record_field(const PersonBytes& person, FieldPlace place);
 
-// A count as the household page shows it (written into `digits`); empty
-// for 0, a count never entered.
+// A count as the household page shows it: the byte read as a signed
+// number and widened to 16 bits. 0 is a count never entered.
+std::uint16_t count_number(std::uint8_t byte);
+
+// The count written out (into `digits`); empty for 0, a count never
+// entered.
 std::string_view count_value(std::uint8_t byte, NumberDigits& digits);
 
 // The column's value in code page 437, padding trimmed; a count the number

@@ -15,8 +15,9 @@ inline constexpr const char* kRecordReportFile = "rorecout.txt";
 inline constexpr const char* kNewRecordReportFile = "ro$tmpro.txt";
 
 // Appends the transcription of header record `page` and its entries to the
-// record report file; a failed append leaves the file as it was. Answers
-// none, and writes nothing, when `page` is no page of a census year to
-// print.
+// record report file, in `encoding`; a failed append leaves the file as it
+// was. Answers none, and writes nothing, when `page` is no page of a census
+// year to print.
 std::optional<ReportOutcome> output_record(const OpenDatabase& db, std::uint16_t page,
-                                           SchedulePages& pages, FileSystem& fs);
+                                           SchedulePages& pages, FileSystem& fs,
+                                           ReportEncoding encoding);

@@ -108,16 +108,19 @@ OldReport open_old_report(FileSystem& fs, const DatabaseDirectory& directory,
 
 ReportOutcome replace_report(FileSystem& fs, const DatabaseDirectory& directory,
                              const std::string& name, const std::string& temporary_name,
+                             ReportEncoding encoding,
                              const std::function<void(std::ostream&)>& write) {
   // Anything else in its place (a link, a device) is replaced: the report
   // is written anew, nothing of the old one is kept.
   const OldReport old = open_old_report(fs, directory, name);
   if (old.may_not_be_written()) return ReportOutcome::not_created;
-  return write_beside(fs, directory, name, temporary_name, old.file.permissions(), write);
+  return write_beside(fs, directory, name, temporary_name, old.file.permissions(),
+                      [&](std::ostream& out) { write_encoded(out, encoding, write); });
 }
 
 ReportOutcome append_to_report(FileSystem& fs, const DatabaseDirectory& directory,
                                const std::string& name, const std::string& temporary_name,
+                               ReportEncoding encoding,
                                const std::function<void(std::ostream&)>& write) {
   // The old report is copied into the new one: one that cannot be read as
   // a file of its own is never replaced.
@@ -128,6 +131,6 @@ ReportOutcome append_to_report(FileSystem& fs, const DatabaseDirectory& director
                         if (old.file.is_open() && !copy_whole_file(old.file, out)) {
                           out.setstate(std::ios::badbit);
                         }
-                        write(out);
+                        write_encoded(out, encoding, write);
                       });
 }

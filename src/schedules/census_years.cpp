@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "store/header_slots.h"
+
 namespace {
 std::array<std::string, std::size(kCensusYears)> year_texts() {
   std::array<std::string, std::size(kCensusYears)> texts;
@@ -13,6 +15,21 @@ std::array<std::string, std::size(kCensusYears)> year_texts() {
 const CensusYear* find_census_year(int year) {
   const auto found = std::ranges::find(kCensusYears, year, &CensusYear::year);
   return found == std::end(kCensusYears) ? nullptr : found;
+}
+
+std::size_t page_entry_count(const CensusYear* year, std::size_t filled) {
+  if (year == nullptr) return filled;
+  return visit_schedule(
+      *year, [&](const HouseholdSchedule&) { return std::min<std::size_t>(filled, 1); },
+      [&](const PopulationSchedule&) { return filled; });
+}
+
+std::size_t page_entry_count(const HeaderRecord& header) {
+  return page_entry_count(find_census_year(header_year(header)), entry_count(header));
+}
+
+std::size_t page_entry_count(const std::uint8_t* header) {
+  return page_entry_count(find_census_year(header_year(header)), slot_count(header));
 }
 
 std::span<const std::string> census_year_texts() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -11,6 +12,7 @@
 #include "schedules/headers/header_form.h"
 #include "schedules/household/household_schedule.h"
 #include "schedules/population/population_schedule.h"
+#include "store/header_record.h"
 
 // A census year enters one household under each header (1790 to 1840) or
 // the persons of a population page (1850 to 1920).
@@ -56,6 +58,16 @@ constexpr std::span<const CensusYear> census_years() {
 const CensusYear* find_census_year(int year);
 // The years as the year list of the Add command shows them.
 std::span<const std::string> census_year_texts();
+// How many of a page's `filled` slots (those before the first empty one)
+// are its entries. A household year's page holds one household, in its
+// first slot, however many slots damage has filled: the screen, O, the
+// exports and the search all read that one. A page of no census year
+// (`year` null) keeps every slot.
+std::size_t page_entry_count(const CensusYear* year, std::size_t filled);
+// The same for a header, decoded or as its record's bytes.
+std::size_t page_entry_count(const HeaderRecord& header);
+std::size_t page_entry_count(const std::uint8_t* header);
+
 // The place of a household year among the household years, in order.
 std::size_t household_index(const HouseholdSchedule& s);
 

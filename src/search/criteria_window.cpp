@@ -5,12 +5,26 @@
 #include <string_view>
 
 #include "console/box.h"
+#include "console/field_help.h"
 #include "console/form.h"
+#include "console/help_box.h"
 #include "console/keys.h"
 
 namespace {
 constexpr Rect kFrame{5, 4, 75, 21};
 constexpr int kProgressRow = 14;
+
+constexpr HelpLine kCriteriaKeys[] = {
+    {"F7", "search for the pages that match all fields filled in"},
+    {"", "Y in Soundex Equivalents: surnames that sound alike"},
+    {"", "Y in Cancel Search: leave without searching"},
+};
+constexpr auto kCriteriaHelp =
+    join_help(kWrappingFormHelp, kFieldUndoHelp, kCriteriaKeys, kFieldEditingHelp);
+
+constexpr HelpLine kNoMatchesHelp[] = {
+    {"ENTER", "back to the page shown before the search"},
+};
 
 // One field of the form with its label; places are window columns and rows.
 struct CriteriaField {
@@ -55,6 +69,7 @@ SearchCriteria CriteriaWindow::ask() {
         make_field(f.input_column, f.row, static_cast<int>(f.buffer.size()) - 1, f.buffer));
   }
   con_.write_at(3, 16, "F7 to end criteria selection");
+  const ScreenHelp help(con_, kCriteriaHelp);
   run_wrapping_form(con_, form);
   return criteria;
 }
@@ -81,6 +96,7 @@ void CriteriaWindow::show_no_matches() {
   con_.set_highlight();
   con_.screen().clear_window();
   con_.write("\r\n\n           No matches found\r\n\n        Hit ENTER to continue");
+  const ScreenHelp help(con_, kNoMatchesHelp);
   while (con_.read_key() != key::kEnter) {
   }
 }

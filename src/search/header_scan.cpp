@@ -1,5 +1,6 @@
 #include "search/header_scan.h"
 
+#include "schedules/census_years.h"
 #include "store/header_layout.h"
 #include "store/header_slots.h"
 #include "store/person_layout.h"
@@ -8,7 +9,7 @@
 namespace {
 bool has_matching_entry(const PreparedCriteria& criteria, const std::uint8_t* header,
                         RecordReader& persons) {
-  const std::size_t count = slot_count(header);
+  const std::size_t count = page_entry_count(header);
   std::size_t run_end = 0;
   for (std::size_t slot = 0; slot < count; ++slot) {
     std::uint64_t run = 1;

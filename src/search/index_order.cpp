@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <tuple>
 
 #include "search/fixed_text.h"
 #include "search/record_text.h"
@@ -31,7 +32,8 @@ int compare_keys(const IndexEntry& a, const IndexEntry& b) {
 
 bool index_order(const IndexEntry& a, const IndexEntry& b) {
   const int c = compare_keys(a, b);
-  return c != 0 ? c < 0 : a.record < b.record;
+  if (c != 0) return c < 0;
+  return std::tie(a.record, a.header_no, a.slot) < std::tie(b.record, b.header_no, b.slot);
 }
 
 IndexEntry read_entry(const RecordFile& person_file, std::uint32_t n) {

@@ -11,7 +11,10 @@
 #include "store/record_file.h"
 
 // The order of the person index: by surname, then by other names, each as
-// text byte by byte.
+// text byte by byte; entries of equal names by record, then by the page
+// that names the entry and its slot there, so that the order is one
+// whatever the number of threads that sort it (a damaged database may name
+// one record on several pages).
 
 // Reads persons a and b and answers a value below, equal to or above zero.
 int compare_index_entries(const RecordFile& person_file, std::uint32_t a, std::uint32_t b);
@@ -27,6 +30,7 @@ struct IndexEntry {
   std::array<std::uint8_t, (kKeyBytes + 7) / 8 * 8> key;
   std::uint32_t record;
   std::uint16_t header_no;
+  std::uint8_t slot;
   std::uint8_t surname_size;
   std::uint8_t other_names_size;
 
@@ -39,10 +43,11 @@ struct IndexEntry {
   }
 };
 
-// The entry for person record `record`, whose bytes are `person`.
+// The entry for person record `record`, whose bytes are `person`; its page
+// is the header_no the record holds, its slot 0.
 IndexEntry index_entry(std::uint32_t record, const std::uint8_t* person);
 
-// Sorts into index order; entries that compare equal stay in record order.
+// Sorts into index order.
 void sort_index_entries(std::span<IndexEntry> entries);
 // Two runs, each sorted so, as one run sorted the same way.
 std::vector<IndexEntry> merge_index_entries(std::span<const IndexEntry> a,

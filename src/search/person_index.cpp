@@ -7,6 +7,7 @@
 
 #include "console/report_line.h"
 #include "report/pieces_in_order.h"
+#include "schedules/census_years.h"
 #include "store/header_layout.h"
 #include "store/header_slots.h"
 #include "store/person_layout.h"
@@ -88,7 +89,7 @@ std::vector<IndexEntry> collect_index_entries(const OpenDatabase& db,
   std::vector<IndexEntry> entries;
   for (std::uint16_t h : results) {
     const std::uint8_t* header = headers.record(h);
-    const std::size_t count = slot_count(header);
+    const std::size_t count = page_entry_count(header);
     for (std::size_t slot = 0; slot < count; ++slot) {
       const std::uint32_t n = slot_at(header, slot);
       // A slot past the last record names no entry: it has no name to list.
@@ -97,6 +98,7 @@ std::vector<IndexEntry> collect_index_entries(const OpenDatabase& db,
       // The page that names the entry, not the header_no it holds: a
       // damaged header_no must not send the reader to another page.
       entry.header_no = h;
+      entry.slot = static_cast<std::uint8_t>(slot);
       entries.push_back(entry);
     }
   }

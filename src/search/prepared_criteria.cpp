@@ -6,6 +6,7 @@
 #include "search/record_text.h"
 #include "search/text_match.h"
 #include "store/soundex.h"
+#include "text/cp437_letters.h"
 
 namespace {
 // The text as typed, or nothing when it is blank.
@@ -13,23 +14,29 @@ std::string as_typed(const char* text) {
   return is_blank(std::string_view(text)) ? std::string() : std::string(text);
 }
 
-// Trimmed and in lower case: the form of the criteria found inside a field.
+// Folded, or nothing when it is blank: the form of the criteria compared
+// with a whole field.
+std::string as_whole(const char* text) {
+  return fold_letters(as_typed(text));
+}
+
+// Trimmed and folded: the form of the criteria found inside a field.
 std::string as_substring(const char* text) {
   std::string trimmed(text);
   trim_right(trimmed.data());
-  return lower_letters(trimmed.c_str());
+  return fold_letters(trimmed.c_str());
 }
 
-std::string surname_code_of(const SearchCriteria& criteria) {
+std::string surname_code_of(const char* surname) {
   char code[kSoundexSize];
-  soundex_code(criteria.surname, code);
-  return as_typed(code);
+  soundex_code(surname, code);
+  return code;
 }
 
 // Each test reads its field only when its criterion is given: most
 // criteria are blank, and the scan runs over every record.
 bool passes_equal(const std::string& wanted, const std::uint8_t* record, FieldPlace place) {
-  return wanted.empty() || same_ignoring_case(record_text(record, place), wanted);
+  return wanted.empty() || same_letters(record_text(record, place), wanted);
 }
 
 bool passes_exact(const std::string& wanted, const std::uint8_t* record, FieldPlace place) {
@@ -37,28 +44,36 @@ bool passes_exact(const std::string& wanted, const std::uint8_t* record, FieldPl
 }
 
 bool passes_inside(const std::string& wanted, const std::uint8_t* record, FieldPlace place) {
-  return wanted.empty() || contains_lower(record_text(record, place), wanted);
+  return contains_letters(record_text(record, place), wanted);
 }
 
 bool passes_neighbors(const std::string& wanted, const std::uint8_t* header) {
-  return wanted.empty() || contains_lower(record_text(header, kHeaderNeighbors[0]), wanted) ||
-         contains_lower(record_text(header, kHeaderNeighbors[1]), wanted);
+  return contains_letters(record_text(header, kHeaderNeighbors[0]), wanted) ||
+         contains_letters(record_text(header, kHeaderNeighbors[1]), wanted);
+}
+// A code stored beside a surname with an accented letter may predate the
+// folding of accents (MÜ46 for MÜLLER), and such a code never equals one
+// made since: where it differs, the surname is coded anew.
+bool passes_code(const std::string& wanted, const std::uint8_t* person) {
+  if (passes_equal(wanted, person, kPersonSoundex)) return true;
+  const std::string_view surname = record_text(person, kPersonSurname);
+  return has_accented_letter(surname) && surname_code_of(std::string(surname).c_str()) == wanted;
 }
 }  // namespace
 
 PreparedCriteria prepare_criteria(const SearchCriteria& criteria) {
   PreparedCriteria p;
-  p.state = as_typed(criteria.state);
-  p.county = as_typed(criteria.county);
+  p.state = as_whole(criteria.state);
+  p.county = as_whole(criteria.county);
   p.page_no = as_typed(criteria.page_no);
   p.year = as_typed(criteria.year);
   p.neighbors = as_substring(criteria.neighbors);
   p.notes = as_substring(criteria.notes);
   p.other_names = as_substring(criteria.other_names);
   if (soundex_requested(criteria)) {
-    p.surname_code = surname_code_of(criteria);
+    p.surname_code = as_whole(surname_code_of(criteria.surname).c_str());
   } else {
-    p.surname = as_typed(criteria.surname);
+    p.surname = as_whole(criteria.surname);
   }
   return p;
 }
@@ -78,6 +93,5 @@ bool header_matches(const PreparedCriteria& c, HeaderView header) {
 bool entry_matches(const PreparedCriteria& c, PersonView person) {
   const std::uint8_t* p = person.data();
   return passes_equal(c.surname, p, kPersonSurname) &&
-         passes_inside(c.other_names, p, kPersonOtherNames) &&
-         passes_equal(c.surname_code, p, kPersonSoundex);
+         passes_inside(c.other_names, p, kPersonOtherNames) && passes_code(c.surname_code, p);
 }

@@ -14,8 +14,9 @@ using PersonView = std::span<const std::uint8_t, kPersonRecordSize>;
 // The criteria as the scan tests them. An empty text is a criterion not
 // given. State, County, Page No, Year and Surname keep their trailing
 // spaces, so they must equal the whole stored field; Other Names, Neighbors
-// and Notes are trimmed and in lower case, since they are looked for inside
-// the stored text.
+// and Notes are trimmed, since they are looked for inside the stored text.
+// Every criterion but Page No and Year, which must be equal byte for byte,
+// is kept folded (text_match.h): neither case nor accents count.
 struct PreparedCriteria {
   std::string state;
   std::string county;

@@ -4,12 +4,29 @@
 #include <vector>
 
 #include "console/bars.h"
+#include "console/help_box.h"
 #include "console/keys.h"
 #include "search/result_order.h"
 #include "search/search_report_command.h"
 #include "search/split_results.h"
 
 namespace {
+constexpr HelpLine kResultHelp[] = {
+    {"TAB", "next page found"},
+    {"SHIFT-TAB", "previous page found"},
+    {"T", "write the pages found to the text file rosrcout.txt"},
+    {"S", "split the pages found off into a new database"},
+    {"F7", "leave the search: back to the browser"},
+};
+
+// The help is in force only while the screen waits for its keys: the
+// commands' prompts explain their own.
+int read_result_key(Console& con) {
+  const ScreenHelp help(con, kResultHelp);
+  con.goto_xy(80, 25);
+  return con.read_key();
+}
+
 void draw_result_bars(Console& con, std::size_t found) {
   con.set_normal();
   draw_shade_line(con, 2);
@@ -25,15 +42,14 @@ void draw_result_bars(Console& con, std::size_t found) {
 }  // namespace
 
 void browse_results(Console& con, OpenDatabase& db, std::span<const std::uint16_t> results,
-                    const ShowHeader& show_header) {
+                    ReportEncoding reports, const ShowHeader& show_header) {
   const std::vector<std::uint16_t> positions = result_positions(results, db.header_count);
   draw_result_bars(con, results.size());
   const std::size_t n = results.size();
   std::size_t at = 0;
   show_header(results[at]);
   for (;;) {
-    con.goto_xy(80, 25);
-    const int key = con.read_key();
+    const int key = read_result_key(con);
     switch (key <= 255 ? std::toupper(key) : key) {
       case key::kF7:
         return;
@@ -46,7 +62,7 @@ void browse_results(Console& con, OpenDatabase& db, std::span<const std::uint16_
         show_header(results[at]);
         break;
       case 'T':
-        search_report_command(con, db, results, positions, *db.fs);
+        search_report_command(con, db, results, positions, *db.fs, reports);
         break;
       case 'S':
         split_results(con, db, results, *db.fs);

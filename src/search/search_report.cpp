@@ -54,8 +54,9 @@ void print_search_report(std::ostream& report, const OpenDatabase& db,
 }
 
 ReportOutcome write_search_report(const OpenDatabase& db, std::span<const std::uint16_t> results,
-                                  std::span<const std::uint16_t> result_position, FileSystem& fs) {
+                                  std::span<const std::uint16_t> result_position, FileSystem& fs,
+                                  ReportEncoding encoding) {
   return replace_report(
-      fs, open_working_directory(), kSearchReportFile, kNewSearchReportFile,
+      fs, open_working_directory(), kSearchReportFile, kNewSearchReportFile, encoding,
       [&](std::ostream& report) { print_search_report(report, db, results, result_position); });
 }

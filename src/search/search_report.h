@@ -21,7 +21,8 @@ void print_search_report(std::ostream& report, const OpenDatabase& db,
                          std::span<const std::uint16_t> results,
                          std::span<const std::uint16_t> result_position);
 
-// Writes the report anew into the search report file. The old report is
-// replaced only by a complete new one.
+// Writes the report anew into the search report file, in `encoding`. The
+// old report is replaced only by a complete new one.
 ReportOutcome write_search_report(const OpenDatabase& db, std::span<const std::uint16_t> results,
-                                  std::span<const std::uint16_t> result_position, FileSystem& fs);
+                                  std::span<const std::uint16_t> result_position, FileSystem& fs,
+                                  ReportEncoding encoding);

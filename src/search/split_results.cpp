@@ -6,6 +6,8 @@
 
 #include "console/box.h"
 #include "console/field_editor.h"
+#include "console/field_help.h"
+#include "console/help_box.h"
 #include "console/text_routines.h"
 #include "search/split_database.h"
 #include "store/working_directory.h"
@@ -13,6 +15,12 @@
 namespace {
 constexpr Rect kFrame{5, 10, 75, 15};
 constexpr int kNameWidth = 8;
+
+constexpr HelpLine kNameKeys[] = {
+    {"ENTER", "split the pages found off into a database of this name"},
+    {"ESC", "cancel: nothing is split off"},
+};
+constexpr auto kNameHelp = join_help(kNameKeys, kFieldEditingHelp);
 
 void tell(Console& con, const std::string& message) {
   con.screen().clear_window();
@@ -41,7 +49,12 @@ std::optional<MadeDirectory> ask_new_directory(Console& con, const DatabaseDirec
     con.screen().clear_window();
     con.write_at(1, 1, "Name for new data directory?");
     con.write_at(1, 4, "ESC to cancel");
-    if (!edit_field(con, 30, 1, kNameWidth, name)) return std::nullopt;
+    // The name's help, not the refusal's "Hit any key" after it.
+    const bool typed = [&] {
+      const ScreenHelp help(con, kNameHelp);
+      return edit_field(con, 30, 1, kNameWidth, name).has_value();
+    }();
+    if (!typed) return std::nullopt;
     MadeDirectory made = make_database_directory(trim_right(name.data()), working, fs);
     if (made) return made;
     tell_refusal(con, made);

@@ -1,23 +1,31 @@
 #include "search/text_match.h"
 
-#include <algorithm>
+#include <string>
 
-#include "console/cp437.h"
+#include "text/cp437_letters.h"
 
-std::string lower_letters(std::string_view text) {
-  std::string lower(text);
-  for (char& c : lower) c = cp437_lower(c);
-  return lower;
+namespace {
+// The scan folds a field of every record it passes: one buffer per thread
+// spares an allocation each time.
+std::string_view folded(std::string_view stored) {
+  thread_local std::string buffer;
+  fold_letters_into(stored, buffer);
+  return buffer;
+}
+}  // namespace
+
+// Folds as it compares: every record's surname passes here.
+bool same_letters(std::string_view stored, std::string_view wanted) {
+  std::size_t at = 0;
+  for (char c : stored) {
+    for (char letter : fold_letter(c)) {
+      if (at == wanted.size() || wanted[at] != letter) return false;
+      ++at;
+    }
+  }
+  return at == wanted.size();
 }
 
-bool same_ignoring_case(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return cp437_lower(x) == cp437_lower(y);
-         });
-}
-
-bool contains_lower(std::string_view haystack, std::string_view needle) {
-  const auto found = std::search(haystack.begin(), haystack.end(), needle.begin(), needle.end(),
-                                 [](char h, char n) { return cp437_lower(h) == n; });
-  return found != haystack.end() || needle.empty();
+bool contains_letters(std::string_view stored, std::string_view wanted) {
+  return wanted.empty() || folded(stored).find(wanted) != std::string_view::npos;
 }

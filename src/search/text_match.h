@@ -1,16 +1,16 @@
 #pragma once
 
-#include <string>
 #include <string_view>
 
-// The text tests of the search. Letters change case as code page 437 has
-// them: é matches É as e matches E.
+// The text tests of the search. Neither case nor accents count: criteria
+// are kept folded (fold_letters of text/cp437_letters.h) and each stored
+// text is folded the same way before it is compared, so that é matches É
+// as e matches E, and PENA matches PEÑA and Peña. What is stored is never
+// changed.
 
-std::string lower_letters(std::string_view text);
+// Whether `stored` reads, folded, as `wanted`, a folded criterion.
+bool same_letters(std::string_view stored, std::string_view wanted);
 
-// Equal when equal letter for letter, whatever the case of each.
-bool same_ignoring_case(std::string_view a, std::string_view b);
-
-// Whether `needle`, already in lower case, occurs in `haystack` once that
-// is turned to lower case.
-bool contains_lower(std::string_view haystack, std::string_view needle);
+// Whether `wanted`, a folded criterion, occurs in `stored` once that is
+// folded.
+bool contains_letters(std::string_view stored, std::string_view wanted);

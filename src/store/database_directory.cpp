@@ -59,11 +59,23 @@ DatabaseDirectory& DatabaseDirectory::operator=(DatabaseDirectory&& other) noexc
   return *this;
 }
 
-DatabaseDirectory DatabaseDirectory::open(const std::string& path, std::error_code& error) {
+namespace {
+int open_directory(const char* path, int flags) {
   int fd;
   do {
-    fd = ::open(path.empty() ? "." : path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    fd = ::open(path, flags | O_DIRECTORY | O_CLOEXEC);
   } while (fd < 0 && errno == EINTR);
+  return fd;
+}
+}  // namespace
+
+DatabaseDirectory DatabaseDirectory::open(const std::string& path, std::error_code& error) {
+  const char* name = path.empty() ? "." : path.c_str();
+  int fd = open_directory(name, O_RDONLY);
+  // A folder that may be entered but not listed (mode 311) still holds
+  // files that can be opened by name: it is held by its place alone, and
+  // its files are found by their exact or lower-case names.
+  if (fd < 0 && errno == EACCES) fd = open_directory(name, O_PATH);
   error = fd < 0 ? std::error_code(errno, std::generic_category()) : std::error_code();
   return DatabaseDirectory(fd, path);
 }

@@ -58,12 +58,22 @@ bool headers_equal(const HeaderRecord& a, const HeaderRecord& b) {
          a.person_slots == b.person_slots;
 }
 
-int header_year(const HeaderRecord& header) {
-  std::string_view text = field_text(header.year);
+namespace {
+int year_number(std::string_view text) {
   text.remove_prefix(std::min(text.find_first_not_of(' '), text.size()));
   int year = 0;
   std::from_chars(text.data(), text.data() + text.size(), year);
   return year;
+}
+}  // namespace
+
+int header_year(const HeaderRecord& header) {
+  return year_number(field_text(header.year));
+}
+
+int header_year(const std::uint8_t* header) {
+  return year_number(
+      field_text({reinterpret_cast<const char*>(header) + kHeaderYear.offset, kHeaderYear.size}));
 }
 
 std::size_t entry_count(const HeaderRecord& header) {

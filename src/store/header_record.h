@@ -58,6 +58,8 @@ bool headers_equal(const HeaderRecord& a, const HeaderRecord& b);
 // `year` read as a decimal number, 0 when it holds none. Only 1790 to 1920
 // in steps of ten, without 1890, name a census year.
 int header_year(const HeaderRecord& header);
+// The same read straight from a header record's bytes.
+int header_year(const std::uint8_t* header);
 
 // The number of entries of the page: the slots before the first empty one.
 std::size_t entry_count(const HeaderRecord& header);

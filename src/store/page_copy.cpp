@@ -62,6 +62,21 @@ void PageCopy::copy_page(const RecordFile& source_headers, const RecordFile& sou
   ++headers_appended_;
 }
 
+void PageCopy::append_page(HeaderRecord header, std::span<const PersonBytes> entries) {
+  const auto header_no = static_cast<std::uint16_t>(headers_appended_ + 1);
+  header.person_slots.fill(0);
+  for (std::size_t slot = 0; slot < entries.size() && slot < kPersonSlotCount; ++slot) {
+    std::uint8_t* person = persons_.extend(kPersonRecordSize);
+    std::copy(entries[slot].begin(), entries[slot].end(), person);
+    std::fill_n(person + kPersonReserved.offset, kPersonReserved.size, std::uint8_t{0});
+    put_u16(person + kPersonHeaderNo.offset, header_no);
+    header.person_slots[slot] = ++persons_appended_;
+  }
+  const HeaderBytes bytes = encode_header(header);
+  headers_.append(bytes.data(), bytes.size());
+  ++headers_appended_;
+}
+
 // Each entry is written as the person file's reader hands it out: its
 // reserved bytes zero, whatever the source held there. A slot that names
 // no record of the source has nothing to copy: it is left out and the

@@ -2,9 +2,12 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <system_error>
 
 #include "store/file_system.h"
+#include "store/header_record.h"
+#include "store/person_record.h"
 #include "store/record_file.h"
 
 // Fills the new files of a database with pages copied from others, so that
@@ -31,6 +34,11 @@ class PageCopy {
   // source (past its last) is left out, the entries after it closing up.
   void copy_page(const RecordFile& source_headers, const RecordFile& source_persons,
                  std::uint16_t n);
+
+  // Appends `header` as a page whose entries are `entries`, in order (at
+  // most a page's slots of them): its slots name their new records, the
+  // slots after them are cleared.
+  void append_page(HeaderRecord header, std::span<const PersonBytes> entries);
 
   // Writes out what is still buffered. Answers why the first read or write
   // that failed failed: a record that could not be read is a copy that

@@ -5,14 +5,11 @@
 #include <string>
 
 #include "store/text_field.h"
+#include "text/cp437_letters.h"
 
 namespace {
 
 constexpr std::size_t kNameWidth = 20;
-
-char upper(char c) {
-  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
 
 // H, W and Y count as vowels; a character in no group stands for itself.
 char letter_code(char c) {
@@ -23,10 +20,10 @@ char letter_code(char c) {
   return c;
 }
 
-// The name in capitals, without trailing spaces; leading spaces stay.
+// The name in capital base letters (MÜLLER as MULLER, Æ as AE), without
+// trailing spaces; leading spaces stay.
 std::string prepared_name(const char* name) {
-  std::string text(field_text({name, kNameWidth}));
-  std::transform(text.begin(), text.end(), text.begin(), upper);
+  std::string text = fold_letters(field_text({name, kNameWidth}));
   text.erase(text.find_last_not_of(' ') + 1);
   return text;
 }

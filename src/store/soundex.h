@@ -10,7 +10,8 @@ inline constexpr std::size_t kSoundexSize = 5;
 
 // Codes at most the first 20 characters of `name` (a NUL-terminated text)
 // into `code`: four characters and a NUL. Letters are coded without regard
-// to case and trailing spaces do not count; every other character, inner
+// to case or accent (an accented letter as its base letters, Ü as U, ß as
+// SS) and trailing spaces do not count; every other character, inner
 // spaces and digits included, stands for itself. A blank name gives a code
 // whose first byte is NUL.
 void soundex_code(const char* name, char (&code)[kSoundexSize]);

@@ -9,6 +9,8 @@
 #include <system_error>
 #include <utility>
 
+#include "text/cp437_letters.h"
+
 namespace fs = std::filesystem;
 
 DatabaseDirectory open_working_directory() {
@@ -33,8 +35,8 @@ std::optional<std::vector<std::string>> list_subdirectories(const std::string& d
 }
 
 bool database_name_order(std::string_view a, std::string_view b) {
-  const std::string upper_a = to_upper_ascii(a);
-  const std::string upper_b = to_upper_ascii(b);
+  const std::string upper_a = to_upper_case(a);
+  const std::string upper_b = to_upper_case(b);
   return upper_a != upper_b ? upper_a < upper_b : a < b;
 }
 
@@ -44,16 +46,14 @@ bool is_plain_directory_name(std::string_view name) {
          name.find('\0') == std::string_view::npos;
 }
 
-std::string to_upper_ascii(std::string_view text) {
+std::string to_upper_case(std::string_view text) {
   std::string out(text);
-  for (char& c : out) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
+  for (char& c : out) c = cp437_upper(c);
   return out;
 }
 
 bool equal_ignoring_case(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && to_upper_ascii(a) == to_upper_ascii(b);
+  return a.size() == b.size() && to_upper_case(a) == to_upper_case(b);
 }
 
 namespace {
@@ -75,7 +75,7 @@ MadeDirectory make_database_directory(std::string_view name, const DatabaseDirec
                                       FileSystem& fs) {
   if (name.empty()) return refused(DirectoryRefusal::no_name);
   if (!is_plain_directory_name(name)) return refused(DirectoryRefusal::invalid_name);
-  const std::string upper = to_upper_ascii(name);
+  const std::string upper = to_upper_case(name);
   if (parent.has_entry(parent.find_entry(upper))) return refused(DirectoryRefusal::exists);
   std::error_code error;
   DatabaseDirectory made = DatabaseDirectory::make(parent, upper, error);

@@ -59,5 +59,7 @@ std::string directory_refusal_reason(const MadeDirectory& refused);
 // True for a name that can only be made directly in the working directory.
 bool is_plain_directory_name(std::string_view name);
 
-std::string to_upper_ascii(std::string_view text);
+// Names are code page 437, as the program's screens type them: their case
+// is that of cp437_upper, so é and É name one database as a and A do.
+std::string to_upper_case(std::string_view text);
 bool equal_ignoring_case(std::string_view a, std::string_view b);

@@ -97,7 +97,7 @@ TEST_F(BrowserTest, ScreenFrameLabelsBarAndStatusLine) {
   EXPECT_EQ(row(23), framed({{2, "Notes:"}, {12, "faded ink"}}));
   EXPECT_EQ(row(24), "╘" + repeat("═", 78) + "╛");
   EXPECT_EQ(row(25),
-            "   ESC to exit               PgDn for Individuals          Arrows to Scroll     ");
+            "   ESC to exit        PgDn for Individuals        Arrows to Scroll     F1 Help  ");
 
   EXPECT_EQ(attr(1, 1), 31);
   EXPECT_EQ(attr(2, 3), 31);    // label

@@ -130,6 +130,28 @@ TEST_F(DamagedPagesTest, AnEntryOfAnotherPageIsShownButNeverRewritten) {
   expect_files_unchanged();
 }
 
+// A household page that names two records reads as its first wherever it
+// is read: the screen, O, the search and its report. PgDn and F7 with
+// nothing typed keep both slots; only a change of the household lets the
+// second go.
+TEST_F(DamagedPagesTest, AHouseholdPageOfTwoRecordsIsItsFirst) {
+  make({page("1790", "Salem").slot(0, 1).slot(1, 2).bytes}, {smith(2), jones(2)});
+  open_and({});
+  EXPECT_EQ(row(kFirstRow, 17, 21), "SMITH");
+  open_and(keys({'O'}));
+  EXPECT_NE(file_bytes("rorecout.txt").find("SMITH"), std::string::npos);
+  EXPECT_EQ(file_bytes("rorecout.txt").find("JONES"), std::string::npos);
+  open_and(keys({'S', key::kF7, 'T'}));
+  EXPECT_NE(file_bytes("rosrcout.txt").find("SMITH"), std::string::npos);
+  EXPECT_EQ(file_bytes("rosrcout.txt").find("JONES"), std::string::npos);
+  open_and(keys({'S', key::kTab, key::kTab, key::kTab, "jones", key::kF7}));
+  EXPECT_EQ(row(7, 17, 32), "No matches found");
+  open_and(keys({key::kPgDn, key::kF7}));
+  expect_files_unchanged();
+  open_and(keys({key::kPgDn, key::kTab, "Ann", key::kF7}));
+  EXPECT_EQ(slots(2), slot_bytes({1, 0, 0}));
+}
+
 // The person file is empty or short: the rows were not read, so they are
 // not rows the user emptied, and the slots stay.
 TEST_F(DamagedPagesTest, RowsThatCouldNotBeReadKeepTheirSlots) {

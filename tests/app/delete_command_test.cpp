@@ -66,11 +66,8 @@ TEST_F(DeleteCommandTest, YRewritesBothFilesAndShowsThePageThatFollowed) {
   for (const int yes : {'Y', 'y'}) {
     SCOPED_TRACE(static_cast<char>(yes));
     run_until_waiting(then(open_on_town_2(), {'D', yes}));
-    EXPECT_EQ(headers(),
-              concat({kEmpty, page_1790("Town 1", {1, 2}), page_1790("Town 3", {3, 4})}));
-    EXPECT_EQ(persons(),
-              concat({person_bytes(2, "ADAMS", "Ann"), person_bytes(2, "ADAMS", "Abel"),
-                      person_bytes(3, "CLARK", "Cy"), person_bytes(3, "CLARK", "Cora")}));
+    EXPECT_EQ(headers(), concat({kEmpty, page_1790("Town 1", {1}), page_1790("Town 3", {2})}));
+    EXPECT_EQ(persons(), concat({person_bytes(2, "ADAMS", "Ann"), person_bytes(3, "CLARK", "Cy")}));
     EXPECT_EQ(district(), padded("Town 3"));
     EXPECT_EQ(row(12, 20, 60).find("Please wait"), std::string::npos);
     EXPECT_TRUE(std::filesystem::exists(dir() / "DATA" / "rol$head.dta"));
@@ -88,7 +85,7 @@ TEST_F(DeleteCommandTest, PagingWorksOnTheNewFiles) {
 TEST_F(DeleteCommandTest, DeletingTheLastPageShowsTheNewLastPage) {
   run_until_waiting(keys({key::kDown, key::kDown, key::kEnter, 'D', 'Y'}));
   EXPECT_EQ(district(), padded("Town 2"));
-  EXPECT_EQ(headers(), concat({kEmpty, page_1790("Town 1", {1, 2}), page_1790("Town 2", {3})}));
+  EXPECT_EQ(headers(), concat({kEmpty, page_1790("Town 1", {1}), page_1790("Town 2", {2})}));
 }
 
 TEST_F(DeleteCommandTest, DeletingEveryPageLeavesTheScratchHeader) {

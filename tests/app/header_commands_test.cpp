@@ -67,9 +67,92 @@ TEST_F(HeaderCommandsTest, SecondAddOpensOnTheYearPickedBefore) {
   EXPECT_EQ(row(3, 60, 63), "1850");
 }
 
-TEST_F(HeaderCommandsTest, BlankStateAddsNothing) {
-  run_until_waiting(then(new_database(), keys({key::kEnter, "Salem", key::kF7})));
+TEST_F(HeaderCommandsTest, F7AtOnceOnANewHeaderAddsNothingSilently) {
+  run_until_waiting(then(new_database(), keys({key::kEnter, key::kF7})));
   EXPECT_EQ(header_file(), std::string(495, '\0'));
+  EXPECT_EQ(bells(), 0);
+  EXPECT_EQ(row(1, 1, 1), "╒");  // the browser is back
+}
+
+// A 1790 header typed without its state: district, county and date.
+std::vector<int> typed_without_state() {
+  return keys({key::kEnter, "Salem", key::kTab, "Essex", key::kTab, key::kTab, "june 1", key::kF7});
+}
+
+TEST_F(HeaderCommandsTest, BlankStateAfterTypingAsksBeforeDiscarding) {
+  run_until_waiting(then(new_database(), typed_without_state()));
+  EXPECT_EQ(row(11, 16, 64), "The header cannot be saved without a State.      ");
+  EXPECT_EQ(row(12, 16, 38), "ENTER  back to the form");
+  EXPECT_EQ(row(13, 16, 40), "ESC    discard the header");
+  EXPECT_EQ(bells(), 1);
+  EXPECT_EQ(header_file(), std::string(495, '\0'));
+  // Other keys are refused with the bell; the box stays.
+  run_until_waiting(then(then(new_database(), typed_without_state()), {'x', key::kF7}));
+  EXPECT_EQ(bells(), 3);
+  EXPECT_EQ(row(11, 16, 58), "The header cannot be saved without a State.");
+}
+
+TEST_F(HeaderCommandsTest, EnterGoesBackToTheStateWithEverythingTyped) {
+  const std::vector<int> back = then(then(new_database(), typed_without_state()), {key::kEnter});
+  run_until_waiting(back);
+  EXPECT_EQ(screen().cursor_column(), 23);
+  EXPECT_EQ(screen().cursor_row(), 7);
+  EXPECT_EQ(row(5, 23, 27), "Salem");
+  EXPECT_EQ(row(8, 23, 28), "june 1");
+  for (int r = 10; r <= 14; ++r) EXPECT_EQ(row(r, 23, 65), std::string(43, ' ')) << r;
+  run_until_waiting(then(back, keys({"ma", key::kF7})));
+  const std::string want = RawHeader{}
+                               .field(hf::kYear, 4, "1790")
+                               .field(hf::kDistrict, 20, "Salem")
+                               .field(hf::kCounty, 20, "Essex")
+                               .field(hf::kState, 2, "MA")
+                               .field(hf::kDate, 15, "June 1")
+                               .bytes;
+  ASSERT_EQ(header_file().size(), 2u * 495u);
+  EXPECT_EQ(header_file().substr(495), want);
+}
+
+TEST_F(HeaderCommandsTest, EscInTheStateBoxDiscardsTheNewHeader) {
+  run_until_waiting(then(then(new_database(), typed_without_state()), {key::kEsc}));
+  EXPECT_EQ(header_file(), std::string(495, '\0'));
+  EXPECT_EQ(row(1, 1, 1), "╒");
+  EXPECT_EQ(row(3, 2, 10), "District:");
+}
+
+class ModifyStateTest : public HeaderCommandsTest {
+ protected:
+  void SetUp() override {
+    HeaderCommandsTest::SetUp();
+    make_dir("SMITH");
+    write_file("SMITH/rol$head.dta", concat({std::string(495, '\0'), page_1880()}));
+    write_file("SMITH/rol$pers.dta", "");
+  }
+  static std::string page_1880() {
+    return RawHeader{}.field(hf::kYear, 4, "1880").field(hf::kState, 2, "OH").bytes;
+  }
+  // Modify: a district typed, the state cleared, F7.
+  static std::vector<int> state_cleared() {
+    return keys({key::kDown, key::kDown, key::kEnter, 'm', key::kTab, key::kTab, key::kTab, "Salem",
+                 key::kTab, key::kTab, key::kCtrlDel, key::kF7});
+  }
+};
+
+TEST_F(ModifyStateTest, EnterKeepsTheEditForANewState) {
+  run_until_waiting(state_cleared());
+  EXPECT_EQ(row(11, 16, 58), "The header cannot be saved without a State.");
+  run_until_waiting(then(state_cleared(), keys({key::kEnter})));
+  EXPECT_EQ(screen().cursor_column(), 23);
+  EXPECT_EQ(screen().cursor_row(), 10);
+  run_until_waiting(then(state_cleared(), keys({key::kEnter, "vt", key::kF7})));
+  const std::string stored = header_file().substr(495);
+  EXPECT_EQ(stored.substr(hf::kDistrict, 21), "Salem" + std::string(15, ' ') + '\0');
+  EXPECT_EQ(stored.substr(hf::kState, 3), std::string("VT\0", 3));
+}
+
+TEST_F(ModifyStateTest, EscLeavesTheRecordAsItWas) {
+  run_until_waiting(then(state_cleared(), keys({key::kEsc})));
+  EXPECT_EQ(header_file().substr(495), page_1880());
+  EXPECT_EQ(row(3, 74, 75), "OH");
 }
 
 TEST_F(HeaderCommandsTest, PgDnWithoutACensusYearShowsTheMessage) {

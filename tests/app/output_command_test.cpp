@@ -31,7 +31,7 @@ TEST(RecordOutput, TheReportHoldsOnlyWholePages) {
     std::ofstream(kRecordReportFile, std::ios::binary | std::ios::trunc) << "earlier\r\n";
     ScriptedTerminal term(keys({'x'}));
     Console con(term);
-    output_record_command(con, db, 2, pages, fs);
+    output_record_command(con, db, 2, pages, fs, ReportEncoding::cp437);
     return row_text(term.last_screen(), 11, 21, 55);
   };
   const std::string sent = "   This record has been sent to the";

@@ -259,21 +259,24 @@ TEST_F(ProgramFaultsTest, ADeleteWhoseCopyCannotReadSaysNothingWasDeleted) {
   EXPECT_EQ(row(12, 21, 51), "The data could not be rewritten");
 }
 
-// Page "Town 4" of 1850, record 5, names two entries of its own, records 6
-// and 7. The first entry's surname changed, the rewrite of the second
-// fails: neither is saved, and the message says so truly.
+// Page "Town 4" of 1850, after DATA's pages, names two entries of its own,
+// after DATA's entries. The first entry's surname changed, the rewrite of
+// the second fails: neither is saved, and the message says so truly.
 TEST_F(ProgramFaultsTest, AFailedRewriteOfOneEntryLeavesThePageAsItWas) {
+  const std::string headers = file_bytes("DATA/rol$head.dta");
+  const std::string persons = file_bytes("DATA/rol$pers.dta");
+  const auto page = static_cast<std::uint16_t>(headers.size() / 495 + 1);
+  const auto first = static_cast<std::uint32_t>(persons.size() / 170 + 1);
   const std::string page_1850 = RawHeader{}
                                     .field(header_field::kYear, 4, "1850")
                                     .field(header_field::kDistrict, 20, "Town 4")
                                     .field(header_field::kState, 2, "MA")
-                                    .slot(0, 6)
-                                    .slot(1, 7)
+                                    .slot(0, first)
+                                    .slot(1, first + 1)
                                     .bytes;
-  write_file("DATA/rol$head.dta", file_bytes("DATA/rol$head.dta") + page_1850);
-  write_file("DATA/rol$pers.dta", file_bytes("DATA/rol$pers.dta") +
-                                      entry_bytes(5, "SMITH", "S530", "John") +
-                                      entry_bytes(5, "BROWN", "B650", "Mary"));
+  write_file("DATA/rol$head.dta", headers + page_1850);
+  write_file("DATA/rol$pers.dta", persons + entry_bytes(page, "SMITH", "S530", "John") +
+                                      entry_bytes(page, "BROWN", "B650", "Mary"));
   const std::vector<int> script = in_data(keys({key::kPgDn, "z", key::kF7}));
   run_script({});
   const std::string before = folder_as_read();

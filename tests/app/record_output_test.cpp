@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "console/cp437.h"
 #include "console/keys.h"
 #include "support/file_size_limit.h"
 #include "support/program_fixture.h"
@@ -68,7 +69,7 @@ TEST_F(RecordOutputTest, AnAppendThatFailsLeavesTheReportAsItWas) {
     FileSizeLimit limit(2100);
     run_until_waiting(then(open_data(), {'o'}));
   }
-  EXPECT_EQ(message(), (std::vector<std::string>{line("  Writing to RORECOUT.TXT failed:"),
+  EXPECT_EQ(message(), (std::vector<std::string>{line("  Writing to rorecout.txt failed:"),
                                                  line("   the page has not been added"),
                                                  line("      Hit any key to continue")}));
   EXPECT_EQ(file_bytes("rorecout.txt"), earlier);
@@ -79,11 +80,31 @@ TEST_F(RecordOutputTest, AReportThatCannotBeOpenedIsToldAndTheProgramGoesOn) {
   make_data({kEmpty, page_1790("Town 1", {1})});
   make_dir("rorecout.txt");
   run_until_waiting(then(open_data(), {'o'}));
-  EXPECT_EQ(message(), (std::vector<std::string>{line("  Unable to open file RORECOUT.TXT:"),
+  EXPECT_EQ(message(), (std::vector<std::string>{line("  Unable to open file rorecout.txt:"),
                                                  line("   the page has not been sent"),
                                                  line("      Hit any key to continue")}));
   EXPECT_EQ(bells(), 1);
   EXPECT_EQ(run(then(open_data(), {'o', 'x', key::kEsc, key::kEsc})), 0);
+}
+
+// The message names the report as the file is called on disk. Its bytes
+// are code page 437; with the option the same text in UTF-8, the frame in
+// Unicode box drawing and the line ends as they were.
+TEST_F(RecordOutputTest, ThePageIsSentToTheNamedReportInEitherEncoding) {
+  make_data({kEmpty, page_1790("Town 1", {1})});
+  run_until_waiting(then(open_data(), {'o'}));
+  EXPECT_EQ(message(), (std::vector<std::string>{line("   This record has been sent to the"),
+                                                 line("         file rorecout.txt"),
+                                                 line("      Hit any key to continue")}));
+  const std::string cp437 = file_bytes("rorecout.txt");
+  ASSERT_NE(cp437.find("\xCD\xCD\xCD"), std::string::npos);
+  ASSERT_NE(cp437.find("\r\n"), std::string::npos);
+
+  std::filesystem::remove(dir() / "rorecout.txt");
+  EXPECT_EQ(run(then(open_data(), {'o', 'x', key::kEsc, key::kEsc}), {"--utf8-reports"}), 0);
+  const std::string utf8 = file_bytes("rorecout.txt");
+  EXPECT_NE(utf8.find("═══"), std::string::npos);
+  EXPECT_EQ(utf8_to_cp437(utf8), cp437);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "console/cp437.h"
 #include "console/keys.h"
 #include "support/file_size_limit.h"
 #include "support/program_fixture.h"
@@ -109,6 +110,27 @@ TEST_F(SearchCommandTest, SoundexSmythFindsSmithInCensusOrder) {
   EXPECT_EQ(district(), "First ");
 }
 
+// Accents count no more than case: PENA finds PEÑA, and a Soundex search
+// for MUELLER finds MÜLLER, whose record holds the code stored before
+// accents were folded.
+TEST_F(SearchCommandTest, AccentedSurnamesAreFoundByTheirBaseLetters) {
+  persons_[3] = entry_bytes(4, "M\x9aLLER",
+                            "M\x9a"
+                            "46",
+                            "Anna");
+  persons_[4] = entry_bytes(5,
+                            "PE\xa5"
+                            "A",
+                            "P500", "Jos\x82");
+  write_file("CENSUS/rol$pers.dta", concat(persons_));
+  run_until_waiting(search({key::kTab, key::kTab, key::kTab, "pena", key::kF7}));
+  EXPECT_EQ(row(2, 10, 26), "1 Record(s) Found");
+  EXPECT_EQ(district(), "Fourth");
+  run_until_waiting(search({key::kTab, key::kTab, key::kTab, "MUELLER", key::kTab, "y", key::kF7}));
+  EXPECT_EQ(row(2, 10, 26), "1 Record(s) Found");
+  EXPECT_EQ(district(), "Third ");
+}
+
 TEST_F(SearchCommandTest, TabAndShiftTabWrapThroughTheFoundPages) {
   struct Step {
     std::vector<int> moves;
@@ -144,7 +166,7 @@ TEST_F(SearchCommandTest, F7LeavesOnThePageLastShown) {
 TEST_F(SearchCommandTest, TextFileTwiceWritesTheReportAnew) {
   run_until_waiting(plus(soundex_smyth(), {'T'}));
   EXPECT_EQ(row(11, 21, 52), "     Copies of the records found");
-  EXPECT_EQ(row(13, 21, 40), "           ROSRCOUT.");
+  EXPECT_EQ(row(13, 21, 40), "           rosrcout.");
   run_until_waiting(plus(soundex_smyth(), {'T', 'x'}));
   const std::string once = file_bytes("rosrcout.txt");
   EXPECT_EQ(once.substr(0, 10), "\r\nPage 1\r\n");
@@ -160,6 +182,15 @@ TEST_F(SearchCommandTest, TextFileTwiceWritesTheReportAnew) {
   run_until_waiting(plus(soundex_smyth(), {'T', 'x', 't', 'x'}));
   EXPECT_EQ(file_bytes("rosrcout.txt"), once);
   EXPECT_EQ(row(2, 10, 26), "2 Record(s) Found");
+}
+
+TEST_F(SearchCommandTest, TheReportInUtf8IsTheSameTextInUnicode) {
+  run_until_waiting(plus(soundex_smyth(), {'T', 'x'}));
+  const std::string cp437 = file_bytes("rosrcout.txt");
+  run_until_waiting(plus(soundex_smyth(), {'T', 'x'}), {"--utf8-reports"});
+  const std::string utf8 = file_bytes("rosrcout.txt");
+  EXPECT_NE(utf8, cp437);
+  EXPECT_EQ(utf8_to_cp437(utf8), cp437);
 }
 
 TEST_F(SearchCommandTest, ADatabaseWithoutEntriesGetsAReportWithAnEmptyIndex) {
@@ -179,7 +210,7 @@ TEST_F(SearchCommandTest, AReportFileThatCannotBeMadeIsToldAndTheProgramGoesOn) 
   write_file("rosrcout.txt", "old report");
   make_dir("ro$tmpsr.txt");
   run_until_waiting(plus(soundex_smyth(), {'T'}));
-  EXPECT_EQ(row(11, 21, 54), "  Unable to open file ROSRCOUT.TXT");
+  EXPECT_EQ(row(11, 21, 54), "  Unable to open file rosrcout.txt");
   EXPECT_EQ(file_bytes("rosrcout.txt"), "old report");
   EXPECT_EQ(run(plus(soundex_smyth(), {'T', 'x', key::kF7, key::kEsc, key::kEsc})), 0);
 }
@@ -192,7 +223,7 @@ TEST_F(SearchCommandTest, AReportThatDoesNotFitLeavesTheOldOne) {
     FileSizeLimit limit(3000);
     run_until_waiting(plus(soundex_smyth(), {'T'}));
   }
-  EXPECT_EQ(row(11, 21, 53), "  Writing to ROSRCOUT.TXT failed:");
+  EXPECT_EQ(row(11, 21, 53), "  Writing to rosrcout.txt failed:");
   EXPECT_EQ(row(12, 21, 55), "  the old report there is as it was");
   EXPECT_EQ(file_bytes("rosrcout.txt"), "old report");
   EXPECT_FALSE(std::filesystem::exists(dir() / "ro$tmpsr.txt"));

@@ -95,6 +95,10 @@ const std::vector<CheckCase>& check_cases() {
        "rol$head.dta record 2: error: slot 3 names person record 2 after the empty slot 2: the "
        "page never shows it",
        1},
+      {"HouseholdPageNamingTwoRecords", [](Database& d) { put(d.headers[1], hf::kYear, "1790"); },
+       "rol$head.dta record 2: error: slot 2 names person record 2 on a household page, which "
+       "holds only the household of slot 1",
+       1},
       {"PersonNamedByTwoPages", [](Database& d) { d.headers.push_back(page("1850", {2}).bytes); },
        "rol$pers.dta record 2: error: named by slot 2 of header record 2 and by slot 1 of header "
        "record 3",
@@ -118,8 +122,21 @@ const std::vector<CheckCase>& check_cases() {
        "rol$head.dta record 2: warning: a population page without entries", 0},
       {"PageWithoutState", [](Database& d) { put(d.headers[1], hf::kState, "  "); },
        "rol$head.dta record 2: warning: the page has no state", 0},
-      {"PageNumberNotANumber", [](Database& d) { put(d.headers[1], hf::kPrintedPageNo, "12a"); },
-       "rol$head.dta record 2: warning: page number \"12a\" is not a number", 0},
+      {"PageNumberNotANumber", [](Database& d) { put(d.headers[1], hf::kPrintedPageNo, "12AB"); },
+       "rol$head.dta record 2: warning: page number \"12AB\" is not a number", 0},
+      {"PageNumberOfALetterOnly", [](Database& d) { put(d.headers[1], hf::kPrintedPageNo, "A"); },
+       "rol$head.dta record 2: warning: page number \"A\" is not a number", 0},
+      {"PageNumberWithTheLetterFirst",
+       [](Database& d) { put(d.headers[1], hf::kPrintedPageNo, "A12"); },
+       "rol$head.dta record 2: warning: page number \"A12\" is not a number", 0},
+      {"StateCutShortFromItsName", [](Database& d) { put(d.headers[1], hf::kState, "IS"); },
+       "rol$head.dta record 2: warning: state \"IS\" is not the code of a state, the District of "
+       "Columbia or a territory",
+       0},
+      {"StateOfOneLetter", [](Database& d) { put(d.headers[1], hf::kState, "I "); },
+       "rol$head.dta record 2: warning: state \"I\" is not the code of a state, the District of "
+       "Columbia or a territory",
+       0},
       {"FamilyNumberNotANumber", [](Database& d) { put(d.headers[1], hf::kFamilyNo, "x"); },
        "rol$head.dta record 2: warning: family number \"x\" is not a number", 0},
       {"HeaderFieldWithoutNul",
@@ -131,12 +148,32 @@ const std::vector<CheckCase>& check_cases() {
        "rol$pers.dta record 1: warning: column C has no closing NUL", 0},
       {"InterruptedChange", [](Database& d) { d.other_files = {"ro$ready"}; },
        "ro$ready: warning: open the database to finish the interrupted change", 0},
+      {"SoundexCodeMadeBeforeAccentsWereFolded",
+       [](Database& d) {
+         d.persons[1] = entry_bytes(2, "M\x9aLLER",
+                                    "M\x9a"
+                                    "46",
+                                    "Mary");
+       },
+       "rol$pers.dta record 2: warning: soundex code \"M\u00dc46\" is not \"M460\", the code of "
+       "the surname \"M\u00dcLLER\"",
+       0},
+      {"SoundexCodeOfAnotherSurname",
+       [](Database& d) { d.persons[0] = entry_bytes(2, "SMITH", "S500", "John"); },
+       "rol$pers.dta record 1: warning: soundex code \"S500\" is not \"S530\", the code of the "
+       "surname \"SMITH\"",
+       0},
       {"AgeNeitherNumberNorFraction", [](Database& d) { put(d.persons[1], kAge1850, "abc"); },
        "rol$head.dta record 2: warning: slot 2: age \"abc\" is neither a number nor a fraction "
        "like 3/12",
        0},
       {"SexNeitherMNorF", [](Database& d) { put(d.persons[0], kSex1850, "X"); },
        "rol$head.dta record 2: warning: slot 1: sex \"X\" is neither M nor F", 0},
+      {"SurnameIsADittoMark",
+       [](Database& d) { d.persons[1] = entry_bytes(2, "do.", "D000", "Mary"); },
+       "rol$head.dta record 2: warning: slot 2: surname \"do.\" is a ditto mark: type the "
+       "surname it repeats",
+       0},
       {"WifeWithSexM",
        [](Database& d) {
          put(d.headers[1], hf::kYear, "1880");
@@ -195,6 +232,44 @@ TEST_F(CheckVerbTest, ACleanDatabaseGivesOnlyItsSummary) {
   const VerbRun run = run_verb({"check", db});
   EXPECT_EQ(run.out, db + ": 0 errors, 0 warnings\n");
   EXPECT_EQ(run.code, 0);
+}
+
+// Sheets are numbered with a letter for each side, and the census years
+// knew territories that no postal code names.
+TEST_F(CheckVerbTest, LetteredSheetsAndTheCensusYearsTerritoriesAreClean) {
+  struct Case {
+    const char* page_no;
+    const char* state;
+  };
+  for (const Case& c : {Case{"12A", "IL"}, Case{"12b", "DT"}, Case{"7", "IT"}, Case{"101", "DC"},
+                        Case{"3B", "PR"}, Case{"12", "il"}}) {
+    SCOPED_TRACE(std::string(c.page_no) + " " + c.state);
+    Database d = clean();
+    put(d.headers[1], hf::kPrintedPageNo, c.page_no);
+    put(d.headers[1], hf::kState, c.state);
+    const std::string db = write(d, std::string("DB") + c.page_no);
+    EXPECT_EQ(run_verb({"check", db}).out, db + ": 0 errors, 0 warnings\n");
+  }
+}
+
+// A person file of more records than slots can name (a sparse file of
+// 2^32 records) is refused at once by check and export alike, without
+// reading or counting its records.
+TEST_F(CheckVerbTest, APersonFileTooLargeToNumberIsAnErrorAtOnce) {
+  const std::string db = write(clean());
+  fs::resize_file(db + "/rol$pers.dta", (std::uintmax_t{1} << 32) * 170);
+  const VerbRun check = run_verb({"check", db});
+  EXPECT_EQ(check.out, db +
+                           ": rol$pers.dta record 4294967296: error: more than 4294967295 person "
+                           "records: no slot can name one from here on, and no page is checked\n" +
+                           db + ": 1 error, 0 warnings\n");
+  EXPECT_EQ(check.code, 1);
+  const VerbRun exported = run_verb({"export", "csv", db, "-o", dir_.file("out.csv")});
+  EXPECT_EQ(exported.err, "rolvane: export: " + db +
+                              ": cannot open the database: the person file holds more records "
+                              "than can be numbered (see 'rolvane check')\n");
+  EXPECT_EQ(exported.code, 66);
+  EXPECT_FALSE(fs::exists(dir_.file("out.csv")));
 }
 
 TEST_F(CheckVerbTest, EachFindingGivesExactlyItsLineAndLeavesTheFilesAlone) {

@@ -90,7 +90,7 @@ const ParseCase kParseCases[] = {
      "export",
      {},
      {"csv"},
-     "missing operand csv|gedcom|sqlite DB"},
+     "missing operand csv|gedcom|sqlite|xlsx DB"},
     {{"export", "csv", "DB", "-o"},
      Action::usage_error,
      "export",

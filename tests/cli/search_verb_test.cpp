@@ -83,6 +83,21 @@ TEST_F(SearchVerbTest, LinesAndReportAgreeWithTheBrowsersSearch) {
   }
 }
 
+// The option writes the report as the browser writes it with the same
+// option, and names (MÜLLER) and frames as Unicode.
+TEST_F(SearchVerbTest, TheUtf8ReportIsTheBrowsersUtf8Report) {
+  const std::vector<int> script =
+      keys({key::kDown, key::kDown, key::kEnter, 'S', key::kF7, 'T', 'x'});
+  run_until_waiting(script, {"--utf8-reports"});
+  const std::string browser_report = file_bytes("rosrcout.txt");
+  const VerbRun run = run_verb({"search", census(), "--report", "verb.txt", "--utf8-reports"});
+  EXPECT_EQ(run.code, 0) << run.err;
+  const std::string verb_report = file_bytes("verb.txt");
+  EXPECT_EQ(verb_report, browser_report);
+  EXPECT_NE(verb_report.find("MÜLLER"), std::string::npos);
+  EXPECT_EQ(verb_report.find("M\x9aLLER"), std::string::npos);
+}
+
 TEST_F(SearchVerbTest, NamesAreMatchedInCodePage437) {
   const VerbRun run = run_verb({"search", census(), "--surname", "müller", "--given", "JÜR"});
   EXPECT_EQ(run.out, std::string(kHeaderLine) + "4\t1850\tAL\tMadison\tThird\t9\t\t1\n");

@@ -61,10 +61,7 @@ const EditCase kEditCases[] = {
     {"PgUp", "abc  ", keys({kPgUp}), "abc  ", kPgUp},
     {"PgDn", "abc  ", keys({kPgDn}), "abc  ", kPgDn},
     {"TypingInsertsAtCursor", "abc  ", keys({"x", kEnter}), "xabc ", kEnter},
-    {"InsertPushesLastCharacterOut", "abcde", keys({"x", kEnter}), "xabcd", kEnter},
-    {"PushedOutCharacterDoesNotReturn", "abcde", keys({"x", kDel, kEnter}), "xbcd ", kEnter},
     {"DigitBeforeTwelve", "12   ", keys({"3", kEnter}), "312  ", kEnter},
-    {"EndThenTypeDropsFirstWhenFull", "NY", keys({kEnd, "A", kEnter}), "YA", kEnter},
     {"EndStopsAfterLastNonSpace", "abc  ", keys({kEnd, "d", kEnter}), "abcd ", kEnter},
     {"EndOnBlankFieldStaysAtStart", "     ", keys({kEnd, "z", kEnter}), "z    ", kEnter},
     {"BackspaceAtStartDoesNothing", "abc  ", keys({kBackspace, kEnter}), "abc  ", kEnter},
@@ -81,11 +78,63 @@ const EditCase kEditCases[] = {
     {"F3RestoresStartingText", "abc  ", keys({"zz", kDel, kCtrlEnd, kF3}), "abc  ", kF3},
     {"EscKeepsBufferPadded", "abc  ", keys({"zz", kEsc}), "old  ", std::nullopt},
     {"IgnoredKeys", "abc  ", keys({kIns, 200, 31, 127, kF1, kEnter}), "abc  ", kEnter},
-    {"TildeAndSpaceAreCharacters", "ab", keys({"~ ", kEnter}), "~ ", kEnter},
+    {"TildeAndSpaceAreCharacters", "ab  ", keys({"~ ", kEnter}), "~ ab", kEnter},
 };
 
 INSTANTIATE_TEST_SUITE_P(Keys, EditKeys, ::testing::ValuesIn(kEditCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+struct RefusalCase {
+  const char* name;
+  const char* shown;
+  std::vector<int> keys;
+  const char* stored;
+  int bells;
+
+  friend void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class FullField : public FieldEditor, public ::testing::WithParamInterface<RefusalCase> {};
+
+// Keys typed one at a time: each one a full field refuses rings the bell.
+TEST_P(FullField, RefusesWhatItCannotHoldAndKeepsItsText) {
+  const RefusalCase& c = GetParam();
+  const int width = static_cast<int>(std::strlen(c.shown));
+  show(c.shown);
+  script(then(c.keys, {kEnter}));
+  std::array<char, 16> buffer{};
+
+  EXPECT_EQ(edit_field(con, kColumn, kRow, width, std::span(buffer.data(), width + 1)), kEnter);
+  EXPECT_STREQ(buffer.data(), c.stored);
+  EXPECT_EQ(bells(), c.bells);
+}
+
+const RefusalCase kRefusalCases[] = {
+    {"TypedAfterTheLastCharacter", "NY", keys({kEnd, "A"}), "NY", 1},
+    {"InsertedInTheMiddle", "abcde", keys({kRight, kRight, "x"}), "abcde", 1},
+    {"InsertedAtTheStart", "abcde", keys({"x"}), "abcde", 1},
+    {"EachRefusedKeyRings", "ab", keys({kEnd, "cd"}), "ab", 2},
+    {"ATrailingSpaceMakesRoom", "abcd ", keys({"x"}), "xabcd", 0},
+    {"WhatFitsIsKept", "ab   ", keys({kEnd, "cdefg"}), "abcde", 2},
+    {"ADeletionMakesRoomAgain", "abcde", keys({"x", kDel, "x"}), "xbcde", 1},
+    {"TheCursorStaysWhereItWas", "abcde", keys({kRight, "x", kBackspace}), "bcde ", 1},
+};
+
+INSTANTIATE_TEST_SUITE_P(Keys, FullField, ::testing::ValuesIn(kRefusalCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A paste arrives as keys already waiting: what fits is kept, the rest is
+// refused with one bell, and the keys after it still act.
+TEST_F(FieldEditor, APasteLongerThanTheFieldRingsOnce) {
+  show("     ");
+  term.type_ahead(keys({"abcdefgh", kForeignCharacter, "ij", kBackspace, "zy", kTab}));
+  char buffer[6] = {};
+  EXPECT_EQ(edit_field(con, kColumn, kRow, 5, buffer), kTab);
+  EXPECT_STREQ(buffer, "abcdz");
+  // One for f to j, one for the y after the Backspace's room was used.
+  EXPECT_EQ(bells(), 2);
+  EXPECT_TRUE(term.script_done());
+}
 
 TEST_F(FieldEditor, FieldIsBoxColouredWhileEditedThenHighlighted) {
   show("abc  ");

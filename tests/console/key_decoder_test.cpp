@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "console/keys.h"
 
@@ -115,6 +116,60 @@ TEST(KeyDecoder, EveryBindingDecodesToItsKey) {
     EXPECT_EQ(decode_key({true, private_key_code(b.program_key)}), b.program_key)
         << (b.sequence + 1);
   }
+}
+
+}  // namespace
+
+namespace {
+
+struct SequenceCase {
+  const char* name;
+  std::vector<int> reads;  // bytes, or curses key codes above 255
+  std::vector<int> keys;
+};
+
+constexpr int kForeign = key::kForeignCharacter;
+
+const SequenceCase kUtf8Cases[] = {
+    {"ASCII letters", {'a', 'b'}, {'a', 'b'}},
+    {"two-byte e acute", {0xC3, 0xA9}, {130}},
+    {"three-byte medium shade", {0xE2, 0x96, 0x92}, {177}},
+    {"four-byte emoji has no PC glyph", {0xF0, 0x9F, 0x98, 0x80}, {kForeign}},
+    {"lone continuation byte, then a letter", {0x80, 'a'}, {kForeign, 'a'}},
+    {"invalid byte, then ESC", {0xFF, 27}, {kForeign, 27}},
+    {"overlong lead byte", {0xC0, 0xAF, 'x'}, {kForeign, kForeign, 'x'}},
+    {"sequence cut short by a letter", {0xC3, 'b'}, {kForeign, 'b'}},
+    {"sequence cut short by ESC", {0xE2, 0x96, 27}, {kForeign, 27}},
+    {"sequence cut short by a new sequence", {0xC3, 0xC3, 0xA9}, {kForeign, 130}},
+    {"sequence cut short by a function key", {0xC3, KEY_UP}, {kForeign, key::kUp}},
+    {"surrogate", {0xED, 0xA0, 0x80}, {kForeign, kForeign, kForeign}},
+    {"past U+10FFFF", {0xF4, 0x90, 0x80, 0x80}, {kForeign, kForeign, kForeign, kForeign}},
+    {"function key between characters", {'a', KEY_F(7), 0xC3, 0xBC}, {'a', key::kF7, 129}},
+    {"unbound function key", {KEY_F(11), 'a'}, {'a'}},
+};
+
+std::vector<int> decode_all(KeyDecoder& decoder, const std::vector<int>& reads) {
+  std::vector<int> keys;
+  for (const int read : reads) {
+    decoder.feed(read);
+    while (const auto key = decoder.next()) keys.push_back(*key);
+  }
+  return keys;
+}
+
+TEST(KeyDecoder, PutsUtf8CharactersTogether) {
+  for (const SequenceCase& c : kUtf8Cases) {
+    KeyDecoder decoder(true);
+    EXPECT_EQ(decode_all(decoder, c.reads), c.keys) << c.name;
+  }
+}
+
+// Nothing is decided on time: however long the second byte takes, the
+// letter is whole when it comes.
+TEST(KeyDecoder, AnUnfinishedLetterWaitsForItsLastByte) {
+  KeyDecoder decoder(true);
+  EXPECT_EQ(decode_all(decoder, {0xE2, 0x96}), std::vector<int>{});
+  EXPECT_EQ(decode_all(decoder, {0x92}), std::vector<int>{177});
 }
 
 }  // namespace

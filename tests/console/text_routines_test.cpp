@@ -68,13 +68,13 @@ TEST(TextRoutines, CapitalizeWords) {
 }
 
 // Code page 437's letters with a capital get it (\x81 ü, \x82 é, \xa4 ñ,
-// \x84 ä, \x94 ö, \x86 å, \x87 ç, \x91 æ); those without (\x85 à, \xe1 ß)
-// stay as they are.
+// \x84 ä, \x94 ö, \x86 å, \x87 ç, \x91 æ, \xe5 σ, \xed φ); those without
+// (\x85 à, \xe1 ß) stay as they are.
 TEST(TextRoutines, UpperCase) {
   const auto upper = [](std::span<char> field) { return upper_case(field); };
   expect_in_place(upper, {"new york 1850 \x81", "NEW YORK 1850 \x9a"});
-  expect_in_place(upper,
-                  {"\x82\xa4\x84\x94\x86\x87\x91\x85\xe1", "\x90\xa5\x8e\x99\x8f\x80\x92\x85\xe1"});
+  expect_in_place(upper, {"\x82\xa4\x84\x94\x86\x87\x91\x85\xe1\xe5\xed",
+                          "\x90\xa5\x8e\x99\x8f\x80\x92\x85\xe1\xe4\xe8"});
 }
 
 TEST(TextRoutines, FillStringEndsWithNul) {

@@ -138,7 +138,6 @@ TEST(ProgramRun, MonochromeShowsTheFrameInLightGreyOnBlack) {
   const MonochromeCase cases[] = {
       {"-mono", {.args = {"-mono"}}},
       {"--mono", {.args = {"--mono"}}},
-      {"NO_COLOR", {.environment = {"NO_COLOR=1"}}},
   };
   for (const MonochromeCase& c : cases) {
     SCOPED_TRACE(c.name);

@@ -146,7 +146,7 @@ PtySession::PtySession(const std::filesystem::path& working_directory, const Opt
       .moverect = nullptr,
       .movecursor = nullptr,
       .settermprop = on_termprop,
-      .bell = nullptr,
+      .bell = on_bell,
       .resize = nullptr,
       .sb_pushline = nullptr,
       .sb_popline = nullptr,
@@ -169,6 +169,11 @@ int PtySession::on_termprop(VTermProp prop, VTermValue* value, void* self) {
   auto* session = static_cast<PtySession*>(self);
   if (prop == VTERM_PROP_ALTSCREEN) session->alternate_screen_ = value->boolean != 0;
   if (prop == VTERM_PROP_CURSORVISIBLE) session->cursor_visible_ = value->boolean != 0;
+  return 1;
+}
+
+int PtySession::on_bell(void* self) {
+  ++static_cast<PtySession*>(self)->bells_;
   return 1;
 }
 
@@ -291,6 +296,12 @@ PtySession::CellColours PtySession::colours(int column, int row) const {
   VTermScreenCell cell{};
   vterm_screen_get_cell(screen_, VTermPos{row - 1, column - 1}, &cell);
   return {palette_index(cell.fg, true), palette_index(cell.bg, false)};
+}
+
+PtySession::CellStyle PtySession::style(int column, int row) const {
+  VTermScreenCell cell{};
+  vterm_screen_get_cell(screen_, VTermPos{row - 1, column - 1}, &cell);
+  return {cell.attrs.bold != 0, cell.attrs.reverse != 0};
 }
 
 std::pair<int, int> PtySession::cursor() const {

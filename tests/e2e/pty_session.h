@@ -43,6 +43,16 @@ class PtySession {
     }
   };
 
+  // The attributes a terminal without colours shows emphasis with.
+  struct CellStyle {
+    bool bold;
+    bool reverse;
+    friend bool operator==(const CellStyle&, const CellStyle&) = default;
+    friend std::ostream& operator<<(std::ostream& out, const CellStyle& s) {
+      return out << (s.bold ? "bold" : "not bold") << (s.reverse ? ", reverse" : ", not reverse");
+    }
+  };
+
   // The palette indices of the colours the program's PC colours become.
   enum Palette {
     kBlack = 0,
@@ -92,8 +102,12 @@ class PtySession {
   std::string screen_text() const;
   bool screen_contains(std::string_view text) const;
   CellColours colours(int column, int row) const;
-
+  CellStyle style(int column, int row) const;
   bool alternate_screen() const { return alternate_screen_; }
+  // Bells the program has rung so far (of the output read up to now).
+  int bells() const { return bells_; }
+  // Everything the program has written so far (of what was read up to now).
+  const std::string& output() const { return output_; }
   bool cursor_visible() const { return cursor_visible_; }
   // 1-based column and row of the emulator's cursor.
   std::pair<int, int> cursor() const;
@@ -112,6 +126,7 @@ class PtySession {
 
  private:
   static int on_termprop(VTermProp prop, VTermValue* value, void* self);
+  static int on_bell(void* self);
   static void on_emulator_output(const char* bytes, size_t length, void* self);
   // Feeds the emulator what the program wrote, waiting at most `timeout`
   // for the first of it. False once the program's end has closed the pty.
@@ -128,5 +143,6 @@ class PtySession {
   VTermScreen* screen_ = nullptr;
   bool alternate_screen_ = false;
   bool cursor_visible_ = true;
+  int bells_ = 0;
   std::string output_;
 };

@@ -2,60 +2,16 @@
 
 #include <algorithm>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <thread>
 
+#include "export/year_columns.h"
 #include "export_fixture.h"
 #include "support/file_size_limit.h"
 
 namespace {
-constexpr int kCommonColumns = 23;
-
-// The file read back by Python's csv module, which holds it to RFC 4180:
-// one row a line, each value as the hex of its UTF-8, values apart by "|".
-std::vector<std::vector<std::string>> read_csv(const std::string& path) {
-  const std::string script =
-      "import csv,sys\n"
-      "with open(sys.argv[1], newline='', encoding='utf-8') as f:\n"
-      "  for row in csv.reader(f, strict=True):\n"
-      "    print('|'.join(v.encode().hex() for v in row))\n";
-  std::ofstream(path + ".py") << script;
-  const std::string lines = command_output("python3 '" + path + ".py' '" + path + "'");
-  std::vector<std::vector<std::string>> rows;
-  std::size_t at = 0;
-  while (at < lines.size()) {
-    const auto end = lines.find('\n', at);
-    const std::string line = lines.substr(at, end - at);
-    at = end + 1;
-    std::vector<std::string> row;
-    std::size_t from = 0;
-    for (;;) {
-      const auto bar = line.find('|', from);
-      const std::string hex = line.substr(from, bar - from);
-      std::string value;
-      for (std::size_t i = 0; i + 1 < hex.size(); i += 2) {
-        value += static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16));
-      }
-      row.push_back(value);
-      if (bar == std::string::npos) break;
-      from = bar + 1;
-    }
-    rows.push_back(row);
-  }
-  return rows;
-}
-
-std::string common_value(const SamplePage& page, const SampleEntry& entry,
-                         const std::string& name) {
-  if (name == "header_no") return std::to_string(page.header_no);
-  if (name == "entry_no") return std::to_string(entry.record);
-  if (name == "slot") return std::to_string(entry.slot);
-  if (name == "year") return std::to_string(page.year);
-  if (name == "surname") return entry.surname;
-  if (name == "given_names") return entry.given_names;
-  if (name == "soundex") return entry.soundex;
-  return page.fields.at(name);
-}
+constexpr int kCommonColumns = 27;
 
 class CsvExportTest : public ::testing::Test, public ExportFixture {};
 
@@ -73,13 +29,13 @@ TEST_F(CsvExportTest, EveryYearReadsBackFieldForField) {
     const auto& names = rows[0];
     ASSERT_EQ(names.size(), kCommonColumns + page.entries[0].columns.size());
     EXPECT_EQ(names[0], "header_no");
-    EXPECT_EQ(names[22], "soundex");
+    EXPECT_EQ(names[26], "soundex");
     for (std::size_t e = 0; e < page.entries.size(); ++e) {
       const SampleEntry& entry = page.entries[e];
       const auto& row = rows[e + 1];
       ASSERT_EQ(row.size(), names.size());
       for (int c = 0; c < kCommonColumns; ++c) {
-        EXPECT_EQ(row[c], common_value(page, entry, names[c])) << names[c];
+        EXPECT_EQ(row[c], sample_common_value(page, entry, names[c])) << names[c];
       }
       for (std::size_t c = 0; c < entry.columns.size(); ++c) {
         EXPECT_EQ(row[kCommonColumns + c], entry.columns[c]) << names[kCommonColumns + c];
@@ -96,9 +52,28 @@ TEST_F(CsvExportTest, ColumnsAreNamedByLetterAndShortNameOrByCaption) {
       "institution,supervisor_district,enumeration_district,written_page_no,"))
       << header;
   EXPECT_NE(header.find(",soundex,a_lastname,b_firstname,c_color,d_sex,e_age,"), std::string::npos);
+  EXPECT_NE(header.find(",house_no,dwelling_no,family_no,neighbors_1,neighbors_2,notes,surname,"),
+            std::string::npos);
   ASSERT_EQ(run({.format = ExportOptions::Format::csv, .year = "1790"}), 0);
   EXPECT_NE(out().find(",soundex,males_16_upwards,males_under_16,females,slaves,"
                        "all_other_free_persons_except_indians_not_taxed\r\n"),
+            std::string::npos);
+}
+
+// Every column of every year has a word after its letter, and no two of a
+// year share a name.
+TEST_F(CsvExportTest, EveryColumnHasANameOfItsOwn) {
+  for (const CensusYear& year : census_years()) {
+    SCOPED_TRACE(year.year);
+    std::set<std::string> names;
+    for (const ExportColumn& c : year_columns(year).columns) {
+      EXPECT_FALSE(c.name.ends_with('_')) << c.name;
+      EXPECT_TRUE(names.insert(c.name).second) << c.name;
+    }
+  }
+  ASSERT_EQ(run({.format = ExportOptions::Format::csv, .year = "1910"}), 0);
+  EXPECT_NE(out().find(",1_farm_or_house,2_farm_schedule_no,3_civil_war_veteran,4_blind,5_deaf_dumb"
+                       "\r\n"),
             std::string::npos);
 }
 
@@ -127,6 +102,25 @@ TEST_F(CsvExportTest, WithoutAYearEachYearGetsItsFileInTheFolder) {
   }
   EXPECT_EQ(folder_names(file("out")), expected);
   EXPECT_EQ(read_csv(file("out/SAMPLE-1920.csv")).size(), 4u);
+}
+
+// A year typed "01850" sorts as text before 1790; its page still goes
+// with the year's others into the one file of 1850.
+TEST_F(CsvExportTest, EveryPageOfAYearIsExportedWhereverItsYearTextSorts) {
+  std::string page(495, '\0');
+  page.replace(2, 5, "01850");
+  page.replace(399, 4, std::string("\x01\0\0\0", 4));
+  std::ofstream(database() + "/rol$head.dta", std::ios::app | std::ios::binary) << page;
+  const auto new_header_no = std::to_string(sample().pages.back().header_no + 1);
+  ::mkdir(file("out").c_str(), 0777);
+  ASSERT_EQ(run({.format = ExportOptions::Format::csv, .output = file("out")}), 0) << err();
+  std::vector<std::string> header_nos;
+  for (const auto& row : read_csv(file("out/SAMPLE-1850.csv"))) header_nos.push_back(row[0]);
+  const std::string old_header_no = std::to_string(sample().pages[6].header_no);
+  ASSERT_EQ(sample().pages[6].year, 1850);
+  EXPECT_EQ(header_nos, (std::vector<std::string>{"header_no", new_header_no, old_header_no,
+                                                  old_header_no, old_header_no}));
+  EXPECT_EQ(read_csv(file("out/SAMPLE-1790.csv")).size(), 2u);
 }
 
 TEST_F(CsvExportTest, TheDatabaseIsNotChanged) {
@@ -175,6 +169,20 @@ TEST_F(CsvExportTest, ADamagedDatabaseExportsWhatItCanAndSaysWhatItLeftOut) {
   const auto rows = read_csv(file("1880.csv"));
   ASSERT_EQ(rows.size(), 5u);
   EXPECT_EQ(rows[1][1], "1");  // the page without a state comes first
+}
+
+// A household page that names two records is one household, its first,
+// as the program shows it.
+TEST_F(CsvExportTest, AHouseholdPageNamingTwoRecordsIsOneRow) {
+  ASSERT_EQ(run({.format = ExportOptions::Format::csv, .year = "1790", .output = file("a.csv")}),
+            0);
+  std::string page(495, '\0');
+  page.replace(2, 5, std::string("1790\0", 5));
+  page.replace(399, 8, std::string("\x01\0\0\0\x02\0\0\0", 8));  // records 1 and 2
+  std::ofstream(database() + "/rol$head.dta", std::ios::app | std::ios::binary) << page;
+  ASSERT_EQ(run({.format = ExportOptions::Format::csv, .year = "1790", .output = file("b.csv")}),
+            0);
+  EXPECT_EQ(read_csv(file("b.csv")).size(), read_csv(file("a.csv")).size() + 1);
 }
 
 TEST_F(CsvExportTest, AReplacedFileKeepsItsModeAndANewOneTheUsual) {

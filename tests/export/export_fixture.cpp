@@ -42,3 +42,53 @@ std::vector<std::string> folder_names(const std::string& folder) {
   std::sort(names.begin(), names.end());
   return names;
 }
+
+std::vector<std::vector<std::string>> python_rows(const std::string& python,
+                                                  const std::string& script,
+                                                  const std::string& path) {
+  std::ofstream(path + ".py") << script;
+  const std::string lines = command_output(python + " '" + path + ".py' '" + path + "'");
+  std::vector<std::vector<std::string>> rows;
+  std::size_t at = 0;
+  while (at < lines.size()) {
+    const auto end = lines.find('\n', at);
+    const std::string line = lines.substr(at, end - at);
+    at = end + 1;
+    std::vector<std::string> row;
+    std::size_t from = 0;
+    for (;;) {
+      const auto bar = line.find('|', from);
+      const std::string hex = line.substr(from, bar - from);
+      std::string value;
+      for (std::size_t i = 0; i + 1 < hex.size(); i += 2) {
+        value += static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16));
+      }
+      row.push_back(value);
+      if (bar == std::string::npos) break;
+      from = bar + 1;
+    }
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+std::vector<std::vector<std::string>> read_csv(const std::string& path) {
+  return python_rows("python3",
+                     "import csv,sys\n"
+                     "with open(sys.argv[1], newline='', encoding='utf-8') as f:\n"
+                     "  for row in csv.reader(f, strict=True):\n"
+                     "    print('|'.join(v.encode().hex() for v in row))\n",
+                     path);
+}
+
+std::string sample_common_value(const SamplePage& page, const SampleEntry& entry,
+                                const std::string& name) {
+  if (name == "header_no") return std::to_string(page.header_no);
+  if (name == "entry_no") return std::to_string(entry.record);
+  if (name == "slot") return std::to_string(entry.slot);
+  if (name == "year") return std::to_string(page.year);
+  if (name == "surname") return entry.surname;
+  if (name == "given_names") return entry.given_names;
+  if (name == "soundex") return entry.soundex;
+  return page.fields.at(name);
+}

@@ -45,3 +45,17 @@ std::string read_text(const std::string& path);
 bool path_exists(const std::string& path);
 // The names in a folder, sorted.
 std::vector<std::string> folder_names(const std::string& folder);
+
+// The rows a Python script prints for the file at `path` (its argument):
+// one row a line, each value as the hex of its UTF-8, values apart by "|".
+std::vector<std::vector<std::string>> python_rows(const std::string& python,
+                                                  const std::string& script,
+                                                  const std::string& path);
+
+// A CSV file read back by Python's csv module, which holds it to RFC 4180:
+// its rows, each value in UTF-8.
+std::vector<std::vector<std::string>> read_csv(const std::string& path);
+
+// What an export's common column `name` holds for the sample's entry.
+std::string sample_common_value(const SamplePage& page, const SampleEntry& entry,
+                                const std::string& name);

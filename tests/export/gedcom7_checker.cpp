@@ -3,13 +3,18 @@
 #include <fstream>
 #include <regex>
 #include <sstream>
+#include <stdexcept>
 
 namespace {
+// A table that cannot be read is an error, never an empty table: a checker
+// without its tables would pass everything.
 std::vector<std::vector<std::string>> read_tsv(const std::string& path) {
   std::vector<std::vector<std::string>> rows;
   std::ifstream in(path);
   std::string line;
-  std::getline(in, line);  // the column names
+  if (!std::getline(in, line)) {  // the column names
+    throw std::runtime_error("no GEDCOM 7 table at " + path);
+  }
   while (std::getline(in, line)) {
     std::vector<std::string> row;
     std::stringstream cells(line);
@@ -35,6 +40,8 @@ struct Node {
 };
 
 const std::regex kLine(R"(^(0|[1-9][0-9]*) (?:@([A-Z0-9_]+)@ )?([A-Z0-9_]+)(?: (.+))?$)");
+// C0 but the tab, DEL, and C1 (as UTF-8).
+const std::regex kBanned("[\x01-\x08\x0B\x0C\x0E-\x1F\x7F]|\xC2[\x80-\x9F]");
 const std::regex kPointer(R"(^@(?:[A-Z0-9_]+)@$)");
 const std::regex kAge(
     R"(^((<|>) )?([0-9]+y( [0-9]+m)?( [0-9]+w)?( [0-9]+d)?|[0-9]+m( [0-9]+w)?( [0-9]+d)?|[0-9]+w( [0-9]+d)?|[0-9]+d)$)");
@@ -63,11 +70,14 @@ std::vector<std::string> Gedcom7Checker::check(const std::string& text) const {
   std::vector<Node> nodes;
   std::vector<int> open;                       // the nodes of the levels above the next line
   std::map<std::string, std::string> records;  // xref -> record type
-  std::istringstream in(text);
+  // The byte-order mark the standard asks for comes before the first line.
+  const std::string bom = "\xEF\xBB\xBF";
+  std::istringstream in(text.starts_with(bom) ? text.substr(bom.size()) : text);
   std::string line;
   int number = 0;
   while (std::getline(in, line)) {
     ++number;
+    if (std::regex_search(line, kBanned)) fault(number, "a character GEDCOM bans");
     std::smatch m;
     if (!std::regex_match(line, m, kLine)) {
       fault(number, "not a GEDCOM line: " + line);

@@ -12,7 +12,8 @@
 class Gedcom7Checker {
  public:
   // Reads the tables from `folder` (substructures.tsv, cardinalities.tsv,
-  // payloads.tsv, enumerations.tsv, enumerationsets.tsv).
+  // payloads.tsv, enumerations.tsv, enumerationsets.tsv); throws
+  // std::runtime_error when one cannot be read.
   explicit Gedcom7Checker(const std::string& folder);
 
   // The faults of `text`, one a line, each naming its line number; none for

@@ -2,23 +2,42 @@
 
 #include <gtest/gtest.h>
 
+#include "census_header.h"
 #include "export_fixture.h"
 
 namespace {
 class Gedcom7CheckTest : public ::testing::Test, public ExportFixture {
  protected:
-  void SetUp() override {
-    if (!path_exists(std::string(GEDCOM7_TABLES) + "/substructures.tsv")) {
-      GTEST_SKIP() << "no GEDCOM 7 tables at " << GEDCOM7_TABLES;
-    }
-  }
   Gedcom7Checker checker{GEDCOM7_TABLES};
 };
 
 TEST_F(Gedcom7CheckTest, EveryLineOfTheExportPasses) {
   ASSERT_EQ(run({.format = ExportOptions::Format::gedcom}), 0) << err();
+  EXPECT_TRUE(
+      out().starts_with("\xEF\xBB\xBF"
+                        "0 HEAD\n"));
   const auto faults = checker.check(out());
   EXPECT_TRUE(faults.empty()) << faults.front();
+}
+
+// A 1920 page with every place field, an address, roles the census
+// abbreviated and control codes in its notes.
+TEST_F(Gedcom7CheckTest, EveryLineOfAFullPlaceAndAddressPasses) {
+  const std::string brooklyn = file("BROOKLYN");
+  ::mkdir(brooklyn.c_str(), 0777);
+  write_brooklyn(brooklyn);
+  ASSERT_EQ(run({.format = ExportOptions::Format::gedcom, .database = brooklyn}), 0) << err();
+  const auto faults = checker.check(out());
+  EXPECT_TRUE(faults.empty()) << faults.front();
+  EXPECT_NE(out().find("1 CONT Notes: Film 7⌂ roll 5☺\n"), std::string::npos) << out();
+  EXPECT_NE(out().find("4 ROLE WIFE\n5 PHRASE W.\n"), std::string::npos);
+  EXPECT_NE(out().find("4 ROLE CHIL\n5 PHRASE Dau\n"), std::string::npos);
+}
+
+TEST_F(Gedcom7CheckTest, AMissingTableIsAnError) {
+  const std::string folder = file("tables");
+  ::mkdir(folder.c_str(), 0777);
+  EXPECT_THROW(Gedcom7Checker{folder}, std::runtime_error);
 }
 
 constexpr const char* kGood =
@@ -43,6 +62,9 @@ TEST_F(Gedcom7CheckTest, BrokenFilesFail) {
       {"1 TITL T\n", "1 TITL T\n1 TITL U\n", "twice"},
       {"0 TRLR\n", "0 TRLR\n0 @X1@ SNOTE x\n", "TRLR is not last"},
       {"1 CENS\n", "1 CENS\n3 DATE 1880\n", "level skips"},
+      {"1 TITL T", "1 TITL T\x7F", "bans"},
+      {"1 TITL T", "1 TITL T\x01", "bans"},
+      {"1 TITL T", "1 TITL T\xC2\x85", "bans"},
   };
   for (const Broken& c : cases) {
     std::string text = kGood;

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
+#include <sched.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 
+#include "census_header.h"
 #include "export_fixture.h"
 
 namespace {
@@ -16,21 +19,139 @@ class GedcomExportTest : public ::testing::Test, public ExportFixture {
         << err();
     return path;
   }
+
+  // Imports a 5.5.1 file into a new Gramps tree and runs `script` (Python,
+  // given `root`, the tree's XML, and `tag`, its namespace) on what Gramps
+  // made of it. Answers Gramps' log and what the script printed.
+  std::pair<std::string, std::string> gramps_read(const std::string& ged,
+                                                  const std::string& script) {
+    const std::string home = file("home");
+    ::mkdir(home.c_str(), 0777);
+    const std::string gramps_file = file("out.gramps");
+    std::remove(gramps_file.c_str());
+    const std::string log = command_output("HOME='" + home + "' gramps -y -i '" + ged + "' -e '" +
+                                           gramps_file + "' 2>&1");
+    const std::string program = file("read.py");
+    std::ofstream(program) << "import sys, xml.etree.ElementTree as ET\n"
+                              "root = ET.parse(sys.stdin).getroot()\n"
+                              "tag = root.tag.split('}')[0] + '}'\n"
+                           << script;
+    return {log, command_output("gzip -dc '" + gramps_file + "' | python3 '" + program + "'")};
+  }
 };
+
+bool has_gramps() {
+  return !command_output("command -v gramps").empty();
+}
+
+// Gramps, where it is installed, imports the 5.5.1 file without a fault and
+// keeps each person's census event with its age and its citation's page.
+TEST_F(GedcomExportTest, GrampsImportsVersion551) {
+  if (!has_gramps()) GTEST_SKIP() << "gramps is not installed";
+  const auto [log, people] = gramps_read(export_gedcom("5.5.1"), R"(
+events = {e.get('handle'): e for e in root.iter(tag + 'event')}
+citations = {c.get('handle'): c for c in root.iter(tag + 'citation')}
+for p in root.iter(tag + 'person'):
+    name = p.find(tag + 'name/' + tag + 'surname').text
+    for ref in p.findall(tag + 'eventref'):
+        e = events[ref.get('hlink')]
+        if e.find(tag + 'type').text != 'Census':
+            continue
+        ages = [a.get('value') for a in ref.iter(tag + 'attribute') if a.get('type') == 'Age']
+        pages = [citations[c.get('hlink')].find(tag + 'page').text
+                 for c in e.findall(tag + 'citationref')]
+        print(repr(name), ages[0] if ages else '-', pages[0] if pages else '-')
+)");
+  EXPECT_NE(log.find("No errors detected"), std::string::npos) << log;
+  int lines = 0;
+  for (char c : people) lines += c == '\n';
+  std::size_t persons = 0;
+  for (const SamplePage& page : sample().pages) persons += page.entries.size();
+  EXPECT_EQ(lines, static_cast<int>(persons)) << people;
+  EXPECT_NE(people.find("'MÜLLER' 45y Supervisor's District: 56, ED: 57, Page: 52"),
+            std::string::npos)
+      << people;
+  EXPECT_NE(people.find("'PEÑA' 3m "), std::string::npos) << people;
+}
+
+// Gramps 5.1 reads no 7.0 and says so, but what it imports of a 7.0 file
+// keeps its letters: the byte-order mark tells it the file is UTF-8.
+TEST_F(GedcomExportTest, GrampsReadsTheLettersOfVersion70) {
+  if (!has_gramps()) GTEST_SKIP() << "gramps is not installed";
+  const auto [log, surnames] = gramps_read(export_gedcom("7.0"), R"(
+for p in root.iter(tag + 'person'):
+    print(p.find(tag + 'name/' + tag + 'surname').text)
+)");
+  EXPECT_NE(surnames.find("MÜLLER\n"), std::string::npos) << surnames;
+  EXPECT_NE(surnames.find("PEÑA\n"), std::string::npos) << surnames;
+}
+
+// Gramps splits each place by the header's form into a hierarchy that
+// keeps every level, the ward and the city among them, also where the
+// district is blank; the institution and the street are the place's
+// address.
+TEST_F(GedcomExportTest, GrampsBuildsEveryPlaceLevel) {
+  if (!has_gramps()) GTEST_SKIP() << "gramps is not installed";
+  const std::string brooklyn = file("BROOKLYN");
+  ::mkdir(brooklyn.c_str(), 0777);
+  write_brooklyn(brooklyn);
+  const std::string ged = file("brooklyn.ged");
+  ASSERT_EQ(run({.format = ExportOptions::Format::gedcom,
+                 .database = brooklyn,
+                 .output = ged,
+                 .gedcom_version = "5.5.1"}),
+            0)
+      << err();
+  const auto [log, places] = gramps_read(ged, R"(
+events = {e.get('handle'): e for e in root.iter(tag + 'event')}
+places = {p.get('handle'): p for p in root.iter(tag + 'placeobj')}
+for p in root.iter(tag + 'person'):
+    name = p.find(tag + 'name/' + tag + 'surname').text
+    for ref in p.findall(tag + 'eventref'):
+        place = places[events[ref.get('hlink')].find(tag + 'place').get('hlink')]
+        address = place.find(tag + 'location')
+        chain = []
+        while place is not None:
+            chain.append(place.find(tag + 'pname').get('value') + ' (' + place.get('type') + ')')
+            up = place.find(tag + 'placeref')
+            place = places[up.get('hlink')] if up is not None else None
+        print(name, ' < '.join(chain), '@', address.get('street'), '/', address.get('locality'))
+)");
+  EXPECT_NE(log.find("No errors detected"), std::string::npos) << log;
+  EXPECT_EQ(places,
+            "MULLER Ward 23 (Street) < Brooklyn Borough (Locality) < New York City (City) < "
+            "Kings (County) < New York (State) < USA (Country) @ St Johns Home / 1061 Herkimer St\n"
+            "MULLER Ward 23 (Street) < Brooklyn Borough (Locality) < New York City (City) < "
+            "Kings (County) < New York (State) < USA (Country) @ St Johns Home / 1061 Herkimer St\n"
+            "KRAUS Ward 23 (Street) < New York City (City) < Kings (County) < New York (State) < "
+            "USA (Country) @ St Johns Home / 1061 Herkimer St\n");
+}
 
 TEST_F(GedcomExportTest, APersonHasItsOwnCensusEventCitingItsSource) {
   const std::string text = read_text(export_gedcom("7.0"));
-  EXPECT_TRUE(text.starts_with("0 HEAD\n1 GEDC\n2 VERS 7.0\n")) << text.substr(0, 80);
+  EXPECT_TRUE(
+      text.starts_with("\xEF\xBB\xBF"
+                       "0 HEAD\n1 GEDC\n2 VERS 7.0\n1 SOUR ROLVANE\n2 NAME ROLVANE\n"
+                       "1 PLAC\n2 FORM Subdivision, Locality, City, County, State, Country\n"))
+      << text.substr(0, 80);
   EXPECT_NE(text.find("1 TITL 1880 U.S. census, population schedule, Sangamon County, Illinois\n"),
             std::string::npos);
   EXPECT_NE(text.find("1 NAME \"Jack\" said @ho /MÜLLER/\n1 SEX M\n1 CENS\n2 DATE 7 JUN 1880\n"
-                      "2 PLAC Capital \"East\", Sangamon, Illinois, USA\n2 ADDR 45 Main\n"
+                      "2 PLAC , Capital \"East\", , Sangamon, Illinois, USA\n"
+                      "2 ADDR 45 Main\n3 ADR1 45 Main\n"
                       "2 AGE 45y\n2 SNOTE @N11@\n2 SOUR @S10@\n3 PAGE Supervisor's District: 56, "
                       "ED: 57, Page: 52, Written Page: 52, Dwelling: 48, Family: 46\n"
                       "3 EVEN CENS\n4 ROLE OTHER\n5 PHRASE Head\n3 DATA\n"
                       "4 TEXT Lastname: MÜLLER; Firstname: \"Jack\" said @ho; "),
             std::string::npos);
   EXPECT_NE(text.find("\n1 CONT Neighbors: Brown; Peña\n"), std::string::npos);
+  // 1920 names a ward, a city and an institution.
+  EXPECT_NE(
+      text.find("2 DATE 7 JUN 1920\n2 PLAC Ward 81, Capital \"East\", 96, Sangamon, Illinois, "
+                "USA\n2 ADDR 88\n3 CONT 85 Main\n3 ADR1 88\n3 ADR2 85 Main\n"),
+      std::string::npos);
+  EXPECT_NE(text.find("4 ROLE WIFE\n5 PHRASE Wife\n"), std::string::npos);
+  EXPECT_NE(text.find("4 ROLE CHIL\n5 PHRASE Son\n"), std::string::npos);
   // 3/12 is three months; "abt 5" is no GEDCOM age.
   EXPECT_NE(text.find("2 AGE 3m\n"), std::string::npos);
   EXPECT_EQ(text.find("abt 5\n"), std::string::npos);
@@ -47,7 +168,10 @@ TEST_F(GedcomExportTest, Version551HasItsHeaderAndShortLines) {
   const std::string text = read_text(export_gedcom("5.5.1"));
   EXPECT_TRUE(text.starts_with("0 HEAD\n1 GEDC\n2 VERS 5.5.1\n2 FORM LINEAGE-LINKED\n"));
   EXPECT_NE(text.find("1 CHAR UTF-8\n1 SUBM @U1@\n0 @U1@ SUBM\n"), std::string::npos);
+  EXPECT_NE(text.find("1 PLAC\n2 FORM Subdivision, Locality, City, County, State, Country\n"),
+            std::string::npos);
   EXPECT_NE(text.find("4 ROLE (Head)\n"), std::string::npos);
+  EXPECT_NE(text.find("4 ROLE WIFE\n"), std::string::npos);
   EXPECT_NE(text.find("0 @N11@ NOTE "), std::string::npos);
   EXPECT_NE(text.find("\n1 CONC "), std::string::npos);
   EXPECT_NE(text.find(" @@home"), std::string::npos);
@@ -60,47 +184,70 @@ TEST_F(GedcomExportTest, Version551HasItsHeaderAndShortLines) {
   }
 }
 
-// Gramps, where it is installed, imports the 5.5.1 file without a fault and
-// keeps each person's census event with its age and its citation's page.
-TEST_F(GedcomExportTest, GrampsImportsVersion551) {
-  if (command_output("command -v gramps").empty()) GTEST_SKIP() << "gramps is not installed";
-  const std::string ged = export_gedcom("5.5.1");
-  const std::string home = file("home");
-  ::mkdir(home.c_str(), 0777);
-  const std::string gramps_file = file("out.gramps");
-  const std::string log = command_output("HOME='" + home + "' gramps -y -i '" + ged + "' -e '" +
-                                         gramps_file + "' 2>&1");
-  EXPECT_NE(log.find("No errors detected"), std::string::npos) << log;
-  const std::string xml = command_output("gzip -dc '" + gramps_file + "'");
-  const std::string script = file("check.py");
-  std::ofstream(script) << R"(import sys, xml.etree.ElementTree as ET
-ns = {'g': 'http://gramps-project.org/xml/1.7.2/'}
-root = ET.parse(sys.stdin).getroot()
-tag = root.tag.split('}')[0] + '}'
-events = {e.get('handle'): e for e in root.iter(tag + 'event')}
-citations = {c.get('handle'): c for c in root.iter(tag + 'citation')}
-for p in root.iter(tag + 'person'):
-    name = p.find(tag + 'name/' + tag + 'surname').text
-    for ref in p.findall(tag + 'eventref'):
-        e = events[ref.get('hlink')]
-        if e.find(tag + 'type').text != 'Census':
-            continue
-        ages = [a.get('value') for a in ref.iter(tag + 'attribute') if a.get('type') == 'Age']
-        pages = [citations[c.get('hlink')].find(tag + 'page').text
-                 for c in e.findall(tag + 'citationref')]
-        print(repr(name), ages[0] if ages else '-', pages[0] if pages else '-')
-)";
-  const std::string people =
-      command_output("gzip -dc '" + gramps_file + "' | python3 '" + script + "'");
-  int lines = 0;
-  for (char c : people) lines += c == '\n';
-  std::size_t persons = 0;
-  for (const SamplePage& page : sample().pages) persons += page.entries.size();
-  EXPECT_EQ(lines, static_cast<int>(persons)) << people;
-  EXPECT_NE(people.find("'MÜLLER' 45y Supervisor's District: 56, ED: 57, Page: 52"),
-            std::string::npos)
-      << people;
-  EXPECT_NE(people.find("'PEÑA' 3m "), std::string::npos) << people;
-  EXPECT_FALSE(xml.empty());
+// 700 1920 pages of four counties, with up to three entries each: pieces
+// enough for every worker.
+std::vector<PersonRecord> write_many_pages(const std::string& directory) {
+  std::vector<HeaderRecord> pages;
+  std::vector<PersonRecord> persons;
+  for (int p = 0; p < 700; ++p) {
+    HeaderRecord page = brooklyn_page(p % 2 == 0);
+    std::snprintf(page.county, sizeof page.county, "County %d", p / 200);
+    std::snprintf(page.printed_page_no, sizeof page.printed_page_no, "%d", p);
+    for (int e = 0; e < p % 4; ++e) {
+      persons.push_back(census_person(static_cast<std::uint16_t>(p + 2), "MULLER", "S"));
+      page.person_slots[static_cast<std::size_t>(e)] = static_cast<std::uint32_t>(persons.size());
+    }
+    pages.push_back(page);
+  }
+  write_census_database(directory, pages, persons);
+  return persons;
+}
+
+// Pages formatted on several threads give the file that one thread gives:
+// individuals numbered in census order, sources in the order of their
+// first pages, each piece of pages in its place.
+TEST_F(GedcomExportTest, AnyNumberOfProcessorsWritesTheSameFile) {
+  const std::string many = file("MANY");
+  ::mkdir(many.c_str(), 0777);
+  const std::vector<PersonRecord> persons = write_many_pages(many);
+  const auto export_many = [&] {
+    EXPECT_EQ(run({.format = ExportOptions::Format::gedcom, .database = many}), 0) << err();
+    return out();
+  };
+  const std::string parallel = export_many();
+  cpu_set_t allowed, one;
+  ASSERT_EQ(sched_getaffinity(0, sizeof allowed, &allowed), 0);
+  CPU_ZERO(&one);
+  for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu) {
+    if (CPU_ISSET(cpu, &allowed)) {
+      CPU_SET(cpu, &one);
+      break;
+    }
+  }
+  ASSERT_EQ(sched_setaffinity(0, sizeof one, &one), 0);
+  const std::string serial = export_many();
+  ASSERT_EQ(sched_setaffinity(0, sizeof allowed, &allowed), 0);
+  EXPECT_TRUE(parallel == serial);
+  std::size_t at = 0;
+  for (std::size_t i = 1; i <= persons.size(); ++i) {
+    at = parallel.find("\n0 @I" + std::to_string(i) + "@ INDI\n", at);
+    ASSERT_NE(at, std::string::npos) << i;
+  }
+  EXPECT_EQ(parallel.find("\n0 @I" + std::to_string(persons.size() + 1) + "@"), std::string::npos);
+  for (int s = 1; s <= 4; ++s) {
+    EXPECT_NE(parallel.find("0 @S" + std::to_string(s) + "@ SOUR\n1 TITL 1920 U.S. census, " +
+                            "population schedule, County " + std::to_string(s - 1)),
+              std::string::npos);
+  }
+}
+
+// A full disk stops the workers; the export says so and fails.
+TEST_F(GedcomExportTest, AFullDiskIsAWriteError) {
+  const std::string many = file("MANY");
+  ::mkdir(many.c_str(), 0777);
+  write_many_pages(many);
+  EXPECT_EQ(run({.format = ExportOptions::Format::gedcom, .database = many, .output = "/dev/full"}),
+            74);
+  EXPECT_NE(err().find("/dev/full"), std::string::npos) << err();
 }
 }  // namespace

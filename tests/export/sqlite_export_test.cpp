@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <regex>
+#include <sstream>
 
+#include "export/year_columns.h"
 #include "export_fixture.h"
 #include "support/file_size_limit.h"
 
@@ -59,9 +63,125 @@ TEST_F(SqliteExportTest, AYearTableHoldsTheYearsColumnsByName) {
   EXPECT_EQ(values, expected);
   EXPECT_EQ(query("SELECT state, county, typeof(printed_page_no), street FROM pages WHERE year = "
                   "1880"),
-            "IL|Sangamon|integer|Main\n");
+            "IL|Sangamon|text|Main\n");
   EXPECT_EQ(query("SELECT males_16_upwards, typeof(males_16_upwards) FROM census_1790"),
             "1|integer\n");
+}
+
+// A transcribed field is text however it reads ("045", "140"), so that
+// one comparison finds it in every row; only the program's own numbers and
+// a household's counts, held in the record as numbers, are integers.
+TEST_F(SqliteExportTest, WhatWasTypedIsTextAndOnlyThePrograms_NumbersAreIntegers) {
+  ASSERT_EQ(export_sqlite(), 0) << err();
+  EXPECT_EQ(query("SELECT typeof(family_no), typeof(e_age), typeof(slot) FROM pages JOIN "
+                  "census_1880 USING (header_no) JOIN entries USING (entry_id) "
+                  "WHERE family_no = '46' AND e_age = '45'"),
+            "text|text|integer\n");
+  std::string expected =
+      "pages.header_no\npages.year\nentries.entry_id\nentries.header_no\nentries.entry_no\n"
+      "entries.slot\n";
+  const auto integer = [&](const std::string& table, std::string_view column) {
+    expected += table + "." + std::string(column) + "\n";
+  };
+  for (const CensusYear& year : census_years()) {
+    const std::string table = "census_" + std::to_string(year.year);
+    integer(table, "entry_id");
+    integer(table, "header_no");
+    for (const ExportColumn& c : year_columns(year).columns) {
+      if (c.kind == ExportColumn::Kind::count) integer(table, c.name);
+    }
+  }
+  EXPECT_EQ(query("SELECT m.name || '.' || c.name FROM sqlite_master AS m, "
+                  "pragma_table_info(m.name) AS c WHERE m.type = 'table' AND c.type <> 'TEXT' "
+                  "ORDER BY m.name = 'pages' DESC, m.name = 'entries' DESC, m.name, c.cid"),
+            expected);
+  EXPECT_EQ(query("SELECT count(*) FROM sqlite_master AS m, pragma_table_info(m.name) AS c "
+                  "WHERE m.type = 'table' AND c.type NOT IN ('TEXT', 'INTEGER')"),
+            "0\n");
+}
+
+// The sample's value of the year's column `name`, "" where the year has
+// none (NULL, as the shell shows it).
+std::string sample_value(const SamplePage& page, const SampleEntry& entry, std::string_view name) {
+  const auto& columns = year_columns(*find_census_year(page.year)).columns;
+  for (std::size_t c = 0; c < columns.size(); ++c) {
+    if (columns[c].name == name) return entry.columns[c];
+  }
+  return "";
+}
+
+// Questions asked once of the persons view rather than of each year.
+TEST_F(SqliteExportTest, ThePersonsViewAnswersAcrossTheYears) {
+  // The first person of 1870 and the second of 1880 were born in Ireland.
+  for (const auto& [year, entry] : {std::pair{1870, 0}, std::pair{1880, 1}}) {
+    const auto page = std::find_if(sample().pages.begin(), sample().pages.end(),
+                                   [&](const SamplePage& p) { return p.year == year; });
+    const FieldPlace place =
+        find_column(year_columns(*find_census_year(year)), "birthplace")->place;
+    std::fstream persons(database() + "/rol$pers.dta",
+                         std::ios::in | std::ios::out | std::ios::binary);
+    persons.seekp((page->entries[static_cast<std::size_t>(entry)].record - 1) * 170 + place.offset);
+    persons.write("IRELAND", 8);
+  }
+  ASSERT_EQ(export_sqlite(), 0) << err();
+  std::string mullers;
+  for (const SamplePage& page : sample().pages) {
+    if (page.year < 1850) continue;
+    mullers += std::to_string(page.year) + "|" + page.entries[0].given_names + "\n";
+  }
+  EXPECT_EQ(query("SELECT year, given_names FROM persons WHERE surname = 'MÜLLER' ORDER BY year"),
+            mullers);
+  EXPECT_EQ(query("SELECT surname, age, sex FROM persons WHERE birthplace = 'IRELAND' AND year = "
+                  "1880"),
+            "PEÑA|3/12|F\n");
+  // Before 1880 no relationship was asked: a family's head is its first.
+  EXPECT_EQ(query("SELECT year, surname FROM persons WHERE county = 'Sangamon' AND year BETWEEN "
+                  "1850 AND 1880 AND (relationship = 'Head' OR (relationship IS NULL AND slot = "
+                  "1)) ORDER BY year"),
+            "1860|MÜLLER\n1880|MÜLLER\n");
+  // Every year's column of the same meaning under the one name, NULL where
+  // the year did not ask.
+  EXPECT_EQ(query("SELECT year, group_concat(age, ','), group_concat(coalesce(relationship, '-'), "
+                  "','), group_concat(sex, '') FROM persons GROUP BY year ORDER BY year"),
+            "1850|45,3/12,abt 5|-,-,-|MFX\n1860|45,3/12,abt 5|-,-,-|MFX\n"
+            "1870|45,3/12,abt 5|-,-,-|MFX\n1880|45,3/12,abt 5|Head,Wife,Son|MFX\n"
+            "1900|45,3/12,abt 5|Head,Wife,Son|MFX\n1910|45,3/12,abt 5|Head,Wife,Son|MFX\n"
+            "1920|45,3/12,abt 5|Head,Wife,Son|MFX\n");
+}
+
+// Every household with its head and its year's tallies by caption.
+TEST_F(SqliteExportTest, TheHouseholdsViewHoldsEveryYearsTallies) {
+  ASSERT_EQ(export_sqlite(), 0) << err();
+  std::string expected;
+  for (const SamplePage& page : sample().pages) {
+    if (page.year > 1840) continue;
+    const SampleEntry& head = page.entries[0];
+    expected += std::to_string(page.year) + "|" + head.surname + "|" +
+                sample_value(page, head, "males_16_upwards") + "|" +
+                sample_value(page, head, "slaves") + "\n";
+  }
+  EXPECT_EQ(query("SELECT year, surname, males_16_upwards, slaves FROM households ORDER BY year"),
+            expected);
+}
+
+// The manual page's part on SQLite names every table, view and column.
+TEST_F(SqliteExportTest, TheManualPageDocumentsEveryTableViewAndColumn) {
+  ASSERT_EQ(export_sqlite(), 0) << err();
+  const std::string manual = read_text(ROLVANE_MANUAL);
+  const auto begin = manual.find("export sqlite ");
+  const std::string part = manual.substr(begin, manual.find(".PP", begin) - begin);
+  std::istringstream names(
+      query("SELECT m.name, c.name FROM sqlite_master AS m, pragma_table_info(m.name) AS c "
+            "WHERE m.type IN ('table', 'view')"));
+  std::string line;
+  while (std::getline(names, line)) {
+    const auto bar = line.find('|');
+    EXPECT_NE(part.find(line.substr(0, bar)), std::string::npos) << line;
+    // A name stands whole: followed by a comma, a space, a bracket or a
+    // full stop.
+    EXPECT_TRUE(std::regex_search(part, std::regex("\\b" + line.substr(bar + 1) + "[,. )\n]")))
+        << line;
+  }
 }
 
 TEST_F(SqliteExportTest, OneYearOnly) {

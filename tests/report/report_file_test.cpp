@@ -44,7 +44,8 @@ TEST_F(ReportFileTest, AFailedAppendIsCutBackToTheOldReport) {
   for_every_failing_step(
       [&](FileSystem& faulty) {
         put_old_report();
-        outcome = append_to_report(faulty, directory_, "report.txt", "report.tmp", write_piece);
+        outcome = append_to_report(faulty, directory_, "report.txt", "report.tmp",
+                                   ReportEncoding::cp437, write_piece);
       },
       [&](const std::string& fault) {
         SCOPED_TRACE(fault);
@@ -54,9 +55,9 @@ TEST_F(ReportFileTest, AFailedAppendIsCutBackToTheOldReport) {
           EXPECT_FALSE(fs::exists(dir_.file("report.tmp")));
         }
       });
-  EXPECT_EQ(
-      append_to_report(real_file_system(), directory_, "report.txt", "report.tmp", write_piece),
-      ReportOutcome::written);
+  EXPECT_EQ(append_to_report(real_file_system(), directory_, "report.txt", "report.tmp",
+                             ReportEncoding::cp437, write_piece),
+            ReportOutcome::written);
   EXPECT_EQ(whole_file(report()), "old report\r\n" + kPiece + kPiece);
 }
 
@@ -64,9 +65,9 @@ TEST_F(ReportFileTest, AnAppendToAFullDiskIsCutBack) {
   put_old_report();
   {
     FileSizeLimit limit(1 << 20);
-    EXPECT_EQ(
-        append_to_report(real_file_system(), directory_, "report.txt", "report.tmp", write_piece),
-        ReportOutcome::write_failed);
+    EXPECT_EQ(append_to_report(real_file_system(), directory_, "report.txt", "report.tmp",
+                               ReportEncoding::cp437, write_piece),
+              ReportOutcome::write_failed);
   }
   EXPECT_EQ(whole_file(report()), "old report\r\n");
 }
@@ -74,9 +75,9 @@ TEST_F(ReportFileTest, AnAppendToAFullDiskIsCutBack) {
 // A report made by a failed append goes again.
 TEST_F(ReportFileTest, AReportMadeForAFailedAppendIsRemoved) {
   FileSizeLimit limit(1 << 20);
-  EXPECT_EQ(
-      append_to_report(real_file_system(), directory_, "report.txt", "report.tmp", write_piece),
-      ReportOutcome::write_failed);
+  EXPECT_EQ(append_to_report(real_file_system(), directory_, "report.txt", "report.tmp",
+                             ReportEncoding::cp437, write_piece),
+            ReportOutcome::write_failed);
   EXPECT_FALSE(fs::exists(report()));
 }
 
@@ -87,7 +88,8 @@ TEST_F(ReportFileTest, AFailedReplacementLeavesTheOldReport) {
   for_every_failing_step(
       [&](FileSystem& faulty) {
         put_old_report();
-        outcome = replace_report(faulty, directory_, "report.txt", "report.tmp", write_piece);
+        outcome = replace_report(faulty, directory_, "report.txt", "report.tmp",
+                                 ReportEncoding::cp437, write_piece);
       },
       [&](const std::string& fault) {
         SCOPED_TRACE(fault);
@@ -103,9 +105,9 @@ TEST_F(ReportFileTest, AReplacementOnAFullDiskLeavesTheOldReport) {
   put_old_report();
   {
     FileSizeLimit limit(1 << 20);
-    EXPECT_EQ(
-        replace_report(real_file_system(), directory_, "report.txt", "report.tmp", write_piece),
-        ReportOutcome::write_failed);
+    EXPECT_EQ(replace_report(real_file_system(), directory_, "report.txt", "report.tmp",
+                             ReportEncoding::cp437, write_piece),
+              ReportOutcome::write_failed);
   }
   EXPECT_EQ(whole_file(report()), "old report\r\n");
   EXPECT_FALSE(fs::exists(temporary()));
@@ -115,11 +117,13 @@ TEST_F(ReportFileTest, AReplacementOnAFullDiskLeavesTheOldReport) {
 TEST_F(ReportFileTest, AReplacementThatCannotBeMadeIsTold) {
   put_old_report();
   fs::create_directory(temporary());
-  EXPECT_EQ(replace_report(real_file_system(), directory_, "report.txt", "report.tmp", write_piece),
+  EXPECT_EQ(replace_report(real_file_system(), directory_, "report.txt", "report.tmp",
+                           ReportEncoding::cp437, write_piece),
             ReportOutcome::not_created);
   EXPECT_EQ(whole_file(report()), "old report\r\n");
   fs::create_directory(dir_.file("folder"));
-  EXPECT_EQ(append_to_report(real_file_system(), directory_, "folder", "report.tmp", write_piece),
+  EXPECT_EQ(append_to_report(real_file_system(), directory_, "folder", "report.tmp",
+                             ReportEncoding::cp437, write_piece),
             ReportOutcome::not_created);
 }
 
@@ -129,7 +133,8 @@ TEST_F(ReportFileTest, TheOldReportsPermissionsHold) {
   put_old_report();
   fs::permissions(report(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
   for (const auto command : {append_to_report, replace_report}) {
-    EXPECT_EQ(command(real_file_system(), directory_, "report.txt", "report.tmp", write_piece),
+    EXPECT_EQ(command(real_file_system(), directory_, "report.txt", "report.tmp",
+                      ReportEncoding::cp437, write_piece),
               ReportOutcome::written);
     EXPECT_EQ(fs::status(report()).permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
@@ -137,10 +142,35 @@ TEST_F(ReportFileTest, TheOldReportsPermissionsHold) {
   put_old_report();
   WriteRefusingFileSystem read_only(std::errc::permission_denied);
   for (const auto command : {append_to_report, replace_report}) {
-    EXPECT_EQ(command(read_only, directory_, "report.txt", "report.tmp", write_piece),
+    EXPECT_EQ(command(read_only, directory_, "report.txt", "report.tmp", ReportEncoding::cp437,
+                      write_piece),
               ReportOutcome::not_created);
     EXPECT_EQ(whole_file(report()), "old report\r\n");
   }
+}
+
+// In UTF-8 only the new text is encoded: the old report, whatever it was
+// written in, is kept byte for byte before it.
+TEST_F(ReportFileTest, Utf8EncodesTheNewTextAndKeepsTheOldReportAsItIs) {
+  std::ofstream(report(), std::ios::binary | std::ios::trunc) << "old \xC9\xCD\r\n";
+  const auto framed = [](std::ostream& out) { out << "\xC9\xCD\xBB\r\n"; };
+  EXPECT_EQ(append_to_report(real_file_system(), directory_, "report.txt", "report.tmp",
+                             ReportEncoding::utf8, framed),
+            ReportOutcome::written);
+  EXPECT_EQ(whole_file(report()), "old \xC9\xCD\r\n╔═╗\r\n");
+  EXPECT_EQ(replace_report(real_file_system(), directory_, "report.txt", "report.tmp",
+                           ReportEncoding::utf8, framed),
+            ReportOutcome::written);
+  EXPECT_EQ(whole_file(report()), "╔═╗\r\n");
+  {
+    // The encoded text is longer than the limit though the text is not.
+    FileSizeLimit limit(kPiece.size() + 2);
+    const auto wide = [](std::ostream& out) { out << std::string(kPiece.size(), '\xCD'); };
+    EXPECT_EQ(replace_report(real_file_system(), directory_, "report.txt", "report.tmp",
+                             ReportEncoding::utf8, wide),
+              ReportOutcome::write_failed);
+  }
+  EXPECT_EQ(whole_file(report()), "╔═╗\r\n");
 }
 
 }  // namespace

@@ -53,13 +53,17 @@ struct ScanCase {
   std::vector<std::uint16_t> found;
 };
 
+// The headers of `data` that the case's criteria find.
+std::vector<std::uint16_t> found_in(SearchDatabase data, const ScanCase& c) {
+  SearchCriteria criteria = blank_criteria();
+  c.fill(criteria);
+  return scan_headers(data.db(), prepare_criteria(criteria));
+}
+
 class HeaderScanTest : public testing::TestWithParam<ScanCase> {};
 
 TEST_P(HeaderScanTest, FindsTheHeadersThatPassEveryGivenCriterion) {
-  SearchDatabase data = sample_database();
-  SearchCriteria criteria = blank_criteria();
-  GetParam().fill(criteria);
-  EXPECT_EQ(scan_headers(data.db(), prepare_criteria(criteria)), GetParam().found);
+  EXPECT_EQ(found_in(sample_database(), GetParam()), GetParam().found);
 }
 
 const ScanCase kCases[] = {
@@ -122,6 +126,80 @@ const ScanCase kCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Criteria, HeaderScanTest, testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Header 2: accents in the county, neighbours, notes and names; 3: MÜLLER
+// with the code stored before accents were folded (MÜ46); 4: Peña, stored
+// in small letters; 5: PENA without its accent.
+SearchDatabase accented_database() {
+  return SearchDatabase({page("1850", "NM",
+                              "Do\xa4"
+                              "a Ana",
+                              "1")  // Doña Ana
+                             .field(hf::kNeighbors0, 65,
+                                    "Jos\x82 Pe\xa4"
+                                    "a")
+                             .field(hf::kNotes, 65, "\x90glise burned")
+                             .slot(0, 1)
+                             .bytes,
+                         page("1850", "IL", "Cook", "2").slot(0, 2).bytes,
+                         page("1850", "NM", "Taos", "3").slot(0, 3).bytes,
+                         page("1850", "NM", "Taos", "4").slot(0, 4).bytes},
+                        {entry_bytes(2,
+                                     "PE\xa5"
+                                     "A",
+                                     "P500", "Jos\x82"),
+                         entry_bytes(3, "M\x9aLLER",
+                                     "M\x9a"
+                                     "46",
+                                     "Anna"),
+                         entry_bytes(4,
+                                     "Pe\xa4"
+                                     "a",
+                                     "P500", "Ana"),
+                         entry_bytes(5, "PENA", "P500", "Juan")});
+}
+
+class AccentScanTest : public testing::TestWithParam<ScanCase> {};
+
+TEST_P(AccentScanTest, AccentsCountNoMoreThanCase) {
+  EXPECT_EQ(found_in(accented_database(), GetParam()), GetParam().found);
+}
+
+const ScanCase kAccentCases[] = {
+    {"SurnameWithoutAccent", [](SearchCriteria& c) { type(c.surname, "PENA"); }, {2, 4, 5}},
+    {"SurnameWithAccent",
+     [](SearchCriteria& c) {
+       type(c.surname,
+            "pe\xa4"
+            "a");
+     },
+     {2, 4, 5}},
+    {"SoundexCodesAStoredSurnameAnew",
+     [](SearchCriteria& c) {
+       type(c.surname, "MILLER");
+       type(c.soundex_wanted, "Y");
+     },
+     {3}},
+    {"SoundexOfAnotherSpelling",
+     [](SearchCriteria& c) {
+       type(c.surname, "MUELLER");
+       type(c.soundex_wanted, "Y");
+     },
+     {3}},
+    {"SoundexOfTheAccentedSpelling",
+     [](SearchCriteria& c) {
+       type(c.surname, "M\x81ller");
+       type(c.soundex_wanted, "Y");
+     },
+     {3}},
+    {"OtherNames", [](SearchCriteria& c) { type(c.other_names, "jose"); }, {2}},
+    {"County", [](SearchCriteria& c) { type(c.county, "DONA ANA"); }, {2}},
+    {"Neighbors", [](SearchCriteria& c) { type(c.neighbors, "pena"); }, {2}},
+    {"Notes", [](SearchCriteria& c) { type(c.notes, "eglise"); }, {2}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Accents, AccentScanTest, testing::ValuesIn(kAccentCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(HeaderScan, OnlyTheScratchHeaderFindsNothing) {

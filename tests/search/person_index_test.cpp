@@ -161,4 +161,31 @@ TEST(SortedIndexEntries, AnyNumberOfPartsGivesTheOneOrder) {
   EXPECT_TRUE(sorted_index_entries(data.db(), {}, 4).empty());
 }
 
+// One page repeated five times, as damage leaves it, whose two entries
+// have one name: every entry is on five pages, and the ties go by record,
+// page and slot however many threads sort them.
+TEST(SortedIndexEntries, TiesOfARepeatedPageGoByRecordPageAndSlot) {
+  const std::string page = RawHeader{}.slot(0, 1).slot(1, 2).slot(2, 1).bytes;
+  SearchDatabase data({page, page, page, page, page},
+                      {entry_bytes(2, "SMITH", "", "John"), entry_bytes(2, "SMITH", "", "John")});
+  const std::vector<std::uint16_t> results{6, 2, 5, 3, 4};
+  std::vector<std::string> expected;
+  for (std::uint32_t record : {1, 2}) {
+    for (std::uint16_t h = 2; h <= 6; ++h) {
+      for (int slot : record == 1 ? std::vector<int>{0, 2} : std::vector<int>{1}) {
+        expected.push_back(std::to_string(record) + "/" + std::to_string(h) + "/" +
+                           std::to_string(slot));
+      }
+    }
+  }
+  for (const std::size_t parts : {1u, 2u, 3u, 4u, 5u}) {
+    std::vector<std::string> placed;
+    for (const IndexEntry& e : sorted_index_entries(data.db(), results, parts)) {
+      placed.push_back(std::to_string(e.record) + "/" + std::to_string(e.header_no) + "/" +
+                       std::to_string(e.slot));
+    }
+    EXPECT_EQ(placed, expected) << parts << " parts";
+  }
+}
+
 }  // namespace

@@ -83,7 +83,7 @@ TEST(SearchReport, TheCommandReplacesTheOldReportOnlyWithAWholeNewOne) {
     std::ofstream(kSearchReportFile, std::ios::binary | std::ios::trunc) << "old report";
     ScriptedTerminal term(keys({'x'}));
     Console con(term);
-    search_report_command(con, data.db(), results, positions, fs);
+    search_report_command(con, data.db(), results, positions, fs, ReportEncoding::cp437);
     return row_text(term.last_screen(), 11, 21, 52);
   };
   ASSERT_EQ(write_with(real_file_system()), "     Copies of the records found");

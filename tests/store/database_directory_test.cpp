@@ -1,10 +1,15 @@
 #include "store/database_directory.h"
 
+#include <dirent.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "scratch_directory.h"
+#include "store/database_file.h"
+#include "store/file_system.h"
 
 namespace {
 
@@ -15,6 +20,40 @@ DatabaseDirectory held(const std::string& path) {
   DatabaseDirectory directory = DatabaseDirectory::open(path, error);
   EXPECT_FALSE(error) << path;
   return directory;
+}
+
+// A folder that may be entered but not listed (mode 311) is held, and its
+// files open by name. Root lists every folder, so the test gives up root
+// for nobody in a child process (the statement of EXPECT_EXIT runs in one);
+// the child first makes sure the folder cannot be listed there.
+TEST(DatabaseDirectory, AFolderThatCannotBeListedOpensItsFilesByName) {
+  ScratchDirectory dir;
+  const std::string db = dir.file("DB");
+  fs::create_directory(db);
+  write_file(db + "/rol$head.dta", std::vector<std::uint8_t>(495));
+  fs::permissions(db + "/rol$head.dta", fs::perms::all & ~fs::perms::others_exec &
+                                            ~fs::perms::group_exec & ~fs::perms::owner_exec);
+  fs::permissions(dir.path(), fs::perms::all);
+  fs::permissions(db, fs::perms::owner_write | fs::perms::owner_exec | fs::perms::group_exec |
+                          fs::perms::others_exec);
+  EXPECT_EXIT(
+      {
+        constexpr uid_t kNobody = 65534;
+        if (::geteuid() == 0 && (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) {
+          std::_Exit(2);
+        }
+        if (DIR* listing = ::opendir(db.c_str())) {
+          ::closedir(listing);
+          std::_Exit(3);
+        }
+        std::error_code error;
+        const DatabaseDirectory directory = DatabaseDirectory::open(db, error);
+        const OpenedFile opened =
+            open_database_file(directory, "rol$head.dta", real_file_system(), false);
+        std::_Exit(directory.is_open() && opened.outcome == FileOpenOutcome::opened ? 0 : 1);
+      },
+      testing::ExitedWithCode(0), "");
+  fs::permissions(db, fs::perms::owner_all, fs::perm_options::add);
 }
 
 TEST(DatabaseDirectory, EntriesAreFoundIgnoringCaseTheExactNameFirst) {

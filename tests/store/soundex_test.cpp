@@ -34,12 +34,33 @@ TEST(SoundexCode, CodesNamesByTheTable) {
   }
 }
 
-// Code page 437's accented letters stand for themselves, in the case they
-// are stored in.
-TEST(SoundexCode, AccentedLettersStayAsTheyAre) {
-  EXPECT_EQ(code_of("M\x9aLLER"), std::string("M\x9a") + "46" + '\0');  // MÜLLER
-  EXPECT_EQ(code_of("\x90MILE"), std::string("\x90") + "540" + '\0');   // ÉMILE
-  EXPECT_EQ(code_of("m\x81ller"), std::string("M\x81") + "46" + '\0');  // müller
+// Accents do not count: a name is coded as its base letters, whatever the
+// case it is stored in.
+TEST(SoundexCode, CodesAccentedLettersAsTheirBaseLetters) {
+  struct Case {
+    const char* name;
+    const char* code;
+  };
+  const Case cases[] = {
+      {"M\x9aLLER", "M460"},  // MÜLLER, as MILLER and MUELLER
+      {"m\x81ller", "M460"},  // müller
+      {"PE\xa5"
+       "A",
+       "P500"},              // PEÑA
+      {"\x90MILE", "E540"},  // ÉMILE: the first letter too
+      {"\x92SOP", "A210"},   // ÆSOP: Æ is two letters, AE
+      {"STRA\xe1"
+       "E",
+       "S362"},  // STRAßE: ß is SS
+      {"B\x82"
+       "ck",
+       "B200"},               // Béck
+      {"GAR\x87IA", "G620"},  // GARçIA
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    EXPECT_EQ(code_of(c.name), std::string(c.code) + '\0');
+  }
 }
 
 TEST(SoundexCode, BlankNameGivesAnEmptyCode) {
@@ -58,15 +79,6 @@ TEST(SoundexCode, ReadsNoMoreThanTwentyCharacters) {
   const char unterminated[20] = {'L', 'E', 'E', ' ', ' ', ' ', ' ', ' ', ' ', ' ',
                                  ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
   EXPECT_EQ(code_of(unterminated), std::string("L000\0", 5));
-}
-
-TEST(SoundexCode, AccentedLettersStandForThemselves) {
-  // 0x82 is a small e with an acute accent in the PC character set.
-  EXPECT_EQ(code_of("B\x82"
-                    "ck"),
-            std::string("B\x82"
-                        "20\0",
-                        5));
 }
 
 }  // namespace

@@ -66,6 +66,22 @@ TEST(MakeDatabaseDirectory, RefusalsSayWhy) {
   EXPECT_FALSE(fs::exists(dir.file("NEW")));
 }
 
+// Names are code page 437, and every letter that has a capital there gets
+// it: é and É name one database as e and E do, σ and Σ too.
+TEST(MakeDatabaseDirectory, AccentedAndGreekLettersHaveOneCaseInNames) {
+  ScratchDirectory dir;
+  const DatabaseDirectory working = held(dir.path());
+  const MadeDirectory made = make_database_directory("caf\x82", working, real_file_system());
+  ASSERT_TRUE(made);
+  EXPECT_EQ(made.name, "CAF\x90");
+  fs::create_directory(dir.file("\xe5igma"));
+  for (const char* taken : {"caf\x82", "CAF\x90", "Caf\x90", "\xe4IGMA"}) {
+    SCOPED_TRACE(taken);
+    EXPECT_EQ(make_database_directory(taken, working, real_file_system()).refusal,
+              DirectoryRefusal::exists);
+  }
+}
+
 // A folder whose entry may not outlast a crash is taken back.
 TEST(MakeDatabaseDirectory, AFolderThatCannotBeForcedToTheDeviceIsRemoved) {
   ScratchDirectory dir;

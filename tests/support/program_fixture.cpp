@@ -76,10 +76,9 @@ void ProgramFixture::make_dir(const std::string& relative) const {
 
 void ProgramFixture::make_three_town_database() const {
   make_dir("DATA");
-  write_file("DATA/rol$head.dta", concat({std::string(495, '\0'), page_1790("Town 1", {1, 2}),
-                                          page_1790("Town 2", {3}), page_1790("Town 3", {4, 5})}));
+  write_file("DATA/rol$head.dta", concat({std::string(495, '\0'), page_1790("Town 1", {1}),
+                                          page_1790("Town 2", {2}), page_1790("Town 3", {3})}));
   write_file("DATA/rol$pers.dta",
-             concat({person_bytes(2, "ADAMS", "Ann"), person_bytes(2, "ADAMS", "Abel"),
-                     person_bytes(3, "BAKER", "Bob"), person_bytes(4, "CLARK", "Cy"),
-                     person_bytes(4, "CLARK", "Cora")}));
+             concat({person_bytes(2, "ADAMS", "Ann"), person_bytes(3, "BAKER", "Bob"),
+                     person_bytes(4, "CLARK", "Cy")}));
 }

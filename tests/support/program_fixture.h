@@ -44,7 +44,7 @@ class ProgramFixture : public ::testing::Test {
   void write_file(const std::string& relative, const std::string& bytes) const;
   void make_dir(const std::string& relative) const;
   // The database DATA: 1790 pages "Town 1" to "Town 3" at records 2 to 4,
-  // naming the entries 1 and 2, 3, and 4 and 5.
+  // whose households are the person records 1, 2 and 3.
   void make_three_town_database() const;
 
  private:

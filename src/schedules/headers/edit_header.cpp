@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -5,8 +6,13 @@
 #include "console/bars.h"
 #include "console/box.h"
 #include "console/field_editor.h"
+#include "console/field_help.h"
 #include "console/form.h"
+#include "console/help_box.h"
+#include "console/help_list.h"
 #include "console/kept_screen.h"
+#include "console/keys.h"
+#include "console/message_box.h"
 #include "console/notice.h"
 #include "console/text_routines.h"
 #include "schedules/headers/header_form.h"
@@ -47,6 +53,61 @@ void finish(HeaderRecord& h) {
 void set_year_text(HeaderRecord& header, int year) {
   std::snprintf(header.year, sizeof header.year, "%04d", year);
 }
+
+// A field passed over holds spaces where it held nothing: only text that
+// differs from what the form started with counts as typed.
+std::string_view typed_text(std::string_view text) {
+  return text.substr(0, text.find_last_not_of(' ') + 1);
+}
+
+bool anything_typed(const HeaderForm& form, const HeaderRecord& started,
+                    const HeaderRecord& edited) {
+  return std::ranges::any_of(form.lines, [&](const HeaderFormLine& line) {
+    return typed_text(header_field_text(started, line.field)) !=
+           typed_text(header_field_text(edited, line.field));
+  });
+}
+
+int state_index(const HeaderForm& form) {
+  const auto state = std::ranges::find(form.lines, HeaderField::state, &HeaderFormLine::field);
+  return static_cast<int>(state - form.lines.begin());
+}
+
+constexpr HelpLine kFormKeys[] = {
+    {"F7", "finished: the header is saved when it has a State"},
+};
+constexpr auto kFormHelp =
+    join_help(kWrappingFormHelp, kFieldUndoHelp, kFormKeys, kFieldEditingHelp);
+
+constexpr HelpLine kNoStateHelp[] = {
+    {"ENTER", "back to the form, the cursor in the State field"},
+    {"ESC", "discard the header: nothing of it is saved"},
+};
+
+// Answers true to go back to the form, false to discard the header.
+bool back_to_the_form(Console& con) {
+  constexpr int kAnswers[] = {key::kEnter, key::kEsc};
+  const int key = ask_message_box(con, {15, 10, 65, 14}, con.colours().box,
+                                  {"\aThe header cannot be saved without a State.\r\n",
+                                   "ENTER  back to the form\r\n", "ESC    discard the header"},
+                                  kAnswers, kNoStateHelp);
+  return key == key::kEnter;
+}
+
+// Edits until F7 leaves a form with a State, or one in which nothing was
+// typed, or the user discards what he typed. Answers whether to save.
+bool run_header_form(Console& con, const HeaderForm& form, std::span<const FieldDesc> fields,
+                     const HeaderRecord& started, const HeaderRecord& header) {
+  for (int start = 0;;) {
+    {
+      const ScreenHelp help(con, kFormHelp);
+      run_wrapping_form(con, fields, start);
+    }
+    if (!is_blank(header.state)) return true;
+    if (!anything_typed(form, started, header) || !back_to_the_form(con)) return false;
+    start = state_index(form);
+  }
+}
 }  // namespace
 
 bool edit_header(Console& con, OpenDatabase& db, std::uint16_t header_no, int year,
@@ -57,6 +118,7 @@ bool edit_header(Console& con, OpenDatabase& db, std::uint16_t header_no, int ye
     return false;
   }
   set_year_text(header, year);
+  const HeaderRecord started = header;
   draw_box(con, {1, 1, 80, frame_bottom(form)});
   std::vector<FieldDesc> fields;
   for (const HeaderFormLine& line : form.lines) {
@@ -65,15 +127,16 @@ bool edit_header(Console& con, OpenDatabase& db, std::uint16_t header_no, int ye
         make_field(input_column(line), line.row, static_cast<int>(slot.size()) - 1, slot));
   }
   write_labels(con, form, header);
+  bool save = false;
   {
     // The status line the form covers is its caller's, given back when
     // the form ends.
     const KeptScreen status_line(con, {1, Screen::kRows, Screen::kColumns, Screen::kRows});
     show_status_line(con, "F7 when finished");
-    run_wrapping_form(con, fields);
+    save = run_header_form(con, form, fields, started, header);
   }
+  if (!save) return false;
   finish(header);
-  if (is_blank(header.state)) return false;
   std::error_code error = begin_change(db);
   if (!error) error = write_header(db.header_file, header_no, header);
   if (error) {

@@ -9,6 +9,8 @@
 
 #include "console/bars.h"
 #include "console/field_editor.h"
+#include "console/field_help.h"
+#include "console/help_box.h"
 #include "console/keys.h"
 #include "console/notice.h"
 #include "console/text_routines.h"
@@ -24,6 +26,15 @@ namespace {
 constexpr int kLabelRow = 6;
 constexpr int kColumnStripRow = 7;
 constexpr int kCountWidth = 2;
+
+constexpr HelpLine kHouseholdKeys[] = {
+    {"ENTER, TAB", "next field; after the last, the first"},
+    {"SHIFT-TAB", "previous field"},
+    {"Up, Down", "the field above or below, where counts are stacked"},
+    {"PgDn, PgUp", "next or previous part of a form in parts"},
+    {"F7", "finished: save the household"},
+};
+constexpr auto kHouseholdHelp = join_help(kHouseholdKeys, kFieldUndoHelp, kFieldEditingHelp);
 
 // Why the header's household cannot be entered on this page, or nothing
 // when it can: a household that was not read, or is another page's, is
@@ -52,8 +63,8 @@ std::error_code store_household(OpenDatabase& db, HeaderRecord& header,
     slot = number;
     ++db.person_count;
   }
-  // A household page names one record: stale slots after it must not come
-  // back as entries.
+  // A household page names one record: the slots a damaged page names after
+  // it go with the household they were never part of.
   std::fill(header.person_slots.begin() + 1, header.person_slots.end(), 0u);
   return {};
 }
@@ -184,6 +195,7 @@ int EntryForm::stacked_partner(int field, int key) const {
 }
 
 void run_fields(EntryForm& form) {
+  const ScreenHelp help(form.con, kHouseholdHelp);
   int field = 0;
   for (;;) {
     const HouseholdField& f = form.s.fields[static_cast<std::size_t>(field)];
@@ -219,7 +231,11 @@ std::error_code enter_persons(Console& con, OpenDatabase& db, Rect& view,
   draw_household(con, view, s, page, household);
   show_page(con, view, page, 2, 1);
   show_status_line(con, s.status_line);
+  const PersonBytes found = encode_person(household);
   EntryForm form{con, view, s, page, household};
   run_fields(form);
+  // A household left as it was is not written, so that the slots a damaged
+  // page names after it stay as they were found.
+  if (slot != 0 && encode_person(household) == found) return {};
   return store_household(db, header, household);
 }

@@ -5,8 +5,11 @@
 
 #include "console/bars.h"
 #include "console/field_editor.h"
+#include "console/field_help.h"
+#include "console/help_box.h"
 #include "console/keys.h"
 #include "console/notice.h"
+#include "console/screen_key_action.h"
 #include "console/text_routines.h"
 #include "schedules/population/page_entries.h"
 #include "schedules/population/person_columns.h"
@@ -27,6 +30,19 @@ constexpr int kOtherNamesColumn = 1;
 // shows what follows.
 constexpr std::size_t kDescriptionLead = 6;
 
+constexpr std::string_view kKeyHelp = "F7 when finished    F5 copies the entry above    F1 help";
+
+constexpr HelpLine kEntryKeys[] = {
+    {"ENTER, TAB", "next column; after the last, the next entry"},
+    {"SHIFT-TAB", "previous column"},
+    {"Up, Down", "entry above or below, same column"},
+    {"Ctrl-ENTER", "column A of the next entry"},
+    {"F5", "copy this column from the entry above"},
+    {"F7", "finished: save the page's entries"},
+    {"", "A blank surname, \" or do repeats the one above"},
+};
+constexpr auto kEntryHelp = join_help(kEntryKeys, kFieldUndoHelp, kFieldEditingHelp);
+
 class EntryForm {
  public:
   EntryForm(Console& con, OpenDatabase& db, Rect& view, GridPage& grid, const PopulationSchedule& s,
@@ -45,6 +61,7 @@ class EntryForm {
 
  private:
   void set_up();
+  void edit_entries();
   void take_column_keys();
   bool move_down();
   bool move_up();
@@ -52,6 +69,7 @@ class EntryForm {
   int edit_column(int k);
   void reshow_name(int k);
   void show_strip();
+  void copy_from_above();
   std::error_code finish();
 
   PersonRecord& entry() { return page_.entries[static_cast<std::size_t>(entry_)]; }
@@ -75,13 +93,22 @@ class EntryForm {
 
 std::error_code EntryForm::run() {
   set_up();
+  edit_entries();
+  return finish();
+}
+
+// F1 and F5 are the form's only while its entries are edited: the keys
+// F5 types must never reach a message about saving, or the browser after
+// it.
+void EntryForm::edit_entries() {
+  const ScreenHelp help(con_, kEntryHelp);
+  const ScreenKeyAction copy(con_, key::kF5, [this] { copy_from_above(); });
   while (key_ != key::kF7) {
     take_column_keys();
     if (key_ == key::kDown && move_down()) key_ = kNoKey;
     if (key_ == key::kUp && move_up()) key_ = kNoKey;
     act_on_column();
   }
-  return finish();
 }
 
 void EntryForm::set_up() {
@@ -97,7 +124,7 @@ void EntryForm::set_up() {
   }
   set_grid_position(grid_, 1, 1);
   show_grid(con_, view_, grid_, 1, 1);
-  show_status_line(con_, "F7 when finished");
+  show_status_line(con_, kKeyHelp);
 }
 
 void EntryForm::take_column_keys() {
@@ -226,6 +253,23 @@ void EntryForm::show_strip() {
   con_.set_normal();
   con_.write_at(2, kStripRow,
                 s_.column_strip.substr(static_cast<std::size_t>(offset_), kViewColumns));
+}
+
+// F5 types the column's text from the entry above into the field being
+// edited, as the user would, so that the editor's own keys (ESC, F3) still
+// take it back. The first entry has none above it.
+void EntryForm::copy_from_above() {
+  if (entry_ == 0 || page_.standing[static_cast<std::size_t>(entry_)] != EntryStanding::own) {
+    con_.ring_bell();
+    return;
+  }
+  const PopulationColumn& column = s_.columns[static_cast<std::size_t>(column_)];
+  PersonRecord& above = page_.entries[static_cast<std::size_t>(entry_ - 1)];
+  std::string_view text = field_text(column_field(above, column));
+  text = text.substr(0, text.find_last_not_of(' ') + 1);
+  std::vector<int> typing{key::kCtrlDel};
+  for (const char c : text) typing.push_back(static_cast<unsigned char>(c));
+  con_.push_back_keys(typing);
 }
 
 std::error_code EntryForm::finish() {

@@ -6,6 +6,7 @@
 
 #include "console/text_routines.h"
 #include "schedules/population/person_columns.h"
+#include "store/ditto_mark.h"
 #include "store/named_records.h"
 #include "store/person_file.h"
 #include "store/person_layout.h"
@@ -14,8 +15,13 @@
 #include "store/text_field.h"
 
 namespace {
+// A ditto mark stands for the surname above, as a blank surname does.
+bool surname_left_blank(const PersonRecord& person) {
+  return is_blank(person.surname) || is_ditto_mark(field_text(person.surname));
+}
+
 bool has_no_name(const PersonRecord& person) {
-  return is_blank(person.surname) && is_blank(person.other_names);
+  return surname_left_blank(person) && is_blank(person.other_names);
 }
 
 // Closes up the loaded entries over the page's own that were left without
@@ -55,10 +61,13 @@ std::string surname_of(const PersonRecord& person) {
   return std::string(field_text(person.surname).substr(0, kSurnameWidth));
 }
 
-// The ditto rule of the census pages: a blank surname repeats the one
-// above it.
+// The ditto rule of the census pages: a blank surname, or a ditto mark,
+// repeats the one above it.
 void settle_surname(PersonRecord& person, std::string& remembered) {
-  if (is_blank(person.surname)) {
+  if (surname_left_blank(person)) {
+    // The mark is cleared first, so that the bytes stored are those of a
+    // surname left blank.
+    fill_string(person.surname, static_cast<int>(sizeof person.surname) - 1, ' ');
     std::memcpy(person.surname, remembered.c_str(), remembered.size() + 1);
   }
   remembered = surname_of(person);
@@ -98,7 +107,7 @@ StoreResult store_page_entries(OpenDatabase& db, const PopulationSchedule& s, Pa
   std::string remembered = page.remembered_surname;
   for (std::size_t i = 0; i < page.loaded; ++i) {
     if (page.standing[i] != EntryStanding::own) {
-      if (!is_blank(page.entries[i].surname)) remembered = surname_of(page.entries[i]);
+      if (!surname_left_blank(page.entries[i])) remembered = surname_of(page.entries[i]);
       continue;
     }
     settle_surname(page.entries[i], remembered);

@@ -35,8 +35,8 @@ constexpr PopulationColumn kOwnColumns[] = {
     {'X', 1, "X     Can Speak English?", kKeepOffset, none, "speaks_english"},
     {'Y', 1, "Y     Home - Owned or Rented?", kKeepOffset, none, "owned_rented"},
     {'Z', 1, "Z     Home - Owned Free of Mortgage?", kKeepOffset, none, "mortgage_free"},
-    {'0', 1, "0     Farm or House?", kKeepOffset, none},
-    {'1', 5, "1     Number on Farm Schedule", 67, none},
+    {'0', 1, "0     Farm or House?", kKeepOffset, none, "farm_or_house"},
+    {'1', 5, "1     Number on Farm Schedule", 67, none, "farm_schedule_no"},
 };
 
 constexpr auto kColumns = population_columns(kOwnColumns);

@@ -39,12 +39,12 @@ constexpr PopulationColumn kOwnColumns[] = {
      "school"},
     {'Y', 1, "Y     Home - Owned or Rented?", kKeepOffset, none, "owned_rented"},
     {'Z', 1, "Z     Home - Owned Free of Mortage?", kKeepOffset, none, "mortgage_free"},
-    {'1', 1, "1     Farm or House", kKeepOffset, none},
-    {'2', 5, "2     Number on Farm Schedule", kKeepOffset, none},
-    {'3', 1, "3     Whether a Survivor of the Union or Confederate Army or Navy", kKeepOffset,
-     none},
-    {'4', 1, "4     Whether Blind (Both Eyes)", kKeepOffset, none},
-    {'5', 1, "5     Whether Deaf and Dumb?", 79, none},
+    {'1', 1, "1     Farm or House", kKeepOffset, none, "farm_or_house"},
+    {'2', 5, "2     Number on Farm Schedule", kKeepOffset, none, "farm_schedule_no"},
+    {'3', 1, "3     Whether a Survivor of the Union or Confederate Army or Navy", kKeepOffset, none,
+     "civil_war_veteran"},
+    {'4', 1, "4     Whether Blind (Both Eyes)", kKeepOffset, none, "blind"},
+    {'5', 1, "5     Whether Deaf and Dumb?", 79, none, "deaf_dumb"},
 };
 
 constexpr auto kColumns = population_columns(kOwnColumns);

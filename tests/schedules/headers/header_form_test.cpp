@@ -102,9 +102,9 @@ TEST_F(EditHeaderTest, BlankStateSavesNothing) {
   EXPECT_FALSE(edit(1790, kHouseholdHeaderForm, keys({key::kF7})));
   EXPECT_TRUE(headers_equal(stored(), HeaderRecord{}));
   EXPECT_EQ(stored().year[0], '\0');
-  // A state of two spaces is blank too.
-  EXPECT_FALSE(
-      edit(1790, kHouseholdHeaderForm, keys({"Essex", key::kTab, key::kTab, "  ", key::kF7})));
+  // A state of two spaces is blank too: the header is discarded with ESC.
+  EXPECT_FALSE(edit(1790, kHouseholdHeaderForm,
+                    keys({"Essex", key::kTab, key::kTab, "  ", key::kF7, key::kEsc})));
   EXPECT_EQ(stored().county[0], '\0');
 }
 
@@ -174,8 +174,8 @@ TEST_F(EditHeaderTest, Form1900StartsOnTheStateAndShowsItsFrame) {
 TEST_F(EditHeaderTest, ModifyingWithBlankStateLeavesTheRecord) {
   ASSERT_TRUE(edit(1850, kHeaderForm1850, keys({"Salem", key::kTab, key::kTab, "ma", key::kF7})));
   const auto before = encode_header(stored());
-  EXPECT_FALSE(
-      edit(1850, kHeaderForm1850, keys({"Other", key::kTab, key::kTab, key::kCtrlDel, key::kF7})));
+  EXPECT_FALSE(edit(1850, kHeaderForm1850,
+                    keys({"Other", key::kTab, key::kTab, key::kCtrlDel, key::kF7, key::kEsc})));
   EXPECT_EQ(encode_header(stored()), before);
 }
 

@@ -1,0 +1,269 @@
+#include "compare/page_pair_compare.h"
+
+#include <algorithm>
+#include <array>
+
+#include "compare/compared_text.h"
+#include "compare/entry_fields.h"
+#include "compare/field_tally.h"
+#include "compare/sequence_alignment.h"
+#include "export/common_columns.h"
+#include "store/person_layout.h"
+
+namespace {
+using enum Difference::Kind;
+
+// The header fields the header forms upper-case or capitalise.
+constexpr std::array kCaseFreeHeaderFields = {HeaderField::state, HeaderField::county,
+                                              HeaderField::district, HeaderField::date};
+
+bool header_case_free(HeaderField field) {
+  return std::find(kCaseFreeHeaderFields.begin(), kCaseFreeHeaderFields.end(), field) !=
+         kCaseFreeHeaderFields.end();
+}
+
+// One page's entries as compared: their fields and their surnames with
+// the dittos read.
+struct ComparedEntries {
+  const CensusPage& page;
+  std::vector<std::string> surnames = resolved_surnames(page.entries);
+
+  const PersonBytes& person(std::size_t i) const { return *page.entries[i].bytes; }
+  std::size_t slot(std::size_t i) const { return page.entries[i].slot; }
+  std::string names(std::size_t i) const {
+    std::string text(record_field(person(i), kPersonSurname));
+    text += ", ";
+    text += record_field(person(i), kPersonOtherNames);
+    return text;
+  }
+};
+
+// Entries whose transcribed bytes are the same, names read alike: every
+// field agrees, which most entries of two careful transcriptions do, so
+// they are known without reading field by field.
+bool same_bytes(const ComparedEntries& a, std::size_t i, const ComparedEntries& b, std::size_t j) {
+  const auto first = static_cast<std::ptrdiff_t>(kPersonSurname.offset);
+  return std::equal(a.person(i).begin() + first, a.person(i).end(), b.person(j).begin() + first) &&
+         a.surnames[i] == b.surnames[j];
+}
+
+bool same_field(const ComparedEntries& a, std::size_t i, const ComparedEntries& b, std::size_t j,
+                const EntryField& field) {
+  if (field.surname) return a.surnames[i] == b.surnames[j];
+  NumberDigits da, db;
+  return same_reading(entry_value(a.person(i), field, da), entry_value(b.person(j), field, db),
+                      field.case_free);
+}
+
+// How well two entries pair: twins 1, a field or two apart much less, and
+// not at all when too much differs, or when both names differ and more.
+// One field apart is near.
+constexpr double kNearEntries = 0.25;
+double entry_score(const ComparedEntries& a, std::size_t i, const ComparedEntries& b, std::size_t j,
+                   const std::vector<EntryField>& fields) {
+  if (same_bytes(a, i, b, j)) return 1;
+  const std::size_t limit = 2 + fields.size() / 4;
+  std::size_t apart = 0;
+  bool named = false;
+  for (const EntryField& field : fields) {
+    if (!same_field(a, i, b, j, field)) {
+      if (++apart > limit) return 0;
+    } else if (field.is_name()) {
+      named = true;
+    }
+  }
+  if (apart == 0) return 1;
+  if (!named && apart > 2) return 0;
+  return 1.0 / static_cast<double>((1 + apart) * (1 + apart));
+}
+
+class StepComparison {
+ public:
+  StepComparison(const ExportDatabase& a, const ExportDatabase& b) : a_(a), b_(b) {}
+
+  ComparedSteps run(std::span<const PageStep> steps, std::size_t first_step) {
+    for (const PageStep& step : steps) {
+      place_ = {first_step++};
+      plan_ = &found_.plans.emplace_back(PagePlan{step, {}, kUnpaired});
+      if (step.a && step.b) {
+        pages_paired(*step.a, *step.b);
+      } else if (step.a) {
+        page_alone(*step.a, page_only_in_a);
+      } else {
+        page_alone(*step.b, page_only_in_b);
+      }
+    }
+    return std::move(found_);
+  }
+
+ private:
+  // Answers the difference's number among the run's.
+  std::size_t report(const Difference& d) {
+    ++summary_.differences;
+    found_.differences.push_back({d.kind, &d.citation, d.slot_a, d.slot_b, d.field,
+                                  std::string(d.value_a), std::string(d.value_b), place_});
+    return found_.differences.size() - 1;
+  }
+
+  void count(std::size_t place, bool agreed) {
+    FieldAgreement& agreement = summary_.fields[place];
+    ++agreement.compared;
+    ++summary_.fields_compared;
+    if (agreed) {
+      ++agreement.agreed;
+      ++summary_.fields_agreed;
+    }
+  }
+
+  void page_alone(const PageIdentity& page, Difference::Kind kind) {
+    ++(kind == page_only_in_a ? summary_.pages_only_in_a : summary_.pages_only_in_b);
+    const std::string entries = std::to_string(page.entries);
+    const std::string_view shown = entries;
+    plan_->decided_by = report({kind,
+                                page.citation,
+                                0,
+                                0,
+                                {},
+                                kind == page_only_in_a ? shown : std::string_view{},
+                                kind == page_only_in_b ? shown : std::string_view{}});
+  }
+
+  void pages_paired(const PageIdentity& a, const PageIdentity& b) {
+    ++summary_.pages_paired;
+    with_page(a_, a.ref, [&](const CensusPage& page_a) {
+      with_page(b_, b.ref, [&](const CensusPage& page_b) {
+        compare_headers(a.citation, page_a, page_b);
+        compare_entries(a.citation, ComparedEntries{page_a}, ComparedEntries{page_b});
+      });
+    });
+  }
+
+  void compare_headers(const PageCitation& citation, const CensusPage& a, const CensusPage& b) {
+    const std::vector<std::size_t>& index = field_tally().header_places(a.year);
+    std::size_t next = 0;
+    for (const NamedHeaderField& named : header_field_names()) {
+      if (!has_header_field(a.columns, named.field)) continue;
+      const std::string_view va = page_field(a, named.field), vb = page_field(b, named.field);
+      const bool agreed = same_reading(va, vb, header_case_free(named.field));
+      count(index[next++], agreed);
+      if (agreed) continue;
+      place_.header_field = named.field;
+      report({field, citation, 0, 0, named.name, va, vb});
+    }
+  }
+
+  void compare_entries(const PageCitation& citation, const ComparedEntries& a,
+                       const ComparedEntries& b) {
+    const std::vector<EntryField>& fields = entry_fields(a.page.year);
+    const auto score = [&](std::size_t i, std::size_t j) {
+      return entry_score(a, i, b, j, fields);
+    };
+    const std::vector<AlignedPair> steps = align_sequences({
+        a.page.entries.size(),
+        b.page.entries.size(),
+        [&](std::size_t i) { return name_key(a.surnames[i], a.person(i)); },
+        [&](std::size_t j) { return name_key(b.surnames[j], b.person(j)); },
+        score,
+        kNearEntries,
+    });
+    const std::vector<std::size_t> moved_to = pair_moved(steps, a.page.entries.size(), score);
+    std::vector<std::size_t> moved_by(b.page.entries.size(), kUnpaired);
+    for (const AlignedPair& step : steps) {
+      place_.entry_a = step.a;
+      place_.entry_b = step.b;
+      place_.entry_field = nullptr;
+      if (step.a != kUnpaired && step.b != kUnpaired) {
+        plan_->entries.push_back({step.a, step.b});
+        entries_paired(citation, a, step.a, b, step.b, fields);
+      } else if (step.a != kUnpaired && moved_to[step.a] != kUnpaired) {
+        const std::size_t j = moved_to[step.a];
+        ++summary_.entries_moved;
+        place_.entry_b = j;
+        const std::size_t d = report(
+            {entry_moved, citation, a.slot(step.a), b.slot(j), {}, a.names(step.a), b.names(j)});
+        plan_->entries.push_back({step.a, j, d});
+        moved_by[j] = d;
+        entries_paired(citation, a, step.a, b, j, fields);
+      } else if (step.a != kUnpaired) {
+        ++summary_.entries_only_in_a;
+        plan_->entries.push_back(
+            {step.a, kUnpaired,
+             report({entry_only_in_a, citation, a.slot(step.a), 0, {}, a.names(step.a), {}})});
+      } else if (std::find(moved_to.begin(), moved_to.end(), step.b) == moved_to.end()) {
+        ++summary_.entries_only_in_b;
+        plan_->entries.push_back(
+            {kUnpaired, step.b,
+             report({entry_only_in_b, citation, 0, b.slot(step.b), {}, {}, b.names(step.b)})});
+      } else {
+        plan_->entries.push_back({kUnpaired, step.b, kUnpaired, true});
+      }
+    }
+    // A moved entry's second place is known once its difference is.
+    for (EntryPlan& entry : plan_->entries) {
+      if (entry.at_b) {
+        entry.decided_by = moved_by[entry.b];
+        entry.a = found_.differences[entry.decided_by].place.entry_a;
+      }
+    }
+  }
+
+  // Entries left alone on both sides that are one person at two places
+  // (two entries swapped, say): A's entry i is paired with B's
+  // moved_to[i], each with the best it can have among those left.
+  template <typename Score>
+  static std::vector<std::size_t> pair_moved(const std::vector<AlignedPair>& steps,
+                                             std::size_t a_count, const Score& score) {
+    std::vector<std::size_t> alone_a, alone_b;
+    for (const AlignedPair& step : steps) {
+      if (step.b == kUnpaired) alone_a.push_back(step.a);
+      if (step.a == kUnpaired) alone_b.push_back(step.b);
+    }
+    std::vector<std::size_t> moved_to(a_count, kUnpaired);
+    for (std::size_t i : alone_a) {
+      double best = 0;
+      auto chosen = alone_b.end();
+      for (auto j = alone_b.begin(); j != alone_b.end(); ++j) {
+        const double s = score(i, *j);
+        if (s > best) best = s, chosen = j;
+      }
+      if (chosen == alone_b.end()) continue;
+      moved_to[i] = *chosen;
+      alone_b.erase(chosen);
+    }
+    return moved_to;
+  }
+
+  void entries_paired(const PageCitation& citation, const ComparedEntries& a, std::size_t i,
+                      const ComparedEntries& b, std::size_t j,
+                      const std::vector<EntryField>& fields) {
+    ++summary_.entries_paired;
+    const std::vector<std::size_t>& index = field_tally().entry_places(a.page.year);
+    if (same_bytes(a, i, b, j)) {
+      for (std::size_t f : index) count(f, true);
+      return;
+    }
+    for (const EntryField& entry_field : fields) {
+      const bool agreed = same_field(a, i, b, j, entry_field);
+      count(index[static_cast<std::size_t>(&entry_field - fields.data())], agreed);
+      if (agreed) continue;
+      NumberDigits da, db;
+      place_.entry_field = &entry_field;
+      report({field, citation, a.slot(i), b.slot(j), entry_field.name,
+              entry_value(a.person(i), entry_field, da),
+              entry_value(b.person(j), entry_field, db)});
+    }
+  }
+
+  const ExportDatabase& a_;
+  const ExportDatabase& b_;
+  ComparedSteps found_{{}, {}, field_tally().empty_summary()};
+  CompareSummary& summary_ = found_.counts;
+  DifferencePlace place_;     // of the differences being found
+  PagePlan* plan_ = nullptr;  // of the step being compared
+};
+}  // namespace
+
+ComparedSteps compare_page_steps(const ExportDatabase& a, const ExportDatabase& b,
+                                 std::span<const PageStep> steps, std::size_t first_step) {
+  return StepComparison(a, b).run(steps, first_step);
+}
