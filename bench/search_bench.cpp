@@ -186,8 +186,8 @@ BENCHMARK(BM_SplitAllPages)->Unit(benchmark::kMillisecond);
 // costs beside a plain copy of both files.
 class UnsyncedFileSystem final : public PassThroughFileSystem {
  public:
-  bool sync(RecordFile&) override { return true; }
-  bool sync_directory(const DatabaseDirectory&) override { return true; }
+  std::error_code sync(RecordFile&) override { return {}; }
+  std::error_code sync_directory(const DatabaseDirectory&) override { return {}; }
 };
 
 void BM_SplitAllPagesUnsynced(benchmark::State& state) {

@@ -21,7 +21,7 @@ void copy_synced(const std::string& from, const std::string& to) {
   for (std::uint64_t at = 0, size = source.size(); at < size; at += block.size()) {
     const std::size_t n =
         static_cast<std::size_t>(std::min<std::uint64_t>(block.size(), size - at));
-    source.read_at(at, std::span(block).first(n));
+    (void)source.read_at(at, std::span(block).first(n));
     (void)system.write(copy, at, std::span(block).first(n));
   }
   (void)system.sync(copy);

@@ -3,16 +3,17 @@
 #include "schedules/household/household_entry.h"
 #include "schedules/population/entry_form.h"
 
-void enter_census_persons(Console& con, OpenDatabase& db, SchedulePages& pages,
-                          const CensusYear& year, std::uint16_t header_no,
-                          HeaderRecord& header_copy) {
-  visit_schedule(
+std::error_code enter_census_persons(Console& con, OpenDatabase& db, SchedulePages& pages,
+                                     const CensusYear& year, std::uint16_t header_no,
+                                     HeaderRecord& header_copy) {
+  return visit_schedule(
       year,
       [&](const HouseholdSchedule& s) {
-        enter_persons(con, db, pages.view, s, pages.household_page(s), header_no, header_copy);
+        return enter_persons(con, db, pages.view, s, pages.household_page(s), header_no,
+                             header_copy);
       },
       [&](const PopulationSchedule& s) {
-        enter_persons(con, db, pages.view, pages.grid, s, header_no, header_copy);
+        return enter_persons(con, db, pages.view, pages.grid, s, header_no, header_copy);
       });
 }
 

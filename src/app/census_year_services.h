@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <system_error>
 
 #include "console/console.h"
 #include "schedules/census_years.h"
@@ -11,10 +12,11 @@
 // The census year modules' services to the shell, by the year table.
 
 // The year's entry form on `header_copy`, the caller's copy of header record
-// `header_no`, which receives the entries' record numbers.
-void enter_census_persons(Console& con, OpenDatabase& db, SchedulePages& pages,
-                          const CensusYear& year, std::uint16_t header_no,
-                          HeaderRecord& header_copy);
+// `header_no`, which receives the entries' record numbers. Answers why the
+// entries could not be written, if they could not.
+std::error_code enter_census_persons(Console& con, OpenDatabase& db, SchedulePages& pages,
+                                     const CensusYear& year, std::uint16_t header_no,
+                                     HeaderRecord& header_copy);
 
 // The strip of column letters over the year's rows; blank for no census
 // year.

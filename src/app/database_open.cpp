@@ -82,6 +82,9 @@ std::string rejection_message(SizeCheck check, std::error_code write_error) {
     case SizeCheck::header_unwritable:
       return "\a\nERROR: Header file could not be written: " + write_failure_reason(write_error) +
              "\n";
+    case SizeCheck::change_not_undone:
+      return "\a\nERROR: The last change, cut short, could not be undone: " +
+             write_failure_reason(write_error) + "\n";
     case SizeCheck::accepted:
       break;
   }

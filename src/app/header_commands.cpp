@@ -11,6 +11,7 @@
 #include "schedules/census_years.h"
 #include "schedules/headers/header_form.h"
 #include "store/header_file.h"
+#include "store/rollback_journal.h"
 #include "store/write_failure.h"
 
 namespace {
@@ -25,18 +26,40 @@ void clear_scratch_header(Console& con, OpenDatabase& db) {
 // Appends the page that the header form left in record 1 and answers its
 // number. A failed append leaves the header file as it was.
 std::optional<std::uint16_t> append_scratch_header(Console& con, OpenDatabase& db) {
-  const HeaderRecord added = read_header(db.header_file, 1);
+  HeaderRecord added;
   const auto n = static_cast<std::uint16_t>(db.header_count + 1);
-  if (const std::error_code error = write_header(db.header_file, n, added)) {
+  const std::error_code error = change_in_place(db, {}, [&] {
+    std::error_code appended = read_header(db.header_file, 1, added);
+    if (!appended) appended = begin_change(db);
+    if (!appended) appended = write_header(db.header_file, n, added);
+    if (!appended) db.header_count = n;
+    return appended;
+  });
+  if (error) {
     show_wide_notice(con, write_failure_text("The page could not be saved", error));
     return std::nullopt;
   }
-  db.header_count = n;
   return n;
 }
 
 bool edit_year_header(Console& con, OpenDatabase& db, std::uint16_t page, const CensusYear& year) {
   return edit_header(con, db, page, year.year, *year.form);
+}
+
+// The records an edit of page `page`'s entries may overwrite: the page's
+// header and every record its slots name.
+OverwrittenRecords page_records(std::uint16_t page, const HeaderRecord& header) {
+  OverwrittenRecords records{{page}, {}};
+  for (const std::uint32_t slot : header.person_slots) {
+    if (slot != 0) records.persons.push_back(slot);
+  }
+  return records;
+}
+
+// What the change of a header form answers when it saved nothing: the form
+// has said why, where there was a reason to.
+std::error_code unsaved() {
+  return std::make_error_code(std::errc::operation_canceled);
 }
 
 constexpr HelpLine kYearListHelp[] = {
@@ -84,20 +107,35 @@ void modify_header(Console& con, OpenDatabase& db, std::uint16_t page) {
   con.screen().clear_window();
   con.write_at(2, 3, format_text("   Header for year: %d", year));
   con.screen().set_full_window();
-  if (const CensusYear* census_year = find_census_year(year)) {
-    edit_year_header(con, db, page, *census_year);
+  const CensusYear* census_year = find_census_year(year);
+  if (census_year == nullptr) return;
+  const std::error_code error = change_in_place(db, {{page}, {}}, [&] {
+    return edit_year_header(con, db, page, *census_year) ? std::error_code() : unsaved();
+  });
+  if (error && error != unsaved()) {
+    show_wide_notice(con, write_failure_text("The header could not be saved", error));
   }
 }
 
 bool enter_page_entries(Console& con, OpenDatabase& db, std::uint16_t page, SchedulePages& pages) {
-  HeaderRecord copy = read_header(db.header_file, page);
+  HeaderRecord copy;
+  if (const std::error_code error = read_header(db.header_file, page, copy)) {
+    show_wide_notice(con, write_failure_text("The page could not be read", error));
+    return true;
+  }
   const CensusYear* year = find_census_year(header_year(copy));
   if (year == nullptr) {
     show_notice(con, "\aThere must be census year and state given in the header!  ");
     return false;
   }
-  enter_census_persons(con, db, pages, *year, page, copy);
-  if (const std::error_code error = write_header(db.header_file, page, copy)) {
+  // The entries and the header that names them are saved together or not
+  // at all.
+  const std::error_code error = change_in_place(db, page_records(page, copy), [&] {
+    std::error_code error = enter_census_persons(con, db, pages, *year, page, copy);
+    if (!error) error = begin_change(db);
+    return error ? error : write_header(db.header_file, page, copy);
+  });
+  if (error) {
     show_wide_notice(con, write_failure_text("The entries could not be saved", error));
     return true;
   }

@@ -22,6 +22,8 @@ std::optional<std::uint16_t> add_header(Console& con, OpenDatabase& db, Remember
 void modify_header(Console& con, OpenDatabase& db, std::uint16_t page);
 
 // Runs the entry form of header record `page`'s census year on a copy of the
-// header, then writes the copy back and checks it reads back the same.
-// Answers false, after saying so, when the header has no census year.
+// header, then writes the copy back and checks it reads back the same; the
+// entries and the header are saved together or not at all. A header that
+// cannot be read is not entered: a notice says why. Answers false, after
+// saying so, when the header has no census year.
 bool enter_page_entries(Console& con, OpenDatabase& db, std::uint16_t page, SchedulePages& pages);

@@ -146,7 +146,9 @@ struct CheckedFiles {
     const std::uint64_t offset = (std::uint64_t{p} - 1) * kPersonRecordSize;
     const auto mapped = files.person_file.mapped(offset, kPersonRecordSize);
     if (!mapped.empty()) return mapped.data();
-    files.person_file.read_at(offset, copy);
+    // A record that cannot be read is checked as zeros, which no page's
+    // entry is: the check reports it.
+    (void)files.person_file.read_at(offset, copy);
     return copy.data();
   }
 };

@@ -57,7 +57,7 @@ bool copy_whole_file(const RecordFile& file, std::ostream& out) {
   for (std::uint64_t at = 0; at < size; at += block.size()) {
     const std::span<std::uint8_t> part(block.data(),
                                        std::min<std::uint64_t>(block.size(), size - at));
-    if (!file.read_at(at, part)) return false;
+    if (file.read_at(at, part)) return false;
     out.write(reinterpret_cast<const char*>(part.data()),
               static_cast<std::streamsize>(part.size()));
   }

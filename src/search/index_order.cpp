@@ -38,7 +38,8 @@ bool index_order(const IndexEntry& a, const IndexEntry& b) {
 
 IndexEntry read_entry(const RecordFile& person_file, std::uint32_t n) {
   PersonBytes bytes;
-  read_clamped_record(person_file, n, bytes);
+  // What cannot be read sorts as zeros: the order is only of the report.
+  (void)read_clamped_record(person_file, n, bytes);
   return index_entry(n, bytes.data());
 }
 }  // namespace

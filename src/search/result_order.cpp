@@ -50,7 +50,8 @@ int compare_keys(const ResultKey& a, const ResultKey& b) {
 
 ResultKey read_key(const RecordFile& header_file, std::uint16_t n) {
   HeaderBytes bytes;
-  read_clamped_record(header_file, n, bytes);
+  // What cannot be read sorts as zeros: the order is only of the results.
+  (void)read_clamped_record(header_file, n, bytes);
   return result_key(bytes.data(), n);
 }
 }  // namespace

@@ -24,16 +24,16 @@ std::array<Replacement, 2> replacements(const DatabaseDirectory& directory) {
 bool finish_switch(const DatabaseDirectory& directory, FileSystem& fs) {
   // The marker must be on the device before the first old file goes: a
   // crash after one rename must still find it.
-  if (!fs.sync_directory(directory)) return false;
+  if (fs.sync_directory(directory)) return false;
   for (const Replacement& r : replacements(directory)) {
-    if (directory.has_entry(r.new_name) && !fs.rename(directory, r.new_name, r.old_name)) {
+    if (directory.has_entry(r.new_name) && fs.rename(directory, r.new_name, r.old_name)) {
       return false;
     }
   }
-  if (!fs.sync_directory(directory)) return false;
+  if (fs.sync_directory(directory)) return false;
   // A marker left behind does no harm: with no new file beside it, the next
   // recovery only removes it.
-  if (fs.remove(directory, kNewFilesReadyName)) (void)fs.sync_directory(directory);
+  if (!fs.remove(directory, kNewFilesReadyName)) (void)fs.sync_directory(directory);
   return true;
 }
 
@@ -43,8 +43,9 @@ bool recover_interrupted_rewrite(const DatabaseDirectory& directory, FileSystem&
   if (directory.has_entry(kNewFilesReadyName)) return finish_switch(directory, fs);
   // Without the marker, new files are the unfinished work of a rewrite that
   // never reached its switch; the old files are whole.
+  // One that cannot be removed is removed by a later recovery.
   for (const char* name : {kNewHeaderFileName, kNewPersonFileName}) {
-    if (directory.has_entry(name)) fs.remove(directory, name);
+    if (directory.has_entry(name)) (void)fs.remove(directory, name);
   }
   return true;
 }
@@ -84,7 +85,7 @@ bool DatabaseRewrite::begin() {
   // the device would count as complete should a crash bring the marker back
   // before they are: the directory goes to the device first. New files
   // without a marker are what a failed rewrite left; they are no one's.
-  return fs_.sync_directory(directory_) && !new_header_.create() && !new_person_.create();
+  return !fs_.sync_directory(directory_) && !new_header_.create() && !new_person_.create();
 }
 
 RewriteOutcome DatabaseRewrite::commit() {
@@ -92,7 +93,7 @@ RewriteOutcome DatabaseRewrite::commit() {
   new_header_.hand_over();
   new_person_.hand_over();
   const bool complete = !new_header_.force() && !new_person_.force();
-  if (!complete || !fs_.sync_directory(directory_)) return settle();
+  if (!complete || fs_.sync_directory(directory_)) return settle();
   if (!mark_ready()) return settle();
   // From here on the new pair is the database, however the switch ends.
   if (!switch_files()) recover_interrupted_rewrite(directory_, fs_);
@@ -101,15 +102,15 @@ RewriteOutcome DatabaseRewrite::commit() {
 
 bool DatabaseRewrite::mark_ready() {
   RecordFile marker = fs_.create(directory_, kNewFilesReadyName);
-  return marker.is_open() && fs_.sync(marker) && fs_.sync_directory(directory_);
+  return marker.is_open() && !fs_.sync(marker) && !fs_.sync_directory(directory_);
 }
 
 bool DatabaseRewrite::switch_files() {
   for (const Replacement& r : replacements(directory_)) {
-    if (!fs_.rename(directory_, r.new_name, r.old_name)) return false;
+    if (fs_.rename(directory_, r.new_name, r.old_name)) return false;
   }
-  return fs_.sync_directory(directory_) && fs_.remove(directory_, kNewFilesReadyName) &&
-         fs_.sync_directory(directory_);
+  return !fs_.sync_directory(directory_) && !fs_.remove(directory_, kNewFilesReadyName) &&
+         !fs_.sync_directory(directory_);
 }
 
 // A marker that could not be made for certain may be there all the same;

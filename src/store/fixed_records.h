@@ -17,8 +17,9 @@ std::uint64_t count_records(const RecordFile& file, std::size_t record_size);
 
 // Reads record n into `out` (one record long). Beyond the last record the
 // last one is read, below 1 record 1; a file without records reads as
-// zeros.
-void read_clamped_record(const RecordFile& file, std::uint64_t n, std::span<std::uint8_t> out);
+// zeros. Answers why the record could not be read, if it could not.
+[[nodiscard]] std::error_code read_clamped_record(const RecordFile& file, std::uint64_t n,
+                                                  std::span<std::uint8_t> out);
 
 // Writes `data` (one record long) as record n, n >= 1. An append that fails
 // cuts the file back to the whole records it held before, so that a full

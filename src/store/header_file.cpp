@@ -5,9 +5,16 @@
 #include "store/fixed_records.h"
 
 HeaderRecord read_header(const RecordFile& header_file, std::uint16_t n) {
+  HeaderRecord header;
+  (void)read_header(header_file, n, header);
+  return header;
+}
+
+std::error_code read_header(const RecordFile& header_file, std::uint16_t n, HeaderRecord& header) {
   HeaderBytes bytes;
-  read_clamped_record(header_file, n, bytes);
-  return decode_header(bytes);
+  const std::error_code error = read_clamped_record(header_file, n, bytes);
+  header = decode_header(bytes);
+  return error;
 }
 
 std::error_code write_header(RecordFile& header_file, std::uint16_t n, const HeaderRecord& header) {

@@ -22,3 +22,12 @@ inline std::uint16_t get_u16(const std::uint8_t* at) {
 inline std::uint32_t get_u32(const std::uint8_t* at) {
   return get_u16(at) | static_cast<std::uint32_t>(get_u16(at + 2)) << 16;
 }
+
+inline void put_u64(std::uint8_t* at, std::uint64_t value) {
+  put_u32(at, static_cast<std::uint32_t>(value));
+  put_u32(at + 4, static_cast<std::uint32_t>(value >> 32));
+}
+
+inline std::uint64_t get_u64(const std::uint8_t* at) {
+  return get_u32(at) | static_cast<std::uint64_t>(get_u32(at + 4)) << 32;
+}

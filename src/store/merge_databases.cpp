@@ -8,6 +8,7 @@
 #include "store/open_database.h"
 #include "store/page_copy.h"
 #include "store/person_layout.h"
+#include "store/rollback_journal.h"
 
 namespace {
 RecordFile open_for_reading(FileSystem& fs, const DatabaseDirectory& directory,
@@ -23,7 +24,8 @@ MergeFault open_source(FileSystem& fs, const std::string& path, MergeSource& sou
   // A source that another program has open is that program's to recover:
   // it is read as its switch will end.
   const bool open_elsewhere = lock_database(directory) == DatabaseLock::held_elsewhere;
-  if (!open_elsewhere && !recover_interrupted_rewrite(directory, fs)) {
+  if (!open_elsewhere &&
+      (!recover_interrupted_rewrite(directory, fs) || roll_back_journal(directory, fs))) {
     return MergeFault::rewrite_unfinished;
   }
   source.header_file = open_for_reading(fs, directory, kHeaderFileName);

@@ -25,7 +25,7 @@ enum class MergeFault {
   person_file_unreadable,
   header_size_wrong,  // not a whole number of records
   person_size_wrong,
-  rewrite_unfinished,  // an interrupted deletion that cannot be finished
+  rewrite_unfinished,  // an interrupted deletion or change that cannot be finished or undone
   too_many_headers,    // together, more than 16-bit numbers can count
 };
 
@@ -37,7 +37,8 @@ struct MergeSources {
 
 // Opens and checks every source directory before anything is copied, so
 // that a merge either copies all of them or none. A source still holding an
-// interrupted deletion is settled first, as an open would settle it. Each
+// interrupted deletion, or a change cut short, is settled first, as an open
+// would settle it. Each
 // source's files are found in its directory, looked up by name once, and
 // read through `fs`.
 MergeSources open_merge_sources(std::span<const std::string> directories, FileSystem& fs);

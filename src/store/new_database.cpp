@@ -14,7 +14,7 @@ NewDatabaseOutcome fill(FileSystem& fs, const DatabaseDirectory& directory,
   PageCopy copy(fs, rewrite.new_header_file(), rewrite.new_person_file());
   copy.append_empty_header();
   copy_pages(copy);
-  if (!copy.finish()) return NewDatabaseOutcome::write_failed;
+  if (copy.finish()) return NewDatabaseOutcome::write_failed;
   return rewrite.commit() == RewriteOutcome::replaced ? NewDatabaseOutcome::written
                                                       : NewDatabaseOutcome::write_failed;
 }
@@ -22,7 +22,9 @@ NewDatabaseOutcome fill(FileSystem& fs, const DatabaseDirectory& directory,
 
 void remove_new_database_directory(FileSystem& fs, const DatabaseDirectory& parent,
                                    const std::string& name) {
-  if (parent.remove_empty_subdirectory(name)) fs.sync_directory(parent);
+  // A removal that is not forced is at worst an empty folder after a crash,
+  // which holds no database.
+  if (parent.remove_empty_subdirectory(name)) (void)fs.sync_directory(parent);
 }
 
 NewDatabaseOutcome write_new_database(FileSystem& fs, const DatabaseDirectory& parent,

@@ -5,9 +5,12 @@
 #include "store/fixed_records.h"
 #include "store/header_file.h"
 #include "store/header_layout.h"
+#include "store/journal_layout.h"
 #include "store/little_endian.h"
+#include "store/named_records.h"
 #include "store/person_layout.h"
 #include "store/record_reader.h"
+#include "store/rollback_journal.h"
 
 namespace {
 
@@ -37,16 +40,46 @@ bool pages_name_entries(const RecordFile& header_file) {
     // A page names entries when its first slot does.
     if (get_u32(reader.record(n) + kHeaderPersonSlots.offset) != 0) return true;
   }
-  return false;
+  // Pages that could not be read may name entries: no empty person file is
+  // to be made beside them.
+  return static_cast<bool>(reader.error());
 }
 
-SizeCheck count_records_and_clear_scratch_header(OpenDatabase& db, std::error_code* write_error) {
-  const SizeCheck check = check_counts(db);
-  if (check != SizeCheck::accepted || db.read_only) return check;
+namespace {
+// A change cut short leaves the files between its before and its after:
+// they are not to be read, let alone written, until it is undone.
+std::error_code undo_change_cut_short(OpenDatabase& db) {
+  if (!db.directory.has_entry(kJournalFileName)) return {};
+  if (db.read_only) return std::make_error_code(std::errc::read_only_file_system);
+  return roll_back_journal(db);
+}
+
+// An empty header file given its record 1 must not come back from a power
+// loss with part of it.
+std::error_code clear_scratch_header(OpenDatabase& db) {
+  const bool appended = db.header_file.size() == 0;
   const std::error_code error = write_header(db.header_file, 1, db.empty_header);
-  if (!error) return SizeCheck::accepted;
+  return error || !appended ? error : db.header_file.sync();
+}
+
+SizeCheck rejected(SizeCheck check, std::error_code error, std::error_code* write_error) {
   if (write_error != nullptr) *write_error = error;
-  return SizeCheck::header_unwritable;
+  return check;
+}
+}  // namespace
+
+SizeCheck count_records_and_clear_scratch_header(OpenDatabase& db, std::error_code* write_error) {
+  if (const std::error_code error = undo_change_cut_short(db)) {
+    return rejected(SizeCheck::change_not_undone, error, write_error);
+  }
+  const SizeCheck check = check_counts(db);
+  if (check != SizeCheck::accepted) return check;
+  db.highest_named_person = highest_named_person(db.header_file);
+  if (db.read_only) return check;
+  if (const std::error_code error = clear_scratch_header(db)) {
+    return rejected(SizeCheck::header_unwritable, error, write_error);
+  }
+  return SizeCheck::accepted;
 }
 
 void close_database(OpenDatabase& db) {

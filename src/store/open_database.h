@@ -8,6 +8,8 @@
 #include "store/header_record.h"
 #include "store/record_file.h"
 
+class RollbackJournal;
+
 // The state of the one database in use, shared by everything that reads or
 // writes its records. Whoever appends a record raises its count.
 struct OpenDatabase {
@@ -28,6 +30,13 @@ struct OpenDatabase {
   std::uint16_t header_count = 0;  // at least 1 once accepted: the scratch header
   std::uint32_t person_count = 0;
   HeaderRecord empty_header{};  // written to record 1 at open and after every Add
+  // The highest person record any page's entries name: above person_count
+  // only where a page is damaged, and then no new entry may take those
+  // numbers (see pass_named_records).
+  std::uint32_t highest_named_person = 0;
+  // The change in place under way, whose journal must be begun before the
+  // first byte is written (see begin_change); null between commands.
+  RollbackJournal* change = nullptr;
 };
 
 // The most header records a header file may hold: record numbers are 16
@@ -53,6 +62,7 @@ enum class SizeCheck {
   person_size_wrong,    // the person file is not a whole number of records
   too_many_persons,     // more person records than 32-bit numbers can count
   header_unwritable,    // record 1 could not be written
+  change_not_undone,    // a change cut short (its journal) could not be rolled back
 };
 
 // Whether any page of the header file names an entry: a person file must
@@ -60,13 +70,14 @@ enum class SizeCheck {
 bool pages_name_entries(const RecordFile& header_file);
 
 // Run once right after both files are opened (the person file left closed
-// when it is missing and must not be made). Takes both counts from the file
+// when it is missing and must not be made). First rolls back a change that
+// was cut short (see RollbackJournal), then takes both counts from the file
 // sizes, the header file first, and rejects the database at the first fault
 // found. When it accepts, record 1 has been written as the empty header
-// (giving an empty header file its first record), unless the database is
-// read-only, and header_count is at least 1. A rejected database is left
-// open; the caller closes it. For header_unwritable, `write_error` (where
-// given) says why.
+// (giving an empty header file its first record, forced), unless the
+// database is read-only, and header_count is at least 1. A rejected
+// database is left open; the caller closes it. For header_unwritable and
+// change_not_undone, `write_error` (where given) says why.
 SizeCheck count_records_and_clear_scratch_header(OpenDatabase& db,
                                                  std::error_code* write_error = nullptr);
 

@@ -20,19 +20,21 @@ void PageCopy::Appender::append(const std::uint8_t* record, std::size_t size) {
 }
 
 std::uint8_t* PageCopy::Appender::extend(std::size_t size) {
-  if (used_ + size > kWriteBlock) flush();
+  // A failed write is kept in error_, which finish() answers.
+  if (used_ + size > kWriteBlock) (void)flush();
   if (!pending_) pending_ = std::make_unique_for_overwrite<std::uint8_t[]>(kWriteBlock);
   used_ += size;
   return pending_.get() + used_ - size;
 }
 
-bool PageCopy::Appender::flush() {
+std::error_code PageCopy::Appender::flush() {
   if (used_ > 0) {
-    ok_ = !fs_.write(file_, offset_, std::span(pending_.get(), used_)) && ok_;
+    const std::error_code error = fs_.write(file_, offset_, std::span(pending_.get(), used_));
+    if (!error_) error_ = error;
     offset_ += used_;
     used_ = 0;
   }
-  return ok_;
+  return error_;
 }
 
 PageCopy::PageCopy(FileSystem& fs, RecordFile& header_file, RecordFile& person_file)
@@ -47,7 +49,7 @@ void PageCopy::append_empty_header() {
 void PageCopy::copy_page(const RecordFile& source_headers, const RecordFile& source_persons,
                          std::uint16_t n) {
   HeaderBytes bytes;
-  read_clamped_record(source_headers, n, bytes);
+  note(read_clamped_record(source_headers, n, bytes));
   HeaderRecord header = decode_header(bytes);
   const std::size_t count =
       copy_entries(source_persons, header.person_slots.data(), entry_count(header));
@@ -93,7 +95,7 @@ std::size_t PageCopy::copy_entries(const RecordFile& source_persons, std::uint32
       continue;
     }
     const std::span run_bytes(persons_.extend(run * kPersonRecordSize), run * kPersonRecordSize);
-    source_persons.read_at((slots[slot] - 1) * std::uint64_t{kPersonRecordSize}, run_bytes);
+    note(source_persons.read_at((slots[slot] - 1) * std::uint64_t{kPersonRecordSize}, run_bytes));
     for (std::size_t k = 0; k < run; ++k, ++slot) {
       std::uint8_t* person = run_bytes.data() + k * kPersonRecordSize;
       std::fill_n(person + kPersonReserved.offset, kPersonReserved.size, std::uint8_t{0});
@@ -104,7 +106,12 @@ std::size_t PageCopy::copy_entries(const RecordFile& source_persons, std::uint32
   return copied;
 }
 
-bool PageCopy::finish() {
-  const bool headers_written = headers_.flush();
-  return persons_.flush() && headers_written;
+void PageCopy::note(std::error_code error) {
+  if (!read_error_) read_error_ = error;
+}
+
+std::error_code PageCopy::finish() {
+  const std::error_code headers = headers_.flush();
+  const std::error_code persons = persons_.flush();
+  return read_error_ ? read_error_ : headers ? headers : persons;
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <system_error>
 
 #include "store/file_system.h"
 #include "store/header_record.h"
@@ -39,8 +40,10 @@ class PageCopy {
   // slots after them are cleared.
   void append_page(HeaderRecord header, std::span<const PersonBytes> entries);
 
-  // Writes out what is still buffered. False when any write failed.
-  bool finish();
+  // Writes out what is still buffered. Answers why the first read or write
+  // that failed failed: a record that could not be read is a copy that
+  // must not be used, as much as one that could not be written.
+  [[nodiscard]] std::error_code finish();
 
   std::uint32_t headers_appended() const { return headers_appended_; }
   std::uint32_t persons_appended() const { return persons_appended_; }
@@ -53,7 +56,7 @@ class PageCopy {
     // Room for `size` more bytes (a megabyte at most) at the end, filled by
     // the caller before the next call.
     std::uint8_t* extend(std::size_t size);
-    bool flush();
+    [[nodiscard]] std::error_code flush();
 
    private:
     FileSystem& fs_;
@@ -63,14 +66,17 @@ class PageCopy {
     std::unique_ptr<std::uint8_t[]> pending_;
     std::size_t used_ = 0;
     std::uint64_t offset_ = 0;
-    bool ok_ = true;
+    std::error_code error_;
   };
 
   std::size_t copy_entries(const RecordFile& source_persons, std::uint32_t* slots,
                            std::size_t count);
 
+  void note(std::error_code error);
+
   Appender headers_;
   Appender persons_;
+  std::error_code read_error_;
   std::uint32_t headers_appended_ = 0;
   std::uint32_t persons_appended_ = 0;
 };

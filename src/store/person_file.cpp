@@ -8,7 +8,7 @@
 std::optional<PersonRecord> read_person(const RecordFile& person_file, std::uint32_t n) {
   if (n == 0 || n > count_records(person_file, kPersonRecordSize)) return std::nullopt;
   PersonBytes bytes;
-  if (!person_file.read_at((n - 1) * std::uint64_t{kPersonRecordSize}, bytes)) return std::nullopt;
+  if (person_file.read_at((n - 1) * std::uint64_t{kPersonRecordSize}, bytes)) return std::nullopt;
   return decode_person(bytes);
 }
 
@@ -28,7 +28,7 @@ std::vector<std::optional<PersonRecord>> read_page_entries(const RecordFile& per
       continue;
     }
     run_bytes.resize(run * kPersonRecordSize);
-    const bool read = person_file.read_at(
+    const bool read = !person_file.read_at(
         (header.person_slots[slot] - 1) * std::uint64_t{kPersonRecordSize}, run_bytes);
     for (std::size_t i = 0; i < run; ++i) {
       PersonBytes bytes;

@@ -1,22 +1,21 @@
 #include "store/reading_view.h"
 
-#include <sys/mman.h>
+#include "store/file_system.h"
 
 ReadingView::ReadingView(const RecordFile& file) : file_(file) {
-  if (file.mapped_ != nullptr || !file.is_open()) return;
-  const std::uint64_t size = file.size();
-  if (size == 0) return;
-  void* mapping = ::mmap(nullptr, size, PROT_READ, MAP_SHARED, file.fd_, 0);
-  if (mapping == MAP_FAILED) return;
-  mapping_ = mapping;
-  size_ = size;
-  file.mapped_ = static_cast<const std::uint8_t*>(mapping);
-  file.mapped_size_ = size;
+  if (file.mapped_ != nullptr || !file.is_open() || file.size() == 0) return;
+  std::span<const std::uint8_t> bytes;
+  if (file.file_system().map(file, bytes)) return;
+  mapping_ = bytes;
+  file.mapped_ = bytes.data();
+  file.mapped_size_ = bytes.size();
 }
 
 ReadingView::~ReadingView() {
-  if (mapping_ == nullptr) return;
+  if (mapping_.empty()) return;
   file_.mapped_ = nullptr;
   file_.mapped_size_ = 0;
-  ::munmap(mapping_, size_);
+  // An unmapping the system refuses costs address space, never a byte of
+  // the file: nothing is left to do about it here.
+  (void)file_.file_system().unmap(mapping_);
 }

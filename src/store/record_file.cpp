@@ -1,6 +1,7 @@
 #include "store/record_file.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -84,22 +85,14 @@ std::uint64_t RecordFile::size() const {
   return static_cast<std::uint64_t>(info.st_size);
 }
 
-bool RecordFile::read_at(std::uint64_t offset, std::span<std::uint8_t> out) const {
+std::error_code RecordFile::read_at(std::uint64_t offset, std::span<std::uint8_t> out) const {
+  if (mapped_ == nullptr) return file_system().read(*this, offset, out);
   std::size_t done = 0;
-  if (mapped_ != nullptr) {
-    if (offset < mapped_size_)
-      done = static_cast<std::size_t>(std::min<std::uint64_t>(out.size(), mapped_size_ - offset));
-    std::copy_n(mapped_ + offset, done, out.begin());
-  }
-  while (mapped_ == nullptr && fd_ >= 0 && done < out.size()) {
-    const ssize_t n =
-        ::pread(fd_, out.data() + done, out.size() - done, static_cast<off_t>(offset + done));
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    done += static_cast<std::size_t>(n);
-  }
+  if (offset < mapped_size_)
+    done = static_cast<std::size_t>(std::min<std::uint64_t>(out.size(), mapped_size_ - offset));
+  std::copy_n(mapped_ + offset, done, out.begin());
   std::fill(out.begin() + static_cast<std::ptrdiff_t>(done), out.end(), std::uint8_t{0});
-  return done == out.size();
+  return done == out.size() ? std::error_code() : std::make_error_code(std::errc::io_error);
 }
 
 std::span<const std::uint8_t> RecordFile::mapped(std::uint64_t offset, std::size_t size) const {
@@ -115,7 +108,7 @@ std::error_code RecordFile::truncate(std::uint64_t size) {
   return file_system().truncate(*this, size);
 }
 
-bool RecordFile::sync() {
+std::error_code RecordFile::sync() {
   return file_system().sync(*this);
 }
 
@@ -132,6 +125,28 @@ void RecordFile::set_permissions(unsigned permissions) {
 bool RecordFile::unlinked() const {
   struct stat info;
   return fd_ >= 0 && ::fstat(fd_, &info) == 0 && info.st_nlink == 0;
+}
+
+std::error_code RecordFile::system_read(std::uint64_t offset, std::span<std::uint8_t> out) const {
+  std::size_t done = 0;
+  std::error_code error;
+  while (fd_ >= 0 && done < out.size()) {
+    const ssize_t n =
+        ::pread(fd_, out.data() + done, out.size() - done, static_cast<off_t>(offset + done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) error = std::error_code(errno, std::generic_category());
+    if (n <= 0) break;
+    done += static_cast<std::size_t>(n);
+  }
+  std::fill(out.begin() + static_cast<std::ptrdiff_t>(done), out.end(), std::uint8_t{0});
+  if (fd_ < 0) return std::make_error_code(std::errc::bad_file_descriptor);
+  if (!error && done < out.size()) error = std::make_error_code(std::errc::io_error);
+  return error;
+}
+
+std::uint64_t RecordFile::identity() const {
+  struct stat info;
+  return fd_ >= 0 && ::fstat(fd_, &info) == 0 ? static_cast<std::uint64_t>(info.st_ino) : 0;
 }
 
 std::error_code RecordFile::system_write(std::uint64_t offset, std::span<const std::uint8_t> data) {
@@ -157,8 +172,23 @@ std::error_code RecordFile::system_truncate(std::uint64_t size) {
   return result == 0 ? std::error_code() : std::error_code(errno, std::generic_category());
 }
 
-bool RecordFile::system_sync() {
-  return fd_ >= 0 && ::fsync(fd_) == 0;
+std::error_code RecordFile::system_sync() {
+  if (fd_ < 0) return std::make_error_code(std::errc::bad_file_descriptor);
+  return ::fsync(fd_) == 0 ? std::error_code() : std::error_code(errno, std::generic_category());
+}
+
+std::error_code RecordFile::system_map(std::span<const std::uint8_t>& bytes) const {
+  const std::uint64_t size = this->size();
+  if (fd_ < 0 || size == 0) return std::make_error_code(std::errc::invalid_argument);
+  void* mapping = ::mmap(nullptr, size, PROT_READ, MAP_SHARED, fd_, 0);
+  if (mapping == MAP_FAILED) return {errno, std::generic_category()};
+  bytes = {static_cast<const std::uint8_t*>(mapping), static_cast<std::size_t>(size)};
+  return {};
+}
+
+std::error_code RecordFile::system_unmap(std::span<const std::uint8_t> bytes) {
+  if (::munmap(const_cast<std::uint8_t*>(bytes.data()), bytes.size()) == 0) return {};
+  return {errno, std::generic_category()};
 }
 
 void RecordFile::close() {

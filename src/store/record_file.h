@@ -14,8 +14,8 @@ class FileSystem;
 //
 // Only regular files are opened: a symbolic link is never followed, and a
 // FIFO or a device is refused without waiting for it. Its writes,
-// truncations and syncs go through the FileSystem that opened it (the
-// operating system's when it was opened by path).
+// Its reads, writes, truncations and syncs go through the FileSystem that
+// opened it (the operating system's when it was opened by path).
 class RecordFile {
  public:
   enum class Mode {
@@ -46,8 +46,10 @@ class RecordFile {
   std::uint64_t size() const;
 
   // Fills `out` from byte `offset` on. Whatever lies past the end of the file
-  // or cannot be read is left zero; the result says whether all was read.
-  bool read_at(std::uint64_t offset, std::span<std::uint8_t> out) const;
+  // or cannot be read is left zero, and the answer says why (see
+  // FileSystem::read). While a ReadingView is open the bytes are copied from
+  // it.
+  [[nodiscard]] std::error_code read_at(std::uint64_t offset, std::span<std::uint8_t> out) const;
 
   // While a ReadingView is open, the `size` bytes from `offset` on, where
   // they all lie in the file; otherwise nothing. Valid while the view is.
@@ -62,7 +64,7 @@ class RecordFile {
   [[nodiscard]] std::error_code truncate(std::uint64_t size);
 
   // Forces what was written to the storage device.
-  [[nodiscard]] bool sync();
+  [[nodiscard]] std::error_code sync();
 
   // The file's permission bits, so that a file written anew in its place
   // can be given them; 0 when closed or the system cannot tell.
@@ -73,11 +75,18 @@ class RecordFile {
   // removed): what is written to it then is lost when it is closed.
   bool unlinked() const;
 
+  // Which file this is on its device, whatever its name now (its inode
+  // number); 0 when closed or the system cannot tell.
+  std::uint64_t identity() const;
+
   // The system calls themselves, past the FileSystem: for the
   // implementations of FileSystem only.
+  std::error_code system_read(std::uint64_t offset, std::span<std::uint8_t> out) const;
   std::error_code system_write(std::uint64_t offset, std::span<const std::uint8_t> data);
   std::error_code system_truncate(std::uint64_t size);
-  bool system_sync();
+  std::error_code system_sync();
+  std::error_code system_map(std::span<const std::uint8_t>& bytes) const;
+  static std::error_code system_unmap(std::span<const std::uint8_t> bytes);
 
   void close();
 

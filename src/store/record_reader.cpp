@@ -36,7 +36,9 @@ void RecordReader::fill(std::uint64_t first, std::uint64_t records) {
   records = std::min(records, count_ - first + 1);
   const std::size_t bytes = records * record_size_;
   if (buffer_.size() < bytes) buffer_.resize(bytes);
-  file_.read_at((first - 1) * record_size_, std::span(buffer_).first(bytes));
+  const std::error_code error =
+      file_.read_at((first - 1) * record_size_, std::span(buffer_).first(bytes));
+  if (!error_) error_ = error;
   first_ = first;
   held_ = records;
 }

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <system_error>
 #include <vector>
 
 #include "store/record_file.h"
@@ -35,6 +36,10 @@ class RecordReader {
   // ReadingView of the file is open the bytes come straight from it.
   const std::uint8_t* record(std::uint64_t n, std::uint64_t run = 1);
 
+  // Why the first read that failed failed (what it could not read was
+  // handed out as zeros); no error while every read succeeded.
+  std::error_code error() const { return error_; }
+
  private:
   void fill(std::uint64_t first, std::uint64_t records);
 
@@ -45,4 +50,5 @@ class RecordReader {
   std::vector<std::uint8_t> buffer_;
   std::uint64_t first_ = 1;  // the record at the start of the buffer
   std::uint64_t held_ = 0;   // how many records the buffer holds
+  std::error_code error_;
 };

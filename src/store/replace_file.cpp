@@ -2,13 +2,6 @@
 
 #include <utility>
 
-namespace {
-// A failed step of a call that answers only whether it went well.
-std::error_code step_failure(bool succeeded) {
-  return succeeded ? std::error_code() : std::make_error_code(std::errc::io_error);
-}
-}  // namespace
-
 std::string temporary_name_of(const std::string& name) {
   return "." + name + ".part";
 }
@@ -22,7 +15,7 @@ FileBeside::~FileBeside() {
 }
 
 std::error_code FileBeside::create(unsigned permissions) {
-  if (auto error = step_failure(fs_.remove(directory_, name_))) return error;
+  if (auto error = fs_.remove(directory_, name_)) return error;
   std::error_code error;
   file_ = fs_.open(directory_, name_, RecordFile::Mode::create_new, error);
   if (!file_.is_open()) return error;
@@ -39,14 +32,14 @@ std::error_code FileBeside::append(std::span<const std::uint8_t> bytes) {
 }
 
 std::error_code FileBeside::force() {
-  const bool forced = fs_.sync(file_);
+  const std::error_code error = fs_.sync(file_);
   file_.close();
-  return step_failure(forced);
+  return error;
 }
 
 std::error_code FileBeside::put_in_place(const std::string& name) {
   std::error_code error = force();
-  if (!error) error = step_failure(fs_.rename(directory_, name_, name));
+  if (!error) error = fs_.rename(directory_, name_, name);
   if (error) {
     discard();
     return error;

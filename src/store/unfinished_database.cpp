@@ -41,7 +41,7 @@ bool remove_unfinished(FileSystem& fs, const DatabaseDirectory& parent, const st
     return false;
   }
   for (const std::string_view file : kNewFiles) {
-    if (!fs.remove(folder, std::string(file))) return false;
+    if (fs.remove(folder, std::string(file))) return false;
   }
   if (!parent.remove_empty_subdirectory(name)) return false;
   (void)fs.sync_directory(parent);

@@ -80,10 +80,10 @@ MadeDirectory make_database_directory(std::string_view name, const DatabaseDirec
   std::error_code error;
   DatabaseDirectory made = DatabaseDirectory::make(parent, upper, error);
   if (!made.is_open()) return refused_by_system(error);
-  if (!fs.sync_directory(parent)) {
+  if (const std::error_code unsynced = fs.sync_directory(parent)) {
     // A folder that may not outlast a crash is no place for a database.
     parent.remove_empty_subdirectory(upper);
-    return refused(DirectoryRefusal::system, std::make_error_code(std::errc::io_error));
+    return refused(DirectoryRefusal::system, unsynced);
   }
   return MadeDirectory{upper, std::move(made), DirectoryRefusal::none, {}};
 }

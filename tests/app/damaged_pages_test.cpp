@@ -264,3 +264,27 @@ TEST_F(DamagedPagesTest, AHouseholdThatCannotBeSavedIsReported) {
 }
 
 }  // namespace
+
+namespace {
+
+// Salem names record 2, past the end of a person file of one record: an
+// entry or a household typed on Lynn must not become Salem's second entry.
+// It takes record 3; record 2 is left empty and no page's but Salem's slot.
+TEST_F(DamagedPagesTest, ANewEntryNeverTakesARecordThatADamagedPageNames) {
+  for (const std::string year : {"1850", "1790"}) {
+    SCOPED_TRACE(year);
+    make({page("1850", "Salem").slot(0, 1).slot(1, 2).bytes, page(year, "Lynn").bytes}, {smith(2)});
+    open_and(keys({key::kPgDn, "brown", key::kF7}));
+    const std::string u32_2("\2\0\0\0", 4);
+    const std::string u32_3("\3\0\0\0", 4);
+    EXPECT_EQ(slots(2), std::string("\1\0\0\0", 4) + u32_2 + std::string(4, '\0'));
+    EXPECT_EQ(slots(3).substr(0, 8), u32_3 + std::string(4, '\0'));
+    const std::string persons = file_bytes("D/rol$pers.dta");
+    ASSERT_EQ(persons.size(), 3u * kPersonSize);
+    EXPECT_EQ(persons.substr(0, kPersonSize), smith(2));
+    EXPECT_EQ(persons.substr(kPersonSize, kPersonSize), std::string(kPersonSize, '\0'));
+    EXPECT_EQ(persons.substr(2 * kPersonSize + 6, 5), "BROWN");
+  }
+}
+
+}  // namespace

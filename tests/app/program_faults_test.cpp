@@ -7,15 +7,18 @@
 #include "console/keys.h"
 #include "store/database_rewrite.h"
 #include "store/header_layout.h"
+#include "store/journal_layout.h"
 #include "store/little_endian.h"
+#include "store/rollback_journal.h"
 #include "support/faulty_file_system.h"
 #include "support/program_fixture.h"
 #include "support/record_bytes.h"
 
 namespace {
 
-// Every step of a command that writes fails in turn, once or as a crash
-// from that step on: whatever the program does then, the next open finds
+// Every step of a command that writes fails in turn, once, as a crash from
+// that step on, or as a power loss there that drops (or tears) every write
+// not yet forced: whatever the program does then, the next open finds
 // every database as it was before the command or as it is after it, never
 // between, and passing the check without an error; the report files hold
 // what they held or that and all the command wrote.
@@ -48,13 +51,14 @@ class ProgramFaultsTest : public ProgramFixture {
   }
 
   // The database `name` as the next open reads it: the interrupted switch
-  // settled, then each page (record 1 is rewritten at every open) followed
-  // by the entries its slots name. A file that the open would refuse reads
-  // as such; a missing file as the empty one the open makes.
+  // settled and a change cut short undone, then each page (record 1 is rewritten at every open)
+  // followed by the entries its slots name. A file that the open would refuse reads as such; a
+  // missing file as the empty one the open makes.
   std::string database_as_read(const std::string& name) const {
     std::error_code error;
     const DatabaseDirectory directory = DatabaseDirectory::open((dir() / name).string(), error);
     if (!recover_interrupted_rewrite(directory)) return "a switch that cannot be finished";
+    if (roll_back_journal(directory, real_file_system())) return "a change that cannot be undone";
     const std::string headers = file_bytes(name + "/rol$head.dta");
     const std::string persons = file_bytes(name + "/rol$pers.dta");
     if (headers.size() % 495 != 0 || persons.size() % 170 != 0) return "sizes not whole";
@@ -109,7 +113,9 @@ class ProgramFaultsTest : public ProgramFixture {
 
   // `last_step`, when given, is a step the command must take through the
   // run's file system, so that its faults are the ones tried.
-  void expect_before_or_after(const std::vector<int>& script, const std::string& last_step = "") {
+  void expect_before_or_after(
+      const std::vector<int>& script, const std::string& last_step = "",
+      const std::vector<FaultyFileSystem::Mode>& modes = kFailuresAndPowerLosses) {
     run_script({});
     const std::string before = folder_as_read();
     FaultyFileSystem logging(-1, FaultyFileSystem::Mode::once);
@@ -121,15 +127,16 @@ class ProgramFaultsTest : public ProgramFixture {
     if (!last_step.empty()) {
       EXPECT_GE(step_number(logging.log(), last_step), 0) << last_step << " is no step of the run";
     }
-    for (const auto mode : {FaultyFileSystem::Mode::once, FaultyFileSystem::Mode::crash}) {
+    for (const auto mode : modes) {
       for (int fail_at = 0;; ++fail_at) {
         FaultyFileSystem faulty(fail_at, mode);
         use_file_system(faulty);
         run_script(script);
         use_file_system(real_file_system());
         if (faulty.steps() <= fail_at) break;
-        SCOPED_TRACE((mode == FaultyFileSystem::Mode::crash ? "crash at " : "failure of ") +
-                     faulty.failed_step() + " (step " + std::to_string(fail_at) + ")");
+        faulty.lose_power();
+        SCOPED_TRACE(fault_name(mode) + faulty.failed_step() + " (step " + std::to_string(fail_at) +
+                     ")");
         const std::string read = folder_as_read();
         EXPECT_TRUE(read == before || read == after)
             << read.size() << " bytes read, " << before.size() << " before, " << after.size()
@@ -138,7 +145,157 @@ class ProgramFaultsTest : public ProgramFixture {
       }
     }
   }
+
+  // Every read of the run fails in turn, once or as from it on (the other
+  // calls going ahead): the folder reads as before or after the command,
+  // and as before whenever the read that failed was one of the copy into
+  // the new files, which must then never be switched in.
+  void expect_unchanged_when_a_copy_read_fails(const std::vector<int>& script) {
+    run_script({});
+    const std::string before = folder_as_read();
+    run_script(script);
+    const std::string after = folder_as_read();
+    int copy_reads_failed = 0;
+    for (const auto mode : {FaultyFileSystem::Mode::once, FaultyFileSystem::Mode::crash}) {
+      for (int fail_at = 0;; ++fail_at) {
+        FaultyFileSystem faulty(fail_at, mode, FaultyFileSystem::Steps::reads);
+        use_file_system(faulty);
+        run_script(script);
+        use_file_system(real_file_system());
+        if (faulty.steps() <= fail_at) break;
+        SCOPED_TRACE(
+            (mode == FaultyFileSystem::Mode::crash ? "reads failing from " : "failure of ") +
+            faulty.failed_step() + " (step " + std::to_string(fail_at) + ")");
+        const std::string read = folder_as_read();
+        if (in_copy(faulty)) {
+          ++copy_reads_failed;
+          EXPECT_EQ(read, before);
+        } else {
+          EXPECT_TRUE(read == before || read == after);
+        }
+        EXPECT_EQ(check_errors(), "");
+      }
+    }
+    EXPECT_GT(copy_reads_failed, 0) << "no read of the copy was tried";
+  }
+
+  // Every read of the run fails in turn, once or as from it on: the folder
+  // reads as before or after the command, never with a page written from
+  // what could not be read.
+  void expect_before_or_after_when_a_read_fails(const std::vector<int>& script) {
+    run_script({});
+    const std::string before = folder_as_read();
+    run_script(script);
+    const std::string after = folder_as_read();
+    for (const auto mode : kFailures) {
+      for (int fail_at = 0;; ++fail_at) {
+        FaultyFileSystem faulty(fail_at, mode, FaultyFileSystem::Steps::reads);
+        use_file_system(faulty);
+        run_script(script);
+        use_file_system(real_file_system());
+        if (faulty.steps() <= fail_at) break;
+        SCOPED_TRACE(fault_name(mode) + faulty.failed_step() + " (step " + std::to_string(fail_at) +
+                     ")");
+        const std::string read = folder_as_read();
+        EXPECT_TRUE(read == before || read == after);
+        EXPECT_EQ(check_errors(), "");
+      }
+    }
+  }
+
+  // Whether the step that failed lies between the making of the new files
+  // and the marker that says they are whole.
+  static bool in_copy(const FaultyFileSystem& faulty) {
+    const int begun = step_number(faulty.calls(), std::string("create ") + kNewHeaderFileName);
+    const int ready = step_number(faulty.calls(), std::string("create ") + kNewFilesReadyName);
+    return begun >= 0 && faulty.failed_call() > begun &&
+           (ready < 0 || faulty.failed_call() < ready);
+  }
 };
+
+TEST_F(ProgramFaultsTest, ReadsOfAModify) {
+  expect_before_or_after_when_a_read_fails(
+      in_data(keys({'M', "Salem", key::kTab, key::kTab, "ma", key::kF7})));
+}
+
+TEST_F(ProgramFaultsTest, ReadsOfAnAdd) {
+  expect_before_or_after_when_a_read_fails(
+      in_data(keys({'A', key::kDown, key::kDown, key::kDown, key::kDown, key::kDown, key::kDown,
+                    key::kEnter, "Salem", key::kTab, key::kTab, "ma", key::kF7, key::kF7})));
+}
+
+TEST_F(ProgramFaultsTest, ReadsOfAHouseholdEdit) {
+  expect_before_or_after_when_a_read_fails(in_data(keys({'P', key::kPgDn, "dunn", key::kF7})));
+}
+
+TEST_F(ProgramFaultsTest, ReadsOfADelete) {
+  expect_unchanged_when_a_copy_read_fails(in_data(keys({'D', 'Y'})));
+}
+
+TEST_F(ProgramFaultsTest, ReadsOfAMerge) {
+  expect_unchanged_when_a_copy_read_fails(
+      keys({key::kDown, key::kEnter, "new", key::kEnter, key::kSpace, key::kEnter}));
+}
+
+TEST_F(ProgramFaultsTest, ReadsOfASplit) {
+  expect_unchanged_when_a_copy_read_fails(in_data(keys({'S', key::kF7, 'S', "part", key::kEnter})));
+}
+
+// The user is told that the page is still there.
+TEST_F(ProgramFaultsTest, ADeleteWhoseCopyCannotReadSaysNothingWasDeleted) {
+  const std::vector<int> script = in_data(keys({'D', 'Y'}));
+  FaultyFileSystem logging(-1, FaultyFileSystem::Mode::once, FaultyFileSystem::Steps::reads);
+  use_file_system(logging);
+  run_script(script);
+  const int begun = step_number(logging.calls(), std::string("create ") + kNewHeaderFileName);
+  ASSERT_GE(begun, 0);
+  const auto reads_before = std::count_if(logging.calls().begin(), logging.calls().begin() + begun,
+                                          [](const std::string& call) { return call == "read"; });
+  FaultyFileSystem failing(static_cast<int>(reads_before), FaultyFileSystem::Mode::once,
+                           FaultyFileSystem::Steps::reads);
+  use_file_system(failing);
+  run_until_waiting(script);
+  EXPECT_EQ(failing.failed_step(), "read");
+  EXPECT_EQ(row(12, 21, 51), "The data could not be rewritten");
+}
+
+// Page "Town 4" of 1850, after DATA's pages, names two entries of its own,
+// after DATA's entries. The first entry's surname changed, the rewrite of
+// the second fails: neither is saved, and the message says so truly.
+TEST_F(ProgramFaultsTest, AFailedRewriteOfOneEntryLeavesThePageAsItWas) {
+  const std::string headers = file_bytes("DATA/rol$head.dta");
+  const std::string persons = file_bytes("DATA/rol$pers.dta");
+  const auto page = static_cast<std::uint16_t>(headers.size() / 495 + 1);
+  const auto first = static_cast<std::uint32_t>(persons.size() / 170 + 1);
+  const std::string page_1850 = RawHeader{}
+                                    .field(header_field::kYear, 4, "1850")
+                                    .field(header_field::kDistrict, 20, "Town 4")
+                                    .field(header_field::kState, 2, "MA")
+                                    .slot(0, first)
+                                    .slot(1, first + 1)
+                                    .bytes;
+  write_file("DATA/rol$head.dta", headers + page_1850);
+  write_file("DATA/rol$pers.dta", persons + entry_bytes(page, "SMITH", "S530", "John") +
+                                      entry_bytes(page, "BROWN", "B650", "Mary"));
+  const std::vector<int> script = in_data(keys({key::kPgDn, "z", key::kF7}));
+  run_script({});
+  const std::string before = folder_as_read();
+  FaultyFileSystem logging(-1, FaultyFileSystem::Mode::once);
+  use_file_system(logging);
+  run_script(script);
+  ASSERT_NE(folder_as_read(), before) << "the change is saved";
+  const int journal = step_number(logging.log(), std::string("create ") + kJournalFileName);
+  ASSERT_GE(journal, 0);
+  // The journal written, forced, its folder forced; the first entry, then
+  // the second.
+  FaultyFileSystem failing(journal + 5, FaultyFileSystem::Mode::once);
+  use_file_system(failing);
+  run_until_waiting(script);
+  use_file_system(real_file_system());
+  EXPECT_EQ(failing.failed_step(), "write");
+  EXPECT_EQ(row(11, 9, 59), "The entries could not be saved: Input/output error.");
+  EXPECT_EQ(folder_as_read(), before);
+}
 
 // An 1850 page, left without entries: its entry form writes nothing but
 // the page's header once more.
@@ -188,12 +345,13 @@ TEST_F(ProgramFaultsTest, Split) {
 }
 
 TEST_F(ProgramFaultsTest, RecordOutput) {
-  expect_before_or_after(in_data(keys({'O'})), "rename .rorecout.txt.part rorecout.txt");
+  expect_before_or_after(in_data(keys({'O'})), "rename .rorecout.txt.part rorecout.txt",
+                         kFailures);
 }
 
 TEST_F(ProgramFaultsTest, SearchReport) {
   expect_before_or_after(in_data(keys({'S', key::kF7, 'T'})),
-                         "rename .rosrcout.txt.part rosrcout.txt");
+                         "rename .rosrcout.txt.part rosrcout.txt", kFailures);
 }
 
 }  // namespace

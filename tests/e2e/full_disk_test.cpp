@@ -17,7 +17,7 @@ namespace fs = std::filesystem;
 
 constexpr std::size_t kHeaderSize = 495;
 constexpr std::size_t kPersonSize = 170;
-constexpr int kPagesBefore = 30;
+constexpr int kPagesBefore = 20;
 
 // A small file system of its own for the working directory where the
 // machine lets the test mount one; elsewhere the program's files are held
@@ -93,9 +93,12 @@ bool add_page(PtySession& s, int n) {
   s.type("baker");
   s.press_function_key(7);
   const std::string district = "Lynn" + std::to_string(n);
+  // The entries are saved, or not, as the form ends: the browser's own
+  // status line says it is back.
   const auto shown_or_not = [&] {
     return s.screen_contains("could not be saved") ||
-           s.text(12, 3, static_cast<int>(district.size()) + 1) == district + " ";
+           (s.text(12, 3, static_cast<int>(district.size()) + 1) == district + " " &&
+            s.screen_contains("PgDn for Individuals"));
   };
   EXPECT_TRUE(s.wait_until(shown_or_not)) << s.screen_text();
   return !s.screen_contains("could not be saved");

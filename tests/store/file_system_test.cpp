@@ -6,6 +6,7 @@
 
 #include "scratch_directory.h"
 #include "store/fixed_records.h"
+#include "store/record_reader.h"
 #include "support/faulty_file_system.h"
 
 namespace {
@@ -26,11 +27,29 @@ TEST(FileSystem, AFileWritesThroughTheFileSystemThatOpenedIt) {
   RecordFile file = logging.create(directory, "f");
   ASSERT_TRUE(file.is_open());
   EXPECT_FALSE(write_record(file, 1, pattern_bytes(10)));
-  EXPECT_TRUE(file.sync());
+  EXPECT_FALSE(file.sync());
   RecordFile moved = std::move(file);
   EXPECT_FALSE(moved.truncate(5));
   EXPECT_EQ(logging.log(), (std::vector<std::string>{"create f", "write", "sync", "truncate"}));
   EXPECT_EQ(file_bytes(dir.file("f")), std::vector<std::uint8_t>(pattern_bytes(5)));
+}
+
+// Reads go through it too, those of the record functions and of a
+// reader's buffer alike; a failed one hands out zeros and says why.
+TEST(FileSystem, AFileReadsThroughTheFileSystemThatOpenedIt) {
+  ScratchDirectory dir;
+  write_file(dir.file("f"), pattern_bytes(20));
+  const DatabaseDirectory directory = held(dir.path());
+  FaultyFileSystem failing(0, FaultyFileSystem::Mode::crash, FaultyFileSystem::Steps::reads);
+  std::error_code error;
+  const RecordFile file = failing.open(directory, "f", RecordFile::Mode::read_only, error);
+  std::vector<std::uint8_t> out(10, 0xEE);
+  EXPECT_EQ(read_clamped_record(file, 2, out), std::errc::io_error);
+  EXPECT_EQ(out, std::vector<std::uint8_t>(10, 0));
+  RecordReader reader(file, 10);
+  EXPECT_EQ(reader.record(1)[0], 0);
+  EXPECT_EQ(reader.error(), std::errc::io_error);
+  EXPECT_EQ(failing.log(), (std::vector<std::string>{"read", "read"}));
 }
 
 TEST(FileSystem, ACallThatFailsTellsWhy) {
@@ -39,7 +58,7 @@ TEST(FileSystem, ACallThatFailsTellsWhy) {
   FaultyFileSystem failing(1, FaultyFileSystem::Mode::crash);
   RecordFile file = failing.create(directory, "f");
   EXPECT_EQ(write_record(file, 1, pattern_bytes(10)), std::errc::io_error);
-  EXPECT_FALSE(file.sync());
+  EXPECT_EQ(file.sync(), std::errc::io_error);
   EXPECT_EQ(failing.failed_step(), "write");
   EXPECT_EQ(fs::file_size(dir.file("f")), 0u);
 }
@@ -55,8 +74,8 @@ TEST(FileSystem, AWriteToAFileWhoseDirectoryWasRemovedIsRefused) {
   fs::remove_all(dir.file("D1"));
   EXPECT_EQ(file.write(495, pattern_bytes(495)), std::errc::no_such_file_or_directory);
   EXPECT_EQ(file.truncate(0), std::errc::no_such_file_or_directory);
-  EXPECT_FALSE(file.sync());
-  EXPECT_FALSE(real_file_system().sync_directory(directory));
+  EXPECT_EQ(file.sync(), std::errc::no_such_file_or_directory);
+  EXPECT_EQ(real_file_system().sync_directory(directory), std::errc::no_such_file_or_directory);
 }
 
 TEST(FileSystem, RenamesAndRemovalsStayInTheDirectoryHeld) {
@@ -68,10 +87,10 @@ TEST(FileSystem, RenamesAndRemovalsStayInTheDirectoryHeld) {
   const DatabaseDirectory directory = held(dir.file("D1"));
   fs::rename(dir.file("D1"), dir.file("D1x"));
   fs::rename(dir.file("D2"), dir.file("D1"));
-  ASSERT_TRUE(real_file_system().rename(directory, "a", "b"));
-  EXPECT_TRUE(real_file_system().remove(directory, "b"));
-  EXPECT_TRUE(real_file_system().remove(directory, "b")) << "nothing to remove is no failure";
-  EXPECT_TRUE(real_file_system().sync_directory(directory));
+  ASSERT_FALSE(real_file_system().rename(directory, "a", "b"));
+  EXPECT_FALSE(real_file_system().remove(directory, "b"));
+  EXPECT_FALSE(real_file_system().remove(directory, "b")) << "nothing to remove is no failure";
+  EXPECT_FALSE(real_file_system().sync_directory(directory));
   EXPECT_FALSE(fs::exists(dir.file("D1x/a")));
   EXPECT_EQ(file_bytes(dir.file("D1/a")), std::vector<std::uint8_t>{2});
 }

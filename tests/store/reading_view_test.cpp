@@ -30,7 +30,7 @@ TEST_F(ReadingViews, ReadsAsTheFileReads) {
     for (std::uint64_t offset = 0; offset <= 9; ++offset) {
       for (std::size_t length = 0; length <= 9; ++length) {
         std::vector<std::uint8_t> out(length, 0xEE);
-        const bool whole = file.read_at(offset, out);
+        const bool whole = !file.read_at(offset, out);
         reads.emplace_back(whole, out);
       }
     }
@@ -65,7 +65,7 @@ TEST_F(ReadingViews, AnEmptyFileReadsAsBefore) {
   const RecordFile file = open({});
   const ReadingView view(file);
   std::vector<std::uint8_t> out(3, 0xEE);
-  EXPECT_FALSE(file.read_at(0, out));
+  EXPECT_EQ(file.read_at(0, out), std::errc::io_error);
   EXPECT_EQ(out, (std::vector<std::uint8_t>{0, 0, 0}));
   EXPECT_EQ(file.size(), 0u);
 }
@@ -76,7 +76,7 @@ TEST_F(ReadingViews, AfterTheViewTheFileIsReadAndSizedAnew) {
   ASSERT_FALSE(file.write(2, std::vector<std::uint8_t>{3}));
   EXPECT_EQ(file.size(), 3u);
   std::vector<std::uint8_t> out(3);
-  EXPECT_TRUE(file.read_at(0, out));
+  EXPECT_FALSE(file.read_at(0, out));
   EXPECT_EQ(out, (std::vector<std::uint8_t>{1, 2, 3}));
 }
 

@@ -15,9 +15,9 @@ TEST(RecordFile, ReadPastTheEndFillsZeros) {
   RecordFile file = RecordFile::open(dir.file("f"), RecordFile::Mode::read_only, error);
   ASSERT_TRUE(file.is_open()) << error.message();
   std::vector<std::uint8_t> out(5, 0xFF);
-  EXPECT_FALSE(file.read_at(1, out));
+  EXPECT_EQ(file.read_at(1, out), std::errc::io_error);
   EXPECT_EQ(out, (std::vector<std::uint8_t>{2, 3, 0, 0, 0}));
-  EXPECT_TRUE(file.read_at(0, std::span(out).first(3)));
+  EXPECT_FALSE(file.read_at(0, std::span(out).first(3)));
 }
 
 TEST(RecordFile, OpenTellsWhyItFailed) {
@@ -39,10 +39,10 @@ TEST(RecordFile, MovingHandsOverTheFile) {
   EXPECT_FALSE(first.is_open());
   ASSERT_TRUE(second.is_open());
   EXPECT_FALSE(second.write(2, std::vector<std::uint8_t>{7}));
-  EXPECT_TRUE(second.sync());
+  EXPECT_FALSE(second.sync());
   EXPECT_EQ(file_bytes(dir.file("f")), (std::vector<std::uint8_t>{0, 0, 7}));
   second.close();
-  EXPECT_FALSE(second.sync());
+  EXPECT_EQ(second.sync(), std::errc::bad_file_descriptor);
   EXPECT_EQ(second.size(), 0u);
 }
 

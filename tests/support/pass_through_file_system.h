@@ -11,6 +11,10 @@ class PassThroughFileSystem : public FileSystem {
   std::error_code open_directory(const std::string& path, DatabaseDirectory& directory) override {
     return real().open_directory(path, directory);
   }
+  std::error_code read(const RecordFile& file, std::uint64_t offset,
+                       std::span<std::uint8_t> out) override {
+    return real().read(file, offset, out);
+  }
   std::error_code write(RecordFile& file, std::uint64_t offset,
                         std::span<const std::uint8_t> data) override {
     return real().write(file, offset, data);
@@ -18,16 +22,22 @@ class PassThroughFileSystem : public FileSystem {
   std::error_code truncate(RecordFile& file, std::uint64_t size) override {
     return real().truncate(file, size);
   }
-  bool sync(RecordFile& file) override { return real().sync(file); }
-  bool sync_directory(const DatabaseDirectory& directory) override {
+  std::error_code sync(RecordFile& file) override { return real().sync(file); }
+  std::error_code sync_directory(const DatabaseDirectory& directory) override {
     return real().sync_directory(directory);
   }
-  bool rename(const DatabaseDirectory& directory, const std::string& from,
-              const std::string& to) override {
+  std::error_code rename(const DatabaseDirectory& directory, const std::string& from,
+                         const std::string& to) override {
     return real().rename(directory, from, to);
   }
-  bool remove(const DatabaseDirectory& directory, const std::string& name) override {
+  std::error_code remove(const DatabaseDirectory& directory, const std::string& name) override {
     return real().remove(directory, name);
+  }
+  std::error_code map(const RecordFile& file, std::span<const std::uint8_t>& bytes) override {
+    return real().map(file, bytes);
+  }
+  std::error_code unmap(std::span<const std::uint8_t> bytes) override {
+    return real().unmap(bytes);
   }
 
  protected:

@@ -17,6 +17,7 @@
 #include "console/text_routines.h"
 #include "schedules/headers/header_form.h"
 #include "store/header_file.h"
+#include "store/rollback_journal.h"
 #include "store/text_field.h"
 #include "store/write_failure.h"
 
@@ -111,7 +112,11 @@ bool run_header_form(Console& con, const HeaderForm& form, std::span<const Field
 
 bool edit_header(Console& con, OpenDatabase& db, std::uint16_t header_no, int year,
                  const HeaderForm& form) {
-  HeaderRecord header = read_header(db.header_file, header_no);
+  HeaderRecord header;
+  if (const std::error_code error = read_header(db.header_file, header_no, header)) {
+    show_wide_notice(con, write_failure_text("The header could not be read", error));
+    return false;
+  }
   set_year_text(header, year);
   const HeaderRecord started = header;
   draw_box(con, {1, 1, 80, frame_bottom(form)});
@@ -132,7 +137,9 @@ bool edit_header(Console& con, OpenDatabase& db, std::uint16_t header_no, int ye
   }
   if (!save) return false;
   finish(header);
-  if (const std::error_code error = write_header(db.header_file, header_no, header)) {
+  std::error_code error = begin_change(db);
+  if (!error) error = write_header(db.header_file, header_no, header);
+  if (error) {
     show_wide_notice(con, write_failure_text("The header could not be saved", error));
     return false;
   }

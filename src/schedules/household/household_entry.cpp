@@ -16,9 +16,10 @@
 #include "console/text_routines.h"
 #include "schedules/household/household_field.h"
 #include "schedules/household/household_page.h"
+#include "store/named_records.h"
 #include "store/person_file.h"
+#include "store/rollback_journal.h"
 #include "store/soundex.h"
-#include "store/write_failure.h"
 
 namespace {
 
@@ -52,6 +53,10 @@ std::string_view household_kept(const std::optional<PersonRecord>& household,
 std::error_code store_household(OpenDatabase& db, HeaderRecord& header,
                                 const PersonRecord& household) {
   std::uint32_t& slot = header.person_slots[0];
+  if (const std::error_code error = begin_change(db)) return error;
+  if (slot == 0) {
+    if (const std::error_code error = pass_named_records(db)) return error;
+  }
   const std::uint32_t number = slot != 0 ? slot : db.person_count + 1;
   if (const std::error_code error = write_person(db.person_file, number, household)) return error;
   if (slot == 0) {
@@ -203,14 +208,15 @@ void run_fields(EntryForm& form) {
 
 }  // namespace
 
-void enter_persons(Console& con, OpenDatabase& db, Rect& view, const HouseholdSchedule& s,
-                   TextPage& page, std::uint16_t header_no, HeaderRecord& header) {
+std::error_code enter_persons(Console& con, OpenDatabase& db, Rect& view,
+                              const HouseholdSchedule& s, TextPage& page, std::uint16_t header_no,
+                              HeaderRecord& header) {
   view = kPageView;
   con.write_at(2, kColumnStripRow, std::string(78, ' '));
   const std::uint32_t slot = header.person_slots[0];
   if (slot == 0 && person_file_full(db)) {
     show_notice(con, kPersonFileFullMessage);
-    return;
+    return {};
   }
   PersonRecord household{};
   household.header_no = header_no;
@@ -218,7 +224,7 @@ void enter_persons(Console& con, OpenDatabase& db, Rect& view, const HouseholdSc
     const std::optional<PersonRecord> stored = read_person(db.person_file, slot);
     if (const std::string_view kept = household_kept(stored, header_no); !kept.empty()) {
       show_notice(con, kept);
-      return;
+      return {};
     }
     household = *stored;
   }
@@ -230,8 +236,6 @@ void enter_persons(Console& con, OpenDatabase& db, Rect& view, const HouseholdSc
   run_fields(form);
   // A household left as it was is not written, so that the slots a damaged
   // page names after it stay as they were found.
-  if (slot != 0 && encode_person(household) == found) return;
-  if (const std::error_code error = store_household(db, header, household)) {
-    show_wide_notice(con, write_failure_text("The entries could not be saved", error));
-  }
+  if (slot != 0 && encode_person(household) == found) return {};
+  return store_household(db, header, household);
 }

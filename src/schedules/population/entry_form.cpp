@@ -15,7 +15,6 @@
 #include "schedules/population/person_columns.h"
 #include "schedules/population/person_row.h"
 #include "store/text_field.h"
-#include "store/write_failure.h"
 
 namespace {
 constexpr int kNoKey = 0;
@@ -58,7 +57,7 @@ class EntryForm {
         last_column_(static_cast<int>(s.columns.size()) - 1),
         page_(load_page_entries(db, header_no, header)) {}
 
-  void run();
+  std::error_code run();
 
  private:
   void set_up();
@@ -71,7 +70,7 @@ class EntryForm {
   void reshow_name(int k);
   void show_strip();
   void copy_from_above();
-  void finish();
+  std::error_code finish();
 
   PersonRecord& entry() { return page_.entries[static_cast<std::size_t>(entry_)]; }
   int screen_row() const { return kFirstGridScreenRow + visible_row_; }
@@ -92,10 +91,10 @@ class EntryForm {
   int offset_ = 0;
 };
 
-void EntryForm::run() {
+std::error_code EntryForm::run() {
   set_up();
   edit_entries();
-  finish();
+  return finish();
 }
 
 // F1 and F5 are the form's only while its entries are edited: the keys
@@ -273,16 +272,15 @@ void EntryForm::copy_from_above() {
   con_.push_back_keys(typing);
 }
 
-void EntryForm::finish() {
+std::error_code EntryForm::finish() {
   const StoreResult result = store_page_entries(db_, s_, page_, header_);
-  if (result.error)
-    show_wide_notice(con_, write_failure_text("The entries could not be saved", result.error));
-  if (result.refused > 0) show_notice(con_, kPersonFileFullMessage);
+  if (!result.error && result.refused > 0) show_notice(con_, kPersonFileFullMessage);
+  return result.error;
 }
 }  // namespace
 
-void enter_persons(Console& con, OpenDatabase& db, Rect& view, GridPage& grid,
-                   const PopulationSchedule& s, std::uint16_t header_no,
-                   HeaderRecord& header_copy) {
-  EntryForm(con, db, view, grid, s, header_no, header_copy).run();
+std::error_code enter_persons(Console& con, OpenDatabase& db, Rect& view, GridPage& grid,
+                              const PopulationSchedule& s, std::uint16_t header_no,
+                              HeaderRecord& header_copy) {
+  return EntryForm(con, db, view, grid, s, header_no, header_copy).run();
 }

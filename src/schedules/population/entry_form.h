@@ -1,5 +1,7 @@
 #pragma once
 
+#include <system_error>
+
 #include "console/console.h"
 #include "console/grid_page.h"
 #include "console/text_page.h"
@@ -11,7 +13,10 @@
 // seen 12 rows and 78 columns at a time, edited column by column until F7.
 // Then the entries are written to the person file (rewritten in place or
 // appended, raising person_count) and `header_copy`, the copy of header
-// record `header_no`, receives the page's new slots; the caller writes the header. The screen is
-// left as the form leaves it, for the caller to redraw.
-void enter_persons(Console& con, OpenDatabase& db, Rect& view, GridPage& grid,
-                   const PopulationSchedule& s, std::uint16_t header_no, HeaderRecord& header_copy);
+// record `header_no`, receives the page's new slots; the caller writes the
+// header. Answers why a write failed, for the caller, who undoes the
+// change, to tell. The screen is left as the form leaves it, for the caller
+// to redraw.
+std::error_code enter_persons(Console& con, OpenDatabase& db, Rect& view, GridPage& grid,
+                              const PopulationSchedule& s, std::uint16_t header_no,
+                              HeaderRecord& header_copy);

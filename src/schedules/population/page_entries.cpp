@@ -7,8 +7,10 @@
 #include "console/text_routines.h"
 #include "schedules/population/person_columns.h"
 #include "store/ditto_mark.h"
+#include "store/named_records.h"
 #include "store/person_file.h"
 #include "store/person_layout.h"
+#include "store/rollback_journal.h"
 #include "store/soundex.h"
 #include "store/text_field.h"
 
@@ -101,6 +103,7 @@ StoreResult store_page_entries(OpenDatabase& db, const PopulationSchedule& s, Pa
   for (PersonRecord& person : page.entries) finish_columns(s, person);
   remove_nameless_entries(page, header);
   StoreResult result;
+  if ((result.error = begin_change(db))) return result;
   std::string remembered = page.remembered_surname;
   for (std::size_t i = 0; i < page.loaded; ++i) {
     if (page.standing[i] != EntryStanding::own) {
@@ -121,10 +124,12 @@ StoreResult store_page_entries(OpenDatabase& db, const PopulationSchedule& s, Pa
       ++result.refused;
       continue;
     }
-    const std::uint32_t number = db.person_count + 1;
     person.header_no = page.header_no;
     settle_surname(person, remembered);
-    if (const std::error_code error = write_person(db.person_file, number, person)) {
+    std::error_code error = pass_named_records(db);
+    const std::uint32_t number = db.person_count + 1;
+    if (!error) error = write_person(db.person_file, number, person);
+    if (error) {
       if (!result.error) result.error = error;
       drop_new_entries(db, page, header, first_new, count_before);
       break;
