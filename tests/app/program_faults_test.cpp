@@ -345,8 +345,7 @@ TEST_F(ProgramFaultsTest, Split) {
 }
 
 TEST_F(ProgramFaultsTest, RecordOutput) {
-  expect_before_or_after(in_data(keys({'O'})), "rename .rorecout.txt.part rorecout.txt",
-                         kFailures);
+  expect_before_or_after(in_data(keys({'O'})), "rename .rorecout.txt.part rorecout.txt", kFailures);
 }
 
 TEST_F(ProgramFaultsTest, SearchReport) {
