@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/banner.h"
+#include "app/chooser.h"
 #include "app/new_database_name.h"
 #include "console/box.h"
 #include "console/help_box.h"
@@ -13,8 +14,6 @@
 #include "store/new_database.h"
 
 namespace {
-// The chooser's list: "<newdata>" and "<merge>", then the databases.
-constexpr std::size_t kFirstDatabase = 2;
 
 // The databases the user marks, in list order.
 constexpr HelpLine kPickSourcesHelp[] = {
@@ -109,7 +108,7 @@ bool merge_marked(Console& con, FileSystem& fs, const DatabaseDirectory& working
 std::optional<std::string> merge_databases(Console& con, std::span<const std::string> list,
                                            FileSystem& fs) {
   draw_banner_screen(con);
-  if (list.size() <= kFirstDatabase) {
+  if (list.size() <= kChooserFirstDatabase) {
     con.write_at(21, 9, "    There are no databases to merge!");
     con.write_at(21, 13, "       Hit any key to continue");
     con.read_key();
@@ -123,7 +122,7 @@ std::optional<std::string> merge_databases(Console& con, std::span<const std::st
     return std::nullopt;
   }
   const std::vector<std::string> marked =
-      pick_sources(con, made->name, list.subspan(kFirstDatabase));
+      pick_sources(con, made->name, list.subspan(kChooserFirstDatabase));
   const bool merged = merge_marked(con, fs, working, *made, marked);
   con.set_normal();
   if (merged) return made->name;
