@@ -5,8 +5,10 @@
 #include <vector>
 
 #include "app/browser_screen.h"
+#include "app/census_year_services.h"
 #include "app/person_grid.h"
 #include "compare/compare_report.h"
+#include "console/bars.h"
 #include "console/box.h"
 #include "console/field_editor.h"
 #include "console/help_box.h"
@@ -30,7 +32,7 @@ constexpr HelpLine kArbitrationHelp[] = {
 };
 
 constexpr std::string_view kStatusLine =
-    " A, B take a side   E type   N, P difference   PgDn, PgUp page   F7 write   F1 Help";
+    " A, B take a side  E type  N, P difference  PgDn, PgUp page  F7 write  F1 Help";
 constexpr Rect kDifferenceBox{2, 19, 79, 24};
 constexpr int kValueColumn = 8;
 
@@ -51,7 +53,8 @@ std::string ruling_text(const ArbitratedDifference& d) {
 // The width of the field a typed value goes into.
 int typed_width(const KeptDifference& d) {
   const DifferencePlace& at = d.place;
-  if (!at.entry_field) return static_cast<int>(header_field(HeaderRecord{}, at.header_field).size()) - 1;
+  if (!at.entry_field)
+    return static_cast<int>(header_field(HeaderRecord{}, at.header_field).size()) - 1;
   if (at.entry_field->kind == ExportColumn::Kind::count) return 2;
   return static_cast<int>(at.entry_field->place.size) - 1;
 }
@@ -118,15 +121,12 @@ class ArbitrationScreen {
     draw_browser_screen(con_);
     show_page(d);
     con_.set_highlight();
-    con_.write_at(2, 2,
-                  format_text(" A %-8s  B %-8s   difference %zu of %zu, %zu to settle",
-                              a_name_.c_str(), b_name_.c_str(), at_ + 1, count(),
-                              arbitration_.open_count()));
-    con_.screen().clear_to_end_of_line();
+    con_.write_at(
+        2, 2,
+        format_text(" A %-8s  B %-8s   difference %zu of %zu, %zu to settle%-20s", a_name_.c_str(),
+                    b_name_.c_str(), at_ + 1, count(), arbitration_.open_count(), ""));
     draw_box(d);
-    con_.set_normal();
-    con_.write_at(1, 25, std::string(kStatusLine));
-    con_.screen().clear_to_end_of_line();
+    show_status_line(con_, kStatusLine);
   }
 
   // The page as the browser shows it: B's where only B has the page or
@@ -141,6 +141,9 @@ class ArbitrationScreen {
       std::vector<std::optional<PersonRecord>> entries;
       for (const CensusEntry& e : page.entries) entries.push_back(decode_person(*e.bytes));
       show_page_entries(con_, pages_, installed_, page.header, std::move(entries));
+      con_.write_at(
+          2, kStripRow,
+          census_column_strip(&page.year).substr(0, static_cast<std::size_t>(kStripWidth)));
     });
     const std::size_t slot = from_b ? d.slot_b : d.slot_a;
     if (slot != 0 && static_cast<int>(slot) <= kPageView.bottom - kPageView.top + 1) {

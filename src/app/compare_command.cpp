@@ -5,6 +5,7 @@
 #include "app/arbitration_screen.h"
 #include "app/banner.h"
 #include "app/chooser.h"
+#include "app/new_database_failure.h"
 #include "app/new_database_name.h"
 #include "console/box.h"
 #include "console/help_box.h"
@@ -66,29 +67,31 @@ void take_up(Arbitration& arbitration, KeptArbitration& kept, std::size_t& at) {
   at = kept.at;
 }
 
-const char* failure_text(NewDatabaseOutcome outcome) {
-  switch (outcome) {
-    case NewDatabaseOutcome::header_file_not_created:
-      return "\aUnable to open file for new headers.\r\nNothing was written.";
-    case NewDatabaseOutcome::person_file_not_created:
-      return "\aUnable to open file for new people.\r\nNothing was written.";
-    case NewDatabaseOutcome::write_failed:
-    case NewDatabaseOutcome::written:
-      break;
-  }
-  return "\aThe new database could not be\r\nwritten. Nothing was written.";
+// The new database's folder, made once the arbitration is to be written:
+// a folder made at the name prompt would be left an empty database by a
+// kill while the user settles. A name taken meanwhile is asked anew.
+std::optional<MadeDirectory> make_folder(Console& con, FileSystem& fs,
+                                         const DatabaseDirectory& working,
+                                         const std::string& name) {
+  MadeDirectory made = make_database_directory(name, working, fs);
+  if (made) return made;
+  draw_banner_screen(con);
+  con.set_highlight();
+  return ask_new_database_name(con, working, fs);
 }
 
-// Arbitrates A and B into the new directory `made`; true once written.
-bool arbitrate(Console& con, FileSystem& fs, const DatabaseDirectory& working,
-               const MadeDirectory& made, const std::string& a_name, const std::string& b_name,
-               std::optional<KeptArbitration>& kept) {
+// Arbitrates A and B into a new database named `name`; answers its name
+// (upper case) once written.
+std::optional<std::string> arbitrate(Console& con, FileSystem& fs, const DatabaseDirectory& working,
+                                     const std::string& name, const std::string& a_name,
+                                     const std::string& b_name,
+                                     std::optional<KeptArbitration>& kept) {
   ExportDatabase a, b;
   std::error_code error;
-  for (auto [db, name] : {std::pair{&a, &a_name}, {&b, &b_name}}) {
-    if (!open_export_database(*name, *db, error)) {
-      tell(con, "\aCannot read " + *name + ":\r\n" + error.message() + ".");
-      return false;
+  for (auto [db, source] : {std::pair{&a, &a_name}, {&b, &b_name}}) {
+    if (!open_export_database(*source, *db, error)) {
+      tell(con, "\aCannot read " + *source + ":\r\n" + error.message() + ".");
+      return std::nullopt;
     }
   }
   con.write_at(22, 17, "  Comparing the two ...      ");
@@ -105,15 +108,17 @@ bool arbitrate(Console& con, FileSystem& fs, const DatabaseDirectory& working,
   if (!arbitration.differences().empty() &&
       run_arbitration_screen(con, arbitration, a_name, b_name, at) == ArbitrationEnd::leave) {
     kept = KeptArbitration{a_name, b_name, stamps, arbitration.differences(), at};
-    return false;
+    return std::nullopt;
   }
-  const NewDatabaseOutcome outcome = write_arbitrated_database(fs, working, made, arbitration);
+  const std::optional<MadeDirectory> made = make_folder(con, fs, working, name);
+  if (!made) return std::nullopt;
+  const NewDatabaseOutcome outcome = write_arbitrated_database(fs, working, *made, arbitration);
   if (outcome != NewDatabaseOutcome::written) {
-    tell(con, failure_text(outcome));
-    return false;
+    tell(con, new_database_failure_text(outcome, "Nothing was written."));
+    return std::nullopt;
   }
   kept.reset();
-  return true;
+  return made->name;
 }
 }  // namespace
 
@@ -137,14 +142,12 @@ std::optional<std::string> compare_databases(Console& con, std::span<const std::
   draw_banner_screen(con);
   con.set_highlight();
   const DatabaseDirectory working = open_working_directory();
-  const std::optional<MadeDirectory> made = ask_new_database_name(con, working, fs);
-  if (!made) {
-    con.set_normal();
-    return std::nullopt;
-  }
-  const bool written = arbitrate(con, fs, working, *made, *a, *b, kept);
-  if (!written) remove_new_database_directory(fs, working, made->name);
+  // The prompt checks the name by making the folder, which goes again at
+  // once: it is made for good when the database is written.
+  const std::optional<MadeDirectory> named = ask_new_database_name(con, working, fs);
+  if (named) remove_new_database_directory(fs, working, named->name);
+  const std::optional<std::string> written =
+      named ? arbitrate(con, fs, working, named->name, *a, *b, kept) : std::nullopt;
   con.set_normal();
-  if (written) return made->name;
-  return std::nullopt;
+  return written;
 }

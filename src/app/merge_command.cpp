@@ -4,6 +4,7 @@
 
 #include "app/banner.h"
 #include "app/chooser.h"
+#include "app/new_database_failure.h"
 #include "app/new_database_name.h"
 #include "console/box.h"
 #include "console/help_box.h"
@@ -75,19 +76,6 @@ void show_refusal(Console& con, const MergeSources& sources) {
                    {first, "Nothing was merged.\r\n", "Hit any key to continue"});
 }
 
-const char* failure_text(NewDatabaseOutcome outcome) {
-  switch (outcome) {
-    case NewDatabaseOutcome::header_file_not_created:
-      return "\aUnable to open file for new headers.\r\nNothing was merged.\r\n";
-    case NewDatabaseOutcome::person_file_not_created:
-      return "\aUnable to open file for new people.\r\nNothing was merged.\r\n";
-    case NewDatabaseOutcome::write_failed:
-    case NewDatabaseOutcome::written:
-      break;
-  }
-  return "\aThe new database could not be\r\nwritten. Nothing was merged.\r\n";
-}
-
 // Checks every marked database, then copies them all or none.
 bool merge_marked(Console& con, FileSystem& fs, const DatabaseDirectory& working,
                   const MadeDirectory& made, const std::vector<std::string>& marked) {
@@ -99,8 +87,9 @@ bool merge_marked(Console& con, FileSystem& fs, const DatabaseDirectory& working
   }
   const NewDatabaseOutcome outcome = write_merged_database(fs, working, made, sources.sources);
   if (outcome == NewDatabaseOutcome::written) return true;
-  show_message_box(con, {20, 9, 60, 14}, con.colours().highlight,
-                   {failure_text(outcome), "Hit any key to continue"});
+  show_message_box(
+      con, {20, 9, 60, 14}, con.colours().highlight,
+      {new_database_failure_text(outcome, "Nothing was merged."), "Hit any key to continue"});
   return false;
 }
 }  // namespace
