@@ -21,8 +21,6 @@
 #include "store/open_database.h"
 
 namespace {
-constexpr int kStripRow = 7;
-constexpr int kStripWidth = 78;
 constexpr int kMostStripOffset = 80;
 
 constexpr HelpLine kBrowserHelp[] = {

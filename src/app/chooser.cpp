@@ -20,16 +20,19 @@ constexpr HelpLine kChooserHelp[] = {
     {"ENTER", "open the database under the bar"},
     {"", "<newdata>: start a new database"},
     {"", "<merge>: merge databases into a new one"},
+    {"", "<compare>: settle two transcriptions into a new one"},
     {"ESC", "end the program"},
 };
 
 constexpr int kNewData = 0;
 constexpr int kMerge = 1;
+constexpr int kCompare = 2;
+constexpr auto kFirst = static_cast<std::ptrdiff_t>(kChooserFirstDatabase);
 // Any number of databases: the pick list scrolls.
 std::optional<std::vector<std::string>> build_list() {
   auto directories = list_subdirectories();
   if (!directories) return std::nullopt;
-  std::vector<std::string> list{"<newdata>", "<merge>"};
+  std::vector<std::string> list{"<newdata>", "<merge>", "<compare>"};
   list.insert(list.end(), std::make_move_iterator(directories->begin()),
               std::make_move_iterator(directories->end()));
   return list;
@@ -37,20 +40,20 @@ std::optional<std::vector<std::string>> build_list() {
 
 // A database just made takes its place in the list's order; answers it.
 int add_to_list(std::vector<std::string>& list, const std::string& name) {
-  const auto place = std::upper_bound(list.begin() + 2, list.end(), name, database_name_order);
+  const auto place = std::upper_bound(list.begin() + kFirst, list.end(), name, database_name_order);
   const auto added = list.insert(place, name);
   return static_cast<int>(added - list.begin());
 }
 
 int remembered_index(const std::vector<std::string>& list, const ChooserMemory& memory) {
-  const auto found = std::find(list.begin() + 2, list.end(), memory.name);
+  const auto found = std::find(list.begin() + kFirst, list.end(), memory.name);
   if (!memory.name.empty() && found != list.end()) return static_cast<int>(found - list.begin());
   return std::clamp(memory.index, 0, static_cast<int>(list.size()) - 1);
 }
 
 void remember(ChooserMemory& memory, const std::vector<std::string>& list, int index) {
   memory.index = index;
-  memory.name = index >= 2 ? list[static_cast<std::size_t>(index)] : std::string();
+  memory.name = index >= kFirst ? list[static_cast<std::size_t>(index)] : std::string();
 }
 
 std::optional<int> show_menu(Console& con, const std::vector<std::string>& list, int start) {
@@ -97,6 +100,10 @@ std::optional<DatabasePaths> choose_database(Console& con, ChooserMemory& memory
     } else if (choice == kMerge) {
       if (auto merged = merge_databases(con, *list, fs)) {
         remember(memory, *list, add_to_list(*list, *merged));
+      }
+    } else if (choice == kCompare) {
+      if (auto settled = compare_databases(con, *list, fs, memory.arbitration)) {
+        remember(memory, *list, add_to_list(*list, *settled));
       }
     } else {
       const std::string& name = (*list)[static_cast<std::size_t>(choice)];

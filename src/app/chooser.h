@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "app/compare_command.h"
 #include "console/console.h"
 #include "store/file_system.h"
 
@@ -12,7 +13,13 @@
 struct ChooserMemory {
   std::string name;
   int index = 0;
+  // An arbitration left unwritten, to come back to.
+  std::optional<KeptArbitration> arbitration;
 };
+
+// The chooser's list: "<newdata>", "<merge>" and "<compare>", then the
+// databases.
+inline constexpr std::size_t kChooserFirstDatabase = 3;
 
 struct DatabasePaths {
   std::string header_path;
@@ -20,7 +27,7 @@ struct DatabasePaths {
 };
 
 // The database chooser: lists the subdirectories of the working directory as
-// databases with "<newdata>" and "<merge>" before them. Answers the two file
+// databases with "<newdata>", "<merge>" and "<compare>" before them. Answers the two file
 // paths of the database picked, or nothing for ESC (and when the working
 // directory cannot be listed). What "<newdata>" and "<merge>" make goes
 // through `fs`.

@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "app/banner.h"
+#include "app/chooser.h"
+#include "app/new_database_failure.h"
 #include "app/new_database_name.h"
 #include "console/box.h"
 #include "console/help_box.h"
@@ -13,8 +15,6 @@
 #include "store/new_database.h"
 
 namespace {
-// The chooser's list: "<newdata>" and "<merge>", then the databases.
-constexpr std::size_t kFirstDatabase = 2;
 
 // The databases the user marks, in list order.
 constexpr HelpLine kPickSourcesHelp[] = {
@@ -76,19 +76,6 @@ void show_refusal(Console& con, const MergeSources& sources) {
                    {first, "Nothing was merged.\r\n", "Hit any key to continue"});
 }
 
-const char* failure_text(NewDatabaseOutcome outcome) {
-  switch (outcome) {
-    case NewDatabaseOutcome::header_file_not_created:
-      return "\aUnable to open file for new headers.\r\nNothing was merged.\r\n";
-    case NewDatabaseOutcome::person_file_not_created:
-      return "\aUnable to open file for new people.\r\nNothing was merged.\r\n";
-    case NewDatabaseOutcome::write_failed:
-    case NewDatabaseOutcome::written:
-      break;
-  }
-  return "\aThe new database could not be\r\nwritten. Nothing was merged.\r\n";
-}
-
 // Checks every marked database, then copies them all or none.
 bool merge_marked(Console& con, FileSystem& fs, const DatabaseDirectory& working,
                   const MadeDirectory& made, const std::vector<std::string>& marked) {
@@ -100,8 +87,9 @@ bool merge_marked(Console& con, FileSystem& fs, const DatabaseDirectory& working
   }
   const NewDatabaseOutcome outcome = write_merged_database(fs, working, made, sources.sources);
   if (outcome == NewDatabaseOutcome::written) return true;
-  show_message_box(con, {20, 9, 60, 14}, con.colours().highlight,
-                   {failure_text(outcome), "Hit any key to continue"});
+  show_message_box(
+      con, {20, 9, 60, 14}, con.colours().highlight,
+      {new_database_failure_text(outcome, "Nothing was merged."), "Hit any key to continue"});
   return false;
 }
 }  // namespace
@@ -109,7 +97,7 @@ bool merge_marked(Console& con, FileSystem& fs, const DatabaseDirectory& working
 std::optional<std::string> merge_databases(Console& con, std::span<const std::string> list,
                                            FileSystem& fs) {
   draw_banner_screen(con);
-  if (list.size() <= kFirstDatabase) {
+  if (list.size() <= kChooserFirstDatabase) {
     con.write_at(21, 9, "    There are no databases to merge!");
     con.write_at(21, 13, "       Hit any key to continue");
     con.read_key();
@@ -123,7 +111,7 @@ std::optional<std::string> merge_databases(Console& con, std::span<const std::st
     return std::nullopt;
   }
   const std::vector<std::string> marked =
-      pick_sources(con, made->name, list.subspan(kFirstDatabase));
+      pick_sources(con, made->name, list.subspan(kChooserFirstDatabase));
   const bool merged = merge_marked(con, fs, working, *made, marked);
   con.set_normal();
   if (merged) return made->name;

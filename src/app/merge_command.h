@@ -9,7 +9,7 @@
 
 // The chooser's "<merge>": asks for the name of a new database, lets the
 // user mark databases of `list` (the chooser's list; its entries from the
-// third on are the databases) with the space bar, and builds the new
+// fourth on are the databases) with the space bar, and builds the new
 // database from the marked ones in list order. Every marked database is
 // checked before anything is copied: one that cannot be merged is named in
 // a message and the new directory is removed again, as it is when the new

@@ -58,6 +58,12 @@ void show_no_census_year(Console& con, TextPage*& installed, const HeaderRecord&
 
 void show_all_people(Console& con, OpenDatabase& db, SchedulePages& pages, TextPage*& installed,
                      const HeaderRecord& header) {
+  show_page_entries(con, pages, installed, header, read_page_entries(db.person_file, header));
+}
+
+void show_page_entries(Console& con, SchedulePages& pages, TextPage*& installed,
+                       const HeaderRecord& header,
+                       std::vector<std::optional<PersonRecord>> entries) {
   const CensusYear* year = find_census_year(header_year(header));
   clear_grid_page(pages.grid);
   pages.view = kPageView;
@@ -65,7 +71,6 @@ void show_all_people(Console& con, OpenDatabase& db, SchedulePages& pages, TextP
     show_no_census_year(con, installed, header);
     return;
   }
-  std::vector<std::optional<PersonRecord>> entries = read_page_entries(db.person_file, header);
   entries.resize(page_entry_count(year, entries.size()));
   draw_entries(con, pages, installed, *year, entries);
 }

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <optional>
+#include <vector>
+
 #include "console/console.h"
 #include "console/text_page.h"
 #include "schedules/schedule_pages.h"
 #include "store/header_record.h"
 #include "store/open_database.h"
+#include "store/person_record.h"
 
 // Draws the entries of `header` through the view rectangle with its census
 // year's module and makes the page drawn the `installed` one, which the
@@ -15,3 +19,9 @@
 // of its entries, and no page is installed.
 void show_all_people(Console& con, OpenDatabase& db, SchedulePages& pages, TextPage*& installed,
                      const HeaderRecord& header);
+
+// The same for entries read already, in slot order; nothing for an entry
+// that could not be read.
+void show_page_entries(Console& con, SchedulePages& pages, TextPage*& installed,
+                       const HeaderRecord& header,
+                       std::vector<std::optional<PersonRecord>> entries);

@@ -36,6 +36,13 @@ class Arbitration {
   const std::vector<ArbitratedDifference>& differences() const { return differences_; }
   std::size_t open_count() const;
 
+  // The page step a difference lies on: A's page, B's, or both.
+  const PageStep& step_of(const KeptDifference& difference) const {
+    return aligned_.steps[difference.place.step];
+  }
+  const ExportDatabase& a() const { return a_; }
+  const ExportDatabase& b() const { return b_; }
+
   // The citation of the first page that the rulings would give more
   // entries than a page holds, if any.
   std::optional<PageCitation> overfull_page() const;

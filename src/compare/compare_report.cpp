@@ -15,13 +15,18 @@ std::string shown(std::string_view text) {
   return cp437_to_utf8(text);
 }
 
-std::string citation_text(const PageCitation& c) {
+// In code page 437, as the records hold it.
+std::string citation_of(const PageCitation& c) {
   std::string text = std::to_string(c.year);
   for (const std::string* part : {&c.state, &c.county, &c.district}) {
-    if (!part->empty()) text += ", " + shown(*part);
+    if (!part->empty()) text += ", " + *part;
   }
-  if (!c.page.empty()) text += ", page " + shown(c.page);
+  if (!c.page.empty()) text += ", page " + c.page;
   return text;
+}
+
+std::string citation_text(const PageCitation& c) {
+  return shown(citation_of(c));
 }
 
 std::string where(const Difference& d) {
@@ -44,6 +49,14 @@ constexpr std::array<std::string_view, 6> kKindNames = {"field",           "page
                                                         "page_only_in_b",  "entry_only_in_a",
                                                         "entry_only_in_b", "entry_moved"};
 }  // namespace
+
+std::string difference_place(const Difference& d) {
+  std::string text = citation_of(d.citation);
+  if (d.kind == page_only_in_a || d.kind == page_only_in_b) return text;
+  text += ": " + where(d);
+  if (!d.field.empty()) text += ": " + std::string(d.field);
+  return text;
+}
 
 void write_difference_line(std::ostream& out, const Difference& d) {
   const std::string citation = citation_text(d.citation);

@@ -9,6 +9,10 @@
 // are written in UTF-8, a control code as the picture code page 437 has
 // for it, so that no value can break a line or a field.
 
+// Where the difference lies, in code page 437: "1880, IL, Adams, Vernon,
+// page 12: entry A3 B3: e_age".
+std::string difference_place(const Difference& difference);
+
 // "1880, IL, Adams, Vernon, page 12: entry A3 B3: e_age: A "34", B "43""
 void write_difference_line(std::ostream& out, const Difference& difference);
 

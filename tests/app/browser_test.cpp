@@ -48,7 +48,7 @@ class BrowserTest : public ProgramFixture {
     write_file("FIVE/rol$pers.dta", "");
   }
   // ENTER on the third list entry, the first database.
-  static std::vector<int> open_first() { return keys({key::kDown, key::kDown, key::kEnter}); }
+  static std::vector<int> open_first() { return keys({open_database()}); }
   std::string district() const { return row(3, 12, 31); }
 };
 

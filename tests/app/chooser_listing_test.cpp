@@ -25,22 +25,22 @@ TEST_F(Listing, HiddenDirectoriesAreLeftOutAndNamesSortedIgnoringCase) {
   }
   write_file("zz-not-a-directory", "");
   run_until_waiting({});
-  EXPECT_EQ(entry(10), "ADAMS");
-  EXPECT_EQ(entry(11), "Brown");
-  EXPECT_EQ(entry(12), "brown");
-  EXPECT_EQ(entry(13), "carter");
-  EXPECT_EQ(entry(14), "smith");
-  EXPECT_EQ(entry(15), "");
+  EXPECT_EQ(entry(10), "<compare>");
+  EXPECT_EQ(entry(11), "ADAMS");
+  EXPECT_EQ(entry(12), "Brown");
+  EXPECT_EQ(entry(13), "brown");
+  EXPECT_EQ(entry(14), "carter");
+  EXPECT_EQ(entry(15), "smith");
 }
 
 TEST_F(Listing, ANewDatabaseTakesItsPlaceInTheOrder) {
   make_dir("ADAMS");
   make_dir("SMITH");
   run_until_waiting(keys({key::kEnter, "jones", key::kEnter}));
-  EXPECT_EQ(entry(10), "ADAMS");
-  EXPECT_EQ(entry(11), "JONES");
-  EXPECT_EQ(attr(48, 11), 112);
-  EXPECT_EQ(entry(12), "SMITH");
+  EXPECT_EQ(entry(11), "ADAMS");
+  EXPECT_EQ(entry(12), "JONES");
+  EXPECT_EQ(attr(48, 12), 112);
+  EXPECT_EQ(entry(13), "SMITH");
 }
 
 // Folders of hundreds of databases are common: the list scrolls, and one

@@ -30,13 +30,14 @@ TEST_F(ChooserTest, FirstScreenWithBannerPanelAndList) {
   EXPECT_EQ(row(13, 24, 36), "and hit ENTER");
   EXPECT_EQ(row(16, 24, 41), "or hit ESC to exit");
   EXPECT_EQ(row(7, 47, 58), "╔══════════╗");
-  // Two entries only; the first highlighted across the list's width.
+  // Three entries only; the first highlighted across the list's width.
   EXPECT_EQ(row(8, 48, 56), "<newdata>");
   EXPECT_EQ(attr(48, 8), 112);
   EXPECT_EQ(attr(57, 8), 112);
   EXPECT_EQ(row(9, 48, 56), "<merge>  ");
   EXPECT_EQ(attr(48, 9), 31);
-  EXPECT_EQ(row(10, 48, 57), std::string(10, ' '));
+  EXPECT_EQ(row(10, 48, 56), "<compare>");
+  EXPECT_EQ(row(11, 48, 57), std::string(10, ' '));
 }
 
 TEST_F(ChooserTest, EscEndsWithSignOffAndExitCodeZero) {
@@ -62,7 +63,7 @@ TEST_F(ChooserTest, AFolderThatAKilledMergeLeftIsRemovedAtTheStart) {
   EXPECT_EQ(bells(), 1);
   EXPECT_FALSE(std::filesystem::exists(dir() / "MERGED"));
   run_until_waiting({' '});
-  EXPECT_EQ(row(10, 48, 57), std::string(10, ' ')) << "nothing listed after <merge>";
+  EXPECT_EQ(row(11, 48, 57), std::string(10, ' ')) << "nothing listed after <compare>";
   EXPECT_EQ(bells(), 1) << "told once";
 }
 
@@ -71,8 +72,8 @@ TEST_F(ChooserTest, NewDatabaseIsCreatedUpperCaseListedAndHighlighted) {
   run_until_waiting(keys({key::kEnter, "smith", key::kEnter}));
   EXPECT_TRUE(std::filesystem::is_directory(dir() / "SMITH"));
   EXPECT_FALSE(std::filesystem::exists(dir() / "smith"));
-  EXPECT_EQ(row(11, 48, 52), "SMITH");
-  EXPECT_EQ(attr(48, 11), 112);
+  EXPECT_EQ(row(12, 48, 52), "SMITH");
+  EXPECT_EQ(attr(48, 12), 112);
   EXPECT_EQ(attr(48, 8), 31);
   // The new directory holds no files until the database is opened.
   EXPECT_TRUE(std::filesystem::is_empty(dir() / "SMITH"));

@@ -56,7 +56,7 @@ class DamagedPagesTest : public ProgramFixture {
   }
   // Opens D, the one database, on its last page, then the keys.
   void open_and(const std::vector<int>& then) {
-    std::vector<int> script = keys({key::kDown, key::kDown, key::kEnter});
+    std::vector<int> script = keys({open_database()});
     script.insert(script.end(), then.begin(), then.end());
     run_until_waiting(script);
   }

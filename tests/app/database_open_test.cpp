@@ -73,9 +73,7 @@ class DatabaseOpenTest : public ProgramFixture {
   static std::vector<int> choose(const std::string& name) {
     const std::vector<std::string> names = list_subdirectories().value();
     const auto at = std::find(names.begin(), names.end(), name) - names.begin();
-    std::vector<int> script(static_cast<std::size_t>(at) + 2, key::kDown);
-    script.push_back(key::kEnter);
-    return script;
+    return open_database(static_cast<std::size_t>(at));
   }
 
   std::string district() const { return row(3, 12, 31); }

@@ -25,9 +25,7 @@ class DeleteCommandTest : public ProgramFixture {
 
   // Opens DATA, which opens on its last page (record 4), and goes back to
   // record 3.
-  static std::vector<int> open_on_town_2() {
-    return keys({key::kDown, key::kDown, key::kEnter, 'P'});
-  }
+  static std::vector<int> open_on_town_2() { return keys({open_database(), 'P'}); }
   std::string district() const { return row(3, 12, 31); }
   std::string headers() const { return file_bytes("DATA/rol$head.dta"); }
   std::string persons() const { return file_bytes("DATA/rol$pers.dta"); }
@@ -83,13 +81,13 @@ TEST_F(DeleteCommandTest, PagingWorksOnTheNewFiles) {
 }
 
 TEST_F(DeleteCommandTest, DeletingTheLastPageShowsTheNewLastPage) {
-  run_until_waiting(keys({key::kDown, key::kDown, key::kEnter, 'D', 'Y'}));
+  run_until_waiting(keys({open_database(), 'D', 'Y'}));
   EXPECT_EQ(district(), padded("Town 2"));
   EXPECT_EQ(headers(), concat({kEmpty, page_1790("Town 1", {1}), page_1790("Town 2", {2})}));
 }
 
 TEST_F(DeleteCommandTest, DeletingEveryPageLeavesTheScratchHeader) {
-  run_until_waiting(keys({key::kDown, key::kDown, key::kEnter, 'D', 'Y', 'D', 'Y', 'D', 'Y'}));
+  run_until_waiting(keys({open_database(), 'D', 'Y', 'D', 'Y', 'D', 'Y'}));
   EXPECT_EQ(headers(), kEmpty);
   EXPECT_EQ(persons(), "");
   EXPECT_EQ(district(), std::string(20, ' '));
@@ -99,13 +97,13 @@ TEST_F(DeleteCommandTest, ADatabaseWithoutPagesAsksNothing) {
   make_dir("EMPTY");
   write_file("EMPTY/rol$head.dta", kEmpty);
   write_file("EMPTY/rol$pers.dta", "");
-  // The list: <newdata>, <merge>, then DATA and EMPTY in the file system's
-  // order; an empty database starts the Add command, whose list ESC leaves.
+  // The list: <newdata>, <merge>, <compare>, then DATA and EMPTY in the
+  // file system's order; an empty database starts the Add command, whose
+  // list ESC leaves.
   const bool empty_first = list_subdirectories(dir().string())->front() == "EMPTY";
   const auto open_empty = [&](std::initializer_list<int> more) {
-    std::vector<int> script = keys({key::kDown, key::kDown});
-    if (!empty_first) script.push_back(key::kDown);
-    script.insert(script.end(), {key::kEnter, key::kEsc});
+    std::vector<int> script = open_database(empty_first ? 0 : 1);
+    script.push_back(key::kEsc);
     run_until_waiting(then(script, more));
   };
   open_empty({});
@@ -122,7 +120,7 @@ TEST_F(DeleteCommandTest, OpeningFinishesAnInterruptedSwitch) {
   write_file("DATA/rol$head.dta", concat({kEmpty, page_1790("Town 1", {1})}));
   write_file("DATA/ro$tmppr", new_persons);
   write_file("DATA/ro$ready", "");
-  run_until_waiting(keys({key::kDown, key::kDown, key::kEnter}));
+  run_until_waiting(keys({open_database()}));
   EXPECT_EQ(district(), padded("Town 1"));
   EXPECT_EQ(persons(), new_persons);
   EXPECT_FALSE(std::filesystem::exists(dir() / "DATA" / "ro$ready"));

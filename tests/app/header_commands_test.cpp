@@ -132,8 +132,8 @@ class ModifyStateTest : public HeaderCommandsTest {
   }
   // Modify: a district typed, the state cleared, F7.
   static std::vector<int> state_cleared() {
-    return keys({key::kDown, key::kDown, key::kEnter, 'm', key::kTab, key::kTab, key::kTab, "Salem",
-                 key::kTab, key::kTab, key::kCtrlDel, key::kF7});
+    return keys({open_database(), 'm', key::kTab, key::kTab, key::kTab, "Salem", key::kTab,
+                 key::kTab, key::kCtrlDel, key::kF7});
   }
 };
 
@@ -172,9 +172,9 @@ TEST_F(HeaderCommandsTest, ModifyShowsTheYearAndKeepsIt) {
              concat({std::string(495, '\0'),
                      RawHeader{}.field(hf::kYear, 4, "1880").field(hf::kState, 2, "OH").bytes}));
   write_file("SMITH/rol$pers.dta", "");
-  run_until_waiting(keys({key::kDown, key::kDown, key::kEnter, 'm'}));
+  run_until_waiting(keys({open_database(), 'm'}));
   EXPECT_EQ(row(3, 2, 25), "   Header for year: 1880");
-  run_until_waiting(keys({key::kDown, key::kDown, key::kEnter, 'm', key::kF7}));
+  run_until_waiting(keys({open_database(), 'm', key::kF7}));
   EXPECT_EQ(file_bytes("SMITH/rol$head.dta").substr(495 + hf::kYear, 5), std::string("1880\0", 5));
   EXPECT_EQ(row(3, 74, 75), "OH");
 }
@@ -197,8 +197,8 @@ TEST_F(HeaderCommandsTest, APageThatCannotBeAppendedIsNotAdded) {
   const std::string headers = concat({std::string(495, '\0'), page_1790("Town", {})});
   write_file("SMITH/rol$head.dta", headers);
   write_file("SMITH/rol$pers.dta", "");
-  const std::vector<int> add = keys({key::kDown, key::kDown, key::kEnter, 'a', key::kEnter, "Salem",
-                                     key::kTab, key::kTab, "ma", key::kF7});
+  const std::vector<int> add =
+      keys({open_database(), 'a', key::kEnter, "Salem", key::kTab, key::kTab, "ma", key::kF7});
   {
     const FileSizeLimit full_disk(headers.size());
     run_until_waiting(add);

@@ -38,7 +38,7 @@ class HelpBoxTest : public ProgramFixture {
 };
 
 std::vector<int> browser() {
-  return keys({key::kDown, key::kDown, key::kEnter});
+  return keys({open_database()});
 }
 std::vector<int> in_browser(std::initializer_list<KeyStep> steps) {
   return then(browser(), keys(steps));
@@ -73,8 +73,7 @@ const std::vector<HelpCase>& help_cases() {
       {"SplitName", in_browser({'s', key::kF7, 's'}),
        "split the pages found off into a database of this name"},
       {"DeletePrompt", in_browser({'d'}), "delete this page and its entries for good"},
-      {"WrongSize", keys({key::kDown, key::kDown, key::kDown, key::kEnter}),
-       "back to the list of databases"},
+      {"WrongSize", open_database(1), "back to the list of databases"},
   };
   return cases;
 }

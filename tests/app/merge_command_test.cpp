@@ -83,8 +83,8 @@ TEST_F(MergeCommandTest, NothingMarkedMakesAnEmptyDatabaseListedAndHighlighted) 
   run_until_waiting(merge_as("none", {key::kEnter}));
   EXPECT_EQ(file_bytes("NONE/rol$head.dta"), kEmpty);
   EXPECT_EQ(file_bytes("NONE/rol$pers.dta"), "");
-  EXPECT_EQ(row(12, 48, 51), "NONE");
-  EXPECT_EQ(attr(48, 12), 112);
+  EXPECT_EQ(row(13, 48, 51), "NONE");
+  EXPECT_EQ(attr(48, 13), 112);
 }
 
 // ENTER and ESC both end the list; either way the marked databases are
@@ -112,7 +112,7 @@ TEST_F(MergeCommandTest, TwoMarkedAreMergedInListOrder) {
     run_until_waiting(merge_as("both", {key::kSpace, key::kDown, key::kSpace, end}));
     EXPECT_EQ(file_bytes("BOTH/rol$head.dta"), concat(headers));
     EXPECT_EQ(file_bytes("BOTH/rol$pers.dta"), concat(persons));
-    EXPECT_EQ(row(12, 48, 51), "BOTH");
+    EXPECT_EQ(row(13, 48, 51), "BOTH");
   }
 }
 
@@ -162,7 +162,7 @@ TEST_F(MergeCommandTest, AMarkedDirectoryThatIsNoDatabaseIsNamedAndNothingIsMade
 class MergeUnderFaultsTest : public MergeCommandTest {
  protected:
   std::optional<std::string> merge_with(FileSystem& fs) {
-    std::vector<std::string> list{"<newdata>", "<merge>"};
+    std::vector<std::string> list{"<newdata>", "<merge>", "<compare>"};
     for (const std::string& name : listed()) list.push_back(name);
     ScriptedTerminal term(keys(
         {"new", key::kEnter, key::kSpace, key::kDown, key::kSpace, key::kEnter, 'x', key::kEsc}));
@@ -211,7 +211,7 @@ TEST_F(MergeUnderFaultsTest, NewFilesThatCannotBeMadeAreToldAndTheFolderRemoved)
     term = std::make_unique<ScriptedTerminal>(
         keys({"new", key::kEnter, key::kSpace, key::kDown, key::kSpace, key::kEnter, 'x'}));
     Console con(*term);
-    std::vector<std::string> list{"<newdata>", "<merge>", "A", "B"};
+    std::vector<std::string> list{"<newdata>", "<merge>", "<compare>", "A", "B"};
     return merge_databases(con, list, fs);
   };
   FaultyFileSystem logging(-1, FaultyFileSystem::Mode::once);

@@ -27,9 +27,7 @@ class PopulationEntryTest : public ProgramFixture {
                                                    .bytes}));
     write_file("SMITH/rol$pers.dta", "");
   }
-  static std::vector<int> entry_form() {
-    return keys({key::kDown, key::kDown, key::kEnter, key::kPgDn});
-  }
+  static std::vector<int> entry_form() { return keys({open_database(), key::kPgDn}); }
   std::string person_file() const { return file_bytes("SMITH/rol$pers.dta"); }
   std::string person(std::size_t n) const { return person_file().substr((n - 1) * 170, 170); }
 };

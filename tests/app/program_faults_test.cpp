@@ -35,7 +35,7 @@ class ProgramFaultsTest : public ProgramFixture {
 
   // The keys that open DATA, the one database, then `command`.
   static std::vector<int> in_data(const std::vector<int>& command) {
-    std::vector<int> script = keys({key::kDown, key::kDown, key::kEnter});
+    std::vector<int> script = keys({open_database()});
     script.insert(script.end(), command.begin(), command.end());
     return script;
   }

@@ -20,7 +20,7 @@ class RecordOutputTest : public ProgramFixture {
     write_file("DATA/rol$head.dta", concat(headers));
     write_file("DATA/rol$pers.dta", person_bytes(2, "ADAMS", "Ann"));
   }
-  static std::vector<int> open_data() { return keys({key::kDown, key::kDown, key::kEnter}); }
+  static std::vector<int> open_data() { return keys({open_database()}); }
   static std::string page_1890() {
     std::string page = page_1790("Nowhere", {});
     return page.replace(header_field::kYear, 4, "1890");

@@ -34,9 +34,8 @@ class SearchCommandTest : public ProgramFixture {
   // file system's listing order, so its place is looked for.
   std::vector<int> open_census() {
     if (!open_.empty()) return open_;
-    for (int downs = 2; downs < 6; ++downs) {
-      std::vector<int> script(static_cast<std::size_t>(downs), key::kDown);
-      script.push_back(key::kEnter);
+    for (std::size_t at = 0; at < 4; ++at) {
+      const std::vector<int> script = open_database(at);
       run_until_waiting(script);
       if (district() == "Fourth") return open_ = script;
     }

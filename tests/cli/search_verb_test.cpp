@@ -36,7 +36,7 @@ class SearchVerbTest : public ProgramFixture {
   // Opens CENSUS, the one database, searches with the form filled by
   // `form`, and writes the report with T.
   void search_and_write_report(std::initializer_list<KeyStep> form) {
-    std::vector<int> script = keys({key::kDown, key::kDown, key::kEnter, 'S'});
+    std::vector<int> script = keys({open_database(), 'S'});
     const std::vector<int> typed = keys(form);
     script.insert(script.end(), typed.begin(), typed.end());
     script.push_back('T');
@@ -88,7 +88,7 @@ TEST_F(SearchVerbTest, LinesAndReportAgreeWithTheBrowsersSearch) {
 // option, and names (MÜLLER) and frames as Unicode.
 TEST_F(SearchVerbTest, TheUtf8ReportIsTheBrowsersUtf8Report) {
   const std::vector<int> script =
-      keys({key::kDown, key::kDown, key::kEnter, 'S', key::kF7, 'T', 'x'});
+      keys({open_database(), 'S', key::kF7, 'T', 'x'});
   run_until_waiting(script, {"--utf8-reports"});
   const std::string browser_report = file_bytes("rosrcout.txt");
   const VerbRun run = run_verb({"search", census(), "--report", "verb.txt", "--utf8-reports"});
@@ -128,7 +128,7 @@ TEST_F(SearchVerbTest, AFullDiskLeavesTheEarlierReportWhole) {
 }
 
 TEST_F(SearchVerbTest, SplitMakesTheSameDatabaseAsTheBrowsersSplit) {
-  run_until_waiting(keys({key::kDown, key::kDown, key::kEnter, 'S', key::kTab, key::kTab, key::kTab,
+  run_until_waiting(keys({open_database(), 'S', key::kTab, key::kTab, key::kTab,
                           "SMITH", key::kF7, 'S', "shown", key::kEnter}));
   const std::string headers = file_bytes("SHOWN/rol$head.dta");
   const std::string persons = file_bytes("SHOWN/rol$pers.dta");

@@ -4,6 +4,7 @@
 
 #include "pty_session.h"
 #include "scratch_directory.h"
+#include "shared_steps.h"
 
 // The program started on a data folder other than the one it is started in.
 namespace {
@@ -18,10 +19,10 @@ TEST(CommandLine, DirectoryOperandIsTheWorkingDirectory) {
   }
   std::filesystem::create_directory(elsewhere.path() / "NOTHERE");
   PtySession s(elsewhere.path(), {.args = {data.path().string()}});
-  ASSERT_TRUE(s.wait_for_text(48, 10, "ADAMS")) << s.screen_text();
-  EXPECT_TRUE(s.wait_for_text(48, 11, "Brown"));
-  EXPECT_TRUE(s.wait_for_text(48, 12, "smith"));
-  EXPECT_TRUE(s.wait_for_text(48, 13, "          "));
+  ASSERT_TRUE(s.wait_for_text(48, kFirstDatabaseRow, "ADAMS")) << s.screen_text();
+  EXPECT_TRUE(s.wait_for_text(48, kFirstDatabaseRow + 1, "Brown"));
+  EXPECT_TRUE(s.wait_for_text(48, kFirstDatabaseRow + 2, "smith"));
+  EXPECT_TRUE(s.wait_for_text(48, kFirstDatabaseRow + 3, "          "));
   EXPECT_FALSE(s.screen_contains("NOTHERE"));
 
   // A new database lands in the data folder.
@@ -29,8 +30,8 @@ TEST(CommandLine, DirectoryOperandIsTheWorkingDirectory) {
   ASSERT_TRUE(s.wait_for_text(26, 8, "Enter name for new database"));
   s.type("jones");
   s.press(VTERM_KEY_ENTER);
-  ASSERT_TRUE(s.wait_for_text(48, 12, "JONES"));
-  EXPECT_TRUE(s.wait_for_colours(48, 12, kBox));
+  ASSERT_TRUE(s.wait_for_text(48, kFirstDatabaseRow + 2, "JONES"));
+  EXPECT_TRUE(s.wait_for_colours(48, kFirstDatabaseRow + 2, kBox));
   EXPECT_TRUE(std::filesystem::is_directory(data.path() / "JONES"));
   EXPECT_FALSE(std::filesystem::exists(elsewhere.path() / "JONES"));
   s.press(VTERM_KEY_ESCAPE);

@@ -6,6 +6,7 @@
 
 #include "pty_session.h"
 #include "scratch_directory.h"
+#include "shared_steps.h"
 
 // The curses terminal seen from a terminal emulator: keys as xterm sends
 // them, the cursor, resizing, and the terminal given back when a signal ends
@@ -112,8 +113,8 @@ TEST(CursesTerminal, KeysThatEndAnEdit) {
     s.type("kin");
     ASSERT_TRUE(s.wait_for_text(kFieldColumn, kFieldRow, "kin"));
     c.keys(s);
-    EXPECT_TRUE(s.wait_for_text(48, 10, "KIN"));
-    EXPECT_TRUE(s.wait_for_colours(48, 10, Colours{P::kBlack, P::kLightGrey}));
+    EXPECT_TRUE(s.wait_for_text(48, kFirstDatabaseRow, "KIN"));
+    EXPECT_TRUE(s.wait_for_colours(48, kFirstDatabaseRow, Colours{P::kBlack, P::kLightGrey}));
   }
 }
 

@@ -26,9 +26,8 @@ TEST(Delete, APageOfAThreePageDatabase) {
 
   PtySession s(dir.path());
   ASSERT_TRUE(s.wait_for_text(22, 7, "Use existing database,"));
-  s.press(VTERM_KEY_DOWN);
-  s.press(VTERM_KEY_DOWN);
-  ASSERT_TRUE(s.wait_for_text(48, 10, "DATA"));
+  to_first_database(s);
+  ASSERT_TRUE(s.wait_for_text(48, kFirstDatabaseRow, "DATA"));
   s.press(VTERM_KEY_ENTER);
   ASSERT_TRUE(s.wait_for_text(12, 3, "Beverly"));
   s.type("p");

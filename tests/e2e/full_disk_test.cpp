@@ -64,9 +64,8 @@ std::string households(int count) {
 
 void open_data(PtySession& s) {
   ASSERT_TRUE(s.wait_for_text(22, 7, "Use existing database,"));
-  s.press(VTERM_KEY_DOWN);
-  s.press(VTERM_KEY_DOWN);
-  ASSERT_TRUE(s.wait_for_text(48, 10, "DATA"));
+  to_first_database(s);
+  ASSERT_TRUE(s.wait_for_text(48, kFirstDatabaseRow, "DATA"));
   s.press(VTERM_KEY_ENTER);
 }
 

@@ -24,7 +24,7 @@ TEST(HelpAndCopy, F1ShowsTheKeysAndF5CopiesTheEntryAbove) {
   ASSERT_TRUE(s.wait_for_text(26, 8, "Enter name for new database"));
   s.type("smith");
   s.press(VTERM_KEY_ENTER);
-  ASSERT_TRUE(s.wait_for_text(48, 10, "SMITH"));
+  ASSERT_TRUE(s.wait_for_text(48, kFirstDatabaseRow, "SMITH"));
   s.press(VTERM_KEY_ENTER);
 
   // 1850, the seventh year, with its state; then the entry form.

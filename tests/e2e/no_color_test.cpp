@@ -7,6 +7,7 @@
 
 #include "pty_session.h"
 #include "scratch_directory.h"
+#include "shared_steps.h"
 
 // NO_COLOR: the screens in the terminal's own colours, with bold and reverse
 // video for emphasis, and not one colour sequence on the way there.
@@ -71,11 +72,10 @@ TEST(NoColor, ScreensUseBoldAndReverseVideoAndSendNoColour) {
                    {"the title box", 18, 2, kReverse},
                    {"the bottom bar", 1, 25, kReverse},
                    {"the selection", 48, 8, kReverse},
-                   {"a name not selected", 48, 10, kPlain}});
+                   {"a name not selected", 48, kFirstDatabaseRow, kPlain}});
 
-  s.press(VTERM_KEY_DOWN);
-  s.press(VTERM_KEY_DOWN);
-  ASSERT_TRUE(s.wait_for_text(48, 10, "SMITH"));
+  to_first_database(s);
+  ASSERT_TRUE(s.wait_for_text(48, kFirstDatabaseRow, "SMITH"));
   s.press(VTERM_KEY_ENTER);
   ASSERT_TRUE(s.wait_for_text(2, 3, "Use up and down arrow keys to select year then hit ENTER"));
   s.press(VTERM_KEY_ESCAPE);

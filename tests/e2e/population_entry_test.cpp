@@ -37,7 +37,7 @@ TEST(PopulationEntry, An1880PageIsTypedShownScrolledAndPrinted) {
   ASSERT_TRUE(s.wait_for_text(26, 8, "Enter name for new database"));
   s.type("smith");
   s.press(VTERM_KEY_ENTER);
-  ASSERT_TRUE(s.wait_for_text(48, 10, "SMITH"));
+  ASSERT_TRUE(s.wait_for_text(48, kFirstDatabaseRow, "SMITH"));
   s.press(VTERM_KEY_ENTER);
 
   // A database without pages starts with Add: 1880 is the tenth year.

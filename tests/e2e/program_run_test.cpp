@@ -11,6 +11,7 @@
 #include "console/cp437.h"
 #include "pty_session.h"
 #include "scratch_directory.h"
+#include "shared_steps.h"
 
 // The built program from start to end, as a user at an xterm sees it.
 namespace {
@@ -99,7 +100,7 @@ TEST(ProgramRun, NewDatabaseOpensInTheBrowserAndEscEscEnds) {
   s.type("smith");
   ASSERT_TRUE(s.wait_for_text(34, 10, "smith"));
   s.press(VTERM_KEY_ENTER);
-  ASSERT_TRUE(wait_for_choice(s, 10, "SMITH"));
+  ASSERT_TRUE(wait_for_choice(s, kFirstDatabaseRow, "SMITH"));
   EXPECT_TRUE(std::filesystem::is_directory(dir.path() / "SMITH"));
   EXPECT_NE(s.colours(48, 8), kBox);
 
@@ -124,7 +125,7 @@ TEST(ProgramRun, NewDatabaseOpensInTheBrowserAndEscEscEnds) {
 
   s.press(VTERM_KEY_ESCAPE);
   ASSERT_TRUE(wait_for_chooser(s));
-  EXPECT_TRUE(wait_for_choice(s, 10, "SMITH"));
+  EXPECT_TRUE(wait_for_choice(s, kFirstDatabaseRow, "SMITH"));
   s.press(VTERM_KEY_ESCAPE);
   expect_sign_off_on_a_restored_terminal(s);
 }
@@ -146,9 +147,8 @@ TEST(ProgramRun, MonochromeShowsTheFrameInLightGreyOnBlack) {
     PtySession s(dir.path(), c.options);
     ASSERT_TRUE(wait_for_chooser(s));
     EXPECT_TRUE(s.wait_for_colours(20, 6, kMonoNormal));
-    s.press(VTERM_KEY_DOWN);
-    s.press(VTERM_KEY_DOWN);
-    ASSERT_TRUE(wait_for_choice(s, 10, "SMITH"));
+    to_first_database(s);
+    ASSERT_TRUE(wait_for_choice(s, kFirstDatabaseRow, "SMITH"));
     s.press(VTERM_KEY_ENTER);
     ASSERT_TRUE(leave_the_year_list(s));
     EXPECT_TRUE(s.wait_for_colours(1, 1, kMonoNormal));

@@ -47,8 +47,7 @@ class SearchRun : public testing::Test {
   // Opens ROSS and searches for surnames coded like Smyth.
   void search_by_soundex(PtySession& s) {
     ASSERT_TRUE(s.wait_for_text(22, 7, "Use existing database,"));
-    s.press(VTERM_KEY_DOWN);
-    s.press(VTERM_KEY_DOWN);
+    to_first_database(s);
     s.press(VTERM_KEY_ENTER);
     ASSERT_TRUE(s.wait_for_text(2, 3, "District:"));
     s.type("s");

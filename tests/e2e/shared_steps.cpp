@@ -22,3 +22,7 @@ void sign_off_from_browser(PtySession& s) {
   ASSERT_TRUE(status.has_value());
   EXPECT_EQ(status->exit_code, 0);
 }
+
+void to_first_database(PtySession& s) {
+  for (int row = 8; row < kFirstDatabaseRow; ++row) s.press(VTERM_KEY_DOWN);
+}

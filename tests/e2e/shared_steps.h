@@ -7,6 +7,12 @@
 
 // What the end-to-end tests do alike.
 
+// The chooser lists <newdata>, <merge> and <compare> before the databases,
+// from its row 8: the first database stands on row 11.
+inline constexpr int kFirstDatabaseRow = 11;
+// Moves the chooser's bar from <newdata> to the first database.
+void to_first_database(PtySession& s);
+
 std::string read_bytes(const std::filesystem::path& path);
 void write_bytes(const std::filesystem::path& path, const std::string& bytes);
 

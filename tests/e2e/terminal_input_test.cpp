@@ -52,9 +52,8 @@ TEST(TerminalInput, KeysDoNothingWhileTheTerminalIsTooSmall) {
 
   PtySession s(dir.path());
   ASSERT_TRUE(s.wait_for_text(22, 7, "Use existing database,"));
-  s.press(VTERM_KEY_DOWN);
-  s.press(VTERM_KEY_DOWN);
-  ASSERT_TRUE(s.wait_for_text(48, 10, "DATA"));
+  to_first_database(s);
+  ASSERT_TRUE(s.wait_for_text(48, kFirstDatabaseRow, "DATA"));
   s.press(VTERM_KEY_ENTER);
   ASSERT_TRUE(s.wait_for_text(12, 3, "Lynn"));
   ASSERT_TRUE(s.wait_for_text(4, 25, "ESC to exit"));

@@ -17,8 +17,7 @@ const char* const kOpenElsewhere =
 
 void open_ross(PtySession& s) {
   ASSERT_TRUE(s.wait_for_text(22, 7, "Use existing database,")) << s.screen_text();
-  s.press(VTERM_KEY_DOWN);
-  s.press(VTERM_KEY_DOWN);
+  to_first_database(s);
   s.press(VTERM_KEY_ENTER);
 }
 

@@ -10,6 +10,11 @@
 #include "store/file_system.h"
 #include "support/scripted_terminal.h"
 
+// The chooser's keys to the database `n` of its list (0 the first, in the
+// list's order), and to open it.
+std::vector<int> to_database(std::size_t n = 0);
+std::vector<int> open_database(std::size_t n = 0);
+
 // Runs the whole program against a scripted terminal in a fresh temporary
 // working directory, so that a test reads like the user's keystrokes and
 // what they see.

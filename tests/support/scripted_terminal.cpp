@@ -7,6 +7,8 @@ std::vector<int> keys(std::initializer_list<KeyStep> steps) {
   for (const KeyStep& step : steps) {
     if (const int* code = std::get_if<int>(&step)) {
       out.push_back(*code);
+    } else if (const auto* more = std::get_if<std::vector<int>>(&step)) {
+      out.insert(out.end(), more->begin(), more->end());
     } else {
       for (char c : std::get<std::string_view>(step)) out.push_back(static_cast<unsigned char>(c));
     }

@@ -11,8 +11,9 @@
 #include "console/screen.h"
 #include "console/terminal.h"
 
-// One step of a key script: a key code, or a run of ordinary characters.
-using KeyStep = std::variant<int, std::string_view>;
+// One step of a key script: a key code, a run of ordinary characters, or
+// keys made by a helper.
+using KeyStep = std::variant<int, std::string_view, std::vector<int>>;
 
 // Flattens steps into key codes: keys("smith", key::kTab, "john", key::kF7).
 std::vector<int> keys(std::initializer_list<KeyStep> steps);
