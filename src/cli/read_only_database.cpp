@@ -7,6 +7,7 @@
 #include "store/database_rewrite.h"
 #include "store/header_layout.h"
 #include "store/person_layout.h"
+#include "store/rollback_journal.h"
 
 namespace {
 // The file is named as the directory holds it, also where a switch cut
@@ -37,6 +38,10 @@ std::optional<DatabaseFiles> open_database_files(const std::string& directory,
   std::error_code ec;
   if (!std::filesystem::is_directory(directory, ec)) {
     failure = ec ? ec.message() : "not a directory";
+    return std::nullopt;
+  }
+  if (change_cut_short(directory)) {
+    failure = change_cut_short_error().message();
     return std::nullopt;
   }
   DatabaseFiles files;

@@ -15,6 +15,7 @@
 #include "store/open_database.h"
 #include "store/person_layout.h"
 #include "store/record_reader.h"
+#include "store/rollback_journal.h"
 
 namespace {
 RecordFile open_read_only(const std::string& path, std::error_code& error) {
@@ -54,6 +55,10 @@ std::size_t read_entries(const ExportDatabase& db, RecordReader& persons,
 
 bool open_export_database(const std::string& directory, ExportDatabase& db,
                           std::error_code& error) {
+  if (change_cut_short(directory)) {
+    error = change_cut_short_error();
+    return false;
+  }
   db.header_file = open_read_only(header_file_path(directory), error);
   if (!db.header_file.is_open()) return false;
   db.person_file = open_read_only(person_file_path(directory), error);

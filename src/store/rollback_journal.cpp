@@ -261,3 +261,25 @@ std::error_code roll_back_journal(const DatabaseDirectory& directory, FileSystem
   if (!person_file.is_open()) return error;
   return roll_back_files(directory, fs, header_file, person_file);
 }
+
+namespace {
+class CutShortCategory final : public std::error_category {
+ public:
+  const char* name() const noexcept override { return "rolvane journal"; }
+  std::string message(int) const override {
+    return "a change to the database was cut short: open it in the program once, which undoes "
+           "it";
+  }
+};
+}  // namespace
+
+bool change_cut_short(const std::string& directory) {
+  std::error_code error;
+  const DatabaseDirectory folder = DatabaseDirectory::open(directory, error);
+  return folder.is_open() && folder.has_entry(kJournalFileName);
+}
+
+std::error_code change_cut_short_error() {
+  static const CutShortCategory category;
+  return {1, category};
+}

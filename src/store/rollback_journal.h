@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <system_error>
 #include <utility>
 #include <vector>
@@ -80,3 +81,12 @@ std::error_code change_in_place(OpenDatabase& db, OverwrittenRecords records,
 // The same for the database in `directory`, whose files it opens for
 // writing when there is a journal.
 [[nodiscard]] std::error_code roll_back_journal(const DatabaseDirectory& directory, FileSystem& fs);
+
+// Whether the database in `directory` holds a journal: a change cut short,
+// which the program's next open of it rolls back. Its files read as they
+// are would show the change half made, so readers that do not roll back
+// (the verbs) refuse it with change_cut_short_error() instead.
+bool change_cut_short(const std::string& directory);
+// "a change to the database was cut short: open it in the program once,
+// which undoes it"
+std::error_code change_cut_short_error();
