@@ -87,8 +87,7 @@ TEST_F(SearchVerbTest, LinesAndReportAgreeWithTheBrowsersSearch) {
 // The option writes the report as the browser writes it with the same
 // option, and names (MÜLLER) and frames as Unicode.
 TEST_F(SearchVerbTest, TheUtf8ReportIsTheBrowsersUtf8Report) {
-  const std::vector<int> script =
-      keys({open_database(), 'S', key::kF7, 'T', 'x'});
+  const std::vector<int> script = keys({open_database(), 'S', key::kF7, 'T', 'x'});
   run_until_waiting(script, {"--utf8-reports"});
   const std::string browser_report = file_bytes("rosrcout.txt");
   const VerbRun run = run_verb({"search", census(), "--report", "verb.txt", "--utf8-reports"});
@@ -128,8 +127,8 @@ TEST_F(SearchVerbTest, AFullDiskLeavesTheEarlierReportWhole) {
 }
 
 TEST_F(SearchVerbTest, SplitMakesTheSameDatabaseAsTheBrowsersSplit) {
-  run_until_waiting(keys({open_database(), 'S', key::kTab, key::kTab, key::kTab,
-                          "SMITH", key::kF7, 'S', "shown", key::kEnter}));
+  run_until_waiting(keys({open_database(), 'S', key::kTab, key::kTab, key::kTab, "SMITH", key::kF7,
+                          'S', "shown", key::kEnter}));
   const std::string headers = file_bytes("SHOWN/rol$head.dta");
   const std::string persons = file_bytes("SHOWN/rol$pers.dta");
   ASSERT_EQ(headers.size(), 3 * 495u);
