@@ -19,18 +19,8 @@ TEST(HelpAndCopy, F1ShowsTheKeysAndF5CopiesTheEntryAbove) {
       << s.screen_text();
   s.type("x");
   ASSERT_TRUE(s.wait_until([&] { return !s.screen_contains("Any key returns"); }));
-  EXPECT_TRUE(s.wait_for_text(22, 7, "Use existing database,"));
-  s.press(VTERM_KEY_ENTER);
-  ASSERT_TRUE(s.wait_for_text(26, 8, "Enter name for new database"));
-  s.type("smith");
-  s.press(VTERM_KEY_ENTER);
-  ASSERT_TRUE(s.wait_for_text(48, kFirstDatabaseRow, "SMITH"));
-  s.press(VTERM_KEY_ENTER);
-
   // 1850, the seventh year, with its state; then the entry form.
-  ASSERT_TRUE(s.wait_for_text(2, 3, "Use up and down arrow keys to select year then hit ENTER"));
-  for (int i = 0; i < 6; ++i) s.press(VTERM_KEY_DOWN);
-  s.press(VTERM_KEY_ENTER);
+  add_page_to_new_database(s, "smith", 6);
   ASSERT_TRUE(s.wait_for_text(2, 5, "District or Township"));
   s.press(VTERM_KEY_TAB);
   s.press(VTERM_KEY_TAB);

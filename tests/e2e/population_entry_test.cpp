@@ -32,18 +32,8 @@ constexpr std::string_view kCtrlEnter = "\n";
 TEST(PopulationEntry, An1880PageIsTypedShownScrolledAndPrinted) {
   ScratchDirectory dir;
   PtySession s(dir.path());
-  ASSERT_TRUE(s.wait_for_text(22, 7, "Use existing database,"));
-  s.press(VTERM_KEY_ENTER);
-  ASSERT_TRUE(s.wait_for_text(26, 8, "Enter name for new database"));
-  s.type("smith");
-  s.press(VTERM_KEY_ENTER);
-  ASSERT_TRUE(s.wait_for_text(48, kFirstDatabaseRow, "SMITH"));
-  s.press(VTERM_KEY_ENTER);
-
   // A database without pages starts with Add: 1880 is the tenth year.
-  ASSERT_TRUE(s.wait_for_text(2, 3, "Use up and down arrow keys to select year then hit ENTER"));
-  for (int i = 0; i < 9; ++i) s.press(VTERM_KEY_DOWN);
-  s.press(VTERM_KEY_ENTER);
+  add_page_to_new_database(s, "smith", 9);
   ASSERT_TRUE(s.wait_until([&] { return s.screen_contains("Supervisor Dist No"); }))
       << s.screen_text();
   tab_through(s, {"4", "2", "117", "union", "greene", "in", "june 3, 1880", "A. Ross", "Main", "15",

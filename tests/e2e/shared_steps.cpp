@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <fstream>
 #include <iterator>
 
@@ -25,4 +26,20 @@ void sign_off_from_browser(PtySession& s) {
 
 void to_first_database(PtySession& s) {
   for (int row = 8; row < kFirstDatabaseRow; ++row) s.press(VTERM_KEY_DOWN);
+}
+
+void add_page_to_new_database(PtySession& s, std::string_view name, int downs) {
+  ASSERT_TRUE(s.wait_for_text(22, 7, "Use existing database,"));
+  s.press(VTERM_KEY_ENTER);
+  ASSERT_TRUE(s.wait_for_text(26, 8, "Enter name for new database"));
+  s.type(name);
+  s.press(VTERM_KEY_ENTER);
+  // New names are stored in capitals.
+  std::string shown(name);
+  for (char& c : shown) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  ASSERT_TRUE(s.wait_for_text(48, kFirstDatabaseRow, shown));
+  s.press(VTERM_KEY_ENTER);
+  ASSERT_TRUE(s.wait_for_text(2, 3, "Use up and down arrow keys to select year then hit ENTER"));
+  for (int i = 0; i < downs; ++i) s.press(VTERM_KEY_DOWN);
+  s.press(VTERM_KEY_ENTER);
 }

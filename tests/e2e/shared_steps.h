@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "pty_session.h"
 
@@ -12,6 +13,11 @@
 inline constexpr int kFirstDatabaseRow = 11;
 // Moves the chooser's bar from <newdata> to the first database.
 void to_first_database(PtySession& s);
+
+// From the chooser's first screen: makes the database `name` with
+// <newdata>, opens it, and in the year list that comes up at once picks the
+// year `downs` below 1790.
+void add_page_to_new_database(PtySession& s, std::string_view name, int downs);
 
 std::string read_bytes(const std::filesystem::path& path);
 void write_bytes(const std::filesystem::path& path, const std::string& bytes);
