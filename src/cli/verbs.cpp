@@ -29,14 +29,14 @@ constexpr OptionSpec kSearchOptions[] = {
 };
 
 constexpr OptionSpec kExportOptions[] = {
-    {"o", "FILE", "output FILE, - for standard output; a folder for CSV", true},
+    {"o", "FILE", "output FILE (- standard output; a folder for CSV)", true},
     {"year", "YEAR", "only the pages of this census year"},
     {"bom", "", "CSV: begin each file with a byte-order mark"},
     {"gedcom", "VERSION", "GEDCOM: 7.0 (the default) or 5.5.1"},
 };
 
 constexpr OptionSpec kCompareOptions[] = {
-    {"tsv", "", "the differences as tab-separated fields, the summary on standard error"},
+    {"tsv", "", "tab-separated differences; the summary to stderr"},
 };
 
 constexpr OptionSpec kLinkOptions[] = {
@@ -60,9 +60,9 @@ constexpr VerbSpec kVerbs[] = {
      run_search},
     {"export", "csv|gedcom|sqlite|xlsx DB", 2, 2, "write the database's entries for other programs",
      kExportOptions, false, run_export_verb},
-    {"compare", "A B", 2, 2, "list where two transcriptions of the same pages differ",
+    {"compare", "A B", 2, 2, "list where two transcriptions of the pages differ",
      kCompareOptions, false, run_compare},
-    {"link", "DB...", 1, kAny, "propose links between the entries of different census years",
+    {"link", "DB...", 1, kAny, "propose links between entries of different years",
      kLinkOptions, false, run_link},
 };
 }  // namespace
