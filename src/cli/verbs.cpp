@@ -60,10 +60,10 @@ constexpr VerbSpec kVerbs[] = {
      run_search},
     {"export", "csv|gedcom|sqlite|xlsx DB", 2, 2, "write the database's entries for other programs",
      kExportOptions, false, run_export_verb},
-    {"compare", "A B", 2, 2, "list where two transcriptions of the pages differ",
-     kCompareOptions, false, run_compare},
-    {"link", "DB...", 1, kAny, "propose links between entries of different years",
-     kLinkOptions, false, run_link},
+    {"compare", "A B", 2, 2, "list where two transcriptions of the pages differ", kCompareOptions,
+     false, run_compare},
+    {"link", "DB...", 1, kAny, "propose links between entries of different years", kLinkOptions,
+     false, run_link},
 };
 }  // namespace
 

@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <future>
+#include <iterator>
 #include <string_view>
 
 #include "compare/compared_text.h"
 #include "compare/entry_fields.h"
 #include "export/common_columns.h"
 #include "export/year_columns.h"
+#include "report/pieces_in_order.h"
 
 namespace {
 using enum HeaderField;
@@ -85,11 +88,33 @@ bool names_agree(const std::vector<std::uint64_t>& a, const std::vector<std::uin
 }  // namespace
 
 std::vector<PageIdentity> page_identities(const ExportDatabase& db, CensusPass& pass) {
+  pass = {};
+  const std::vector<CensusPageRef> refs = census_order(db, 0, pass);
+  // Runs of pages read on workers, one run each, and joined in order.
+  const std::size_t parts = std::min<std::size_t>(report_workers(), refs.size() / 256 + 1);
+  std::vector<std::future<std::pair<std::vector<PageIdentity>, CensusPass>>> reading;
+  for (std::size_t part = 0; part < parts; ++part) {
+    const std::span<const CensusPageRef> run = std::span(refs).subspan(
+        refs.size() * part / parts, refs.size() * (part + 1) / parts - refs.size() * part / parts);
+    reading.push_back(std::async(std::launch::async, [&db, run] {
+      std::pair<std::vector<PageIdentity>, CensusPass> read;
+      visit_census_pages(
+          db, run,
+          [&](const CensusPage& page) {
+            read.first.push_back(identity_of(page));
+            return true;
+          },
+          read.second);
+      return read;
+    }));
+  }
   std::vector<PageIdentity> pages;
-  pass = for_each_census_page(db, 0, [&](const CensusPage& page) {
-    pages.push_back(identity_of(page));
-    return true;
-  });
+  pages.reserve(refs.size());
+  for (auto& part : reading) {
+    auto [read, part_pass] = part.get();
+    std::move(read.begin(), read.end(), std::back_inserter(pages));
+    pass.add(part_pass);
+  }
   return pages;
 }
 
