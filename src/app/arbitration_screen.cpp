@@ -11,11 +11,13 @@
 #include "console/bars.h"
 #include "console/box.h"
 #include "console/field_editor.h"
+#include "console/grid_page.h"
 #include "console/help_box.h"
 #include "console/keys.h"
 #include "console/message_box.h"
 #include "console/text_routines.h"
 #include "schedules/census_years.h"
+#include "schedules/population/population_schedule.h"
 #include "store/header_field.h"
 
 namespace {
@@ -135,27 +137,60 @@ class ArbitrationScreen {
     const bool from_b = d.kind == page_only_in_b || d.kind == entry_only_in_b;
     const PageStep& step = arbitration_.step_of(d);
     const ExportDatabase& db = from_b ? arbitration_.b() : arbitration_.a();
+    // The field's place in the row image, where a population year has it.
+    std::optional<std::pair<int, int>> field;
     with_page(db, (from_b ? step.b : step.a)->ref, [&](const CensusPage& page) {
       con_.set_highlight();
       write_header_fields(con_, page.header);
       std::vector<std::optional<PersonRecord>> entries;
       for (const CensusEntry& e : page.entries) entries.push_back(decode_person(*e.bytes));
       show_page_entries(con_, pages_, installed_, page.header, std::move(entries));
-      con_.write_at(
-          2, kStripRow,
-          census_column_strip(&page.year).substr(0, static_cast<std::size_t>(kStripWidth)));
+      if (d.place.entry_field) field = field_in_row(page.year, *d.place.entry_field);
+      // A field beyond the view's width is brought into it, as the arrow
+      // keys would scroll it.
+      const int from = field && field->first + field->second > kStripWidth
+                           ? std::max(0, field->first - kStripWidth / 4)
+                           : 0;
+      if (from != 0) show_grid(con_, pages_.view, pages_.grid, from + 1, 1);
+      const std::string strip = census_column_strip(&page.year);
+      con_.write_at(2, kStripRow,
+                    strip.substr(std::min(strip.size(), static_cast<std::size_t>(from)),
+                                 static_cast<std::size_t>(kStripWidth)));
+      if (field) field->first -= from;
     });
     const std::size_t slot = from_b ? d.slot_b : d.slot_a;
-    if (slot != 0 && static_cast<int>(slot) <= kPageView.bottom - kPageView.top + 1) {
-      mark_row(kPageView.top + static_cast<int>(slot) - 1);
+    if (slot == 0 || static_cast<int>(slot) > kPageView.bottom - kPageView.top + 1) return;
+    const int row = kPageView.top + static_cast<int>(slot) - 1;
+    mark(row, kPageView.left, kPageView.right, con_.colours().box);
+    if (field) {
+      mark(row, kPageView.left + field->first,
+           std::min(kPageView.right, kPageView.left + field->first + field->second - 1),
+           con_.colours().hot);
     }
   }
 
-  void mark_row(int row) {
-    const Rect line{kPageView.left, row, kPageView.right, row};
-    std::vector<Cell> cells = con_.screen().copy_rect(line);
-    for (Cell& cell : cells) cell.attr = static_cast<std::uint8_t>(con_.colours().box);
-    con_.screen().put_rect(line, cells);
+  // Where `field` stands in a row of the year's page: its first position
+  // in the row image and its width; nothing for a household year.
+  static std::optional<std::pair<int, int>> field_in_row(const CensusYear& year,
+                                                         const EntryField& field) {
+    return visit_schedule(
+        year, [](const HouseholdSchedule&) -> std::optional<std::pair<int, int>> { return {}; },
+        [&](const PopulationSchedule& s) -> std::optional<std::pair<int, int>> {
+          const std::vector<int> positions = column_positions(s);
+          for (std::size_t k = 0; k < s.columns.size(); ++k) {
+            if (static_cast<std::size_t>(s.columns[k].offset) == field.place.offset) {
+              return std::pair(positions[k] - kPageView.left, s.columns[k].width);
+            }
+          }
+          return {};
+        });
+  }
+
+  void mark(int row, int first, int last, int attribute) {
+    const Rect cells_rect{first, row, last, row};
+    std::vector<Cell> cells = con_.screen().copy_rect(cells_rect);
+    for (Cell& cell : cells) cell.attr = static_cast<std::uint8_t>(attribute);
+    con_.screen().put_rect(cells_rect, cells);
   }
 
   void draw_box(const KeptDifference& d) {

@@ -55,9 +55,13 @@ TEST_F(CompareCommandTest, TheFirstDifferenceIsShownWithBothValues) {
   EXPECT_NE(row(22).find("B:    " + truth_[0].entries[1].columns["e_age"]), std::string::npos)
       << row(22);
   EXPECT_NE(row(23).find("Now:  not settled"), std::string::npos) << row(23);
-  // The person in question is marked on the page.
+  // The person in question is marked on the page, the field in question
+  // apart on it.
   EXPECT_EQ(attr(3, 9), 112);
   EXPECT_NE(attr(3, 8), 112);
+  int field_cells = 0;
+  for (int column = 2; column <= 79; ++column) field_cells += attr(column, 9) == 116;
+  EXPECT_EQ(field_cells, 5) << "the age's five cells";
 }
 
 TEST_F(CompareCommandTest, RulingForTheRightSideEachTimeWritesTheTruth) {
