@@ -74,10 +74,9 @@ bool is_page_number(std::string_view text) {
   return is_number(lettered ? text.substr(0, text.size() - 1) : text);
 }
 
+// The census year as the program reads it, the one rule of header_year.
 const CensusYear* census_year_of(const std::uint8_t* header) {
-  const std::string_view text = stored_text(header, kHeaderYear);
-  if (text.empty() || !is_number(text)) return nullptr;
-  return find_census_year(std::stoi(std::string(text)));
+  return find_census_year(header_year(header));
 }
 
 // Who names each person record: of the slots that do, the one of the lowest
@@ -197,9 +196,13 @@ class PageChecker {
 void PageChecker::check_page(const std::uint8_t* header, std::uint16_t n) {
   const CensusYear* year = census_year_of(header);
   shared_.years[n] = year;
+  const std::string_view year_text = stored_text(header, kHeaderYear);
   if (year == nullptr) {
-    found_.header_error(
-        n, "year " + quoted(stored_text(header, kHeaderYear)) + " is none of the census years");
+    found_.header_error(n, "year " + quoted(year_text) + " is none of the census years");
+  } else if (year_text != std::to_string(year->year)) {
+    // Read as its year by the program, but not as the forms write one.
+    found_.header_warning(
+        n, "year " + quoted(year_text) + " is read as " + std::to_string(year->year));
   }
   check_header_texts(header, n);
   const std::size_t entries = read_slots(header, n);

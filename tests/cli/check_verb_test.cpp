@@ -79,6 +79,8 @@ const std::vector<CheckCase>& check_cases() {
        1},
       {"NoCensusYear", [](Database& d) { put(d.headers[1], 2, "1890"); },
        "rol$head.dta record 2: error: year \"1890\" is none of the census years", 1},
+      {"NoYearAtAll", [](Database& d) { put(d.headers[1], 2, "x185"); },
+       "rol$head.dta record 2: error: year \"x185\" is none of the census years", 1},
       {"SlotPastTheEndOfThePersonFile",
        [](Database& d) {
          d.headers[1] = page("1850", {1, 2, 9}).bytes;
@@ -270,6 +272,23 @@ TEST_F(CheckVerbTest, APersonFileTooLargeToNumberIsAnErrorAtOnce) {
                               "than can be numbered (see 'rolvane check')\n");
   EXPECT_EQ(exported.code, 66);
   EXPECT_FALSE(fs::exists(dir_.file("out.csv")));
+}
+
+// The year is read by one rule everywhere, its leading number, as the
+// browser, O and the exports read it: a year the forms would not write is a
+// warning, not "none of the census years" while the program shows 1850.
+TEST_F(CheckVerbTest, AYearIsReadAsTheProgramReadsIt) {
+  Database d = clean();
+  put(d.headers[1], hf::kYear, "1850x");
+  const std::string db = write(d);
+  const VerbRun check = run_verb({"check", db});
+  EXPECT_EQ(check.out, db + ": rol$head.dta record 2: warning: year \"1850x\" is read as 1850\n" +
+                           db +
+                           ": rol$head.dta record 2: warning: the year field has no closing NUL\n" +
+                           db + ": 0 errors, 2 warnings\n");
+  const VerbRun exported = run_verb({"export", "csv", db, "--year=1850", "-o", "-"});
+  EXPECT_EQ(exported.code, 0) << exported.err;
+  EXPECT_NE(exported.out.find("\n2,"), std::string::npos) << "the page is exported as 1850's";
 }
 
 TEST_F(CheckVerbTest, EachFindingGivesExactlyItsLineAndLeavesTheFilesAlone) {
