@@ -146,43 +146,12 @@ class ProgramFaultsTest : public ProgramFixture {
     }
   }
 
-  // Every read of the run fails in turn, once or as from it on (the other
-  // calls going ahead): the folder reads as before or after the command,
-  // and as before whenever the read that failed was one of the copy into
-  // the new files, which must then never be switched in.
-  void expect_unchanged_when_a_copy_read_fails(const std::vector<int>& script) {
-    run_script({});
-    const std::string before = folder_as_read();
-    run_script(script);
-    const std::string after = folder_as_read();
-    int copy_reads_failed = 0;
-    for (const auto mode : {FaultyFileSystem::Mode::once, FaultyFileSystem::Mode::crash}) {
-      for (int fail_at = 0;; ++fail_at) {
-        FaultyFileSystem faulty(fail_at, mode, FaultyFileSystem::Steps::reads);
-        use_file_system(faulty);
-        run_script(script);
-        use_file_system(real_file_system());
-        if (faulty.steps() <= fail_at) break;
-        SCOPED_TRACE(
-            (mode == FaultyFileSystem::Mode::crash ? "reads failing from " : "failure of ") +
-            faulty.failed_step() + " (step " + std::to_string(fail_at) + ")");
-        const std::string read = folder_as_read();
-        if (in_copy(faulty)) {
-          ++copy_reads_failed;
-          EXPECT_EQ(read, before);
-        } else {
-          EXPECT_TRUE(read == before || read == after);
-        }
-        EXPECT_EQ(check_errors(), "");
-      }
-    }
-    EXPECT_GT(copy_reads_failed, 0) << "no read of the copy was tried";
-  }
-
-  // Every read of the run fails in turn, once or as from it on: the folder
-  // reads as before or after the command, never with a page written from
-  // what could not be read.
-  void expect_before_or_after_when_a_read_fails(const std::vector<int>& script) {
+  // Runs the script with every read failing in turn, once or as from it on
+  // (the other calls going ahead), and hands `expect` the failing file
+  // system, the folder as read before the command, after it, and after the
+  // failing run; check finds nothing in any of them.
+  template <typename Expect>
+  void for_every_failing_read(const std::vector<int>& script, const Expect& expect) {
     run_script({});
     const std::string before = folder_as_read();
     run_script(script);
@@ -196,11 +165,35 @@ class ProgramFaultsTest : public ProgramFixture {
         if (faulty.steps() <= fail_at) break;
         SCOPED_TRACE(fault_name(mode) + faulty.failed_step() + " (step " + std::to_string(fail_at) +
                      ")");
-        const std::string read = folder_as_read();
-        EXPECT_TRUE(read == before || read == after);
+        expect(faulty, before, after, folder_as_read());
         EXPECT_EQ(check_errors(), "");
       }
     }
+  }
+
+  // The folder reads as before or after the command, and as before
+  // whenever the read that failed was one of the copy into the new files,
+  // which must then never be switched in.
+  void expect_unchanged_when_a_copy_read_fails(const std::vector<int>& script) {
+    int copy_reads_failed = 0;
+    for_every_failing_read(script, [&](const FaultyFileSystem& faulty, const std::string& before,
+                                       const std::string& after, const std::string& read) {
+      if (in_copy(faulty)) {
+        ++copy_reads_failed;
+        EXPECT_EQ(read, before);
+      } else {
+        EXPECT_TRUE(read == before || read == after);
+      }
+    });
+    EXPECT_GT(copy_reads_failed, 0) << "no read of the copy was tried";
+  }
+
+  // The folder reads as before or after the command, never with a page
+  // written from what could not be read.
+  void expect_before_or_after_when_a_read_fails(const std::vector<int>& script) {
+    for_every_failing_read(
+        script, [](const FaultyFileSystem&, const std::string& before, const std::string& after,
+                   const std::string& read) { EXPECT_TRUE(read == before || read == after); });
   }
 
   // Whether the step that failed lies between the making of the new files
