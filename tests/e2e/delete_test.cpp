@@ -25,10 +25,7 @@ TEST(Delete, APageOfAThreePageDatabase) {
                                          person_bytes(4, "CLARK", ""));
 
   PtySession s(dir.path());
-  ASSERT_TRUE(s.wait_for_text(22, 7, "Use existing database,"));
-  to_first_database(s);
-  ASSERT_TRUE(s.wait_for_text(48, kFirstDatabaseRow, "DATA"));
-  s.press(VTERM_KEY_ENTER);
+  open_first_database(s, "DATA");
   ASSERT_TRUE(s.wait_for_text(12, 3, "Beverly"));
   s.type("p");
   ASSERT_TRUE(s.wait_for_text(12, 3, "Lynn"));

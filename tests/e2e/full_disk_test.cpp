@@ -63,10 +63,7 @@ std::string households(int count) {
 }
 
 void open_data(PtySession& s) {
-  ASSERT_TRUE(s.wait_for_text(22, 7, "Use existing database,"));
-  to_first_database(s);
-  ASSERT_TRUE(s.wait_for_text(48, kFirstDatabaseRow, "DATA"));
-  s.press(VTERM_KEY_ENTER);
+  open_first_database(s, "DATA");
 }
 
 // A, 1790, a district and a state, F7; then one household, F7, and the

@@ -6,6 +6,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "support/record_bytes.h"
+
 std::string read_bytes(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -42,4 +44,19 @@ void add_page_to_new_database(PtySession& s, std::string_view name, int downs) {
   ASSERT_TRUE(s.wait_for_text(2, 3, "Use up and down arrow keys to select year then hit ENTER"));
   for (int i = 0; i < downs; ++i) s.press(VTERM_KEY_DOWN);
   s.press(VTERM_KEY_ENTER);
+}
+
+void open_first_database(PtySession& s, std::string_view name) {
+  ASSERT_TRUE(s.wait_for_text(22, 7, "Use existing database,")) << s.screen_text();
+  to_first_database(s);
+  ASSERT_TRUE(s.wait_for_text(48, kFirstDatabaseRow, name));
+  s.press(VTERM_KEY_ENTER);
+}
+
+void write_one_entry_database(const std::filesystem::path& directory, const char* year,
+                              const char* page) {
+  write_bytes(
+      directory / "rol$head.dta",
+      std::string(495, '\0') + located_page(year, "OH", "Ross", page, "First").slot(0, 1).bytes);
+  write_bytes(directory / "rol$pers.dta", entry_bytes(2, "SMITH", "S530", "John"));
 }

@@ -13,6 +13,13 @@
 inline constexpr int kFirstDatabaseRow = 11;
 // Moves the chooser's bar from <newdata> to the first database.
 void to_first_database(PtySession& s);
+// From the chooser's first screen: opens the first database, `name`.
+void open_first_database(PtySession& s, std::string_view name);
+
+// The database `directory` (which exists) holding one page of `year` in
+// Ross County, Ohio, page `page`, whose one entry is John SMITH.
+void write_one_entry_database(const std::filesystem::path& directory, const char* year,
+                              const char* page);
 
 // From the chooser's first screen: makes the database `name` with
 // <newdata>, opens it, and in the year list that comes up at once picks the

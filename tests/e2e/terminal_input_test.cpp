@@ -51,10 +51,7 @@ TEST(TerminalInput, KeysDoNothingWhileTheTerminalIsTooSmall) {
   write_bytes(data / "rol$pers.dta", persons);
 
   PtySession s(dir.path());
-  ASSERT_TRUE(s.wait_for_text(22, 7, "Use existing database,"));
-  to_first_database(s);
-  ASSERT_TRUE(s.wait_for_text(48, kFirstDatabaseRow, "DATA"));
-  s.press(VTERM_KEY_ENTER);
+  open_first_database(s, "DATA");
   ASSERT_TRUE(s.wait_for_text(12, 3, "Lynn"));
   ASSERT_TRUE(s.wait_for_text(4, 25, "ESC to exit"));
   const std::string browser = s.screen_text();

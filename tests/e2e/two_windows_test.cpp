@@ -6,7 +6,6 @@
 #include "pty_session.h"
 #include "scratch_directory.h"
 #include "shared_steps.h"
-#include "support/record_bytes.h"
 
 // Two copies of the program on one database, as in two terminal windows:
 // the second only reads it, and says why.
@@ -16,19 +15,14 @@ const char* const kOpenElsewhere =
     "The database is open in another window: it is opened for reading only";
 
 void open_ross(PtySession& s) {
-  ASSERT_TRUE(s.wait_for_text(22, 7, "Use existing database,")) << s.screen_text();
-  to_first_database(s);
-  s.press(VTERM_KEY_ENTER);
+  open_first_database(s, "ROSS");
 }
 
 TEST(TwoWindows, TheSecondProgramOnADatabaseOpensItForReadingOnly) {
   ScratchDirectory dir;
   const auto db = dir.path() / "ROSS";
   std::filesystem::create_directory(db);
-  write_bytes(
-      db / "rol$head.dta",
-      std::string(495, '\0') + located_page("1850", "OH", "Ross", "12", "First").slot(0, 1).bytes);
-  write_bytes(db / "rol$pers.dta", entry_bytes(2, "SMITH", "S530", "John"));
+  write_one_entry_database(db, "1850", "12");
 
   PtySession first(dir.path());
   open_ross(first);

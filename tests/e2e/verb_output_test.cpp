@@ -9,7 +9,6 @@
 
 #include "scratch_directory.h"
 #include "shared_steps.h"
-#include "support/record_bytes.h"
 
 // The verbs' standard output on a full device: the results are lost, so
 // the run is a failure, told on standard error.
@@ -24,10 +23,7 @@ TEST(VerbOutput, AFullStandardOutputIsExit74WithAMessage) {
   ScratchDirectory dir;
   const auto db = dir.path() / "BIG";
   std::filesystem::create_directory(db);
-  write_bytes(
-      db / "rol$head.dta",
-      std::string(495, '\0') + located_page("1880", "OH", "Ross", "1", "First").slot(0, 1).bytes);
-  write_bytes(db / "rol$pers.dta", entry_bytes(2, "SMITH", "S530", "John"));
+  write_one_entry_database(db, "1880", "1");
   const OutputCase cases[] = {
       {"search " + db.string() + " --year=1880",
        "rolvane search: writing to standard output failed: No space left on device\n"},
