@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <cstring>
+#include <iterator>
+#include <string_view>
 
 #include "export/common_columns.h"
 #include "export/export_text.h"
@@ -12,12 +14,19 @@
 #include "store/soundex.h"
 
 namespace {
-// Where in its year the census day fell, as a share of the year: an age
-// at last birthday then places the birth half a year before the age.
-double census_day_share(int year) {
-  if (year == 1910) return 104.0 / 365;  // 15 April
-  if (year == 1920) return 0.0;          // 1 January
-  return 151.0 / 365;                    // 1 June
+// Where in its year the census day fell, as a share of the year, read
+// from the year table's census day ("15 APR 1910"): an age at last
+// birthday then places the birth half a year before the age.
+double census_day_share(const CensusYear& year) {
+  constexpr std::string_view kMonths = "JANFEBMARAPRMAYJUNJULAUGSEPOCTNOVDEC";
+  constexpr int kDaysBefore[] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
+  const std::string_view day = year.census_day;
+  const std::size_t space = day.find(' ');
+  const std::size_t month = kMonths.find(day.substr(space + 1, 3)) / 3;
+  if (space == std::string_view::npos || month >= std::size(kDaysBefore)) return 0.5;
+  int date = 1;
+  std::from_chars(day.data(), day.data() + space, date);
+  return (kDaysBefore[month] + date - 1) / 365.0;
 }
 
 std::string_view column(const CensusPage& page, const CensusEntry& entry, std::string_view name,
@@ -78,7 +87,7 @@ LinkEntry entry_of(const CensusPage& page, const CensusEntry& entry, std::size_t
     e.birth_year = born + 0.5;
     e.birth_year_known = true;
   } else if (age >= 0) {
-    e.birth_year = e.year + census_day_share(e.year) - age - 0.5;
+    e.birth_year = e.year + census_day_share(page.year) - age - 0.5;
     e.birth_year_known = true;
   }
   return e;

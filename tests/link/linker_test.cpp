@@ -104,4 +104,16 @@ TEST_F(LinkerTest, AgesTooFarApartOrAnotherSexAreNoLink) {
   });
   EXPECT_TRUE(links.empty()) << described(links).front();
 }
+// An age at last birthday places the birth half a year before the age,
+// counted from the census day of the year table: 1 June 1880, 15 April
+// 1910, 1 January 1920.
+TEST_F(LinkerTest, BirthYearsFollowEachYearsCensusDay) {
+  link({page(1880, {{"Ames", "Otto", "M", 10, "Ohio", "Head"}}),
+        page(1910, {{"Ames", "Otto", "M", 10, "Ohio", "Head"}}),
+        page(1920, {{"Ames", "Otto", "M", 10, "Ohio", "Head"}})});
+  ASSERT_EQ(entries_.size(), 3u);
+  EXPECT_NEAR(entries_[0].birth_year, 1880 + 151.0 / 365 - 10.5, 1e-9);
+  EXPECT_NEAR(entries_[1].birth_year, 1910 + 104.0 / 365 - 10.5, 1e-9);
+  EXPECT_NEAR(entries_[2].birth_year, 1920 - 10.5, 1e-9);
+}
 }  // namespace
