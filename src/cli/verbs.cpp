@@ -41,6 +41,7 @@ constexpr OptionSpec kCompareOptions[] = {
 
 constexpr OptionSpec kLinkOptions[] = {
     {"o", "FILE", "output FILE, - for standard output", true},
+    {"links", "FILE", "the links judged so far (default: rolvane-links.tsv beside the first DB)"},
 };
 
 constexpr std::size_t kAny = static_cast<std::size_t>(-1);
