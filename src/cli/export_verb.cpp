@@ -5,7 +5,9 @@
 #include <utility>
 
 #include "cli/exit_codes.h"
+#include "cli/links_file.h"
 #include "export/export_command.h"
+#include "link/export_links.h"
 
 namespace {
 constexpr std::array<std::pair<std::string_view, ExportOptions::Format>, 4> kFormats = {{
@@ -32,5 +34,12 @@ int run_export_verb(const CommandLine& line, VerbContext& context) {
   options.output = line.value("o").value_or("");
   options.bom = line.has("bom");
   options.gedcom_version = line.value("gedcom").value_or(options.gedcom_version);
+  options.read_links = [&line](const ExportDatabase& db, std::vector<PersonLink>& links,
+                               std::ostream& err) {
+    const std::optional<KeptLinks> kept =
+        judged_links(links_file_of(line, line.operands.back()), "rolvane: export: ", err);
+    if (kept) links = export_links(db, *kept, line.has("proposed"));
+    return kept.has_value();
+  };
   return run_export(options, context.out, context.err);
 }

@@ -1,0 +1,83 @@
+#include "export/export_persons.h"
+
+#include <algorithm>
+
+#include "export/joined_groups.h"
+#include "store/header_layout.h"
+
+namespace {
+std::size_t slot_index(std::uint16_t header_no, std::size_t slot) {
+  return std::size_t{header_no} * kPersonSlotCount + (slot - 1);
+}
+}  // namespace
+
+ExportPersons::ExportPersons(const ExportDatabase& db, std::span<const CensusPageRef> pages,
+                             std::span<const PersonLink> links)
+    : number_of_slot_((std::size_t{db.header_count} + 1) * kPersonSlotCount) {
+  std::vector<EntryPlace> places;
+  CensusPass counted_by_the_export;
+  visit_census_pages(
+      db, pages,
+      [&](const CensusPage& page) {
+        for (const CensusEntry& entry : page.entries) {
+          places.push_back({page.header_no, entry.slot});
+          number_of_slot_[slot_index(page.header_no, entry.slot)] =
+              static_cast<std::uint32_t>(places.size());
+        }
+        return true;
+      },
+      counted_by_the_export);
+  std::vector<JoinedPair> joined;
+  for (const PersonLink& link : links) {
+    const auto [earlier, later] = std::minmax(entry_number(link.a.header_no, link.a.slot),
+                                              entry_number(link.b.header_no, link.b.slot));
+    if (earlier == 0 || earlier == later) continue;
+    links_.push_back({earlier, later, link.proposed, link.score});
+    if (!link.proposed) joined.emplace_back(earlier - 1, later - 1);
+  }
+  const auto count = static_cast<std::uint32_t>(places.size());
+  const std::vector<std::uint32_t> groups = joined_groups(count, joined);
+  person_of_entry_.resize(count);
+  for (std::uint32_t i = 0; i < count; ++i) {
+    if (groups[i] == i) {
+      first_of_person_.push_back(i + 1);
+      person_of_entry_[i] = static_cast<std::uint32_t>(first_of_person_.size());
+    } else {
+      person_of_entry_[i] = person_of_entry_[groups[i]];
+      later_[groups[i] + 1].push_back(places[i]);
+    }
+  }
+}
+
+std::uint32_t ExportPersons::entry_number(std::uint16_t header_no, std::size_t slot) const {
+  const std::size_t at = slot_index(header_no, slot);
+  return slot >= 1 && slot <= kPersonSlotCount && at < number_of_slot_.size() ? number_of_slot_[at]
+                                                                              : 0;
+}
+
+std::span<const EntryPlace> ExportPersons::later_entries(const CensusPage& page,
+                                                         const CensusEntry& entry) const {
+  const auto found = later_.find(entry_number(page.header_no, entry.slot));
+  return found == later_.end() ? std::span<const EntryPlace>{} : found->second;
+}
+
+bool ExportPersons::joined_to_earlier(const CensusPage& page, const CensusEntry& entry) const {
+  const std::uint32_t number = entry_number(page.header_no, entry.slot);
+  return first_of_person_[person_of_entry_[number - 1] - 1] != number;
+}
+
+std::vector<std::uint16_t> ExportPersons::pages_joined_to_earlier() const {
+  std::vector<std::uint16_t> pages;
+  for (const auto& [first, later] : later_) {
+    for (const EntryPlace& place : later) pages.push_back(place.header_no);
+  }
+  std::sort(pages.begin(), pages.end());
+  pages.erase(std::unique(pages.begin(), pages.end()), pages.end());
+  return pages;
+}
+
+const ExportPersons& persons_or_alone(const ExportPersons* given, const ExportDatabase& db,
+                                      std::span<const CensusPageRef> pages,
+                                      std::optional<ExportPersons>& own) {
+  return given ? *given : own.emplace(db, pages, std::span<const PersonLink>{});
+}
