@@ -29,8 +29,9 @@ ExportPersons::ExportPersons(const ExportDatabase& db, std::span<const CensusPag
       counted_by_the_export);
   std::vector<JoinedPair> joined;
   for (const PersonLink& link : links) {
-    const auto [earlier, later] = std::minmax(entry_number(link.a.header_no, link.a.slot),
-                                              entry_number(link.b.header_no, link.b.slot));
+    const std::uint32_t a = entry_number(link.a.header_no, link.a.slot);
+    const std::uint32_t b = entry_number(link.b.header_no, link.b.slot);
+    const auto [earlier, later] = std::minmax(a, b);
     if (earlier == 0 || earlier == later) continue;
     links_.push_back({earlier, later, link.proposed, link.score});
     if (!link.proposed) joined.emplace_back(earlier - 1, later - 1);
