@@ -29,6 +29,12 @@ int run_export_verb(const CommandLine& line, VerbContext& context) {
     return kExitUsage;
   }
   options.format = known->second;
+  // A proposal joins no one: only SQLite's table of links can list it.
+  if (line.has("proposed") && options.format != ExportOptions::Format::sqlite) {
+    context.err << "rolvane export: --proposed lists proposals in SQLite's links table only\n"
+                   "Try 'rolvane --help' for more information.\n";
+    return kExitUsage;
+  }
   options.database = line.operands.back();
   options.year = line.value("year").value_or("");
   options.output = line.value("o").value_or("");
