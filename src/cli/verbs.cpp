@@ -33,8 +33,8 @@ constexpr OptionSpec kExportOptions[] = {
     {"year", "YEAR", "only the pages of this census year"},
     {"bom", "", "CSV: begin each file with a byte-order mark"},
     {"gedcom", "VERSION", "GEDCOM: 7.0 (the default) or 5.5.1"},
-    {"links", "FILE", "the links judged (default: rolvane-links.tsv beside DB)"},
-    {"proposed", "", "SQLite: list the linker's proposals among the links too"},
+    {"links", "FILE", "the judged links (default: rolvane-links.tsv by DB)"},
+    {"proposed", "", "SQLite: add the linker's proposals to the links"},
 };
 
 constexpr OptionSpec kCompareOptions[] = {

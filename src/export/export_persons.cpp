@@ -9,20 +9,26 @@ namespace {
 std::size_t slot_index(std::uint16_t header_no, std::size_t slot) {
   return std::size_t{header_no} * kPersonSlotCount + (slot - 1);
 }
+
+EntryPlace place_of(std::size_t slot_index) {
+  return {static_cast<std::uint16_t>(slot_index / kPersonSlotCount),
+          slot_index % kPersonSlotCount + 1};
+}
 }  // namespace
 
 ExportPersons::ExportPersons(const ExportDatabase& db, std::span<const CensusPageRef> pages,
                              std::span<const PersonLink> links)
     : number_of_slot_((std::size_t{db.header_count} + 1) * kPersonSlotCount) {
-  std::vector<EntryPlace> places;
+  // Each entry's slot index, by entry number - 1.
+  std::vector<std::uint32_t> slots;
   CensusPass counted_by_the_export;
   visit_census_pages(
       db, pages,
       [&](const CensusPage& page) {
         for (const CensusEntry& entry : page.entries) {
-          places.push_back({page.header_no, entry.slot});
-          number_of_slot_[slot_index(page.header_no, entry.slot)] =
-              static_cast<std::uint32_t>(places.size());
+          const std::size_t slot = slot_index(page.header_no, entry.slot);
+          slots.push_back(static_cast<std::uint32_t>(slot));
+          number_of_slot_[slot] = static_cast<std::uint32_t>(slots.size());
         }
         return true;
       },
@@ -36,7 +42,7 @@ ExportPersons::ExportPersons(const ExportDatabase& db, std::span<const CensusPag
     links_.push_back({earlier, later, link.proposed, link.score});
     if (!link.proposed) joined.emplace_back(earlier - 1, later - 1);
   }
-  const auto count = static_cast<std::uint32_t>(places.size());
+  const auto count = static_cast<std::uint32_t>(slots.size());
   const std::vector<std::uint32_t> groups = joined_groups(count, joined);
   person_of_entry_.resize(count);
   for (std::uint32_t i = 0; i < count; ++i) {
@@ -45,7 +51,7 @@ ExportPersons::ExportPersons(const ExportDatabase& db, std::span<const CensusPag
       person_of_entry_[i] = static_cast<std::uint32_t>(first_of_person_.size());
     } else {
       person_of_entry_[i] = person_of_entry_[groups[i]];
-      later_[groups[i] + 1].push_back(places[i]);
+      later_[groups[i] + 1].push_back(place_of(slots[i]));
     }
   }
 }

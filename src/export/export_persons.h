@@ -47,6 +47,7 @@ class ExportPersons {
   ExportPersons(const ExportDatabase& db, std::span<const CensusPageRef> pages,
                 std::span<const PersonLink> links);
 
+  // The person of an entry of the pages.
   std::uint32_t person(const CensusPage& page, const CensusEntry& entry) const {
     return person_of_entry_[entry_number(page.header_no, entry.slot) - 1];
   }
