@@ -21,18 +21,13 @@ ExportPersons::ExportPersons(const ExportDatabase& db, std::span<const CensusPag
     : number_of_slot_((std::size_t{db.header_count} + 1) * kPersonSlotCount) {
   // Each entry's slot index, by entry number - 1.
   std::vector<std::uint32_t> slots;
-  CensusPass counted_by_the_export;
-  visit_census_pages(
-      db, pages,
-      [&](const CensusPage& page) {
-        for (const CensusEntry& entry : page.entries) {
-          const std::size_t slot = slot_index(page.header_no, entry.slot);
-          slots.push_back(static_cast<std::uint32_t>(slot));
-          number_of_slot_[slot] = static_cast<std::uint32_t>(slots.size());
-        }
-        return true;
-      },
-      counted_by_the_export);
+  visit_census_slots(db, pages, [&](std::uint16_t header_no, std::span<const std::size_t> filled) {
+    for (const std::size_t entry : filled) {
+      const std::size_t slot = slot_index(header_no, entry);
+      slots.push_back(static_cast<std::uint32_t>(slot));
+      number_of_slot_[slot] = static_cast<std::uint32_t>(slots.size());
+    }
+  });
   std::vector<JoinedPair> joined;
   for (const PersonLink& link : links) {
     const std::uint32_t a = entry_number(link.a.header_no, link.a.slot);
@@ -42,15 +37,21 @@ ExportPersons::ExportPersons(const ExportDatabase& db, std::span<const CensusPag
     links_.push_back({earlier, later, link.proposed, link.score});
     if (!link.proposed) joined.emplace_back(earlier - 1, later - 1);
   }
+  if (!joined.empty()) join(slots, joined);
+}
+
+void ExportPersons::join(std::span<const std::uint32_t> slots, std::span<const JoinedPair> joined) {
   const auto count = static_cast<std::uint32_t>(slots.size());
   const std::vector<std::uint32_t> groups = joined_groups(count, joined);
   person_of_entry_.resize(count);
+  joined_to_earlier_.resize(count);
+  std::uint32_t persons = 0;
   for (std::uint32_t i = 0; i < count; ++i) {
     if (groups[i] == i) {
-      first_of_person_.push_back(i + 1);
-      person_of_entry_[i] = static_cast<std::uint32_t>(first_of_person_.size());
+      person_of_entry_[i] = ++persons;
     } else {
       person_of_entry_[i] = person_of_entry_[groups[i]];
+      joined_to_earlier_[i] = true;
       later_[groups[i] + 1].push_back(place_of(slots[i]));
     }
   }
@@ -68,9 +69,14 @@ std::span<const EntryPlace> ExportPersons::later_entries(const CensusPage& page,
   return found == later_.end() ? std::span<const EntryPlace>{} : found->second;
 }
 
-bool ExportPersons::joined_to_earlier(const CensusPage& page, const CensusEntry& entry) const {
+std::uint32_t ExportPersons::person(const CensusPage& page, const CensusEntry& entry) const {
   const std::uint32_t number = entry_number(page.header_no, entry.slot);
-  return first_of_person_[person_of_entry_[number - 1] - 1] != number;
+  return person_of_entry_.empty() ? number : person_of_entry_[number - 1];
+}
+
+bool ExportPersons::joined_to_earlier(const CensusPage& page, const CensusEntry& entry) const {
+  return !joined_to_earlier_.empty() &&
+         joined_to_earlier_[entry_number(page.header_no, entry.slot) - 1];
 }
 
 std::vector<std::uint16_t> ExportPersons::pages_joined_to_earlier() const {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "export/census_pages.h"
+#include "export/joined_groups.h"
 
 // An entry of a database by where it stands: its page and its slot
 // (1-based).
@@ -48,9 +49,7 @@ class ExportPersons {
                 std::span<const PersonLink> links);
 
   // The person of an entry of the pages.
-  std::uint32_t person(const CensusPage& page, const CensusEntry& entry) const {
-    return person_of_entry_[entry_number(page.header_no, entry.slot) - 1];
-  }
+  std::uint32_t person(const CensusPage& page, const CensusEntry& entry) const;
   // The entry's number in the export; 0 for an entry not in it.
   std::uint32_t entry_number(std::uint16_t header_no, std::size_t slot) const;
 
@@ -66,9 +65,15 @@ class ExportPersons {
   const std::vector<ExportLink>& links() const { return links_; }
 
  private:
-  std::vector<std::uint32_t> number_of_slot_;   // by header_no and slot
-  std::vector<std::uint32_t> person_of_entry_;  // by entry number - 1
-  std::vector<std::uint32_t> first_of_person_;  // by person - 1: its first entry's number
+  // Numbers the persons where links join entries, `slots` each entry's
+  // slot index by entry number - 1.
+  void join(std::span<const std::uint32_t> slots, std::span<const JoinedPair> joined);
+
+  std::vector<std::uint32_t> number_of_slot_;  // by header_no and slot
+  // By entry number - 1; both empty while no link joins entries, when each
+  // entry's person is its number.
+  std::vector<std::uint32_t> person_of_entry_;
+  std::vector<bool> joined_to_earlier_;
   std::unordered_map<std::uint32_t, std::vector<EntryPlace>> later_;  // by first entry number
   std::vector<ExportLink> links_;
 };
