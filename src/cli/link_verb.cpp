@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <deque>
 
-#include "cli/exit_codes.h"
+#include "exit/exit_status.h"
 #include "console/cp437.h"
 #include "export/export_output.h"
 #include "link/linker.h"

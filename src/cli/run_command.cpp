@@ -3,7 +3,8 @@
 #include <cerrno>
 #include <system_error>
 
-#include "cli/exit_codes.h"
+#include "exit/exit_status.h"
+#include "exit/usage_error.h"
 #include "cli/help_text.h"
 
 namespace {
@@ -31,8 +32,7 @@ int run_parsed(std::span<const VerbSpec> verbs, const ParsedCommand& parsed, Ver
       print_version(context.out);
       return 0;
     case ParsedCommand::Action::usage_error:
-      context.err << command_name(verb) << ": " << parsed.error << ". Try '" << command_name(verb)
-                  << " --help' for more information.\n";
+      context.err << usage_error_message(command_name(verb), parsed.error);
       return kExitUsage;
     case ParsedCommand::Action::run:
       break;

@@ -7,6 +7,8 @@
 #include "export/gedcom_export.h"
 #include "export/sqlite_export.h"
 #include "export/xlsx_export.h"
+#include "exit/exit_status.h"
+#include "exit/usage_error.h"
 
 namespace {
 // The database's own name: the last part of its path.
@@ -27,8 +29,8 @@ bool read_year(const std::string& text, const CensusYear*& year) {
 }
 
 int usage_error(std::ostream& err, const std::string& message) {
-  err << "rolvane: export: " << message << "\nTry 'rolvane --help' for more information.\n";
-  return kExportUsage;
+  err << usage_error_message("rolvane export", message);
+  return kExitUsage;
 }
 
 // What a damaged database kept out of the export.
@@ -68,7 +70,7 @@ int export_format(const ExportDatabase& db, const ExportOptions& options, const 
     case ExportOptions::Format::xlsx:
       return export_xlsx(db, {year, options.output.empty() ? "-" : options.output}, out, err, pass);
   }
-  return kExportUsage;
+  return kExitUsage;
 }
 }  // namespace
 
@@ -94,7 +96,7 @@ int run_export(const ExportOptions& options, std::ostream& out, std::ostream& er
   if (!open_export_database(options.database, db, error)) {
     err << "rolvane: export: " << options.database
         << ": cannot open the database: " << open_failure(error) << '\n';
-    return kExportNoInput;
+    return kExitNoInput;
   }
   CensusPass pass;
   const int code = export_format(db, options, year, out, err, pass);
