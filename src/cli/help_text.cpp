@@ -4,6 +4,7 @@
 #include <string>
 
 #include "exit/exit_status.h"
+#include "schedules/census_years.h"
 
 namespace {
 constexpr std::size_t kHelpColumn = 28;
@@ -66,7 +67,8 @@ void print_program_help(std::ostream& out, std::span<const VerbSpec> verbs,
   for (const VerbSpec& verb : verbs) {
     if (&verb != &program) out << "  or:  " << usage_of(verb) << '\n';
   }
-  out << "Transcribe the pages of the US federal census (1790 to 1920) into small\n"
+  out << "Transcribe the pages of the US federal census (" << census_year_span()
+      << ") into small\n"
          "databases, and browse, search and print them. Without a verb, work\n"
          "full-screen on the databases in DIR (default: the current directory);\n"
          "a terminal of at least 80 columns and 25 rows is needed.\n";

@@ -7,6 +7,7 @@
 #include "export/gedcom_export.h"
 #include "export/sqlite_export.h"
 #include "export/xlsx_export.h"
+#include "schedules/census_years.h"
 #include "exit/exit_status.h"
 #include "exit/usage_error.h"
 
@@ -77,7 +78,7 @@ int export_format(const ExportDatabase& db, const ExportOptions& options, const 
 int run_export(const ExportOptions& options, std::ostream& out, std::ostream& err) {
   const CensusYear* year = nullptr;
   if (!read_year(options.year, year)) {
-    return usage_error(err, "'" + options.year + "' is not a census year (1790 to 1920, no 1890)");
+    return usage_error(err, "'" + options.year + "' is not a census year (" + census_year_span_and_gaps() + ")");
   }
   if (options.format == ExportOptions::Format::gedcom && options.gedcom_version != "7.0" &&
       options.gedcom_version != "5.5.1") {
