@@ -1,8 +1,8 @@
 #include "cli/compare_verb.h"
 
-#include "exit/exit_status.h"
 #include "compare/compare_report.h"
 #include "compare/transcription_compare.h"
+#include "exit/exit_status.h"
 
 int run_compare(const CommandLine& line, VerbContext& context) {
   ExportDatabase a, b;

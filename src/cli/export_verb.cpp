@@ -9,9 +9,9 @@ int run_export_verb(const CommandLine& line, VerbContext& context) {
   ExportOptions options;
   const NamedExportFormat* known = find_export_format(format);
   if (known == nullptr) {
-    context.err << usage_error_message("rolvane export", "unknown format '" + format + "' (" +
-                                                             export_format_names(", ", " or ") +
-                                                             ")");
+    context.err << usage_error_message(
+        "rolvane export",
+        "unknown format '" + format + "' (" + export_format_names(", ", " or ") + ")");
     return kExitUsage;
   }
   options.format = known->format;

@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <deque>
 
-#include "exit/exit_status.h"
 #include "console/cp437.h"
+#include "exit/exit_status.h"
 #include "export/export_output.h"
 #include "link/linker.h"
 

@@ -3,9 +3,9 @@
 #include <cerrno>
 #include <system_error>
 
+#include "cli/help_text.h"
 #include "exit/exit_status.h"
 #include "exit/usage_error.h"
-#include "cli/help_text.h"
 
 namespace {
 // What went to standard output must have reached it: results lost to a

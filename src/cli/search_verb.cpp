@@ -4,11 +4,11 @@
 #include <filesystem>
 #include <span>
 
-#include "exit/exit_status.h"
-#include "exit/usage_error.h"
 #include "cli/read_only_database.h"
 #include "cli/stored_text.h"
 #include "console/cp437.h"
+#include "exit/exit_status.h"
+#include "exit/usage_error.h"
 #include "export/export_output.h"
 #include "report/report_encoding.h"
 #include "search/header_scan.h"

@@ -45,7 +45,6 @@ constexpr std::array<CommonColumn, 27> kCommonColumns = {{
     {"soundex", person, {}, kPersonSoundex},
 }};
 
-
 }  // namespace
 
 std::span<const CommonColumn> common_columns() {

@@ -2,14 +2,14 @@
 
 #include <charconv>
 
+#include "exit/exit_status.h"
+#include "exit/usage_error.h"
 #include "export/census_pages.h"
 #include "export/csv_export.h"
 #include "export/gedcom_export.h"
 #include "export/sqlite_export.h"
 #include "export/xlsx_export.h"
 #include "schedules/census_years.h"
-#include "exit/exit_status.h"
-#include "exit/usage_error.h"
 
 namespace {
 // The database's own name: the last part of its path.
@@ -78,7 +78,8 @@ int export_format(const ExportDatabase& db, const ExportOptions& options, const 
 int run_export(const ExportOptions& options, std::ostream& out, std::ostream& err) {
   const CensusYear* year = nullptr;
   if (!read_year(options.year, year)) {
-    return usage_error(err, "'" + options.year + "' is not a census year (" + census_year_span_and_gaps() + ")");
+    return usage_error(
+        err, "'" + options.year + "' is not a census year (" + census_year_span_and_gaps() + ")");
   }
   if (options.format == ExportOptions::Format::gedcom && options.gedcom_version != "7.0" &&
       options.gedcom_version != "5.5.1") {

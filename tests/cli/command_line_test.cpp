@@ -204,7 +204,7 @@ BinaryRun run_binary(const std::string& args) {
 TEST(CommandLine, HelpAndVersionNeedNoTerminal) {
   const BinaryRun version = run_binary("--version");
   EXPECT_EQ(version.code, 0);
-  EXPECT_TRUE(version.out.starts_with("rolvane (ROLVANE) 1.0.0\n")) << version.out;
+  EXPECT_TRUE(version.out.starts_with("rolvane (ROLVANE) " ROLVANE_VERSION "\n")) << version.out;
   const BinaryRun help = run_binary("--help");
   EXPECT_EQ(help.code, 0);
   EXPECT_TRUE(help.out.starts_with("Usage: rolvane ")) << help.out;

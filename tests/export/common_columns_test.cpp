@@ -16,9 +16,8 @@ std::vector<std::string> documented_common_columns() {
   const std::string manual = read_text(ROLVANE_MANUAL);
   const std::string intro = "The columns are first those common to every year:\n";
   const auto begin = manual.find(intro) + intro.size();
-  const std::string list =
-      std::regex_replace(manual.substr(begin, manual.find(';', begin) - begin),
-                         std::regex(R"(\([^)]*\))"), "");
+  const std::string list = std::regex_replace(manual.substr(begin, manual.find(';', begin) - begin),
+                                              std::regex(R"(\([^)]*\))"), "");
   const std::regex name(R"(\w+)");
   std::vector<std::string> names;
   for (std::sregex_iterator i(list.begin(), list.end(), name), end; i != end; ++i) {
