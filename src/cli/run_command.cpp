@@ -15,7 +15,7 @@ int checked_output(const VerbSpec& verb, VerbContext& context, int code) {
   errno = 0;
   if (context.out.flush()) return code;
   const int why = errno;
-  if (code > 1) return code;
+  if (code != kExitOk && code != kExitFailure) return code;
   context.err << command_name(verb) << ": writing to standard output failed";
   if (why != 0) context.err << ": " << std::generic_category().message(why);
   context.err << '\n';
