@@ -23,7 +23,7 @@ constexpr HelpLine kRejectedHelp[] = {
   con.write_plain("Hit any key to end program");
   con.read_key();
   con.screen().clear_window();
-  throw ProgramExit(kExitFatal, message);
+  throw ProgramExit(kExitFailure, message);
 }
 
 // A database another program has open is only read: nothing is made in it,

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "cli/database_check.h"
-#include "cli/exit_codes.h"
+#include "exit/exit_status.h"
 
 namespace {
 std::string counted(std::size_t count, const char* noun) {
@@ -36,5 +36,5 @@ int run_check(const CommandLine& line, VerbContext& context) {
     errors = report_findings(context.out, db, check.findings) || errors;
   }
   if (unopened) return kExitNoInput;
-  return errors ? 1 : 0;
+  return errors ? kExitFailure : kExitOk;
 }

@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <deque>
 
-#include "cli/exit_codes.h"
 #include "cli/links_file.h"
 #include "console/cp437.h"
+#include "exit/exit_status.h"
 #include "export/export_output.h"
 #include "link/kept_links.h"
 #include "link/linker.h"

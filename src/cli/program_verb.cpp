@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "app/program.h"
-#include "cli/exit_codes.h"
+#include "exit/exit_status.h"
 
 int run_full_screen(const CommandLine& line, VerbContext& context) {
   if (!line.operands.empty()) {

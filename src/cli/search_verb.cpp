@@ -4,10 +4,11 @@
 #include <filesystem>
 #include <span>
 
-#include "cli/exit_codes.h"
 #include "cli/read_only_database.h"
 #include "cli/stored_text.h"
 #include "console/cp437.h"
+#include "exit/exit_status.h"
+#include "exit/usage_error.h"
 #include "export/export_output.h"
 #include "report/report_encoding.h"
 #include "search/header_scan.h"
@@ -143,7 +144,7 @@ std::optional<Failure> search(const CommandLine& line, VerbContext& context) {
   std::vector<std::uint16_t> results = scan_headers(*db, prepare_criteria(criteria));
   sort_results(db->header_file, results);
   print_results(context.out, *db, results);
-  if (results.empty()) return Failure{1, ""};
+  if (results.empty()) return Failure{kExitFailure, ""};
   if (const auto file = line.value("report")) {
     const ReportEncoding encoding =
         line.has("utf8-reports") ? ReportEncoding::utf8 : ReportEncoding::cp437;
@@ -156,7 +157,11 @@ std::optional<Failure> search(const CommandLine& line, VerbContext& context) {
 
 int run_search(const CommandLine& line, VerbContext& context) {
   const std::optional<Failure> failure = search(line, context);
-  if (!failure) return 0;
-  if (!failure->message.empty()) context.err << "rolvane search: " << failure->message << '\n';
+  if (!failure) return kExitOk;
+  if (failure->code == kExitUsage) {
+    context.err << usage_error_message("rolvane search", failure->message);
+  } else if (!failure->message.empty()) {
+    context.err << "rolvane search: " << failure->message << '\n';
+  }
   return failure->code;
 }

@@ -31,7 +31,7 @@ void create_grid_page(Console& con, GridPage& grid) {
   grid.page = TextPage(GridPage::kWidth, GridPage::kHeight, con.colours().highlight);
   if (!grid.page.allocated()) {
     con.write_plain("\aNot enough memory to run program\n");
-    throw ProgramExit(kExitFatal);
+    throw ProgramExit(kExitFailure);
   }
 }
 

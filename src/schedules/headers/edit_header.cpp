@@ -44,10 +44,22 @@ void write_labels(Console& con, const HeaderForm& form, HeaderRecord& header) {
 }
 
 void finish(HeaderRecord& h) {
-  upper_case(h.state);
-  capitalize_words(left_justify(h.county));
-  capitalize_words(left_justify(h.district));
-  capitalize_words(h.date);
+  for (const NamedHeaderField& named : kNamedHeaderFields) {
+    const std::span<char> slot = header_field(h, named.field);
+    switch (named.finish) {
+      case HeaderFieldFinish::as_typed:
+        break;
+      case HeaderFieldFinish::capitals:
+        upper_case(slot);
+        break;
+      case HeaderFieldFinish::capitalised_words:
+        capitalize_words(slot);
+        break;
+      case HeaderFieldFinish::left_capitalised_words:
+        capitalize_words(left_justify(slot));
+        break;
+    }
+  }
 }
 
 void set_year_text(HeaderRecord& header, int year) {
