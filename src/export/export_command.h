@@ -6,9 +6,8 @@
 #include <vector>
 
 #include "export/census_pages.h"
-#include "export/export_persons.h"
-
 #include "export/export_format.h"
+#include "export/export_persons.h"
 
 // The export verb: `rolvane export FORMAT DB ...`, its options as the
 // command line gives them.
