@@ -15,10 +15,10 @@
 #include "console/help_box.h"
 #include "console/keys.h"
 #include "console/message_box.h"
-#include "console/text_routines.h"
 #include "schedules/census_years.h"
 #include "schedules/population/population_schedule.h"
 #include "store/header_field.h"
+#include "text/text_routines.h"
 
 namespace {
 using enum Difference::Kind;

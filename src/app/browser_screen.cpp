@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "console/bars.h"
-#include "console/box_characters.h"
+#include "text/box_characters.h"
 
 namespace {
 using namespace box_char;

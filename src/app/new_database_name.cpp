@@ -5,8 +5,8 @@
 #include "console/field_editor.h"
 #include "console/field_help.h"
 #include "console/help_box.h"
-#include "console/text_routines.h"
 #include "store/working_directory.h"
+#include "text/text_routines.h"
 
 namespace {
 constexpr HelpLine kNameKeys[] = {

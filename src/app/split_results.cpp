@@ -1,4 +1,4 @@
-#include "search/split_results.h"
+#include "app/split_results.h"
 
 #include <array>
 #include <optional>
@@ -8,9 +8,9 @@
 #include "console/field_editor.h"
 #include "console/field_help.h"
 #include "console/help_box.h"
-#include "console/text_routines.h"
 #include "search/split_database.h"
 #include "store/working_directory.h"
+#include "text/text_routines.h"
 
 namespace {
 constexpr Rect kFrame{5, 10, 75, 15};

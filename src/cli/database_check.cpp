@@ -14,7 +14,6 @@
 #include "cli/read_only_database.h"
 #include "cli/state_codes.h"
 #include "cli/stored_text.h"
-#include "console/cp437.h"
 #include "report/pieces_in_order.h"
 #include "store/database_rewrite.h"
 #include "store/header_layout.h"
@@ -26,6 +25,7 @@
 #include "store/record_reader.h"
 #include "store/unfinished_database.h"
 #include "store/working_directory.h"
+#include "text/cp437.h"
 
 namespace fs = std::filesystem;
 

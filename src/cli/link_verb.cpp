@@ -4,9 +4,9 @@
 #include <deque>
 
 #include "cli/exit_codes.h"
-#include "console/cp437.h"
 #include "export/export_output.h"
 #include "link/linker.h"
+#include "text/cp437.h"
 
 namespace {
 constexpr std::string_view kHeading =

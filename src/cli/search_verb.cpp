@@ -7,7 +7,6 @@
 #include "cli/exit_codes.h"
 #include "cli/read_only_database.h"
 #include "cli/stored_text.h"
-#include "console/cp437.h"
 #include "export/export_output.h"
 #include "report/report_encoding.h"
 #include "search/header_scan.h"
@@ -18,6 +17,7 @@
 #include "store/header_slots.h"
 #include "store/record_reader.h"
 #include "store/working_directory.h"
+#include "text/cp437.h"
 
 namespace {
 // The split asks for a name of this many characters.

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "console/box_characters.h"
 #include "console/screen.h"
+#include "text/box_characters.h"
 #include "text/cp437_letters.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "console/limit_bell.h"
-#include "console/report_line.h"
+#include "text/report_line.h"
 
 namespace {
 bool on_page(const TextPage& page, int column, int row) {

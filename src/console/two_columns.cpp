@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "console/report_line.h"
-#include "console/text_routines.h"
+#include "text/report_line.h"
+#include "text/text_routines.h"
 
 namespace {
 constexpr int kIndent = 6;
