@@ -5,6 +5,7 @@
 
 #include "console/bars.h"
 #include "text/box_characters.h"
+#include "text/format_text.h"
 
 namespace {
 using namespace box_char;

@@ -9,6 +9,7 @@
 #include "console/help_box.h"
 #include "console/keys.h"
 #include "search/result_order.h"
+#include "text/format_text.h"
 
 namespace {
 constexpr HelpLine kResultHelp[] = {

@@ -5,6 +5,7 @@
 
 #include "console/bars.h"
 #include "console/box.h"
+#include "console/console.h"
 #include "console/field_editor.h"
 #include "console/field_help.h"
 #include "console/form.h"

@@ -8,11 +8,13 @@
 #include <string_view>
 
 #include "console/bars.h"
+#include "console/console.h"
 #include "console/field_editor.h"
 #include "console/field_help.h"
 #include "console/help_box.h"
 #include "console/keys.h"
 #include "console/notice.h"
+#include "console/page_view.h"
 #include "schedules/household/household_field.h"
 #include "schedules/household/household_page.h"
 #include "store/named_records.h"

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "console/console.h"
 #include "schedules/household/household_field.h"
 #include "store/unreadable_entry.h"
 #include "text/box_characters.h"

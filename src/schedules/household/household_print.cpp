@@ -4,11 +4,11 @@
 #include <string>
 #include <string_view>
 
-#include "console/console.h"
 #include "schedules/household/household_page.h"
 #include "store/person_file.h"
 #include "store/text_field.h"
 #include "text/box_characters.h"
+#include "text/format_text.h"
 #include "text/made_per_thread.h"
 #include "text/report_line.h"
 

@@ -4,8 +4,10 @@
 #include <vector>
 
 #include "console/bars.h"
+#include "console/console.h"
 #include "console/field_editor.h"
 #include "console/field_help.h"
+#include "console/grid_view.h"
 #include "console/help_box.h"
 #include "console/keys.h"
 #include "console/notice.h"
