@@ -5,7 +5,6 @@
 #include <span>
 
 #include "cli/exit_codes.h"
-#include "cli/read_only_database.h"
 #include "cli/stored_text.h"
 #include "export/export_output.h"
 #include "report/report_encoding.h"
@@ -15,6 +14,7 @@
 #include "search/search_report.h"
 #include "search/split_database.h"
 #include "store/header_slots.h"
+#include "store/read_only_database.h"
 #include "store/record_reader.h"
 #include "store/working_directory.h"
 #include "text/cp437.h"
