@@ -20,9 +20,6 @@
 #include "text/cp437.h"
 
 namespace {
-// The split asks for a name of this many characters.
-constexpr std::size_t kSplitNameWidth = 8;
-
 struct Failure {
   int code;
   std::string message;
@@ -101,8 +98,10 @@ std::optional<Failure> write_report(const std::string& path, ReportEncoding enco
 std::optional<Failure> split_name_fault(const CommandLine& line) {
   const std::optional<std::string> name = line.value("split");
   if (!name) return std::nullopt;
-  if (name->size() > kSplitNameWidth || !is_plain_directory_name(*name)) {
-    return Failure{kExitUsage, "--split: a database name of 1 to 8 characters, without '/'"};
+  if (name->size() > kDatabaseNameLength || !is_plain_directory_name(*name)) {
+    return Failure{kExitUsage, "--split: a database name of 1 to " +
+                                   std::to_string(kDatabaseNameLength) +
+                                   " characters, without '/'"};
   }
   return std::nullopt;
 }
