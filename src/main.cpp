@@ -1,11 +1,11 @@
 #include <unistd.h>
 
 #include <iostream>
-#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "app/program.h"
 #include "cli/run_command.h"
 #include "cli/verbs.h"
 #include "console/curses_terminal.h"
@@ -20,7 +20,12 @@ int main(int argc, char** argv) {
     std::cerr << "rolvane: standard input and output must be a terminal\n";
     return kExitFailure;
   }
-  VerbContext context{std::cout, std::cerr, [] { return std::make_unique<CursesTerminal>(); }};
+  VerbContext context{
+      std::cout, std::cerr,
+      [](const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+        CursesTerminal terminal;
+        return run_program(terminal, args, out, err);
+      }};
   try {
     return run_command(verbs(), parsed, context);
   } catch (const std::runtime_error& error) {

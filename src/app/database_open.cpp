@@ -9,6 +9,7 @@
 #include "store/database_rewrite.h"
 #include "store/working_directory.h"
 #include "store/write_failure.h"
+#include "text/format_text.h"
 
 namespace {
 constexpr HelpLine kRejectedHelp[] = {

@@ -13,6 +13,7 @@
 #include "store/header_file.h"
 #include "store/rollback_journal.h"
 #include "store/write_failure.h"
+#include "text/format_text.h"
 
 namespace {
 // The scratch header zeroed once more; it is zeroed again at every open,

@@ -10,8 +10,8 @@
 #include "app/unfinished_databases.h"
 #include "console/colour_scheme.h"
 #include "console/console.h"
-#include "console/cp437.h"
 #include "console/program_exit.h"
+#include "text/cp437.h"
 
 namespace {
 // A terminal gives no way to read the attribute in force: light grey on

@@ -4,9 +4,7 @@
 #include <filesystem>
 #include <span>
 
-#include "cli/read_only_database.h"
 #include "cli/stored_text.h"
-#include "console/cp437.h"
 #include "exit/exit_status.h"
 #include "exit/usage_error.h"
 #include "export/export_output.h"
@@ -17,13 +15,12 @@
 #include "search/search_report.h"
 #include "search/split_database.h"
 #include "store/header_slots.h"
+#include "store/read_only_database.h"
 #include "store/record_reader.h"
 #include "store/working_directory.h"
+#include "text/cp437.h"
 
 namespace {
-// The split asks for a name of this many characters.
-constexpr std::size_t kSplitNameWidth = 8;
-
 struct Failure {
   int code;
   std::string message;
@@ -102,8 +99,10 @@ std::optional<Failure> write_report(const std::string& path, ReportEncoding enco
 std::optional<Failure> split_name_fault(const CommandLine& line) {
   const std::optional<std::string> name = line.value("split");
   if (!name) return std::nullopt;
-  if (name->size() > kSplitNameWidth || !is_plain_directory_name(*name)) {
-    return Failure{kExitUsage, "--split: a database name of 1 to 8 characters, without '/'"};
+  if (name->size() > kDatabaseNameLength || !is_plain_directory_name(*name)) {
+    return Failure{kExitUsage, "--split: a database name of 1 to " +
+                                   std::to_string(kDatabaseNameLength) +
+                                   " characters, without '/'"};
   }
   return std::nullopt;
 }

@@ -19,11 +19,11 @@
 #include <utility>
 
 #include "console/colour_scheme.h"
-#include "console/cp437.h"
 #include "console/curses_terminfo.h"
 #include "console/keys.h"
 #include "console/program_exit.h"
 #include "console/terminal_restore.h"
+#include "text/cp437.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 
 #include "console/bars.h"
 #include "console/box.h"
+#include "console/console.h"
 #include "console/field_editor.h"
 #include "console/field_help.h"
 #include "console/form.h"
@@ -14,12 +15,12 @@
 #include "console/keys.h"
 #include "console/message_box.h"
 #include "console/notice.h"
-#include "console/text_routines.h"
 #include "schedules/headers/header_form.h"
 #include "store/header_file.h"
 #include "store/rollback_journal.h"
 #include "store/text_field.h"
 #include "store/write_failure.h"
+#include "text/text_routines.h"
 
 namespace {
 constexpr int kLabelColumn = 2;
