@@ -12,18 +12,28 @@
 #include "console/console.h"
 #include "console/cp437.h"
 #include "console/program_exit.h"
+#include "store/database_file.h"
 
 namespace {
 // A terminal gives no way to read the attribute in force: light grey on
 // black is what a console starts with.
 constexpr int kStartAttribute = 7;
 
+// The database of a page asked for in another, which the chooser then
+// offers first; else the one the user chooses.
+std::optional<DatabasePaths> next_database(Console& con, ShellState& shell) {
+  if (!shell.go_to) return choose_database(con, shell.chooser, *shell.fs);
+  shell.chooser.name = shell.go_to->database;
+  return DatabasePaths{header_file_path(shell.go_to->database),
+                       person_file_path(shell.go_to->database)};
+}
+
 void database_loop(Console& con, FileSystem& fs, ReportEncoding reports) {
   ShellState shell;
   shell.fs = &fs;
   shell.reports = reports;
   clear_unfinished_databases(con, fs);
-  while (auto paths = choose_database(con, shell.chooser, *shell.fs)) {
+  while (auto paths = next_database(con, shell)) {
     if (run_browser(con, *paths, shell) == BrowserEnd::kEndProgram) return;
   }
 }
