@@ -1,5 +1,6 @@
 #include "app/other_years_screen.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string_view>
 #include <vector>
@@ -28,15 +29,16 @@ constexpr HelpLine kOtherYearsHelp[] = {
 
 constexpr std::string_view kTitle = " In other census years ";
 constexpr std::string_view kStatusLine =
-    " Up, Down choose   A accept   R reject   U undo   G go to page   ESC back   F1 Help";
+    " Up, Down choose  A accept  R reject  U undo  G go to page  ESC back  F1 Help";
 constexpr int kEntryRow = 2;
 constexpr int kFirstListRow = 4;
 constexpr int kListRows = 6;
 constexpr int kHeadRow = 11;
 constexpr int kFieldsRow = 12;
 constexpr int kHouseholdRow = 17;
-constexpr int kHouseholdRows = 5;
-constexpr int kReasonRow = 23;
+constexpr int kHouseholdRows = 4;
+constexpr int kReasonRow = 22;
+constexpr int kReasonRows = 2;
 constexpr int kLabelColumn = 3;
 constexpr int kThisColumn = 17;
 constexpr int kOtherColumn = 49;
@@ -101,6 +103,7 @@ class OtherYearsScreen {
   void draw_list();
   void draw_fields();
   void draw_household(int column, std::size_t of);
+  void draw_reasons(std::string_view reasons);
   void move(int by);
   void judge(std::optional<LinkVerdict> verdict);
   void say(const std::string& text);
@@ -201,7 +204,7 @@ void OtherYearsScreen::draw_list() {
     const LinkEntry& e = entry(other.entry);
     const std::string score =
         other.proposal ? format_text("%4.2f", other.proposal->score) : std::string(4, ' ');
-    const std::string line = " " + fitted(verdict_text(other), 9) + score + "  " +
+    const std::string line = " " + fitted(verdict_text(other), 10) + score + "  " +
                              fitted(place_text(e), 38) + "  " + name_text(e);
     i == at_ ? con_.set_box() : con_.set_highlight();
     con_.write_glyphs_at(2, kFirstListRow + row, fitted(line, 78));
@@ -233,11 +236,24 @@ void OtherYearsScreen::draw_fields() {
     }
     draw_household(column, shown == &me ? entry_ : others_[at_].entry);
   }
-  if (other && others_[at_].proposal) {
-    con_.set_normal();
-    con_.write_at(kLabelColumn, kReasonRow, "Why:");
-    con_.set_highlight();
-    con_.write_at(kThisColumn - 8, kReasonRow, fitted(others_[at_].proposal->reasons, 70));
+  if (other && others_[at_].proposal) draw_reasons(others_[at_].proposal->reasons);
+}
+
+// What agreed, broken between words over the rows it has.
+void OtherYearsScreen::draw_reasons(std::string_view reasons) {
+  constexpr std::size_t kWidth = 70;
+  con_.set_normal();
+  con_.write_at(kLabelColumn, kReasonRow, "Why:");
+  con_.set_highlight();
+  for (int row = 0; row < kReasonRows && !reasons.empty(); ++row) {
+    std::size_t end = reasons.size();
+    if (end > kWidth) {
+      end = reasons.rfind(' ', kWidth);
+      if (end == std::string_view::npos || end == 0) end = kWidth;
+    }
+    con_.write_at(kThisColumn - 8, kReasonRow + row,
+                  fitted(std::string(reasons.substr(0, end)), kWidth));
+    reasons.remove_prefix(std::min(reasons.size(), end + 1));
   }
 }
 
