@@ -144,6 +144,9 @@ std::string Browser::database_name() const {
 // F7 does, saving its entries, before the page is shown.
 void Browser::other_years(std::size_t slot) {
   const KeptScreenState form(con_);
+  // Proposing the links of a folder anew can take seconds.
+  show_status_line(con_, "Looking for this entry in the other census years ...");
+  con_.present();
   shell_.links.refresh(".");
   const std::optional<std::size_t> entry = shell_.links.find(database_name(), page_, slot);
   if (!entry) {
