@@ -35,9 +35,44 @@ void FolderLinks::refresh(const std::string& folder) {
   index_.reset();
   read_ = read_folder_entries(folder);
   index_.emplace(read_.entries);
-  proposals_ = propose_links(read_.entries);
+  propose_once_a_citation();
   folder_ = folder;
   fingerprint_ = std::move(print);
+}
+
+// A page held by several databases (one merged from others beside them)
+// would give each of its entries twins that no proposal could choose
+// between: the linker reads the first copy of each citation alone.
+void FolderLinks::propose_once_a_citation() {
+  std::vector<LinkEntry> firsts;
+  std::vector<std::size_t> read_index;
+  for (std::size_t i = 0; i < read_.entries.size(); ++i) {
+    const std::vector<std::size_t> copies = index_->find(citation_of(read_.entries[i]));
+    if (!copies.empty() && copies.front() != i) continue;
+    firsts.push_back(read_.entries[i]);
+    read_index.push_back(i);
+  }
+  proposals_ = propose_links(firsts);
+  for (LinkProposal& p : proposals_) {
+    p.earlier = read_index[p.earlier];
+    p.later = read_index[p.later];
+  }
+}
+
+std::vector<std::size_t> FolderLinks::copies_of(std::size_t entry) const {
+  std::vector<std::size_t> copies = index_->find(citation_of(read_.entries[entry]));
+  if (std::ranges::find(copies, entry) == copies.end()) copies.push_back(entry);
+  return copies;
+}
+
+// The copy of the entry in `database`, where that holds one; else its copy
+// in the first database that does, the same whichever copy is given.
+std::size_t FolderLinks::copy_in(std::size_t entry, std::size_t database) const {
+  const std::vector<std::size_t> copies = copies_of(entry);
+  for (std::size_t copy : copies) {
+    if (read_.entries[copy].database == database) return copy;
+  }
+  return *std::ranges::min_element(copies);
 }
 
 std::optional<std::size_t> FolderLinks::find(const std::string& name, std::uint16_t header_no,
@@ -54,16 +89,27 @@ std::optional<std::size_t> FolderLinks::find(const std::string& name, std::uint1
 
 std::vector<OtherYearEntry> FolderLinks::other_years(std::size_t entry,
                                                      const KeptLinks& links) const {
-  const std::map<EntryPair, LinkVerdict> judged = verdicts_on_entries(links, *index_);
+  const std::size_t database = read_.entries[entry].database;
+  const std::vector<std::size_t> copies = copies_of(entry);
+  const auto is_copy = [&](std::size_t i) { return std::ranges::find(copies, i) != copies.end(); };
   std::vector<OtherYearEntry> others;
+  // Each other entry once, as the entry's own database holds it if it does.
+  const auto add = [&](std::size_t other, OtherYearEntry shown) {
+    shown.entry = copy_in(other, database);
+    if (std::ranges::find(others, shown.entry, &OtherYearEntry::entry) == others.end())
+      others.push_back(std::move(shown));
+  };
+  const std::map<EntryPair, LinkVerdict> judged = verdicts_on_entries(links, *index_);
   for (const auto& [pair, verdict] : judged) {
-    if (verdict != LinkVerdict::accepted || (pair.first != entry && pair.second != entry)) continue;
-    others.push_back({pair.first == entry ? pair.second : pair.first, verdict, std::nullopt});
+    if (verdict != LinkVerdict::accepted || (!is_copy(pair.first) && !is_copy(pair.second)))
+      continue;
+    add(is_copy(pair.first) ? pair.second : pair.first, {0, verdict, std::nullopt});
   }
   for (const LinkProposal& p : proposals_) {
-    if (p.earlier != entry && p.later != entry) continue;
-    if (judged.contains(std::minmax(p.earlier, p.later))) continue;
-    others.push_back({p.earlier == entry ? p.later : p.earlier, std::nullopt, p});
+    if ((!is_copy(p.earlier) && !is_copy(p.later)) ||
+        judged.contains(std::minmax(p.earlier, p.later)))
+      continue;
+    add(is_copy(p.earlier) ? p.later : p.earlier, {0, std::nullopt, p});
   }
   std::ranges::stable_sort(others, {},
                            [&](const OtherYearEntry& o) { return read_.entries[o.entry].year; });

@@ -40,12 +40,20 @@ class FolderLinks {
                                   std::size_t slot) const;
 
   // The entries of other years the user accepted as the same person as
-  // `entry`, then those proposed for it and not judged, by year.
+  // `entry` and those proposed for it and not judged, by year, the
+  // accepted first within a year. A page that several databases hold is
+  // one page: an entry of another year is given once, from the entry's
+  // own database where that holds it.
   std::vector<OtherYearEntry> other_years(std::size_t entry, const KeptLinks& links) const;
 
  private:
+  void propose_once_a_citation();
+  std::vector<std::size_t> copies_of(std::size_t entry) const;
+  std::size_t copy_in(std::size_t entry, std::size_t database) const;
+
   std::string folder_, fingerprint_;
   FolderEntries read_;
   std::optional<CitationIndex> index_;
+  // Between the entries read, each citation's first copy standing for all.
   std::vector<LinkProposal> proposals_;
 };

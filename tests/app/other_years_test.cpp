@@ -2,42 +2,16 @@
 
 #include <filesystem>
 
-#include "../compare/transcription.h"
+#include "../link/mueller_pages.h"
 #include "console/keys.h"
-#include "export/year_columns.h"
 #include "link/folder_entries.h"
 #include "link/kept_links.h"
 #include "support/pass_through_file_system.h"
 #include "support/program_fixture.h"
 
 namespace {
-struct Person {
-  const char* given;
-  const char* age;
-  const char* sex;
-};
-
-TranscribedPage page_of(int year, const char* page, std::vector<Person> people) {
-  const CensusYear& y = *find_census_year(year);
-  TranscribedPage p{&y,
-                    {{HeaderField::state, "IL"},
-                     {HeaderField::county, "Adams"},
-                     {HeaderField::printed_page_no, page}},
-                    {}};
-  for (const Person& person : people) {
-    TranscribedEntry e{"MUELLER", person.given, {}};
-    for (auto [name, value] :
-         {std::pair{"sex", person.sex}, {"age", person.age}, {"birthplace", "NY"}}) {
-      e.columns[find_column(year_columns(y), name)->name] = value;
-    }
-    p.entries.push_back(e);
-  }
-  return p;
-}
-
-constexpr std::string_view kHeading =
-    "verdict\tyear_a\tstate_a\tcounty_a\tdistrict_a\tpage_a\tslot_a\tsurname_a\tgiven_names_a\t"
-    "year_b\tstate_b\tcounty_b\tdistrict_b\tpage_b\tslot_b\tsurname_b\tgiven_names_b\n";
+// The heading of a links file.
+const std::string kHeading = links_file_text(KeptLinks{});
 
 // The working directory of A (an 1860 page, page 3, of John; then an 1870
 // page, page 12, of John, Mary and Otto) and B (1880, page 4, the same
@@ -48,13 +22,8 @@ class OtherYearsTest : public ProgramFixture {
     ProgramFixture::SetUp();
     make_dir("A");
     make_dir("B");
-    write_transcription(
-        (dir() / "A").string(),
-        {page_of(1860, "3", {{"John", "20", "M"}}),
-         page_of(1870, "12", {{"John", "30", "M"}, {"Mary", "28", "F"}, {"Otto", "5", "M"}})});
-    write_transcription(
-        (dir() / "B").string(),
-        {page_of(1880, "4", {{"John", "40", "M"}, {"Mary", "38", "F"}, {"Otto", "15", "M"}})});
+    write_transcription((dir() / "A").string(), {mueller_1860(), mueller_1870()});
+    write_transcription((dir() / "B").string(), {mueller_1880()});
   }
   // F6 on the 1870 entry on line `line` of A.
   static std::vector<int> other_years(int line = 1) {
@@ -115,20 +84,20 @@ TEST_F(OtherYearsTest, F1ShowsTheKeysAndTheEntryFormSaysF6) {
 // A verdict already in the file, as another window wrote it, stays.
 TEST_F(OtherYearsTest, AcceptWritesTheLinksFileAtOnceAndUndoForgetsIt) {
   const std::string otto = verdict("rejected", 1870, "12", 3, "Otto", 1880, "4", 3, "Otto");
-  write_file("rolvane-links.tsv", std::string(kHeading) + otto);
+  write_file("rolvane-links.tsv", kHeading + otto);
   run_until_waiting(then(other_years(), {'a'}));
-  EXPECT_EQ(links_file(), std::string(kHeading) + otto +
-                              verdict("accepted", 1860, "3", 1, "John", 1870, "12", 1, "John"));
+  EXPECT_EQ(links_file(),
+            kHeading + otto + verdict("accepted", 1860, "3", 1, "John", 1870, "12", 1, "John"));
   expect_at(4, 3, "accepted");
   run_until_waiting(then(other_years(), {'a', 'u'}));
-  EXPECT_EQ(links_file(), std::string(kHeading) + otto);
+  EXPECT_EQ(links_file(), kHeading + otto);
   expect_at(4, 3, "proposed");
 }
 
 TEST_F(OtherYearsTest, RejectWritesTheFileAndTheProposalIsGone) {
   run_until_waiting(then(other_years(), {key::kDown, 'r'}));
-  EXPECT_EQ(links_file(), std::string(kHeading) +
-                              verdict("rejected", 1870, "12", 1, "John", 1880, "4", 1, "John"));
+  EXPECT_EQ(links_file(),
+            kHeading + verdict("rejected", 1870, "12", 1, "John", 1880, "4", 1, "John"));
   expect_at(5, 3, "rejected");
   run_until_waiting(then(other_years(), {key::kDown, 'r', key::kEsc, key::kF6}));
   expect_at(4, 19, "1860 IL, Adams, page 3, line 1 ");
@@ -136,8 +105,8 @@ TEST_F(OtherYearsTest, RejectWritesTheFileAndTheProposalIsGone) {
 }
 
 TEST_F(OtherYearsTest, AnAcceptedLinkIsShownAsAccepted) {
-  write_file("rolvane-links.tsv", std::string(kHeading) + verdict("accepted", 1870, "12", 2, "Mary",
-                                                                  1880, "4", 2, "Mary"));
+  write_file("rolvane-links.tsv",
+             kHeading + verdict("accepted", 1870, "12", 2, "Mary", 1880, "4", 2, "Mary"));
   run_until_waiting(other_years(2));
   expect_at(4, 3, "accepted        1880 IL, Adams, page 4, line 2          MUELLER Mary");
 }

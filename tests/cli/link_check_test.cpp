@@ -4,9 +4,9 @@
 #include <filesystem>
 #include <functional>
 
-#include "../compare/transcription.h"
+#include "../link/mueller_pages.h"
 #include "../store/scratch_directory.h"
-#include "export/year_columns.h"
+#include "link/kept_links.h"
 #include "verb_run.h"
 
 namespace {
@@ -14,20 +14,8 @@ std::vector<std::uint8_t> bytes_of(const std::string& text) {
   return {text.begin(), text.end()};
 }
 
-TranscribedPage page_of(int year, std::vector<const char*> given_names) {
-  const CensusYear& y = *find_census_year(year);
-  TranscribedPage p{&y,
-                    {{HeaderField::state, "IL"},
-                     {HeaderField::county, "Adams"},
-                     {HeaderField::printed_page_no, "12"}},
-                    {}};
-  for (const char* given : given_names) p.entries.push_back({"MUELLER", given, {}});
-  return p;
-}
-
-constexpr std::string_view kHeading =
-    "verdict\tyear_a\tstate_a\tcounty_a\tdistrict_a\tpage_a\tslot_a\tsurname_a\tgiven_names_a\t"
-    "year_b\tstate_b\tcounty_b\tdistrict_b\tpage_b\tslot_b\tsurname_b\tgiven_names_b\n";
+// The heading of a links file.
+const std::string kHeading = links_file_text(KeptLinks{});
 
 // A verdict on the 1870 entry of line `slot_a` and the 1880 one of line
 // `slot_b`, both on page 12 of Adams, IL.
@@ -102,9 +90,10 @@ TEST_P(LinkCheckTest, ChecksTheLinksOfTheDataFolder) {
   ::mkdir(dir.file("A").c_str(), 0777);
   ::mkdir(dir.file("B").c_str(), 0777);
   ::mkdir(dir.file("NOT A DATABASE").c_str(), 0777);
-  write_transcription(dir.file("A"), {page_of(1870, {"John", "Mary"})});
-  write_transcription(dir.file("B"), {page_of(1880, {"John"})});
-  write_file(dir.file("rolvane-links.tsv"), bytes_of(std::string(kHeading) + c.links));
+  write_transcription(dir.file("A"),
+                      {mueller_page(1870, "12", {{"John", "30", "M"}, {"Mary", "28", "F"}})});
+  write_transcription(dir.file("B"), {mueller_page(1880, "12", {{"John", "40", "M"}})});
+  write_file(dir.file("rolvane-links.tsv"), bytes_of(kHeading + c.links));
   if (c.change) c.change(dir);
   const std::vector<std::uint8_t> links_before = file_bytes(dir.file("rolvane-links.tsv"));
   const VerbRun run = run_verb({"check", dir.file("A")});
@@ -121,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, LinkCheckTest, ::testing::ValuesIn(cases()),
 TEST(LinkCheckTest, AFolderWithoutALinksFileAddsNothing) {
   ScratchDirectory dir;
   ::mkdir(dir.file("A").c_str(), 0777);
-  write_transcription(dir.file("A"), {page_of(1870, {"John"})});
+  write_transcription(dir.file("A"), {mueller_page(1870, "12", {{"John", "30", "M"}})});
   EXPECT_EQ(run_verb({"check", dir.file("A")}).out, dir.file("A") + ": 0 errors, 0 warnings\n");
 }
 }  // namespace
