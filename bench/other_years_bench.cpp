@@ -1,7 +1,9 @@
 // F6 in the entry form on a data folder of simulated censuses of 1850 to
 // 1920: the first F6 reads every database and proposes the links; each F6
 // after it, while no database changed, only looks whether one did and
-// gathers the entry's links. Both beside reading the folder's entries.
+// gathers the entry's links; after a database was opened, which rewrites
+// its scratch header, it reads the folder again but proposes nothing anew.
+// Each beside reading the folder's entries.
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -59,4 +61,18 @@ void BM_OtherYearsAgain(benchmark::State& state) {
   state.counters["entries"] = static_cast<double>(links.read().entries.size());
 }
 BENCHMARK(BM_OtherYearsAgain)->Unit(benchmark::kMillisecond);
+
+// Opening a database rewrites its scratch header: the folder is read again,
+// and its links are not proposed again.
+void BM_OtherYearsAfterAnOpen(benchmark::State& state) {
+  FolderLinks links;
+  links.refresh(data_folder());
+  const fs::path header = fs::path(data_folder()) / links.read().databases.front() / "rol$head.dta";
+  for (auto _ : state) {
+    fs::last_write_time(header, fs::file_time_type::clock::now());
+    links.refresh(data_folder());
+    benchmark::DoNotOptimize(links.other_years(0, KeptLinks{}));
+  }
+}
+BENCHMARK(BM_OtherYearsAfterAnOpen)->Unit(benchmark::kMillisecond);
 }  // namespace

@@ -79,10 +79,11 @@ std::string fitted(std::string text, std::size_t width) {
   return text;
 }
 
+// An accepted link that is undone and was not proposed is no longer judged.
 std::string verdict_text(const OtherYearEntry& other) {
   if (other.verdict == LinkVerdict::accepted) return "accepted";
   if (other.verdict == LinkVerdict::rejected) return "rejected";
-  return "proposed";
+  return other.proposal ? "proposed" : "undone";
 }
 
 class OtherYearsScreen {

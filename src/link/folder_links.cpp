@@ -31,13 +31,21 @@ std::string fingerprint_of(const std::string& folder) {
 
 void FolderLinks::refresh(const std::string& folder) {
   std::string print = fingerprint_of(folder);
-  if (index_ && folder == folder_ && print == fingerprint_) return;
+  const bool was_read = index_ && folder == folder_;
+  if (was_read && print == fingerprint_) return;
+  fingerprint_ = std::move(print);
+  folder_ = folder;
+  FolderEntries read = read_folder_entries(folder);
+  // Opening a database rewrites its scratch header: its files change and
+  // its entries stay, and the links proposed between them stay too.
+  if (was_read && read.databases == read_.databases && read.entries == read_.entries) {
+    read_.unread = std::move(read.unread);
+    return;
+  }
   index_.reset();
-  read_ = read_folder_entries(folder);
+  read_ = std::move(read);
   index_.emplace(read_.entries);
   propose_once_a_citation();
-  folder_ = folder;
-  fingerprint_ = std::move(print);
 }
 
 // A page held by several databases (one merged from others beside them)

@@ -29,7 +29,8 @@ class FolderLinks {
   FolderLinks& operator=(const FolderLinks&) = delete;
 
   // Reads the folder anew when a file of one of its databases changed, or
-  // a database came or went, since it was last read.
+  // a database came or went, since it was last read; proposes the links
+  // anew when what was read differs.
   void refresh(const std::string& folder);
 
   const FolderEntries& read() const { return read_; }

@@ -36,6 +36,8 @@ struct LinkEntry {
   // The household among all entries read: entries of one household follow
   // one another.
   std::size_t household = 0;
+
+  bool operator==(const LinkEntry&) const = default;
 };
 
 // Every population entry of the database, in census order, as number

@@ -109,6 +109,10 @@ TEST_F(OtherYearsTest, AnAcceptedLinkIsShownAsAccepted) {
              kHeading + verdict("accepted", 1870, "12", 2, "Mary", 1880, "4", 2, "Mary"));
   run_until_waiting(other_years(2));
   expect_at(4, 3, "accepted        1880 IL, Adams, page 4, line 2          MUELLER Mary");
+  // Undone, it is judged no more: not proposed either, as judged pairs never are.
+  run_until_waiting(then(other_years(2), {'u'}));
+  expect_at(4, 3, "undone  ");
+  EXPECT_EQ(links_file(), kHeading);
 }
 
 // G finishes the form as F7 does, then shows the page: opening its
