@@ -1,7 +1,9 @@
 #include "app/other_years_screen.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -43,7 +45,6 @@ constexpr int kLabelColumn = 3;
 constexpr int kThisColumn = 17;
 constexpr int kOtherColumn = 49;
 constexpr int kValueWidth = 31;
-constexpr std::string_view kLinksFile = kLinksFileName;
 
 std::string frame_line(char left, char fill, char right) {
   return left + std::string(78, fill) + right;
@@ -160,8 +161,8 @@ std::optional<PageRequest> OtherYearsScreen::run() {
 std::optional<KeptLinks> OtherYearsScreen::read_links() {
   std::string problem;
   std::optional<KeptLinks> links =
-      read_kept_links(fs_, open_working_directory(), std::string(kLinksFile), problem);
-  if (!links) say("\a" + std::string(kLinksFile) + " cannot be read: " + problem);
+      read_kept_links(fs_, open_working_directory(), std::string(kLinksFileName), problem);
+  if (!links) say("\a" + std::string(kLinksFileName) + " cannot be read: " + problem);
   return links;
 }
 
@@ -258,7 +259,8 @@ void OtherYearsScreen::draw_reasons(std::string_view reasons) {
   }
 }
 
-// The other members of the entry's household, one a row, as many as fit.
+// The other members of the entry's household, one a row, as many as fit;
+// the surname only where it is not the entry's.
 void OtherYearsScreen::draw_household(int column, std::size_t of) {
   const std::vector<LinkEntry>& entries = links_.read().entries;
   std::size_t first = of;
@@ -269,7 +271,10 @@ void OtherYearsScreen::draw_household(int column, std::size_t of) {
     if (i == of) continue;
     if (row == kHouseholdRows) break;
     const LinkEntry& member = entries[i];
-    std::string text = member.given_names + ", " + member.age_text;
+    // A boarder or a servant is told apart by the surname.
+    std::string text =
+        member.surname == entries[of].surname ? member.given_names : name_text(member);
+    text += ", " + member.age_text;
     if (!member.relationship.empty()) text += ", " + member.relationship;
     con_.write_glyphs_at(column, kHouseholdRow + row++, fitted(text, kValueWidth));
   }
@@ -303,8 +308,8 @@ void OtherYearsScreen::judge(std::optional<LinkVerdict> verdict) {
     links->forget(me, other);
   }
   if (const std::error_code error =
-          write_kept_links(fs_, open_working_directory(), std::string(kLinksFile), *links)) {
-    say("\aThe verdict could not be written to " + std::string(kLinksFile) + ": " +
+          write_kept_links(fs_, open_working_directory(), std::string(kLinksFileName), *links)) {
+    say("\aThe verdict could not be written to " + std::string(kLinksFileName) + ": " +
         error.message());
     return;
   }
