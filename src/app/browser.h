@@ -6,7 +6,7 @@
 #include "app/header_commands.h"
 #include "app/other_years_screen.h"
 #include "console/console.h"
-#include "console/text_page.h"
+#include "page/text_page.h"
 #include "report/report_encoding.h"
 #include "schedules/schedule_pages.h"
 #include "store/file_system.h"

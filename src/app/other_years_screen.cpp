@@ -8,13 +8,14 @@
 #include <vector>
 
 #include "console/bars.h"
-#include "console/box_characters.h"
 #include "console/help_box.h"
 #include "console/keys.h"
 #include "console/message_box.h"
 #include "console/screen_key_actions.h"
 #include "link/kept_links.h"
 #include "store/working_directory.h"
+#include "text/box_characters.h"
+#include "text/format_text.h"
 
 namespace {
 using namespace box_char;

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "cli/database_check.h"
-#include "cli/exit_codes.h"
 #include "cli/link_check.h"
+#include "exit/exit_status.h"
 #include "link/folder_entries.h"
 
 namespace {
@@ -53,5 +53,5 @@ int run_check(const CommandLine& line, VerbContext& context) {
   }
   errors = report_link_findings(context.out, line.operands) || errors;
   if (unopened) return kExitNoInput;
-  return errors ? 1 : 0;
+  return errors ? kExitFailure : kExitOk;
 }

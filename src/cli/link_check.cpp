@@ -1,6 +1,6 @@
 #include "cli/link_check.h"
 
-#include "console/cp437.h"
+#include "text/cp437.h"
 #include "link/folder_entries.h"
 #include "link/kept_links.h"
 

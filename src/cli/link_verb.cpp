@@ -4,11 +4,11 @@
 #include <deque>
 #include <filesystem>
 
-#include "cli/exit_codes.h"
-#include "console/cp437.h"
+#include "exit/exit_status.h"
 #include "export/export_output.h"
 #include "link/kept_links.h"
 #include "link/linker.h"
+#include "text/cp437.h"
 
 namespace {
 constexpr std::string_view kHeading =

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdarg>
 #include <deque>
 #include <functional>
 #include <optional>
@@ -78,7 +77,3 @@ class Console {
   HelpList help_;
   std::vector<KeyAction> actions_;
 };
-
-// printf-style formatting into a std::string, for the program's fixed formats.
-std::string format_text(const char* format, ...) __attribute__((format(printf, 1, 2)));
-std::string vformat_text(const char* format, va_list args);

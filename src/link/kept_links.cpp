@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <span>
 
-#include "console/cp437.h"
 #include "store/replace_file.h"
+#include "text/cp437.h"
 
 namespace {
 constexpr std::string_view kHeading =

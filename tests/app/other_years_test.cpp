@@ -8,6 +8,7 @@
 #include "link/kept_links.h"
 #include "support/pass_through_file_system.h"
 #include "support/program_fixture.h"
+#include "text/format_text.h"
 
 namespace {
 // The heading of a links file.
