@@ -1,8 +1,8 @@
 #include "cli/link_check.h"
 
-#include "text/cp437.h"
 #include "link/folder_entries.h"
 #include "link/kept_links.h"
+#include "text/cp437.h"
 
 namespace {
 using Severity = Finding::Severity;
