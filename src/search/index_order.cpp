@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "search/fixed_text.h"
+#include "search/index_sort.h"
 #include "search/record_text.h"
 #include "store/fixed_records.h"
 #include "store/little_endian.h"
@@ -14,26 +15,13 @@
 namespace {
 constexpr std::size_t kSurnameBytes = kPersonSurname.size;
 
-// Eight key bytes from `at` on as one number that orders as the bytes do.
-std::uint64_t key_word(const IndexEntry& entry, std::size_t at) {
-  std::uint64_t word;
-  std::memcpy(&word, entry.key.data() + at, 8);
-  return std::endian::native == std::endian::little ? __builtin_bswap64(word) : word;
-}
-
 int compare_keys(const IndexEntry& a, const IndexEntry& b) {
-  for (std::size_t at = 0; at < a.key.size(); at += 8) {
-    const std::uint64_t x = key_word(a, at);
-    const std::uint64_t y = key_word(b, at);
+  for (std::size_t word = 0; word < a.key.size() / 8; ++word) {
+    const std::uint64_t x = index_key_word(a, word);
+    const std::uint64_t y = index_key_word(b, word);
     if (x != y) return x < y ? -1 : 1;
   }
   return 0;
-}
-
-bool index_order(const IndexEntry& a, const IndexEntry& b) {
-  const int c = compare_keys(a, b);
-  if (c != 0) return c < 0;
-  return std::tie(a.record, a.header_no, a.slot) < std::tie(b.record, b.header_no, b.slot);
 }
 
 IndexEntry read_entry(const RecordFile& person_file, std::uint32_t n) {
@@ -59,19 +47,22 @@ IndexEntry index_entry(std::uint32_t record, const std::uint8_t* person) {
   return entry;
 }
 
+std::uint64_t index_key_word(const IndexEntry& entry, std::size_t word) {
+  std::uint64_t value;
+  std::memcpy(&value, entry.key.data() + 8 * word, 8);
+  return std::endian::native == std::endian::little ? __builtin_bswap64(value) : value;
+}
+
+bool index_order_before(const IndexEntry& a, const IndexEntry& b) {
+  const int c = compare_keys(a, b);
+  if (c != 0) return c < 0;
+  return std::tie(a.record, a.header_no, a.slot) < std::tie(b.record, b.header_no, b.slot);
+}
+
 int compare_index_entries(const RecordFile& person_file, std::uint32_t a, std::uint32_t b) {
   return compare_keys(read_entry(person_file, a), read_entry(person_file, b));
 }
 
 void sort_index_entries(std::span<IndexEntry> entries) {
-  std::sort(entries.begin(), entries.end(),
-            [](const IndexEntry& a, const IndexEntry& b) { return index_order(a, b); });
-}
-
-std::vector<IndexEntry> merge_index_entries(std::span<const IndexEntry> a,
-                                            std::span<const IndexEntry> b) {
-  std::vector<IndexEntry> merged(a.size() + b.size());
-  std::merge(a.begin(), a.end(), b.begin(), b.end(), merged.begin(),
-             [](const IndexEntry& x, const IndexEntry& y) { return index_order(x, y); });
-  return merged;
+  IndexSorter().sort(entries);
 }

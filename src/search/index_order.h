@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <span>
 #include <string_view>
-#include <vector>
 
 #include "store/person_layout.h"
 #include "store/record_file.h"
@@ -47,8 +46,12 @@ struct IndexEntry {
 // is the header_no the record holds, its slot 0.
 IndexEntry index_entry(std::uint32_t record, const std::uint8_t* person);
 
+// Whether a comes before b in index order.
+bool index_order_before(const IndexEntry& a, const IndexEntry& b);
+
+// The key's bytes 8 * word to 8 * word + 7 as one number that orders as
+// they do.
+std::uint64_t index_key_word(const IndexEntry& entry, std::size_t word);
+
 // Sorts into index order.
 void sort_index_entries(std::span<IndexEntry> entries);
-// Two runs, each sorted so, as one run sorted the same way.
-std::vector<IndexEntry> merge_index_entries(std::span<const IndexEntry> a,
-                                            std::span<const IndexEntry> b);
