@@ -5,7 +5,9 @@
 #include <cstdint>
 #include <span>
 #include <string_view>
+#include <vector>
 
+#include "search/uninitialized_allocator.h"
 #include "store/person_layout.h"
 #include "store/record_file.h"
 
@@ -41,6 +43,9 @@ struct IndexEntry {
                             other_names_size);
   }
 };
+
+// Entries by the hundred thousand: sized first, then filled.
+using IndexEntries = std::vector<IndexEntry, UninitializedAllocator<IndexEntry>>;
 
 // The entry for person record `record`, whose bytes are `person`; its page
 // is the header_no the record holds, its slot 0.

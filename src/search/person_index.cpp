@@ -89,19 +89,28 @@ std::vector<IndexEntry> collect_index_entries(const OpenDatabase& db,
   RecordReader headers(db.header_file, kHeaderRecordSize, RecordReader::Pattern::scattered);
   RecordReader persons(db.person_file, kPersonRecordSize, RecordReader::Pattern::scattered);
   std::vector<IndexEntry> entries;
+  // No page has more entries than slots: the vector never grows and copies.
+  entries.reserve(results.size() * kPersonSlotCount);
   for (std::uint16_t h : results) {
     const std::uint8_t* header = headers.record(h);
     const std::size_t count = page_entry_count(header);
-    for (std::size_t slot = 0; slot < count; ++slot) {
-      const std::uint32_t n = slot_at(header, slot);
-      // A slot past the last record names no entry: it has no name to list.
-      if (n > db.person_count) continue;
-      IndexEntry entry = index_entry(n, persons.record(n, consecutive_run(header, slot, count)));
-      // The page that names the entry, not the header_no it holds: a
-      // damaged header_no must not send the reader to another page.
-      entry.header_no = h;
-      entry.slot = static_cast<std::uint8_t>(slot);
-      entries.push_back(entry);
+    for (std::size_t slot = 0, run = 0; slot < count; slot += run) {
+      run = consecutive_run(header, slot, count);
+      persons.prefetch(slot_at(header, slot), run);
+    }
+    for (std::size_t slot = 0, run = 0; slot < count; slot += run) {
+      run = consecutive_run(header, slot, count);
+      for (std::size_t k = 0; k < run; ++k) {
+        const std::uint32_t n = slot_at(header, slot + k);
+        // A slot past the last record names no entry: it has no name to list.
+        if (n > db.person_count) continue;
+        IndexEntry entry = index_entry(n, persons.record(n, run - k));
+        // The page that names the entry, not the header_no it holds: a
+        // damaged header_no must not send the reader to another page.
+        entry.header_no = h;
+        entry.slot = static_cast<std::uint8_t>(slot + k);
+        entries.push_back(entry);
+      }
     }
   }
   return entries;
@@ -156,9 +165,9 @@ void on_workers(std::size_t workers, const Work& work) {
 
 // The runs' entries gathered bucket by bucket, each run on a thread of its
 // own; each run's memory is given back once it is gathered.
-std::vector<IndexEntry> bucketed(std::vector<CollectedRun> runs,
-                                 std::vector<std::vector<std::size_t>>& places) {
-  std::vector<IndexEntry> entries(places.back()[kIndexBuckets]);
+IndexEntries bucketed(std::vector<CollectedRun> runs,
+                      std::vector<std::vector<std::size_t>>& places) {
+  IndexEntries entries(places.back()[kIndexBuckets]);
   on_workers(runs.size(), [&](std::size_t r) {
     std::vector<std::size_t>& place = places[r];
     for (const IndexEntry& entry : runs[r].entries) entries[place[index_bucket(entry)]++] = entry;
@@ -180,9 +189,8 @@ void sort_buckets(std::span<IndexEntry> entries, std::span<const std::size_t> bu
 }
 }  // namespace
 
-std::vector<IndexEntry> sorted_index_entries(const OpenDatabase& db,
-                                             std::span<const std::uint16_t> results,
-                                             std::size_t parts) {
+IndexEntries sorted_index_entries(const OpenDatabase& db, std::span<const std::uint16_t> results,
+                                  std::size_t parts) {
   parts = std::clamp<std::size_t>(parts, 1, std::max<std::size_t>(results.size(), 1));
   std::vector<std::future<CollectedRun>> collecting;
   for (std::size_t p = 0; p < parts; ++p) {
@@ -194,7 +202,7 @@ std::vector<IndexEntry> sorted_index_entries(const OpenDatabase& db,
   std::vector<CollectedRun> runs;
   for (std::future<CollectedRun>& run : collecting) runs.push_back(run.get());
   std::vector<std::vector<std::size_t>> places = places_of(runs);
-  std::vector<IndexEntry> entries = bucketed(std::move(runs), places);
+  IndexEntries entries = bucketed(std::move(runs), places);
   sort_buckets(entries, places.back(), parts);
   return entries;
 }

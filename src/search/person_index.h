@@ -21,9 +21,8 @@ std::vector<IndexEntry> collect_index_entries(const OpenDatabase& db,
 // The same entries sorted into index order. The found headers are taken in
 // `parts` runs, each gathered on a thread of its own; the entries are then
 // laid out by bucket and the buckets sorted on `parts` threads.
-std::vector<IndexEntry> sorted_index_entries(const OpenDatabase& db,
-                                             std::span<const std::uint16_t> results,
-                                             std::size_t parts);
+IndexEntries sorted_index_entries(const OpenDatabase& db, std::span<const std::uint16_t> results,
+                                  std::size_t parts);
 
 // Writes the index of `entries` (sorted) in pages of 57 lines of three
 // entries, filled column by column, each page and the last ended by a form
