@@ -1,13 +1,10 @@
 #include "search/index_order.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstring>
 #include <tuple>
 
-#include "search/fixed_text.h"
 #include "search/index_sort.h"
-#include "search/record_text.h"
 #include "store/fixed_records.h"
 #include "store/little_endian.h"
 #include "store/person_record.h"
@@ -24,6 +21,19 @@ int compare_keys(const IndexEntry& a, const IndexEntry& b) {
   return 0;
 }
 
+// Puts a field's text into the key with zeros after it, as fixed_text
+// does, straight from the record's bytes; answers the text's size. The
+// index makes a key for every entry of the report.
+std::uint8_t key_field(std::uint8_t* key, const std::uint8_t* person, FieldPlace place) {
+  std::memcpy(key, person + place.offset, place.size);
+  const void* end = std::memchr(key, '\0', place.size);
+  const std::size_t size =
+      end == nullptr ? place.size
+                     : static_cast<std::size_t>(static_cast<const std::uint8_t*>(end) - key);
+  std::memset(key + size, 0, place.size - size);
+  return static_cast<std::uint8_t>(size);
+}
+
 IndexEntry read_entry(const RecordFile& person_file, std::uint32_t n) {
   PersonBytes bytes;
   // What cannot be read sorts as zeros: the order is only of the report.
@@ -34,23 +44,11 @@ IndexEntry read_entry(const RecordFile& person_file, std::uint32_t n) {
 
 IndexEntry index_entry(std::uint32_t record, const std::uint8_t* person) {
   IndexEntry entry{};
-  const std::string_view surname = record_text(person, kPersonSurname);
-  const std::string_view other = record_text(person, kPersonOtherNames);
-  const auto surname_key = fixed_text<kSurnameBytes>(surname);
-  const auto other_key = fixed_text<kPersonOtherNames.size>(other);
-  std::copy(surname_key.begin(), surname_key.end(), entry.key.begin());
-  std::copy(other_key.begin(), other_key.end(), entry.key.begin() + kSurnameBytes);
+  entry.surname_size = key_field(entry.key.data(), person, kPersonSurname);
+  entry.other_names_size = key_field(entry.key.data() + kSurnameBytes, person, kPersonOtherNames);
   entry.record = record;
   entry.header_no = get_u16(person + kPersonHeaderNo.offset);
-  entry.surname_size = static_cast<std::uint8_t>(surname.size());
-  entry.other_names_size = static_cast<std::uint8_t>(other.size());
   return entry;
-}
-
-std::uint64_t index_key_word(const IndexEntry& entry, std::size_t word) {
-  std::uint64_t value;
-  std::memcpy(&value, entry.key.data() + 8 * word, 8);
-  return std::endian::native == std::endian::little ? __builtin_bswap64(value) : value;
 }
 
 bool index_order_before(const IndexEntry& a, const IndexEntry& b) {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -56,7 +58,11 @@ bool index_order_before(const IndexEntry& a, const IndexEntry& b);
 
 // The key's bytes 8 * word to 8 * word + 7 as one number that orders as
 // they do.
-std::uint64_t index_key_word(const IndexEntry& entry, std::size_t word);
+inline std::uint64_t index_key_word(const IndexEntry& entry, std::size_t word) {
+  std::uint64_t value;
+  std::memcpy(&value, entry.key.data() + 8 * word, 8);
+  return std::endian::native == std::endian::little ? __builtin_bswap64(value) : value;
+}
 
 // Sorts into index order.
 void sort_index_entries(std::span<IndexEntry> entries);
