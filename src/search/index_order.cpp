@@ -22,16 +22,15 @@ int compare_keys(const IndexEntry& a, const IndexEntry& b) {
 }
 
 // Puts a field's text into the key with zeros after it, as fixed_text
-// does, straight from the record's bytes; answers the text's size. The
-// index makes a key for every entry of the report.
-std::uint8_t key_field(std::uint8_t* key, const std::uint8_t* person, FieldPlace place) {
+// does, straight from the record's bytes. The index makes a key for every
+// entry of the report.
+void key_field(std::uint8_t* key, const std::uint8_t* person, FieldPlace place) {
   std::memcpy(key, person + place.offset, place.size);
   const void* end = std::memchr(key, '\0', place.size);
   const std::size_t size =
       end == nullptr ? place.size
                      : static_cast<std::size_t>(static_cast<const std::uint8_t*>(end) - key);
   std::memset(key + size, 0, place.size - size);
-  return static_cast<std::uint8_t>(size);
 }
 
 IndexEntry read_entry(const RecordFile& person_file, std::uint32_t n) {
@@ -44,8 +43,8 @@ IndexEntry read_entry(const RecordFile& person_file, std::uint32_t n) {
 
 IndexEntry index_entry(std::uint32_t record, const std::uint8_t* person) {
   IndexEntry entry{};
-  entry.surname_size = key_field(entry.key.data(), person, kPersonSurname);
-  entry.other_names_size = key_field(entry.key.data() + kSurnameBytes, person, kPersonOtherNames);
+  key_field(entry.key.data(), person, kPersonSurname);
+  key_field(entry.key.data() + kSurnameBytes, person, kPersonOtherNames);
   entry.record = record;
   entry.header_no = get_u16(person + kPersonHeaderNo.offset);
   return entry;

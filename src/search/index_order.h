@@ -12,6 +12,7 @@
 #include "search/uninitialized_allocator.h"
 #include "store/person_layout.h"
 #include "store/record_file.h"
+#include "store/text_field.h"
 
 // The order of the person index: by surname, then by other names, each as
 // text byte by byte; entries of equal names by record, then by the page
@@ -34,15 +35,18 @@ struct IndexEntry {
   std::uint32_t record;
   std::uint16_t header_no;
   std::uint8_t slot;
-  std::uint8_t surname_size;
-  std::uint8_t other_names_size;
 
-  std::string_view surname() const {
-    return std::string_view(reinterpret_cast<const char*>(key.data()), surname_size);
-  }
+  // The names' texts end at the key's first zero within their fields: the
+  // entry holds no sizes, since every byte of an entry is written, moved
+  // and read again hundreds of thousands of times.
+  std::string_view surname() const { return key_text(0, kPersonSurname.size); }
   std::string_view other_names() const {
-    return std::string_view(reinterpret_cast<const char*>(key.data()) + kPersonSurname.size,
-                            other_names_size);
+    return key_text(kPersonSurname.size, kPersonOtherNames.size);
+  }
+
+ private:
+  std::string_view key_text(std::size_t at, std::size_t size) const {
+    return field_text({reinterpret_cast<const char*>(key.data()) + at, size});
   }
 };
 
