@@ -32,6 +32,12 @@ std::size_t index_bucket(const IndexEntry& entry) {
   return std::size_t{entry.key[0]} << 8 | entry.key[1];
 }
 
+void IndexSorter::reserve(std::size_t entries) {
+  items_.reserve(entries);
+  scratch_.reserve(entries);
+  sorted_.reserve(entries);
+}
+
 void IndexSorter::sort(std::span<IndexEntry> entries) {
   entries_ = entries;
   items_.resize(entries.size());

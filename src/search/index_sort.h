@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "search/index_order.h"
+#include "search/uninitialized_allocator.h"
 
 // Index order reached by the bytes of the keys rather than by comparing
 // whole entries: a census has thousands of entries of one name, and a
@@ -27,6 +28,8 @@ std::size_t index_bucket(const IndexEntry& entry);
 // once.
 class IndexSorter {
  public:
+  // Makes room at once for sorting up to `entries` entries at a time.
+  void reserve(std::size_t entries);
   void sort(std::span<IndexEntry> entries);
 
  private:
@@ -40,8 +43,10 @@ class IndexSorter {
   void sort_level(std::size_t first, std::size_t count, std::size_t level);
   void sort_by_words(std::size_t first, std::size_t count);
 
+  using Items = std::vector<Item, UninitializedAllocator<Item>>;
+
   std::span<IndexEntry> entries_;
-  std::vector<Item> items_;
-  std::vector<Item> scratch_;
-  std::vector<IndexEntry> sorted_;
+  Items items_;
+  Items scratch_;
+  IndexEntries sorted_;
 };

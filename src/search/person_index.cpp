@@ -176,12 +176,24 @@ IndexEntries bucketed(std::vector<CollectedRun> runs,
   return entries;
 }
 
-// Each worker takes the next bucket not yet taken, until none is left.
+std::size_t largest_bucket(std::span<const std::size_t> bucket_starts) {
+  std::size_t largest = 0;
+  for (std::size_t b = 0; b < kIndexBuckets; ++b) {
+    largest = std::max(largest, bucket_starts[b + 1] - bucket_starts[b]);
+  }
+  return largest;
+}
+
+// Each worker takes the next bucket not yet taken, until none is left. Its
+// memory is asked for once, for the largest bucket, rather than grown
+// bucket after bucket.
 void sort_buckets(std::span<IndexEntry> entries, std::span<const std::size_t> bucket_starts,
                   std::size_t workers) {
+  const std::size_t largest = largest_bucket(bucket_starts);
   std::atomic<std::size_t> next{0};
   on_workers(workers, [&](std::size_t) {
     IndexSorter sorter;
+    sorter.reserve(largest);
     for (std::size_t b = next++; b < kIndexBuckets; b = next++) {
       sorter.sort(entries.subspan(bucket_starts[b], bucket_starts[b + 1] - bucket_starts[b]));
     }
