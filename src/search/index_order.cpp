@@ -23,14 +23,14 @@ int compare_keys(const IndexEntry& a, const IndexEntry& b) {
 
 // Puts a field's text into the key with zeros after it, as fixed_text
 // does, straight from the record's bytes. The index makes a key for every
-// entry of the report.
-void key_field(std::uint8_t* key, const std::uint8_t* person, FieldPlace place) {
-  std::memcpy(key, person + place.offset, place.size);
-  const void* end = std::memchr(key, '\0', place.size);
-  const std::size_t size =
-      end == nullptr ? place.size
-                     : static_cast<std::size_t>(static_cast<const std::uint8_t*>(end) - key);
-  std::memset(key + size, 0, place.size - size);
+// entry of the report: the field's size is fixed here so that the copy is
+// a few moves, and the forms' fields end in a NUL after their spaces, so
+// that few zeros follow.
+template <std::size_t Size>
+void key_field(std::uint8_t* key, const std::uint8_t* field) {
+  std::memcpy(key, field, Size);
+  const void* end = std::memchr(key, '\0', Size);
+  if (end != nullptr) std::fill(key + (static_cast<const std::uint8_t*>(end) - key), key + Size, 0);
 }
 
 IndexEntry read_entry(const RecordFile& person_file, std::uint32_t n) {
@@ -43,8 +43,9 @@ IndexEntry read_entry(const RecordFile& person_file, std::uint32_t n) {
 
 IndexEntry index_entry(std::uint32_t record, const std::uint8_t* person) {
   IndexEntry entry{};
-  key_field(entry.key.data(), person, kPersonSurname);
-  key_field(entry.key.data() + kSurnameBytes, person, kPersonOtherNames);
+  key_field<kSurnameBytes>(entry.key.data(), person + kPersonSurname.offset);
+  key_field<kPersonOtherNames.size>(entry.key.data() + kSurnameBytes,
+                                    person + kPersonOtherNames.offset);
   entry.record = record;
   entry.header_no = get_u16(person + kPersonHeaderNo.offset);
   return entry;
