@@ -1,12 +1,10 @@
 #include "search/index_order.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstring>
 #include <tuple>
 
-#include "search/fixed_text.h"
-#include "search/record_text.h"
+#include "search/index_sort.h"
 #include "store/fixed_records.h"
 #include "store/little_endian.h"
 #include "store/person_record.h"
@@ -14,26 +12,25 @@
 namespace {
 constexpr std::size_t kSurnameBytes = kPersonSurname.size;
 
-// Eight key bytes from `at` on as one number that orders as the bytes do.
-std::uint64_t key_word(const IndexEntry& entry, std::size_t at) {
-  std::uint64_t word;
-  std::memcpy(&word, entry.key.data() + at, 8);
-  return std::endian::native == std::endian::little ? __builtin_bswap64(word) : word;
-}
-
 int compare_keys(const IndexEntry& a, const IndexEntry& b) {
-  for (std::size_t at = 0; at < a.key.size(); at += 8) {
-    const std::uint64_t x = key_word(a, at);
-    const std::uint64_t y = key_word(b, at);
+  for (std::size_t word = 0; word < a.key.size() / 8; ++word) {
+    const std::uint64_t x = index_key_word(a, word);
+    const std::uint64_t y = index_key_word(b, word);
     if (x != y) return x < y ? -1 : 1;
   }
   return 0;
 }
 
-bool index_order(const IndexEntry& a, const IndexEntry& b) {
-  const int c = compare_keys(a, b);
-  if (c != 0) return c < 0;
-  return std::tie(a.record, a.header_no, a.slot) < std::tie(b.record, b.header_no, b.slot);
+// Puts a field's text into the key with zeros after it, as fixed_text
+// does, straight from the record's bytes. The index makes a key for every
+// entry of the report: the field's size is fixed here so that the copy is
+// a few moves, and the forms' fields end in a NUL after their spaces, so
+// that few zeros follow.
+template <std::size_t Size>
+void key_field(std::uint8_t* key, const std::uint8_t* field) {
+  std::memcpy(key, field, Size);
+  const void* end = std::memchr(key, '\0', Size);
+  if (end != nullptr) std::fill(key + (static_cast<const std::uint8_t*>(end) - key), key + Size, 0);
 }
 
 IndexEntry read_entry(const RecordFile& person_file, std::uint32_t n) {
@@ -46,17 +43,18 @@ IndexEntry read_entry(const RecordFile& person_file, std::uint32_t n) {
 
 IndexEntry index_entry(std::uint32_t record, const std::uint8_t* person) {
   IndexEntry entry{};
-  const std::string_view surname = record_text(person, kPersonSurname);
-  const std::string_view other = record_text(person, kPersonOtherNames);
-  const auto surname_key = fixed_text<kSurnameBytes>(surname);
-  const auto other_key = fixed_text<kPersonOtherNames.size>(other);
-  std::copy(surname_key.begin(), surname_key.end(), entry.key.begin());
-  std::copy(other_key.begin(), other_key.end(), entry.key.begin() + kSurnameBytes);
+  key_field<kSurnameBytes>(entry.key.data(), person + kPersonSurname.offset);
+  key_field<kPersonOtherNames.size>(entry.key.data() + kSurnameBytes,
+                                    person + kPersonOtherNames.offset);
   entry.record = record;
   entry.header_no = get_u16(person + kPersonHeaderNo.offset);
-  entry.surname_size = static_cast<std::uint8_t>(surname.size());
-  entry.other_names_size = static_cast<std::uint8_t>(other.size());
   return entry;
+}
+
+bool index_order_before(const IndexEntry& a, const IndexEntry& b) {
+  const int c = compare_keys(a, b);
+  if (c != 0) return c < 0;
+  return std::tie(a.record, a.header_no, a.slot) < std::tie(b.record, b.header_no, b.slot);
 }
 
 int compare_index_entries(const RecordFile& person_file, std::uint32_t a, std::uint32_t b) {
@@ -64,14 +62,5 @@ int compare_index_entries(const RecordFile& person_file, std::uint32_t a, std::u
 }
 
 void sort_index_entries(std::span<IndexEntry> entries) {
-  std::sort(entries.begin(), entries.end(),
-            [](const IndexEntry& a, const IndexEntry& b) { return index_order(a, b); });
-}
-
-std::vector<IndexEntry> merge_index_entries(std::span<const IndexEntry> a,
-                                            std::span<const IndexEntry> b) {
-  std::vector<IndexEntry> merged(a.size() + b.size());
-  std::merge(a.begin(), a.end(), b.begin(), b.end(), merged.begin(),
-             [](const IndexEntry& x, const IndexEntry& y) { return index_order(x, y); });
-  return merged;
+  IndexSorter().sort(entries);
 }

@@ -1,12 +1,14 @@
 #include "search/person_index.h"
 
 #include <algorithm>
+#include <atomic>
 #include <charconv>
 #include <future>
 #include <string>
 
 #include "report/pieces_in_order.h"
 #include "schedules/census_years.h"
+#include "search/index_sort.h"
 #include "store/header_layout.h"
 #include "store/header_slots.h"
 #include "store/person_layout.h"
@@ -87,74 +89,134 @@ std::vector<IndexEntry> collect_index_entries(const OpenDatabase& db,
   RecordReader headers(db.header_file, kHeaderRecordSize, RecordReader::Pattern::scattered);
   RecordReader persons(db.person_file, kPersonRecordSize, RecordReader::Pattern::scattered);
   std::vector<IndexEntry> entries;
+  // No page has more entries than slots: the vector never grows and copies.
+  entries.reserve(results.size() * kPersonSlotCount);
   for (std::uint16_t h : results) {
     const std::uint8_t* header = headers.record(h);
     const std::size_t count = page_entry_count(header);
-    for (std::size_t slot = 0; slot < count; ++slot) {
-      const std::uint32_t n = slot_at(header, slot);
-      // A slot past the last record names no entry: it has no name to list.
-      if (n > db.person_count) continue;
-      IndexEntry entry = index_entry(n, persons.record(n, consecutive_run(header, slot, count)));
-      // The page that names the entry, not the header_no it holds: a
-      // damaged header_no must not send the reader to another page.
-      entry.header_no = h;
-      entry.slot = static_cast<std::uint8_t>(slot);
-      entries.push_back(entry);
+    for (std::size_t slot = 0, run = 0; slot < count; slot += run) {
+      run = consecutive_run(header, slot, count);
+      persons.prefetch(slot_at(header, slot), run);
+    }
+    for (std::size_t slot = 0, run = 0; slot < count; slot += run) {
+      run = consecutive_run(header, slot, count);
+      for (std::size_t k = 0; k < run; ++k) {
+        const std::uint32_t n = slot_at(header, slot + k);
+        // A slot past the last record names no entry: it has no name to list.
+        if (n > db.person_count) continue;
+        IndexEntry entry = index_entry(n, persons.record(n, run - k));
+        // The page that names the entry, not the header_no it holds: a
+        // damaged header_no must not send the reader to another page.
+        entry.header_no = h;
+        entry.slot = static_cast<std::uint8_t>(slot + k);
+        entries.push_back(entry);
+      }
     }
   }
   return entries;
 }
 
 namespace {
-using SortedRun = std::future<std::vector<IndexEntry>>;
-
 // Runs the work on a thread of its own, or later on this one when the
 // machine has no thread to spare.
 template <typename Work>
-SortedRun beside(Work work) {
+auto beside(Work work) {
   return std::async(std::launch::async | std::launch::deferred, std::move(work));
 }
 
-std::vector<IndexEntry> sorted_run(const OpenDatabase& db, std::span<const std::uint16_t> results) {
-  std::vector<IndexEntry> entries = collect_index_entries(db, results);
-  sort_index_entries(entries);
+// The entries of a run of the found headers and how many fall in each
+// bucket.
+struct CollectedRun {
+  std::vector<IndexEntry> entries;
+  std::vector<std::size_t> bucket_sizes;
+};
+
+CollectedRun collected_run(const OpenDatabase& db, std::span<const std::uint16_t> results) {
+  CollectedRun run{collect_index_entries(db, results), std::vector<std::size_t>(kIndexBuckets)};
+  for (const IndexEntry& entry : run.entries) ++run.bucket_sizes[index_bucket(entry)];
+  return run;
+}
+
+// Where each run's first entry of each bucket goes: bucket after bucket,
+// and within a bucket the runs in their order. The last row holds where
+// each bucket starts and, at the end, the number of entries.
+std::vector<std::vector<std::size_t>> places_of(const std::vector<CollectedRun>& runs) {
+  std::vector<std::vector<std::size_t>> places(runs.size() + 1,
+                                               std::vector<std::size_t>(kIndexBuckets + 1));
+  std::size_t next = 0;
+  for (std::size_t bucket = 0; bucket < kIndexBuckets; ++bucket) {
+    places.back()[bucket] = next;
+    for (std::size_t r = 0; r < runs.size(); ++r) {
+      places[r][bucket] = next;
+      next += runs[r].bucket_sizes[bucket];
+    }
+  }
+  places.back()[kIndexBuckets] = next;
+  return places;
+}
+
+// Runs `work(worker)` on `workers` threads at once and waits for them all.
+template <typename Work>
+void on_workers(std::size_t workers, const Work& work) {
+  std::vector<std::future<void>> running;
+  for (std::size_t w = 0; w < workers; ++w) running.push_back(beside([&work, w] { work(w); }));
+  for (std::future<void>& done : running) done.get();
+}
+
+// The runs' entries gathered bucket by bucket, each run on a thread of its
+// own; each run's memory is given back once it is gathered.
+IndexEntries bucketed(std::vector<CollectedRun> runs,
+                      std::vector<std::vector<std::size_t>>& places) {
+  IndexEntries entries(places.back()[kIndexBuckets]);
+  on_workers(runs.size(), [&](std::size_t r) {
+    std::vector<std::size_t>& place = places[r];
+    for (const IndexEntry& entry : runs[r].entries) entries[place[index_bucket(entry)]++] = entry;
+    std::vector<IndexEntry>().swap(runs[r].entries);
+  });
   return entries;
 }
 
-std::vector<std::vector<IndexEntry>> results_of(std::vector<SortedRun>& work) {
-  std::vector<std::vector<IndexEntry>> runs;
-  for (SortedRun& run : work) runs.push_back(run.get());
-  return runs;
+std::size_t largest_bucket(std::span<const std::size_t> bucket_starts) {
+  std::size_t largest = 0;
+  for (std::size_t b = 0; b < kIndexBuckets; ++b) {
+    largest = std::max(largest, bucket_starts[b + 1] - bucket_starts[b]);
+  }
+  return largest;
 }
 
-// Merges the runs two by two, each pair beside the others, until one is left.
-std::vector<IndexEntry> merged(std::vector<std::vector<IndexEntry>> runs) {
-  while (runs.size() > 1) {
-    std::vector<SortedRun> merging;
-    for (std::size_t i = 0; i + 1 < runs.size(); i += 2) {
-      merging.push_back(
-          beside([&a = runs[i], &b = runs[i + 1]] { return merge_index_entries(a, b); }));
+// Each worker takes the next bucket not yet taken, until none is left. Its
+// memory is asked for once, for the largest bucket, rather than grown
+// bucket after bucket.
+void sort_buckets(std::span<IndexEntry> entries, std::span<const std::size_t> bucket_starts,
+                  std::size_t workers) {
+  const std::size_t largest = largest_bucket(bucket_starts);
+  std::atomic<std::size_t> next{0};
+  on_workers(workers, [&](std::size_t) {
+    IndexSorter sorter;
+    sorter.reserve(largest);
+    for (std::size_t b = next++; b < kIndexBuckets; b = next++) {
+      sorter.sort(entries.subspan(bucket_starts[b], bucket_starts[b + 1] - bucket_starts[b]));
     }
-    std::vector<std::vector<IndexEntry>> next = results_of(merging);
-    if (runs.size() % 2 == 1) next.push_back(std::move(runs.back()));
-    runs = std::move(next);
-  }
-  return runs.empty() ? std::vector<IndexEntry>{} : std::move(runs.front());
+  });
 }
 }  // namespace
 
-std::vector<IndexEntry> sorted_index_entries(const OpenDatabase& db,
-                                             std::span<const std::uint16_t> results,
-                                             std::size_t parts) {
+IndexEntries sorted_index_entries(const OpenDatabase& db, std::span<const std::uint16_t> results,
+                                  std::size_t parts) {
   parts = std::clamp<std::size_t>(parts, 1, std::max<std::size_t>(results.size(), 1));
-  std::vector<SortedRun> sorting;
+  std::vector<std::future<CollectedRun>> collecting;
   for (std::size_t p = 0; p < parts; ++p) {
     const std::size_t first = results.size() * p / parts;
     const std::size_t end = results.size() * (p + 1) / parts;
-    sorting.push_back(
-        beside([&db, run = results.subspan(first, end - first)] { return sorted_run(db, run); }));
+    collecting.push_back(beside(
+        [&db, run = results.subspan(first, end - first)] { return collected_run(db, run); }));
   }
-  return merged(results_of(sorting));
+  std::vector<CollectedRun> runs;
+  for (std::future<CollectedRun>& run : collecting) runs.push_back(run.get());
+  std::vector<std::vector<std::size_t>> places = places_of(runs);
+  IndexEntries entries = bucketed(std::move(runs), places);
+  sort_buckets(entries, places.back(), parts);
+  return entries;
 }
 
 // Runs of index pages are laid out on the report's workers; no entries

@@ -19,11 +19,10 @@ std::vector<IndexEntry> collect_index_entries(const OpenDatabase& db,
                                               std::span<const std::uint16_t> results);
 
 // The same entries sorted into index order. The found headers are taken in
-// `parts` runs, each gathered and sorted on a thread of its own, and the
-// sorted runs are merged.
-std::vector<IndexEntry> sorted_index_entries(const OpenDatabase& db,
-                                             std::span<const std::uint16_t> results,
-                                             std::size_t parts);
+// `parts` runs, each gathered on a thread of its own; the entries are then
+// laid out by bucket and the buckets sorted on `parts` threads.
+IndexEntries sorted_index_entries(const OpenDatabase& db, std::span<const std::uint16_t> results,
+                                  std::size_t parts);
 
 // Writes the index of `entries` (sorted) in pages of 57 lines of three
 // entries, filled column by column, each page and the last ended by a form

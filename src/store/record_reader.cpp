@@ -7,6 +7,7 @@ namespace {
 // About a megabyte: large enough that the system calls vanish beside the
 // copying, small enough to stay in the processor's caches.
 constexpr std::size_t kBlockBytes = 1 << 20;
+constexpr std::size_t kCacheLine = 64;
 }  // namespace
 
 RecordReader::RecordReader(const RecordFile& file, std::size_t record_size, Pattern pattern)
@@ -30,6 +31,15 @@ const std::uint8_t* RecordReader::record(std::uint64_t n, std::uint64_t run) {
     fill(n, std::max(run, streaming ? block_records_ : 1));
   }
   return buffer_.data() + (n - first_) * record_size_;
+}
+
+void RecordReader::prefetch(std::uint64_t n, std::uint64_t run) const {
+  if (count_ == 0 || n == 0 || n > count_) return;
+  const std::uint64_t records = std::min(run, count_ - n + 1);
+  const auto in_memory = file_.mapped((n - 1) * record_size_, records * record_size_);
+  for (std::size_t at = 0; at < in_memory.size(); at += kCacheLine) {
+    __builtin_prefetch(in_memory.data() + at);
+  }
 }
 
 void RecordReader::fill(std::uint64_t first, std::uint64_t records) {

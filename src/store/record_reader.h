@@ -36,6 +36,13 @@ class RecordReader {
   // ReadingView of the file is open the bytes come straight from it.
   const std::uint8_t* record(std::uint64_t n, std::uint64_t run = 1);
 
+  // Asks the processor to bring records n to n + run - 1 into its caches
+  // before they are read, so that the reads of many short runs scattered
+  // over a large file wait for memory together rather than one after
+  // another. Only records that come straight from a view are fetched so;
+  // the others are read into the buffer when asked for.
+  void prefetch(std::uint64_t n, std::uint64_t run) const;
+
   // Why the first read that failed failed (what it could not read was
   // handed out as zeros); no error while every read succeeded.
   std::error_code error() const { return error_; }

@@ -141,7 +141,7 @@ SearchDatabase many_entries() {
   return SearchDatabase(headers, persons);
 }
 
-std::vector<std::uint32_t> records_of(const std::vector<IndexEntry>& entries) {
+std::vector<std::uint32_t> records_of(std::span<const IndexEntry> entries) {
   std::vector<std::uint32_t> records;
   for (const IndexEntry& e : entries) records.push_back(e.record);
   return records;

@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <random>
+#include <string>
 
 #include "search/index_order.h"
 #include "search/person_index.h"
 #include "search_database.h"
+#include "store/person_layout.h"
 
 namespace {
 
@@ -120,6 +122,41 @@ TEST(IndexOrder, SurnameThenOtherNames) {
   EXPECT_LT(compare_index_entries(file, 3, 1), 0);
   EXPECT_GT(compare_index_entries(file, 1, 2), 0);
   EXPECT_EQ(compare_index_entries(file, 2, 4), 0);
+}
+
+// A key holds each field's text up to its first NUL and zeros after it,
+// whatever bytes the record has past the NUL; a field without a NUL is
+// taken whole.
+TEST(IndexOrder, AnEntrysKeyIsItsNamesTextWithZerosAfter) {
+  struct Case {
+    const char* why;
+    std::string surname_field;  // 21 bytes
+    std::string other_field;    // 16 bytes
+    std::string surname;
+    std::string other_names;
+  };
+  const std::string full(21, 'W');
+  const Case cases[] = {
+      {"padded as the forms leave it", "SMITH" + std::string(15, ' ') + '\0',
+       "John" + std::string(11, ' ') + '\0', "SMITH" + std::string(15, ' '),
+       "John" + std::string(11, ' ')},
+      {"blank", std::string(21, '\0'), std::string(16, '\0'), "", ""},
+      {"bytes after the NUL", std::string("AB\0XYZ", 6) + std::string(15, 'Q'),
+       std::string("M\0", 2) + std::string(14, 'R'), "AB", "M"},
+      {"no NUL at all", full, std::string(16, 'G'), full, std::string(16, 'G')},
+  };
+  for (const Case& c : cases) {
+    std::string bytes = entry_bytes(2, "", "", "");
+    bytes.replace(kPersonSurname.offset, kPersonSurname.size, c.surname_field);
+    bytes.replace(kPersonOtherNames.offset, kPersonOtherNames.size, c.other_field);
+    const IndexEntry entry = index_entry(1, reinterpret_cast<const std::uint8_t*>(bytes.data()));
+    EXPECT_EQ(entry.surname(), c.surname) << c.why;
+    EXPECT_EQ(entry.other_names(), c.other_names) << c.why;
+    std::string key(entry.key.size(), '\0');
+    key.replace(0, c.surname.size(), c.surname);
+    key.replace(kPersonSurname.size, c.other_names.size(), c.other_names);
+    EXPECT_EQ(std::string(entry.key.begin(), entry.key.end()), key) << c.why;
+  }
 }
 
 TEST(ResultPositions, EachFoundHeaderKnowsItsPlace) {
