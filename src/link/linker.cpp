@@ -1,258 +1,315 @@
 #include "link/linker.h"
 
+#include <sched.h>
+
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
+#include <iterator>
 #include <map>
+#include <thread>
 #include <unordered_map>
+#include <unordered_set>
+
+#include "link/pair_score.h"
+#include "link/similar_surnames.h"
 
 namespace {
+// A pair scored this low cannot become a proposal, whatever its household.
+constexpr double kKeep = 0.45;
+// A pair that agrees this well in given name and birth marks its two
+// households as one family found again.
+constexpr double kKin = 0.55;
+// Births further apart than this are not looked for.
+constexpr double kBirthWindow = 5.5;
+
 struct Candidate {
-  std::size_t earlier, later;
-  double base;
-  double score = 0;
-  int household = 0;  // other members of both households that are candidates too
+  std::uint32_t earlier, later;
+  float base;
+  float score = 0;
+  int kin = 0;  // other members of both households found together
 };
 
-// How two entries agree, field by field: each from 0 to 1, or negative
-// where the pair cannot be one person.
-struct Agreement {
-  double surname = 0, given = 0, born = 0, place = 0;
-  bool race_differs = false;
-};
-
-double surname_agreement(const LinkEntry& a, const LinkEntry& b) {
-  if (a.plain_surname.empty() || b.plain_surname.empty()) return 0;
-  if (a.plain_surname == b.plain_surname) return 1.0;
-  if (a.nysiis == b.nysiis) return 0.8;
-  if (jaro_winkler(a.plain_surname, b.plain_surname) >= 0.9) return 0.7;
-  if (std::string_view(a.soundex) == b.soundex) return 0.5;
-  return 0.0;
-}
-
-double given_agreement(const LinkEntry& a, const LinkEntry& b) {
-  if (a.given.empty() || b.given.empty()) return -1;
-  if (a.given == b.given) return 1.0;
-  const bool initial = (a.given.size() == 1 || b.given.size() == 1) && a.given[0] == b.given[0];
-  if (initial) return 0.6;
-  if (jaro_winkler(a.given, b.given) >= 0.88) return 0.7;
-  return -1;
-}
-
-double birth_agreement(const LinkEntry& a, const LinkEntry& b) {
-  if (!a.birth_year_known || !b.birth_year_known) return 0.4;
-  const double apart = std::fabs(a.birth_year - b.birth_year);
-  if (apart > 5.5) return -1;
-  if (apart <= 1.5) return 1.0;
-  if (apart <= 2.5) return 0.75;
-  return apart <= 3.5 ? 0.45 : 0.15;
-}
-
-double birthplace_agreement(const LinkEntry& a, const LinkEntry& b) {
-  if (a.birthplace.empty() || b.birthplace.empty()) return 0.5;
-  // A birthplace misread or written another way costs a link much, but
-  // not all: the household can still carry it.
-  return a.birthplace == b.birthplace ? 1.0 : -0.5;
-}
-
-Agreement agreement(const LinkEntry& a, const LinkEntry& b) {
-  Agreement g;
-  if (a.sex != 0 && b.sex != 0 && a.sex != b.sex) return {0, -1, 0, 0, false};
-  g.given = given_agreement(a, b);
-  if (g.given < 0) return g;
-  g.born = birth_agreement(a, b);
-  g.place = birthplace_agreement(a, b);
-  g.surname = surname_agreement(a, b);
-  g.race_differs = !a.race.empty() && !b.race.empty() && a.race != b.race;
-  return g;
-}
-
-// The pair's score before its households are looked at; negative for a
-// pair that cannot be one person.
-double pair_score(const LinkEntry& a, const LinkEntry& b) {
-  const Agreement g = agreement(a, b);
-  if (g.given < 0 || g.born < 0) return -1;
-  const double score = 0.35 * g.surname + 0.3 * g.given + 0.2 * g.born + 0.15 * g.place;
-  return g.race_differs ? score * 0.8 : score;
-}
-
-// What agreed, in words, for a proposal.
-std::string reasons_of(const LinkEntry& a, const LinkEntry& b, int household) {
-  const Agreement g = agreement(a, b);
-  std::string text = g.surname == 1.0   ? "surname"
-                     : g.surname == 0.8 ? "surname by NYSIIS"
-                     : g.surname == 0.7 ? "surname alike"
-                     : g.surname > 0    ? "surname by Soundex"
-                                        : "surname differs";
-  text += g.given == 1.0 ? ", given name" : g.given == 0.6 ? ", initial" : ", given name alike";
-  if (a.birth_year_known && b.birth_year_known) {
-    char apart[48];
-    std::snprintf(apart, sizeof apart, ", born %.0f years apart",
-                  std::round(std::fabs(a.birth_year - b.birth_year)));
-    text += apart;
-  }
-  if (g.place == 1.0) text += ", born in " + a.birthplace;
-  if (g.race_differs) text += ", race differs";
-  if (household > 0) text += ", " + std::to_string(household) + " of the household too";
-  return text;
-}
-
-// The entries of the later year by the keys that bring candidates
-// together: sex and the surname's Soundex code, and, for a woman whose
-// surname may have changed, sex, given name and birthplace.
-struct LaterIndex {
-  std::unordered_map<std::string, std::vector<std::size_t>> by_surname, by_given;
-};
-
-std::string surname_key(const LinkEntry& e) {
-  return std::string(1, e.sex) + e.soundex;
-}
-std::string given_key(const LinkEntry& e) {
-  return std::string(1, e.sex) + e.given + '|' + e.birthplace;
-}
-
-LaterIndex index_later(const std::vector<LinkEntry>& entries,
-                       const std::vector<std::size_t>& later) {
-  LaterIndex index;
-  for (std::size_t j : later) {
-    index.by_surname[surname_key(entries[j])].push_back(j);
-    if (entries[j].sex != 'M') index.by_given[given_key(entries[j])].push_back(j);
-  }
-  return index;
-}
-
-std::vector<Candidate> candidates(const std::vector<LinkEntry>& entries,
-                                  const std::vector<std::size_t>& earlier,
-                                  const std::vector<std::size_t>& later) {
-  const LaterIndex index = index_later(entries, later);
-  std::vector<Candidate> found;
-  std::vector<std::size_t> seen;
-  for (std::size_t i : earlier) {
-    seen.clear();
-    const auto consider = [&](const std::vector<std::size_t>* block) {
-      if (!block) return;
-      for (std::size_t j : *block) {
-        if (std::find(seen.begin(), seen.end(), j) != seen.end()) continue;
-        seen.push_back(j);
-        const double score = pair_score(entries[i], entries[j]);
-        if (score > 0.4) found.push_back({i, j, score});
-      }
-    };
-    const auto lookup = [](const auto& map, const std::string& key) {
-      const auto it = map.find(key);
-      return it == map.end() ? nullptr : &it->second;
-    };
-    consider(lookup(index.by_surname, surname_key(entries[i])));
-    if (entries[i].sex != 'M') consider(lookup(index.by_given, given_key(entries[i])));
-  }
-  return found;
-}
-
-// Raises each candidate by the other members of its two households that
-// are candidates of one another too: a family found again together.
-void add_household_evidence(const std::vector<LinkEntry>& entries, std::vector<Candidate>& found) {
-  std::map<std::pair<std::size_t, std::size_t>, int> together;
-  for (const Candidate& c : found) {
-    if (c.base >= 0.55) ++together[{entries[c.earlier].household, entries[c.later].household}];
-  }
-  for (Candidate& c : found) {
-    const auto it = together.find({entries[c.earlier].household, entries[c.later].household});
-    const int others = it == together.end() ? 0 : it->second - (c.base >= 0.55 ? 1 : 0);
-    c.household = others;
-    c.score = std::min(1.0, c.base + 0.08 * std::min(others, 3));
-  }
-}
-
-// Keeps the candidates that are the clear best for both of their entries.
-std::vector<LinkProposal> unique_best(const std::vector<LinkEntry>& entries,
-                                      std::vector<Candidate>& found, const LinkSettings& settings) {
-  struct Best {
-    double first = 0, second = 0;
-    const Candidate* chosen = nullptr;
-  };
-  std::unordered_map<std::size_t, Best> by_earlier, by_later;
-  const auto note = [](Best& b, const Candidate& c) {
-    if (c.score > b.first) {
-      b.second = b.first;
-      b.first = c.score;
-      b.chosen = &c;
-    } else if (c.score > b.second) {
-      b.second = c.score;
+// The entries of each household, which follow one another.
+class Households {
+ public:
+  explicit Households(const LinkPeople& people) : range_(people.households + 1) {
+    for (std::size_t i = 0; i < people.people.size(); ++i) {
+      auto& [first, last] = range_[people.people[i].household];
+      if (last == 0) first = i;
+      last = i + 1;
     }
+  }
+  // From the household's first entry to past its last.
+  std::pair<std::size_t, std::size_t> of(std::uint32_t household) const {
+    return range_[household];
+  }
+
+ private:
+  std::vector<std::pair<std::size_t, std::size_t>> range_;
+};
+
+std::size_t workers() {
+  cpu_set_t cpus;
+  if (sched_getaffinity(0, sizeof cpus, &cpus) != 0) return 1;
+  return static_cast<std::size_t>(std::clamp(CPU_COUNT(&cpus), 1, 16));
+}
+
+// Runs `work(first, last)` over runs of 0..count on every worker, and
+// gives back what each made in the order of the runs, so that the result
+// does not depend on how many there were.
+template <typename T, typename Work>
+std::vector<T> on_workers(std::size_t count, Work work) {
+  const std::size_t parts = std::min(workers(), std::max<std::size_t>(1, count / 1024));
+  std::vector<std::vector<T>> made(parts);
+  std::vector<std::thread> threads;
+  const auto run = [&](std::size_t part) {
+    made[part] = work(count * part / parts, count * (part + 1) / parts);
   };
-  for (const Candidate& c : found) {
-    note(by_earlier[c.earlier], c);
-    note(by_later[c.later], c);
+  for (std::size_t part = 1; part < parts; ++part) threads.emplace_back(run, part);
+  run(0);
+  for (std::thread& t : threads) t.join();
+  std::vector<T> all;
+  for (std::vector<T>& some : made) std::move(some.begin(), some.end(), std::back_inserter(all));
+  return all;
+}
+
+// Links the entries of one census year with those of a later one.
+class YearPair {
+ public:
+  YearPair(const LinkPeople& people, const std::vector<HouseholdRole>& roles,
+           const SimilarSurnames& similar, const Households& households,
+           const std::vector<std::uint32_t>& earlier, const std::vector<std::uint32_t>& later)
+      : people_(people),
+        roles_(roles),
+        similar_(similar),
+        households_(households),
+        earlier_(earlier),
+        later_(later) {}
+
+  std::vector<Candidate> candidates() {
+    index_later();
+    std::vector<Candidate> found = on_workers<Candidate>(
+        earlier_.size(),
+        [&](std::size_t first, std::size_t last) { return by_surname(first, last); });
+    add_households(found);
+    add_kin(found);
+    return found;
   }
-  std::vector<LinkProposal> proposals;
-  for (const Candidate& c : found) {
-    const Best& e = by_earlier[c.earlier];
-    const Best& l = by_later[c.later];
-    if (e.chosen != &c || l.chosen != &c || c.score < settings.threshold) continue;
-    if (c.score - e.second < settings.margin || c.score - l.second < settings.margin) continue;
-    proposals.push_back({c.earlier, c.later, c.score,
-                         reasons_of(entries[c.earlier], entries[c.later], c.household)});
+
+ private:
+  // The later entries a search by surname can find, in the order it
+  // looks them up: surname, sex, the given name's initial, birth.
+  struct Keyed {
+    NamePool::Id surname;
+    char sex, initial;
+    double born;
+    std::uint32_t person;
+    auto key() const { return std::tuple(surname, sex, initial, born, person); }
+  };
+
+  static bool searchable(const LinkPerson& p) {
+    return p.birth_year_known && p.plain_surname != NamePool::kEmpty && p.given != NamePool::kEmpty;
   }
-  return proposals;
+  Keyed keyed(std::uint32_t i) const {
+    const LinkPerson& p = people_.people[i];
+    return {p.plain_surname, p.sex, people_.text(p.given)[0], p.birth_year, i};
+  }
+
+  void index_later() {
+    for (std::uint32_t j : later_) {
+      if (searchable(people_.people[j])) index_.push_back(keyed(j));
+    }
+    std::sort(index_.begin(), index_.end(),
+              [](const Keyed& x, const Keyed& y) { return x.key() < y.key(); });
+  }
+
+  std::vector<Candidate> by_surname(std::size_t first, std::size_t last) const {
+    PairScore score(people_, roles_);
+    std::vector<Candidate> found;
+    for (std::size_t k = first; k < last; ++k) {
+      const LinkPerson& a = people_.people[earlier_[k]];
+      if (!searchable(a)) continue;
+      Keyed from = keyed(earlier_[k]);
+      from.born -= kBirthWindow;
+      from.person = 0;
+      for (const SimilarSurnames::Similar& s : similar_.of(a.plain_surname)) {
+        from.surname = s.surname;
+        auto at =
+            std::lower_bound(index_.begin(), index_.end(), from,
+                             [](const Keyed& x, const Keyed& y) { return x.key() < y.key(); });
+        for (; at != index_.end() && at->surname == s.surname && at->sex == from.sex &&
+               at->initial == from.initial && at->born <= a.birth_year + kBirthWindow;
+             ++at) {
+          const double base = score.score(earlier_[k], at->person, s.grade);
+          if (base >= kKeep) found.push_back({earlier_[k], at->person, static_cast<float>(base)});
+        }
+      }
+    }
+    return found;
+  }
+
+  // Every member of two households that a pair marks as one family
+  // against every other: a wife whose surname was written another way,
+  // a child whose age was misread, is found beside the rest.
+  void add_households(std::vector<Candidate>& found) const {
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> families;
+    for (const Candidate& c : found) {
+      if (c.base >= kKin) families.push_back(households_of(c));
+    }
+    std::sort(families.begin(), families.end());
+    families.erase(std::unique(families.begin(), families.end()), families.end());
+    PairScore score(people_, roles_);
+    for (const auto& [earlier, later] : families) {
+      const auto [a_first, a_last] = households_.of(earlier);
+      const auto [b_first, b_last] = households_.of(later);
+      for (std::size_t i = a_first; i < a_last; ++i) {
+        for (std::size_t j = b_first; j < b_last; ++j) {
+          const SurnameGrade grade = surname_grade(people_, people_.people[i], people_.people[j]);
+          const double base = score.score(
+              i, j, grade == SurnameGrade::differs ? SurnameGrade::in_household : grade);
+          if (base >= kKeep) {
+            found.push_back(
+                {static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(j), float(base)});
+          }
+        }
+      }
+    }
+    std::sort(found.begin(), found.end(), [](const Candidate& x, const Candidate& y) {
+      return std::pair(x.earlier, x.later) < std::pair(y.earlier, y.later);
+    });
+    found.erase(std::unique(found.begin(), found.end(),
+                            [](const Candidate& x, const Candidate& y) {
+                              return x.earlier == y.earlier && x.later == y.later;
+                            }),
+                found.end());
+  }
+
+  std::pair<std::uint32_t, std::uint32_t> households_of(const Candidate& c) const {
+    return {people_.people[c.earlier].household, people_.people[c.later].household};
+  }
+
+  // Raises each candidate by the members of its two households found
+  // together, one to one, besides its own two entries.
+  void add_kin(std::vector<Candidate>& found) const {
+    std::vector<std::uint32_t> order(found.size());
+    for (std::uint32_t k = 0; k < order.size(); ++k) order[k] = k;
+    const auto key = [&](std::uint32_t k) {
+      return std::tuple(households_of(found[k]), -found[k].base, k);
+    };
+    std::sort(order.begin(), order.end(),
+              [&](std::uint32_t x, std::uint32_t y) { return key(x) < key(y); });
+    std::vector<std::uint32_t> matched_a, matched_b, matched;
+    for (std::size_t from = 0; from < order.size();) {
+      std::size_t to = from;
+      while (to < order.size() &&
+             households_of(found[order[to]]) == households_of(found[order[from]]))
+        ++to;
+      matched_a.clear();
+      matched_b.clear();
+      matched.clear();
+      const auto in = [](const std::vector<std::uint32_t>& v, std::uint32_t x) {
+        return std::find(v.begin(), v.end(), x) != v.end();
+      };
+      for (std::size_t k = from; k < to; ++k) {
+        const Candidate& c = found[order[k]];
+        if (c.base < kKin || in(matched_a, c.earlier) || in(matched_b, c.later)) continue;
+        matched_a.push_back(c.earlier);
+        matched_b.push_back(c.later);
+        matched.push_back(order[k]);
+      }
+      for (std::size_t k = from; k < to; ++k) {
+        Candidate& c = found[order[k]];
+        c.kin = static_cast<int>(matched.size()) - (in(matched_a, c.earlier) ? 1 : 0) -
+                (in(matched_b, c.later) ? 1 : 0) + (in(matched, order[k]) ? 1 : 0);
+        c.score = static_cast<float>(c.base +
+                                     PairScore::kKinBonus * std::min(c.kin, PairScore::kMostKin));
+      }
+      from = to;
+    }
+  }
+
+  const LinkPeople& people_;
+  const std::vector<HouseholdRole>& roles_;
+  const SimilarSurnames& similar_;
+  const Households& households_;
+  const std::vector<std::uint32_t>& earlier_;
+  const std::vector<std::uint32_t>& later_;
+  std::vector<Keyed> index_;
+};
+
+// The best and the next best score of each entry among its candidates.
+struct Best {
+  float first = 0, second = 0;
+  const Candidate* chosen = nullptr;
+
+  void note(const Candidate& c) {
+    if (c.score > first) {
+      second = first;
+      first = c.score;
+      chosen = &c;
+    } else if (c.score > second) {
+      second = c.score;
+    }
+  }
+  bool clear_choice(const Candidate& c, const LinkSettings& settings) const {
+    return chosen == &c && c.score - second >= settings.margin - 1e-6;
+  }
+};
+
+// Keeps the candidates that are the clear best for both of their entries;
+// then, among the entries left, those that have become so now that the
+// ones linked are no longer in the way, until none has.
+void keep_unique_best(const LinkPeople& people, const std::vector<HouseholdRole>& roles,
+                      std::vector<Candidate> found, const LinkSettings& settings,
+                      std::vector<LinkProposal>& proposals) {
+  std::unordered_set<std::uint32_t> linked;
+  PairScore score(people, roles);
+  for (std::size_t before = found.size() + 1; found.size() < before;) {
+    before = found.size();
+    std::unordered_map<std::uint32_t, Best> by_earlier, by_later;
+    for (const Candidate& c : found) {
+      by_earlier[c.earlier].note(c);
+      by_later[c.later].note(c);
+    }
+    for (const Candidate& c : found) {
+      if (c.score < settings.threshold - 1e-6 || !by_earlier[c.earlier].clear_choice(c, settings) ||
+          !by_later[c.later].clear_choice(c, settings))
+        continue;
+      linked.insert(c.earlier);
+      linked.insert(c.later);
+      proposals.push_back({c.earlier, c.later, std::min(1.0, static_cast<double>(c.score)),
+                           score.reasons(people.people[c.earlier], people.people[c.later], c.kin)});
+    }
+    std::erase_if(found, [&](const Candidate& c) {
+      return linked.count(c.earlier) != 0 || linked.count(c.later) != 0;
+    });
+  }
 }
 }  // namespace
 
-double jaro_winkler(std::string_view a, std::string_view b) {
-  if (a.empty() || b.empty()) return 0;
-  const std::size_t range = std::max<std::size_t>(std::max(a.size(), b.size()) / 2, 1) - 1;
-  std::vector<bool> a_matched(a.size()), b_matched(b.size());
-  std::size_t matches = 0;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    const std::size_t from = i > range ? i - range : 0;
-    const std::size_t to = std::min(b.size(), i + range + 1);
-    for (std::size_t j = from; j < to; ++j) {
-      if (b_matched[j] || a[i] != b[j]) continue;
-      a_matched[i] = b_matched[j] = true;
-      ++matches;
-      break;
-    }
+std::vector<LinkProposal> propose_links(const LinkPeople& people, const LinkSettings& settings) {
+  std::map<int, std::vector<std::uint32_t>> by_year;
+  for (std::uint32_t i = 0; i < people.people.size(); ++i) {
+    by_year[people.year(people.people[i])].push_back(i);
   }
-  if (matches == 0) return 0;
-  std::size_t transpositions = 0;
-  for (std::size_t i = 0, j = 0; i < a.size(); ++i) {
-    if (!a_matched[i]) continue;
-    while (!b_matched[j]) ++j;
-    if (a[i] != b[j]) ++transpositions;
-    ++j;
-  }
-  const double m = static_cast<double>(matches);
-  const double jaro = (m / static_cast<double>(a.size()) + m / static_cast<double>(b.size()) +
-                       (m - static_cast<double>(transpositions) / 2) / m) /
-                      3;
-  std::size_t prefix = 0;
-  while (prefix < 4 && prefix < a.size() && prefix < b.size() && a[prefix] == b[prefix]) ++prefix;
-  return jaro + static_cast<double>(prefix) * 0.1 * (1 - jaro);
-}
-
-std::vector<LinkProposal> propose_links(const std::vector<LinkEntry>& entries,
-                                        const LinkSettings& settings) {
-  std::map<int, std::vector<std::size_t>> by_year;
-  for (std::size_t i = 0; i < entries.size(); ++i) by_year[entries[i].year].push_back(i);
-  std::vector<Candidate> found;
+  const SimilarSurnames similar(people);
+  const Households households(people);
+  const std::vector<HouseholdRole> roles = household_roles(people);
+  std::vector<LinkProposal> proposals;
+  // Each pair of years settles its own: a person may be found in several.
   for (auto earlier = by_year.begin(); earlier != by_year.end(); ++earlier) {
     for (auto later = std::next(earlier); later != by_year.end(); ++later) {
-      std::vector<Candidate> pair = candidates(entries, earlier->second, later->second);
-      std::move(pair.begin(), pair.end(), std::back_inserter(found));
+      YearPair pair(people, roles, similar, households, earlier->second, later->second);
+      keep_unique_best(people, roles, pair.candidates(), settings, proposals);
     }
-  }
-  add_household_evidence(entries, found);
-  // Each pair of years settles its own: a person may be found in several.
-  std::map<std::pair<int, int>, std::vector<Candidate>> by_years;
-  for (Candidate& c : found) {
-    by_years[{entries[c.earlier].year, entries[c.later].year}].push_back(std::move(c));
-  }
-  std::vector<LinkProposal> proposals;
-  for (auto& [years, of_years] : by_years) {
-    std::vector<LinkProposal> kept = unique_best(entries, of_years, settings);
-    std::move(kept.begin(), kept.end(), std::back_inserter(proposals));
   }
   std::sort(proposals.begin(), proposals.end(), [](const auto& x, const auto& y) {
     return std::pair(x.earlier, x.later) < std::pair(y.earlier, y.later);
   });
   return proposals;
+}
+
+std::vector<LinkProposal> propose_links(const std::vector<LinkEntry>& entries,
+                                        const LinkSettings& settings) {
+  return propose_links(link_people(entries), settings);
 }
