@@ -8,6 +8,7 @@
 #include "export/export_text.h"
 #include "export/year_columns.h"
 #include "link/nysiis.h"
+#include "link/spelling.h"
 #include "link/standard_names.h"
 #include "store/ditto_mark.h"
 #include "store/person_layout.h"
@@ -43,8 +44,11 @@ bool is_blank_or_ditto(std::string_view surname) {
 
 // Two surnames one family may be written with: a household of a year that
 // asked no relationship runs on past a surname misspelt.
-bool alike_surnames(const LinkPerson& a, const LinkPerson& b) {
-  return a.plain_surname == b.plain_surname || a.nysiis == b.nysiis || a.soundex == b.soundex;
+bool alike_surnames(const LinkPeople& people, const LinkPerson& a, const LinkPerson& b) {
+  if (a.plain_surname == b.plain_surname || a.nysiis == b.nysiis || a.soundex == b.soundex)
+    return true;
+  const std::string_view x = people.text(a.plain_surname), y = people.text(b.plain_surname);
+  return one_letter_apart(x, y) || jaro_winkler(x, y) >= 0.85;
 }
 
 // What the linker makes of each text, worked out once for each text the
@@ -175,7 +179,7 @@ class Reader {
       opens = out_.names.text(p.relationship).starts_with("HEAD");
     } else if (!opens) {
       opens = out_.pages[before->page].header_no != out_.pages[p.page].header_no ||
-              !alike_surnames(p, *before);
+              !alike_surnames(out_, p, *before);
     }
     if (opens) ++out_.households;
     p.household = out_.households;

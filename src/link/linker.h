@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "link/jaro_winkler.h"
 #include "link/link_entry.h"
 #include "link/link_people.h"
+#include "link/spelling.h"
 
 // A proposal that two entries of different census years are one person:
 // `earlier` and `later` index the entries read, the score is from 0 to 1,

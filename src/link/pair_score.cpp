@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "link/jaro_winkler.h"
+#include "link/spelling.h"
 
 namespace {
 constexpr double kImpossible = -1;
@@ -40,19 +40,6 @@ double place_points(const LinkPerson& a, const LinkPerson& b) {
   // A birthplace misread or written another way costs a link much, but
   // not all: the household can still carry it.
   return a.birthplace == b.birthplace ? 0.10 : -0.10;
-}
-
-// Whether one letter put in, left out or misread, or two swapped, make
-// one text of the other.
-bool one_letter_apart(std::string_view a, std::string_view b) {
-  if (a.size() < b.size()) std::swap(a, b);
-  if (a.size() - b.size() > 1) return false;
-  std::size_t at = 0;
-  while (at < b.size() && a[at] == b[at]) ++at;
-  if (a.size() != b.size()) return a.substr(at + 1) == b.substr(at);
-  if (a.substr(at + 1) == b.substr(at + 1)) return true;
-  return at + 1 < a.size() && a[at] == b[at + 1] && a[at + 1] == b[at] &&
-         a.substr(at + 2) == b.substr(at + 2);
 }
 
 bool race_differs(const LinkPerson& a, const LinkPerson& b) {
