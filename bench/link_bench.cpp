@@ -129,7 +129,7 @@ void BM_LinkSimulatedCensuses(benchmark::State& state) {
   for (const auto& [key, q] : ours) {
     const Quality& base = abe.at(key);
     const int later = key.first == 1880 ? 1900 : key.first + 10;
-    std::fprintf(stderr, "%d-%d %-5s %9.3f %7.3f %9.3f %7.3f %6.2f\n", key.first, later,
+    std::fprintf(stderr, "%d-%d %-5s %9.3f %7.3f %9.3f %7.3f %6.3f\n", key.first, later,
                  key.second == 'M' ? "men" : "women", q.precision(), q.recall(), base.precision(),
                  base.recall(), base.recall() == 0 ? 0 : q.recall() / base.recall());
     const std::string name = std::to_string(key.first) + (key.second == 'M' ? "_men" : "_women");
@@ -141,6 +141,8 @@ BENCHMARK(BM_LinkSimulatedCensuses)
     ->Arg(1)
     ->Arg(2)
     ->Arg(3)
+    ->Arg(4)
+    ->Arg(5)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 }  // namespace

@@ -191,6 +191,7 @@ class YearPair {
   // Raises each candidate by the members of its two households found
   // together, one to one, besides its own two entries.
   void add_kin(std::vector<Candidate>& found) const {
+    const PairScore score(people_, roles_);
     std::vector<std::uint32_t> order(found.size());
     for (std::uint32_t k = 0; k < order.size(); ++k) order[k] = k;
     const auto key = [&](std::uint32_t k) {

@@ -20,10 +20,10 @@ struct LinkProposal {
 
 struct LinkSettings {
   // The least score a proposal needs.
-  double threshold = 0.7;
+  double threshold = 0.6;
   // How far a proposal must score above the next best of either entry: a
   // link is proposed only where it is the one clear choice for both.
-  double margin = 0.1;
+  double margin = 0.05;
 };
 
 // Proposes links between the entries of every two census years: names

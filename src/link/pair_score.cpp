@@ -88,8 +88,14 @@ double PairScore::score(std::size_t i, std::size_t j, SurnameGrade surname) {
   const double born = birth_points(a, b);
   if (born < 0) return kImpossible;
   double score = surname_points(surname) + given + born + place_points(a, b);
-  if (married_in_name(roles_[i], roles_[j], surname)) score -= 0.25;
+  if (married_in_name(roles_[i], roles_[j], surname)) score -= 0.4;
   return race_differs(a, b) ? score - 0.15 : score;
+}
+
+double PairScore::without_kin(std::size_t a, std::size_t b) const {
+  const bool stayed = roles_[a] == roles_[b] &&
+                      (roles_[a] == HouseholdRole::wife || roles_[a] == HouseholdRole::child);
+  return stayed ? kKinMissing : 0;
 }
 
 std::string PairScore::reasons(const LinkPerson& a, const LinkPerson& b, int kin) {

@@ -28,12 +28,17 @@ class PairScore {
   // kMostKin of them: a family found again is more than its persons.
   static constexpr double kKinBonus = 0.05;
   static constexpr int kMostKin = 3;
+  static constexpr double kKinMissing = 0.1;
 
   PairScore(const LinkPeople& people, const std::vector<HouseholdRole>& roles)
       : people_(people), roles_(roles) {}
 
   // Entries `a` and `b` of `people`.
   double score(std::size_t a, std::size_t b, SurnameGrade surname);
+  // What a pair loses when none of its households is found with it, though
+  // the two entries' places in their households say they would be: a wife
+  // with her husband, a child with its parents.
+  double without_kin(std::size_t a, std::size_t b) const;
   // What agreed, in words, for a proposal; `kin` the other members of the
   // households found together.
   std::string reasons(const LinkPerson& a, const LinkPerson& b, int kin);
