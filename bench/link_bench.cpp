@@ -24,7 +24,10 @@ struct Simulated {
     root = fs::temp_directory_path() /
            ("rolvane_link_bench_" + std::to_string(::getpid()) + "_" + std::to_string(seed));
     fs::create_directories(root);
-    censuses = simulate_censuses(root.string(), households, seed);
+    SimulationOptions options;
+    options.households = households;
+    options.seed = seed;
+    censuses = simulate_censuses(root.string(), options);
     for (std::size_t d = 0; d < censuses.directories.size(); ++d) {
       ExportDatabase& db = databases.emplace_back();
       std::error_code error;

@@ -15,30 +15,32 @@ constexpr std::string_view kHeading =
     "slot_b\tsurname_b\tgiven_names_b\tscore\treasons\n";
 
 // An entry by its census citation and names, never by record numbers.
-std::string citation(const LinkEntry& e, const std::vector<std::string>& databases) {
-  std::string text =
-      std::to_string(e.year) + '\t' + databases[e.database] + '\t' + std::to_string(e.header_no);
-  for (const std::string* field : {&e.state, &e.county, &e.district, &e.page}) {
-    text += '\t' + cp437_to_utf8(*field);
+std::string citation(const LinkPeople& people, std::size_t entry,
+                     const std::vector<std::string>& databases) {
+  const LinkPerson& person = people.people[entry];
+  const LinkPage& page = people.pages[person.page];
+  std::string text = std::to_string(page.year) + '\t' + databases[page.database] + '\t' +
+                     std::to_string(page.header_no);
+  for (NamePool::Id field : {page.state, page.county, page.district, page.page}) {
+    text += '\t' + cp437_to_utf8(people.text(field));
   }
-  text += '\t' + std::to_string(e.slot) + '\t' + cp437_to_utf8(e.surname) + '\t' +
-          cp437_to_utf8(e.given_names);
+  text += '\t' + std::to_string(person.slot) + '\t' + cp437_to_utf8(people.text(person.surname)) +
+          '\t' + cp437_to_utf8(people.text(person.given_names));
   return text;
 }
 
-std::string proposal_line(const LinkProposal& p, const std::vector<LinkEntry>& entries,
+std::string proposal_line(const LinkProposal& p, const LinkPeople& people,
                           const std::vector<std::string>& databases) {
   char score[16];
   std::snprintf(score, sizeof score, "%.3f", p.score);
-  return citation(entries[p.earlier], databases) + '\t' + citation(entries[p.later], databases) +
+  return citation(people, p.earlier, databases) + '\t' + citation(people, p.later, databases) +
          '\t' + score + '\t' + p.reasons + '\n';
 }
 }  // namespace
 
 int run_link(const CommandLine& line, VerbContext& context) {
   std::deque<ExportDatabase> databases;
-  std::vector<LinkEntry> entries;
-  std::size_t households = 0;
+  LinkPeople people;
   for (const std::string& directory : line.operands) {
     std::error_code error;
     if (!open_export_database(directory, databases.emplace_back(), error)) {
@@ -46,9 +48,9 @@ int run_link(const CommandLine& line, VerbContext& context) {
                   << ": cannot open the database: " << error.message() << '\n';
       return kExitNoInput;
     }
-    read_link_entries(databases.back(), databases.size() - 1, households, entries);
+    read_link_people(databases.back(), static_cast<std::uint32_t>(databases.size() - 1), people);
   }
-  const std::vector<LinkProposal> proposals = propose_links(entries);
+  const std::vector<LinkProposal> proposals = propose_links(people);
   const std::string file = line.value("o").value_or("-");
   std::error_code error;
   std::optional<ExportOutput> output;
@@ -62,7 +64,7 @@ int run_link(const CommandLine& line, VerbContext& context) {
     return kExitCannotCreate;
   }
   output->write(kHeading);
-  for (const LinkProposal& p : proposals) output->write(proposal_line(p, entries, line.operands));
+  for (const LinkProposal& p : proposals) output->write(proposal_line(p, people, line.operands));
   error = output->finish();
   if (error) {
     context.err << "rolvane link: writing " << (file == "-" ? "standard output" : file)
