@@ -1,7 +1,6 @@
 #include "cli/link_verb.h"
 
 #include <cstdio>
-#include <deque>
 
 #include "cli/exit_codes.h"
 #include "console/cp437.h"
@@ -39,16 +38,19 @@ std::string proposal_line(const LinkProposal& p, const LinkPeople& people,
 }  // namespace
 
 int run_link(const CommandLine& line, VerbContext& context) {
-  std::deque<ExportDatabase> databases;
+  // Each database is closed once read: the people hold all the proposals
+  // name, and the largest databases need not stay in memory beside them.
   LinkPeople people;
-  for (const std::string& directory : line.operands) {
+  for (std::size_t d = 0; d < line.operands.size(); ++d) {
+    const std::string& directory = line.operands[d];
+    ExportDatabase database;
     std::error_code error;
-    if (!open_export_database(directory, databases.emplace_back(), error)) {
+    if (!open_export_database(directory, database, error)) {
       context.err << "rolvane link: " << directory
                   << ": cannot open the database: " << error.message() << '\n';
       return kExitNoInput;
     }
-    read_link_people(databases.back(), static_cast<std::uint32_t>(databases.size() - 1), people);
+    read_link_people(database, static_cast<std::uint32_t>(d), people);
   }
   const std::vector<LinkProposal> proposals = propose_links(people);
   const std::string file = line.value("o").value_or("-");

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "link/similar_given_names.h"
 #include "link/spelling.h"
 
 namespace {
@@ -53,22 +54,25 @@ SurnameGrade surname_grade(const LinkPeople& people, const LinkPerson& a, const 
   if (a.plain_surname == b.plain_surname) return SurnameGrade::same;
   if (a.nysiis == b.nysiis) return SurnameGrade::nysiis;
   const std::string_view x = people.text(a.plain_surname), y = people.text(b.plain_surname);
+  if (one_letter_apart(x, y)) return SurnameGrade::alike;
   const double similar = jaro_winkler(x, y);
-  if (similar >= 0.9 || one_letter_apart(x, y)) return SurnameGrade::alike;
+  if (similar >= 0.9) return SurnameGrade::alike;
   return a.soundex == b.soundex && similar >= 0.8 ? SurnameGrade::soundex : SurnameGrade::differs;
 }
 
 double PairScore::given_points(NamePool::Id a, NamePool::Id b) {
-  if (a == NamePool::kEmpty || b == NamePool::kEmpty) return kImpossible;
-  if (a == b) return 0.25;
+  if (a == b) return a == NamePool::kEmpty ? kImpossible : 0.25;
   const std::uint64_t key = std::uint64_t{std::min(a, b)} << 32 | std::max(a, b);
   const auto known = given_.find(key);
   if (known != given_.end()) return known->second;
-  const std::string_view x = people_.text(a), y = people_.text(b);
-  const bool initial = (x.size() == 1 || y.size() == 1) && x[0] == y[0];
-  const double points = initial ? 0.12 : jaro_winkler(x, y) >= 0.88 ? 0.15 : kImpossible;
-  given_.emplace(key, points);
-  return points;
+  return given_.emplace(key, given_name_points(people_, a, b)).first->second;
+}
+
+SurnameGrade PairScore::grade(const LinkPerson& a, const LinkPerson& b) {
+  const std::uint64_t key = std::uint64_t{a.plain_surname} << 32 | b.plain_surname;
+  const auto known = surnames_.find(key);
+  if (known != surnames_.end()) return known->second;
+  return surnames_.emplace(key, surname_grade(people_, a, b)).first->second;
 }
 
 // A daughter who is a wife ten years on has married, and taken her
@@ -101,7 +105,7 @@ double PairScore::without_kin(std::size_t a, std::size_t b) const {
 std::string PairScore::reasons(const LinkPerson& a, const LinkPerson& b, int kin) {
   constexpr const char* kSurname[] = {"surname differs", "surname by Soundex", "surname alike",
                                       "surname by NYSIIS", "surname"};
-  std::string text = kSurname[static_cast<int>(surname_grade(people_, a, b))];
+  std::string text = kSurname[static_cast<int>(grade(a, b))];
   const double given = given_points(a.given, b.given);
   text += given == 0.25 ? ", given name" : given == 0.12 ? ", initial" : ", given name alike";
   if (a.birth_year_known && b.birth_year_known) {

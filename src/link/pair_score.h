@@ -39,6 +39,8 @@ class PairScore {
   // the two entries' places in their households say they would be: a wife
   // with her husband, a child with its parents.
   double without_kin(std::size_t a, std::size_t b) const;
+  // How the surnames of the two agree.
+  SurnameGrade grade(const LinkPerson& a, const LinkPerson& b);
   // What agreed, in words, for a proposal; `kin` the other members of the
   // households found together.
   std::string reasons(const LinkPerson& a, const LinkPerson& b, int kin);
@@ -49,4 +51,5 @@ class PairScore {
   const LinkPeople& people_;
   const std::vector<HouseholdRole>& roles_;
   std::unordered_map<std::uint64_t, double> given_;
+  std::unordered_map<std::uint64_t, SurnameGrade> surnames_;
 };

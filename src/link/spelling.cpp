@@ -1,12 +1,30 @@
 #include "link/spelling.h"
 
 #include <algorithm>
+#include <array>
 #include <vector>
+
+namespace {
+// Which letters of a text are matched: on the stack for texts as short as
+// names are, which the linker compares by the million.
+class Marks {
+ public:
+  explicit Marks(std::size_t size) {
+    if (size > kShort) long_.resize(size);
+  }
+  char& operator[](std::size_t i) { return long_.empty() ? short_[i] : long_[i]; }
+
+ private:
+  static constexpr std::size_t kShort = 64;
+  std::array<char, kShort> short_{};
+  std::vector<char> long_;
+};
+}  // namespace
 
 double jaro_winkler(std::string_view a, std::string_view b) {
   if (a.empty() || b.empty()) return 0;
   const std::size_t range = std::max<std::size_t>(std::max(a.size(), b.size()) / 2, 1) - 1;
-  std::vector<bool> a_matched(a.size()), b_matched(b.size());
+  Marks a_matched(a.size()), b_matched(b.size());
   std::size_t matches = 0;
   for (std::size_t i = 0; i < a.size(); ++i) {
     const std::size_t from = i > range ? i - range : 0;
