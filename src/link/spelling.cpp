@@ -58,6 +58,7 @@ bool one_letter_apart(std::string_view a, std::string_view b) {
   if (a.size() - b.size() > 1) return false;
   std::size_t at = 0;
   while (at < b.size() && a[at] == b[at]) ++at;
+  if (at == b.size()) return true;  // the same, or one letter more at the end
   if (a.size() != b.size()) return a.substr(at + 1) == b.substr(at);
   if (a.substr(at + 1) == b.substr(at + 1)) return true;
   return at + 1 < a.size() && a[at] == b[at + 1] && a[at + 1] == b[at] &&
