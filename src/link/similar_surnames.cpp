@@ -2,11 +2,22 @@
 
 #include <algorithm>
 #include <string>
-#include <unordered_map>
 
 #include "link/workers.h"
 
 namespace {
+// A phonetic code that more surnames than this share says too little of
+// a name to grade them all against one another: among millions of entries
+// it would cost the square of their number. The spellings a letter apart
+// still meet.
+constexpr std::size_t kMostSharingACode = 100;
+
+enum KeyKind : std::uint64_t { kName, kNysiis, kSoundex, kLetterOut };
+
+bool is_spelling(std::uint64_t key) {
+  return key % 4 == kName || key % 4 == kLetterOut;
+}
+
 // One entry with each plain surname: its codes stand for all of them.
 std::vector<const LinkPerson*> one_of_each(const LinkPeople& people) {
   std::vector<const LinkPerson*> first(people.names.size(), nullptr);
@@ -24,63 +35,78 @@ std::vector<const LinkPerson*> one_of_each(const LinkPeople& people) {
 // graded in vain.
 std::vector<std::uint64_t> keys_of(const LinkPeople& people, const LinkPerson& p) {
   const std::string_view name = people.text(p.plain_surname);
-  const auto hashed = [](char kind, std::string_view text) {
-    return std::hash<std::string_view>{}(text)*4 + static_cast<std::uint64_t>(kind);
+  const auto hashed = [](KeyKind kind, std::string_view text) {
+    return std::hash<std::string_view>{}(text)*4 + kind;
   };
-  std::vector<std::uint64_t> keys = {hashed(0, name), hashed(1, people.text(p.nysiis)),
-                                     hashed(2, people.text(p.soundex))};
+  std::vector<std::uint64_t> keys = {hashed(kName, name), hashed(kNysiis, people.text(p.nysiis)),
+                                     hashed(kSoundex, people.text(p.soundex))};
   std::string shorter;
   for (std::size_t i = 0; i < name.size(); ++i) {
     shorter.assign(name.substr(0, i));
     shorter.append(name.substr(i + 1));
-    keys.push_back(hashed(3, shorter));
+    keys.push_back(hashed(kLetterOut, shorter));
   }
-  keys.push_back(hashed(3, name));
+  keys.push_back(hashed(kLetterOut, name));
   return keys;
 }
-// Grades the surnames that share a key with surname `s`, for its list.
+// Each key with a surname that has it, by key.
+using Keyed = std::pair<std::uint64_t, std::uint32_t>;
+
+// Grades the surnames that share a key with surname `s` and adds those
+// alike to `similar`, itself first.
 void grade_near(const LinkPeople& people, const std::vector<const LinkPerson*>& surnames,
-                std::size_t s,
-                const std::unordered_map<std::uint64_t, std::vector<std::uint32_t>>& groups,
-                std::vector<std::vector<SimilarSurnames::Similar>>& by_surname) {
+                std::size_t s, const std::vector<Keyed>& keyed,
+                std::vector<std::pair<NamePool::Id, SimilarSurnames::Similar>>& similar) {
   using Similar = SimilarSurnames::Similar;
   std::vector<std::uint32_t> near;
   for (std::uint64_t key : keys_of(people, *surnames[s])) {
-    const std::vector<std::uint32_t>& group = groups.at(key);
-    near.insert(near.end(), group.begin(), group.end());
+    const auto [first, last] =
+        std::equal_range(keyed.begin(), keyed.end(), Keyed{key, 0},
+                         [](const Keyed& x, const Keyed& y) { return x.first < y.first; });
+    if (last - first <= static_cast<std::ptrdiff_t>(kMostSharingACode) || is_spelling(key)) {
+      for (auto k = first; k != last; ++k) near.push_back(k->second);
+    }
   }
   std::sort(near.begin(), near.end());
   near.erase(std::unique(near.begin(), near.end()), near.end());
-  std::vector<Similar>& similar = by_surname[surnames[s]->plain_surname];
-  for (std::size_t other : near) {
+  const NamePool::Id surname = surnames[s]->plain_surname;
+  const std::size_t from = similar.size();
+  for (std::uint32_t other : near) {
     const SurnameGrade grade = surname_grade(people, *surnames[s], *surnames[other]);
-    if (grade != SurnameGrade::differs) similar.push_back({surnames[other]->plain_surname, grade});
+    if (grade != SurnameGrade::differs) {
+      similar.push_back({surname, Similar{surnames[other]->plain_surname, grade}});
+    }
   }
   // Itself first, then by the pool's order: the same every run.
-  std::sort(similar.begin(), similar.end(), [](const Similar& x, const Similar& y) {
-    return std::pair(x.grade != SurnameGrade::same, x.surname) <
-           std::pair(y.grade != SurnameGrade::same, y.surname);
-  });
+  std::sort(similar.begin() + static_cast<std::ptrdiff_t>(from), similar.end(),
+            [](const auto& x, const auto& y) {
+              return std::pair(x.second.grade != SurnameGrade::same, x.second.surname) <
+                     std::pair(y.second.grade != SurnameGrade::same, y.second.surname);
+            });
 }
 }  // namespace
 
 SimilarSurnames::SimilarSurnames(const LinkPeople& people) : first_(people.names.size() + 1, 0) {
   const std::vector<const LinkPerson*> surnames = one_of_each(people);
-  std::unordered_map<std::uint64_t, std::vector<std::uint32_t>> groups;
+  std::vector<Keyed> keyed;
   for (std::uint32_t s = 0; s < surnames.size(); ++s) {
-    for (std::uint64_t key : keys_of(people, *surnames[s])) groups[key].push_back(s);
+    for (std::uint64_t key : keys_of(people, *surnames[s])) keyed.push_back({key, s});
   }
-  std::vector<std::vector<Similar>> by_surname(people.names.size());
-  for_each_run(
+  std::sort(keyed.begin(), keyed.end());
+  // In the order of the surnames, which is the pool's.
+  const auto similar = on_workers<std::pair<NamePool::Id, Similar>>(
       surnames.size(), 1024,
-      [&](std::size_t, std::size_t first, std::size_t last) {
-        for (std::size_t s = first; s < last; ++s)
-          grade_near(people, surnames, s, groups, by_surname);
+      [&](std::size_t first, std::size_t last) {
+        std::vector<std::pair<NamePool::Id, Similar>> made;
+        for (std::size_t s = first; s < last; ++s) grade_near(people, surnames, s, keyed, made);
+        return made;
       },
       [](std::size_t s) { return s; });
-  for (std::size_t id = 0; id < by_surname.size(); ++id) {
+  similar_.reserve(similar.size());
+  std::size_t k = 0;
+  for (std::size_t id = 0; id + 1 < first_.size(); ++id) {
     first_[id] = static_cast<std::uint32_t>(similar_.size());
-    similar_.insert(similar_.end(), by_surname[id].begin(), by_surname[id].end());
+    for (; k < similar.size() && similar[k].first == id; ++k) similar_.push_back(similar[k].second);
   }
   first_.back() = static_cast<std::uint32_t>(similar_.size());
 }

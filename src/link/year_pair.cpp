@@ -15,6 +15,11 @@ constexpr double kKeep = 0.45;
 constexpr double kKin = 0.55;
 // Births further apart than this are not looked for.
 constexpr double kBirthWindow = 5.5;
+constexpr std::ptrdiff_t kMostNamesakes = 64;
+// Of the later households that pairs mark as an earlier one found again,
+// the most searched for the rest of its members: one is found again, and
+// a few more may come near.
+constexpr std::size_t kMostFamilies = 3;
 
 std::vector<std::pair<std::uint32_t, std::uint32_t>> household_ranges(const LinkPeople& people) {
   std::vector<std::pair<std::uint32_t, std::uint32_t>> ranges(people.households + 1);
@@ -58,26 +63,37 @@ class LaterIndex {
     return p.birth_year_known && p.plain_surname != NamePool::kEmpty && p.given != NamePool::kEmpty;
   }
 
-  // Calls `found(later entry)` for each entry of the surname, of the sex,
-  // of the given name, born within the window of `born`.
+  // The later entries of a surname and sex, first to past last; empty
+  // where there are none.
+  std::pair<std::uint32_t, std::uint32_t> family_of(NamePool::Id surname, char sex) const {
+    const auto range = families_.find(family_key(surname, sex));
+    return range == families_.end() ? std::pair<std::uint32_t, std::uint32_t>{} : range->second;
+  }
+
+  // Calls `found(later entry)` for each entry of the family `range` of the
+  // given name, born within the window of `born`; none where more than
+  // kMostNamesakes are: among so many namesakes an entry is found, if at
+  // all, through the others of its household, and scoring them all would
+  // cost the square of their number.
   template <typename Found>
-  void find(NamePool::Id surname, char sex, NamePool::Id given, double born, Found found) const {
-    const auto range =
-        families_.find(std::uint64_t{surname} << 8 | static_cast<unsigned char>(sex));
-    if (range == families_.end()) return;
-    const auto last = entries_.begin() + range->second.second;
-    const Keyed from{range->first, given, born - kBirthWindow, 0};
-    auto at = std::lower_bound(entries_.begin() + range->second.first, last, from,
-                               [](const Keyed& x, const Keyed& y) { return x.key() < y.key(); });
-    for (; at != last && at->given == given && at->born <= born + kBirthWindow; ++at) {
-      found(at->person);
-    }
+  void find(std::pair<std::uint32_t, std::uint32_t> range, NamePool::Id given, double born,
+            Found found) const {
+    const auto by_key = [](const Keyed& x, const Keyed& y) { return x.key() < y.key(); };
+    const auto last = entries_.begin() + range.second;
+    const std::uint64_t family = entries_[range.first].family;
+    const auto from = std::lower_bound(entries_.begin() + range.first, last,
+                                       Keyed{family, given, born - kBirthWindow, 0}, by_key);
+    const auto to =
+        std::upper_bound(from, last, Keyed{family, given, born + kBirthWindow, ~0u}, by_key);
+    if (to - from > kMostNamesakes) return;
+    for (auto at = from; at != to; ++at) found(at->person);
   }
 
  private:
-  static std::uint64_t family(const LinkPerson& p) {
-    return std::uint64_t{p.plain_surname} << 8 | static_cast<unsigned char>(p.sex);
+  static std::uint64_t family_key(NamePool::Id surname, char sex) {
+    return std::uint64_t{surname} << 8 | static_cast<unsigned char>(sex);
   }
+  static std::uint64_t family(const LinkPerson& p) { return family_key(p.plain_surname, p.sex); }
 
   const LinkPeople& people_;
   std::vector<Keyed> entries_;
@@ -126,21 +142,41 @@ class HouseholdSearch {
   void by_surname(std::uint32_t i) {
     const LinkPerson& a = people_.people[i];
     if (!LaterIndex::searchable(a)) return;
-    for (const SimilarSurnames::Similar& s : context_.surnames.of(a.plain_surname)) {
+    for (const Family& family : families_like(a)) {
       for (NamePool::Id given : context_.given_names.of(a.given)) {
-        index_.find(s.surname, a.sex, given, a.birth_year, [&](std::uint32_t j) {
-          const double base = score_.score(i, j, s.grade);
+        index_.find(family.range, given, a.birth_year, [&](std::uint32_t j) {
+          const double base = score_.score(i, j, family.grade);
           if (base >= kKeep) found_.push_back({i, j, base});
         });
       }
     }
   }
 
+  // The later families of the surnames like the entry's, of its sex:
+  // looked up once for each surname and sex, as the commonest come again
+  // and again.
+  struct Family {
+    std::pair<std::uint32_t, std::uint32_t> range;
+    SurnameGrade grade;
+  };
+  const std::vector<Family>& families_like(const LinkPerson& a) {
+    const std::uint64_t key =
+        std::uint64_t{a.plain_surname} << 8 | static_cast<unsigned char>(a.sex);
+    const auto known = families_like_.find(key);
+    if (known != families_like_.end()) return known->second;
+    std::vector<Family> families;
+    for (const SimilarSurnames::Similar& s : context_.surnames.of(a.plain_surname)) {
+      const auto range = index_.family_of(s.surname, a.sex);
+      if (range.second > range.first) families.push_back({range, s.grade});
+    }
+    return families_like_.emplace(key, std::move(families)).first->second;
+  }
+
   // Every member of a later household that two pairs mark as this
   // household found again against every member of this one: a wife whose
   // surname was written another way, a child whose age was misread, is
   // found beside the rest. Of the households so marked, those most pairs
-  // mark, at most the few a household can be the clear choice among.
+  // mark, the kMostFamilies most marked.
   void add_families(std::uint32_t earlier_household) {
     families_.clear();
     for (const Found& f : found_) {
@@ -155,7 +191,7 @@ class HouseholdSearch {
       if (n - k >= 2) families_[marked++] = {-static_cast<int>(n - k), families_[k].second};
       k = n;
     }
-    const auto kept = static_cast<std::ptrdiff_t>(std::min(marked, most_));
+    const auto kept = static_cast<std::ptrdiff_t>(std::min(marked, kMostFamilies));
     std::partial_sort(families_.begin(), families_.begin() + kept,
                       families_.begin() + static_cast<std::ptrdiff_t>(marked));
     families_.resize(static_cast<std::size_t>(kept));
@@ -254,6 +290,7 @@ class HouseholdSearch {
   double least_;
   std::size_t most_;
   std::vector<Found> found_;
+  std::unordered_map<std::uint64_t, std::vector<Family>> families_like_;
   std::vector<std::pair<int, std::uint32_t>>
       families_;  // pairs marking it (less than 0), household
   std::vector<std::size_t> matched_;
