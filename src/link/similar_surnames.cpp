@@ -10,7 +10,7 @@ namespace {
 // a name to grade them all against one another: among millions of entries
 // it would cost the square of their number. The spellings a letter apart
 // still meet.
-constexpr std::size_t kMostSharingACode = 100;
+constexpr std::size_t kMostSharingACode = 32;
 
 enum KeyKind : std::uint64_t { kName, kNysiis, kSoundex, kLetterOut };
 

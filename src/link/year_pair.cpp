@@ -45,7 +45,7 @@ class LaterIndex {
   };
 
  public:
-  LaterIndex(const LinkPeople& people, const std::vector<std::uint32_t>& later) : people_(people) {
+  LaterIndex(const LinkPeople& people, const std::vector<std::uint32_t>& later) {
     for (std::uint32_t j : later) {
       const LinkPerson& p = people.people[j];
       if (searchable(p)) entries_.push_back({family(p), p.given, p.birth_year, j});
@@ -95,7 +95,6 @@ class LaterIndex {
   }
   static std::uint64_t family(const LinkPerson& p) { return family_key(p.plain_surname, p.sex); }
 
-  const LinkPeople& people_;
   std::vector<Keyed> entries_;
   std::unordered_map<std::uint64_t, std::pair<std::uint32_t, std::uint32_t>> families_;
 };
@@ -131,11 +130,16 @@ class HouseholdSearch {
   }
 
  private:
+  // A candidate as it is found, its later household at hand for the
+  // sorts that group by it.
   struct Found {
-    std::uint32_t earlier, later;
-    double base, score = 0;
+    std::uint32_t earlier, later, later_household;
+    float base, score = 0;
     int kin = 0;
   };
+  void add(std::uint32_t i, std::uint32_t j, double base) {
+    if (base >= kKeep) found_.push_back({i, j, household(j), static_cast<float>(base)});
+  }
 
   std::uint32_t household(std::uint32_t entry) const { return people_.people[entry].household; }
 
@@ -144,10 +148,8 @@ class HouseholdSearch {
     if (!LaterIndex::searchable(a)) return;
     for (const Family& family : families_like(a)) {
       for (NamePool::Id given : context_.given_names.of(a.given)) {
-        index_.find(family.range, given, a.birth_year, [&](std::uint32_t j) {
-          const double base = score_.score(i, j, family.grade);
-          if (base >= kKeep) found_.push_back({i, j, base});
-        });
+        index_.find(family.range, given, a.birth_year,
+                    [&](std::uint32_t j) { add(i, j, score_.score(i, j, family.grade)); });
       }
     }
   }
@@ -175,12 +177,12 @@ class HouseholdSearch {
   // Every member of a later household that two pairs mark as this
   // household found again against every member of this one: a wife whose
   // surname was written another way, a child whose age was misread, is
-  // found beside the rest. Of the households so marked, those most pairs
-  // mark, the kMostFamilies most marked.
+  // found beside the rest. Of the households so marked, the kMostFamilies
+  // most marked.
   void add_families(std::uint32_t earlier_household) {
     families_.clear();
     for (const Found& f : found_) {
-      if (f.base >= kKin) families_.push_back({0, household(f.later)});
+      if (f.base >= kKin) families_.push_back({0, f.later_household});
     }
     std::sort(families_.begin(), families_.end(),
               [](const auto& x, const auto& y) { return x.second < y.second; });
@@ -195,32 +197,25 @@ class HouseholdSearch {
     std::partial_sort(families_.begin(), families_.begin() + kept,
                       families_.begin() + static_cast<std::ptrdiff_t>(marked));
     families_.resize(static_cast<std::size_t>(kept));
-    std::sort(found_.begin(), found_.end(), [](const Found& x, const Found& y) {
-      return std::pair(x.earlier, x.later) < std::pair(y.earlier, y.later);
-    });
     const std::size_t known = found_.size();
-    const auto [a_first, a_last] = context_.households[earlier_household];
-    for (const auto& [count, later] : families_) {
-      add_family(a_first, a_last, context_.households[later], known);
-    }
+    for (const auto& [count, later] : families_) add_family(earlier_household, later, known);
   }
 
-  void add_family(std::uint32_t a_first, std::uint32_t a_last,
-                  std::pair<std::uint32_t, std::uint32_t> later, std::size_t known) {
-    const auto found_before = [&](std::uint32_t i, std::uint32_t j) {
-      return std::binary_search(found_.begin(), found_.begin() + static_cast<std::ptrdiff_t>(known),
-                                Found{i, j, 0}, [](const Found& x, const Found& y) {
-                                  return std::pair(x.earlier, x.later) <
-                                         std::pair(y.earlier, y.later);
-                                });
-    };
+  void add_family(std::uint32_t earlier, std::uint32_t later, std::size_t known) {
+    pairs_.clear();
+    for (std::size_t k = 0; k < known; ++k) {
+      if (found_[k].later_household == later)
+        pairs_.push_back({found_[k].earlier, found_[k].later});
+    }
+    const auto [a_first, a_last] = context_.households[earlier];
+    const auto [b_first, b_last] = context_.households[later];
     for (std::uint32_t i = a_first; i < a_last; ++i) {
-      for (std::uint32_t j = later.first; j < later.second; ++j) {
-        if (found_before(i, j)) continue;
+      for (std::uint32_t j = b_first; j < b_last; ++j) {
+        if (std::find(pairs_.begin(), pairs_.end(), std::pair(i, j)) != pairs_.end()) continue;
         const SurnameGrade grade = score_.grade(people_.people[i], people_.people[j]);
-        const double base =
-            score_.score(i, j, grade == SurnameGrade::differs ? SurnameGrade::in_household : grade);
-        if (base >= kKeep) found_.push_back({i, j, base});
+        add(i, j,
+            score_.score(i, j,
+                         grade == SurnameGrade::differs ? SurnameGrade::in_household : grade));
       }
     }
   }
@@ -228,14 +223,13 @@ class HouseholdSearch {
   // Raises each pair by the members of its two households found together,
   // one to one, besides its own two entries.
   void add_kin() {
-    std::sort(found_.begin(), found_.end(), [&](const Found& x, const Found& y) {
-      return std::tuple(household(x.later), -x.base, x.earlier, x.later) <
-             std::tuple(household(y.later), -y.base, y.earlier, y.later);
+    std::sort(found_.begin(), found_.end(), [](const Found& x, const Found& y) {
+      return std::tuple(x.later_household, -x.base, x.earlier, x.later) <
+             std::tuple(y.later_household, -y.base, y.earlier, y.later);
     });
     for (std::size_t from = 0; from < found_.size();) {
       std::size_t to = from;
-      while (to < found_.size() && household(found_[to].later) == household(found_[from].later))
-        ++to;
+      while (to < found_.size() && found_[to].later_household == found_[from].later_household) ++to;
       kin_of(from, to);
       from = to;
     }
@@ -258,8 +252,9 @@ class HouseholdSearch {
         others += found_[m].earlier != f.earlier && found_[m].later != f.later;
       }
       f.kin = others;
-      f.score = others == 0 ? f.base - score_.without_kin(f.earlier, f.later)
-                            : f.base + PairScore::kKinBonus * std::min(others, PairScore::kMostKin);
+      f.score = static_cast<float>(
+          others == 0 ? f.base - score_.without_kin(f.earlier, f.later)
+                      : f.base + PairScore::kKinBonus * std::min(others, PairScore::kMostKin));
     }
   }
 
@@ -273,8 +268,8 @@ class HouseholdSearch {
       of_entry = k > 0 && found_[k - 1].earlier == found_[k].earlier ? of_entry + 1 : 0;
       const Found& f = found_[k];
       if (of_entry < most_ && f.score >= least_) {
-        kept.push_back({f.earlier, f.later, static_cast<float>(f.score),
-                        static_cast<std::uint8_t>(std::min(f.kin, 255))});
+        kept.push_back(
+            {f.earlier, f.later, f.score, static_cast<std::uint8_t>(std::min(f.kin, 255))});
       }
     }
     std::sort(kept.begin() + static_cast<std::ptrdiff_t>(from), kept.end(),
@@ -291,9 +286,11 @@ class HouseholdSearch {
   std::size_t most_;
   std::vector<Found> found_;
   std::unordered_map<std::uint64_t, std::vector<Family>> families_like_;
-  std::vector<std::pair<int, std::uint32_t>>
-      families_;  // pairs marking it (less than 0), household
+  // The later households marked as this one found again: how many pairs
+  // mark each (less than 0, the most first), and the household.
+  std::vector<std::pair<int, std::uint32_t>> families_;
   std::vector<std::size_t> matched_;
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> pairs_;  // of a later household
 };
 }  // namespace
 

@@ -31,12 +31,12 @@ struct Candidate {
 // The candidates of each entry of a census year (`earlier`, entries by
 // their index, in order) among the entries of a later one: those whose
 // surnames are alike, of one sex, whose given names may stand for one
-// another and whose births are near; and, in two households where at least
-// two such pairs meet, every other member of one against every member of
-// the other. Each scored, then raised by the members of its two
-// households found together. Of each earlier entry only the `most` best
-// scoring at least `least` are kept, by their earlier entry, then the
-// later.
+// another and whose births are near (unless too many namesakes are); and,
+// in the few later households where at least two such pairs meet an
+// earlier one, every other member of one against every member of the
+// other. Each scored, then raised by the members of its two households
+// found together. Of each earlier entry only the `most` best scoring at
+// least `least` are kept, by their earlier entry, then the later.
 std::vector<Candidate> year_pair_candidates(const LinkContext& context,
                                             const std::vector<std::uint32_t>& earlier,
                                             const std::vector<std::uint32_t>& later, double least,
