@@ -10,20 +10,30 @@
 #include "app/unfinished_databases.h"
 #include "console/colour_scheme.h"
 #include "console/console.h"
-#include "console/cp437.h"
 #include "console/program_exit.h"
+#include "store/database_file.h"
+#include "text/cp437.h"
 
 namespace {
 // A terminal gives no way to read the attribute in force: light grey on
 // black is what a console starts with.
 constexpr int kStartAttribute = 7;
 
+// The database of a page asked for in another, which the chooser then
+// offers first; else the one the user chooses.
+std::optional<DatabasePaths> next_database(Console& con, ShellState& shell) {
+  if (!shell.go_to) return choose_database(con, shell.chooser, *shell.fs);
+  shell.chooser.name = shell.go_to->database;
+  return DatabasePaths{header_file_path(shell.go_to->database),
+                       person_file_path(shell.go_to->database)};
+}
+
 void database_loop(Console& con, FileSystem& fs, ReportEncoding reports) {
   ShellState shell;
   shell.fs = &fs;
   shell.reports = reports;
   clear_unfinished_databases(con, fs);
-  while (auto paths = choose_database(con, shell.chooser, *shell.fs)) {
+  while (auto paths = next_database(con, shell)) {
     if (run_browser(con, *paths, shell) == BrowserEnd::kEndProgram) return;
   }
 }
@@ -86,7 +96,7 @@ int run_program(Terminal& terminal, const std::vector<std::string>& args, std::o
     exit_sequence(con);
   } catch (const std::bad_alloc&) {
     con.write_plain("\aNot enough memory");
-    return end_fatally(con, ProgramExit(kExitFatal, "Not enough memory"), err);
+    return end_fatally(con, ProgramExit(kExitFailure, "Not enough memory"), err);
   } catch (const ProgramExit& end) {
     return end_fatally(con, end, err);
   }

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "cli/database_check.h"
-#include "cli/exit_codes.h"
+#include "cli/link_check.h"
+#include "exit/exit_status.h"
+#include "link/folder_entries.h"
 
 namespace {
 std::string counted(std::size_t count, const char* noun) {
@@ -21,6 +23,20 @@ bool report_findings(std::ostream& out, const std::string& db, const Findings& f
       << counted(findings.size() - errors, "warning") << '\n';
   return errors > 0;
 }
+
+// The links files of the databases' data folders, each folder once.
+bool report_link_findings(std::ostream& out, const std::vector<std::string>& databases) {
+  std::vector<std::string> folders;
+  bool errors = false;
+  for (const std::string& db : databases) {
+    const std::string folder = data_folder_of(db);
+    if (std::ranges::find(folders, folder) != folders.end()) continue;
+    folders.push_back(folder);
+    if (const std::optional<Findings> findings = check_links(folder))
+      errors = report_findings(out, folder, *findings) || errors;
+  }
+  return errors;
+}
 }  // namespace
 
 int run_check(const CommandLine& line, VerbContext& context) {
@@ -35,6 +51,7 @@ int run_check(const CommandLine& line, VerbContext& context) {
     }
     errors = report_findings(context.out, db, check.findings) || errors;
   }
+  errors = report_link_findings(context.out, line.operands) || errors;
   if (unopened) return kExitNoInput;
-  return errors ? 1 : 0;
+  return errors ? kExitFailure : kExitOk;
 }

@@ -7,39 +7,11 @@
 
 #include "schedules/household/household_schedule.h"
 #include "schedules/population/population_schedule.h"
+#include "store/header_field.h"
 #include "store/header_layout.h"
 #include "store/person_layout.h"
 
 namespace {
-struct NamedField {
-  const char* name;
-  FieldPlace place;
-};
-
-constexpr NamedField kHeaderFields[] = {
-    {"year", kHeaderYear},
-    {"written page number", kHeaderWrittenPageNo},
-    {"district", kHeaderDistrict},
-    {"county", kHeaderCounty},
-    {"state", kHeaderState},
-    {"post office or city", kHeaderPostOfficeOrCity},
-    {"ward", kHeaderWard},
-    {"institution", kHeaderInstitution},
-    {"date", kHeaderDate},
-    {"supervisor's district", kHeaderSupervisorDistrict},
-    {"enumeration district", kHeaderEnumerationDistrict},
-    {"sheet number", kHeaderSheetNo},
-    {"enumerator", kHeaderEnumerator},
-    {"street", kHeaderStreet},
-    {"house number", kHeaderHouseNo},
-    {"dwelling number", kHeaderDwellingNo},
-    {"family number", kHeaderFamilyNo},
-    {"page number", kHeaderPrintedPageNo},
-    {"first neighbors", kHeaderNeighbors[0]},
-    {"second neighbors", kHeaderNeighbors[1]},
-    {"notes", kHeaderNotes},
-};
-
 // A field filled by a form ends in its NUL, one never filled is all NULs:
 // the last byte nearly always tells.
 bool terminated(const std::uint8_t* record, std::size_t offset, std::size_t size) {
@@ -107,9 +79,13 @@ void check_person_terminators(const std::uint8_t* person, std::uint64_t n, const
 }
 
 void check_header_terminators(const std::uint8_t* header, std::uint64_t n, CheckFindings& found) {
-  for (const NamedField& field : kHeaderFields) {
-    if (!terminated(header, field.place.offset, field.place.size)) {
-      found.header_warning(n, std::string("the ") + field.name + " field has no closing NUL");
+  const auto check = [&](std::string_view label, FieldPlace place) {
+    if (!terminated(header, place.offset, place.size)) {
+      found.header_warning(n, "the " + std::string(label) + " field has no closing NUL");
     }
+  };
+  check("year", kHeaderYear);
+  for (const NamedHeaderField& field : kNamedHeaderFields) {
+    check(field.label, header_field_place(field.field));
   }
 }

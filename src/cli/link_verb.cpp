@@ -2,10 +2,12 @@
 
 #include <cstdio>
 
-#include "cli/exit_codes.h"
-#include "console/cp437.h"
+#include "cli/links_file.h"
+#include "exit/exit_status.h"
 #include "export/export_output.h"
+#include "link/kept_links.h"
 #include "link/linker.h"
+#include "text/cp437.h"
 
 namespace {
 constexpr std::string_view kHeading =
@@ -52,7 +54,19 @@ int run_link(const CommandLine& line, VerbContext& context) {
     }
     read_link_people(database, static_cast<std::uint32_t>(d), people);
   }
+  const std::optional<KeptLinks> links =
+      judged_links(links_file_of(line, line.operands.front()), "rolvane link: ", context.err);
+  if (!links) return kExitNoInput;
   const std::vector<LinkProposal> proposals = propose_links(people);
+  // A pair the user accepted or rejected is never proposed again. The
+  // entries are written out whole, each with its own texts, only where
+  // there are verdicts to find them by.
+  std::vector<LinkEntry> entries;
+  if (!links->links().empty()) {
+    for (const LinkPerson& person : people.people) entries.push_back(link_entry(people, person));
+  }
+  const std::map<EntryPair, LinkVerdict> judged =
+      verdicts_on_entries(*links, CitationIndex(entries));
   const std::string file = line.value("o").value_or("-");
   std::error_code error;
   std::optional<ExportOutput> output;
@@ -66,7 +80,10 @@ int run_link(const CommandLine& line, VerbContext& context) {
     return kExitCannotCreate;
   }
   output->write(kHeading);
-  for (const LinkProposal& p : proposals) output->write(proposal_line(p, people, line.operands));
+  for (const LinkProposal& p : proposals) {
+    if (!judged.contains(std::minmax(p.earlier, p.later)))
+      output->write(proposal_line(p, people, line.operands));
+  }
   error = output->finish();
   if (error) {
     context.err << "rolvane link: writing " << (file == "-" ? "standard output" : file)

@@ -6,6 +6,7 @@
 #include "cli/link_verb.h"
 #include "cli/program_verb.h"
 #include "cli/search_verb.h"
+#include "export/export_format.h"
 
 namespace {
 constexpr OptionSpec kProgramOptions[] = {
@@ -28,11 +29,17 @@ constexpr OptionSpec kSearchOptions[] = {
     {"split", "NAME", "also copy the pages found into a new database"},
 };
 
+// The links file the user's verdicts are kept in, read by export and link.
+constexpr OptionSpec kLinksOption = {"links", "FILE",
+                                     "the judged links (default: rolvane-links.tsv by DB)"};
+
 constexpr OptionSpec kExportOptions[] = {
     {"o", "FILE", "output FILE (- standard output; a folder for CSV)", true},
     {"year", "YEAR", "only the pages of this census year"},
     {"bom", "", "CSV: begin each file with a byte-order mark"},
     {"gedcom", "VERSION", "GEDCOM: 7.0 (the default) or 5.5.1"},
+    kLinksOption,
+    {"proposed", "", "SQLite: add the linker's proposals to the links"},
 };
 
 constexpr OptionSpec kCompareOptions[] = {
@@ -41,11 +48,14 @@ constexpr OptionSpec kCompareOptions[] = {
 
 constexpr OptionSpec kLinkOptions[] = {
     {"o", "FILE", "output FILE, - for standard output", true},
+    kLinksOption,
 };
 
 constexpr std::size_t kAny = static_cast<std::size_t>(-1);
 
-constexpr VerbSpec kVerbs[] = {
+const std::string kExportOperands = export_format_names("|", "|") + " DB";
+
+const VerbSpec kVerbs[] = {
     {"", "[DIR]", 0, 1, "work on the databases in DIR (default: the current directory)",
      kProgramOptions, true, run_full_screen},
     {"check",
@@ -58,7 +68,7 @@ constexpr VerbSpec kVerbs[] = {
      run_check},
     {"search", "DB", 1, 1, "list the pages the browser's search finds", kSearchOptions, false,
      run_search},
-    {"export", "csv|gedcom|sqlite|xlsx DB", 2, 2, "write the database's entries for other programs",
+    {"export", kExportOperands, 2, 2, "write the database's entries for other programs",
      kExportOptions, false, run_export_verb},
     {"compare", "A B", 2, 2, "list where two transcriptions of the pages differ", kCompareOptions,
      false, run_compare},

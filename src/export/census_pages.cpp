@@ -7,27 +7,26 @@
 
 #include "export/year_columns.h"
 #include "search/result_order.h"
-#include "store/database_file.h"
-#include "store/database_rewrite.h"
 #include "store/fixed_records.h"
 #include "store/header_layout.h"
 #include "store/header_slots.h"
 #include "store/open_database.h"
 #include "store/person_layout.h"
+#include "store/read_only_database.h"
 #include "store/record_reader.h"
-#include "store/rollback_journal.h"
 
 namespace {
-RecordFile open_read_only(const std::string& path, std::error_code& error) {
-  return RecordFile::open(path_as_recovered(path), RecordFile::Mode::read_only, error);
-}
-
 // Header records 2 onward (record 1 is the scratch header) in census order.
 std::vector<std::uint16_t> pages_in_census_order(const ExportDatabase& db) {
   std::vector<std::uint16_t> pages(db.header_count > 1 ? db.header_count - 1 : 0);
   std::iota(pages.begin(), pages.end(), std::uint16_t{2});
   sort_results(db.header_file, pages);
   return pages;
+}
+
+// Whether a slot's record lies in the person file, which an entry's must.
+bool in_person_file(const ExportDatabase& db, std::uint32_t record) {
+  return record <= db.person_count;
 }
 
 // The page's entries that lie in the person file, copied into `people`.
@@ -40,7 +39,7 @@ std::size_t read_entries(const ExportDatabase& db, RecordReader& persons,
   std::size_t kept = 0;
   for (std::size_t slot = 0; slot < count; ++slot) {
     const std::uint32_t record = slot_at(header, slot);
-    if (record > db.person_count) {
+    if (!in_person_file(db, record)) {
       ++missing;
       continue;
     }
@@ -55,14 +54,14 @@ std::size_t read_entries(const ExportDatabase& db, RecordReader& persons,
 
 bool open_export_database(const std::string& directory, ExportDatabase& db,
                           std::error_code& error) {
-  if (change_cut_short(directory)) {
-    error = change_cut_short_error();
+  ReadFailure failure;
+  std::optional<DatabaseFiles> files = open_database_files(directory, failure);
+  if (!files) {
+    error = failure.error;
     return false;
   }
-  db.header_file = open_read_only(header_file_path(directory), error);
-  if (!db.header_file.is_open()) return false;
-  db.person_file = open_read_only(person_file_path(directory), error);
-  if (!db.person_file.is_open()) return false;
+  db.header_file = std::move(files->header_file);
+  db.person_file = std::move(files->person_file);
   const std::uint64_t headers = count_records(db.header_file, kHeaderRecordSize);
   db.header_count = static_cast<std::uint16_t>(std::min(headers, kMaxHeaderCount));
   const std::uint64_t persons = count_records(db.person_file, kPersonRecordSize);
@@ -112,6 +111,21 @@ void visit_census_pages(const ExportDatabase& db, std::span<const CensusPageRef>
     const CensusPage page{ref.header_no, header, *ref.year, year_columns(*ref.year),
                           std::span<const CensusEntry>(entries.data(), kept)};
     if (!visit(page)) break;
+  }
+}
+
+void visit_census_slots(const ExportDatabase& db, std::span<const CensusPageRef> pages,
+                        const VisitSlots& visit) {
+  RecordReader headers(db.header_file, kHeaderRecordSize, RecordReader::Pattern::scattered);
+  std::array<std::size_t, kPersonSlotCount> slots;
+  for (const CensusPageRef& ref : pages) {
+    const std::uint8_t* header = headers.record(ref.header_no);
+    const std::size_t count = page_entry_count(header);
+    std::size_t kept = 0;
+    for (std::size_t slot = 0; slot < count; ++slot) {
+      if (in_person_file(db, slot_at(header, slot))) slots[kept++] = slot + 1;
+    }
+    visit(ref.header_no, std::span<const std::size_t>(slots.data(), kept));
   }
 }
 

@@ -1,12 +1,18 @@
 #pragma once
 
+#include <functional>
 #include <ostream>
 #include <string>
+#include <vector>
 
-// The export verb: `rolvane export csv|gedcom|sqlite|xlsx DB ...`, its options as
-// the command line gives them.
+#include "export/census_pages.h"
+#include "export/export_format.h"
+#include "export/export_persons.h"
+
+// The export verb: `rolvane export FORMAT DB ...`, its options as the
+// command line gives them.
 struct ExportOptions {
-  enum class Format { csv, gedcom, sqlite, xlsx };
+  using Format = ExportFormat;
   Format format = Format::csv;
   std::string database = {};  // the database directory
   std::string year = {};      // one census year; empty for all
@@ -15,13 +21,12 @@ struct ExportOptions {
   std::string output = {};
   bool bom = false;                    // CSV: a byte-order mark first
   std::string gedcom_version = "7.0";  // or "5.5.1"
+  // Reads the links among the database's entries into the vector; false,
+  // having said why on the stream, when they cannot be read. None: every
+  // entry a person of its own.
+  std::function<bool(const ExportDatabase&, std::vector<PersonLink>&, std::ostream&)> read_links =
+      {};
 };
-
-// Exit codes of the verb.
-inline constexpr int kExportOk = 0;
-inline constexpr int kExportUsage = 64;    // a bad option value
-inline constexpr int kExportNoInput = 66;  // the database cannot be opened
-inline constexpr int kExportIoError = 74;  // the output cannot be written
 
 // Runs the export, writing standard output's share to `out` and messages
 // to `err`; answers the exit code. The database is only read.

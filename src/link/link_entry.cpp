@@ -28,6 +28,8 @@ LinkEntry link_entry(const LinkPeople& people, const LinkPerson& person) {
   e.birth_year_known = person.birth_year_known;
   e.birthplace = text(person.birthplace);
   e.relationship = text(person.relationship);
+  e.age_text = text(person.age_text);
+  e.birthplace_text = text(person.birthplace_text);
   e.household = person.household;
   return e;
 }
@@ -66,6 +68,8 @@ LinkPeople link_people(const std::vector<LinkEntry>& entries) {
     p.birthplace = people.names.intern(e.birthplace);
     p.race = people.names.intern(e.race);
     p.relationship = people.names.intern(e.relationship);
+    p.age_text = people.names.intern(e.age_text);
+    p.birthplace_text = people.names.intern(e.birthplace_text);
     p.slot = static_cast<std::uint8_t>(e.slot);
     p.sex = e.sex;
     people.people.push_back(p);

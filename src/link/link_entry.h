@@ -19,7 +19,8 @@ struct LinkEntry {
   std::uint16_t header_no = 0;
   std::size_t slot = 0;  // 1-based
   std::string state, county, district, page;
-  std::string surname, given_names;  // as transcribed, code page 437
+  // As transcribed, code page 437; a ditto mark as the surname it stands for.
+  std::string surname, given_names;
 
   std::string plain_surname;  // capitals, accents folded
   std::string given;          // the first given name, its nickname read
@@ -33,9 +34,13 @@ struct LinkEntry {
   bool birth_year_known = false;
   std::string birthplace;
   std::string relationship;  // plain, "HEAD", "WIFE", ...
+  // As transcribed, to be shown beside another entry.
+  std::string age_text, birthplace_text;
   // The household among all entries read: entries of one household follow
   // one another.
   std::size_t household = 0;
+
+  bool operator==(const LinkEntry&) const = default;
 };
 
 // Every population entry of the database, in census order, as number

@@ -70,17 +70,19 @@ class Reader {
       p.page = page_index;
       p.slot = static_cast<std::uint8_t>(entry.slot);
       const std::string_view stored = record_field(*entry.bytes, kPersonSurname);
-      p.surname = out_.names.intern(stored);
-      if (!is_blank_or_ditto(stored)) surname = p.surname;
+      if (!is_blank_or_ditto(stored)) surname = out_.names.intern(stored);
+      p.surname = surname;
       surname_codes(surname, p);
       p.given_names = out_.names.intern(record_field(*entry.bytes, kPersonOtherNames));
       p.given = derived(given_, p.given_names, standard_given_name);
       p.sex = sex_of(value(c.sex, entry));
       p.race = derived(plain_, out_.names.intern(value(c.race, entry)), plain_name);
-      p.birthplace =
-          derived(place_, out_.names.intern(value(c.birthplace, entry)), standard_birthplace);
+      p.birthplace_text = out_.names.intern(trimmed(value(c.birthplace, entry)));
+      p.birthplace = derived(place_, p.birthplace_text, standard_birthplace);
       p.relationship = derived(plain_, out_.names.intern(value(c.relationship, entry)), plain_name);
-      birth_of(value(c.birth_year, entry), value(c.age, entry), page.year.year + census_day, p);
+      p.age_text = out_.names.intern(trimmed(value(c.age, entry)));
+      birth_of(value(c.birth_year, entry), out_.names.text(p.age_text), page.year.year + census_day,
+               p);
       join_household(p, database);
       out_.people.push_back(p);
     }

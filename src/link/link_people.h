@@ -26,15 +26,19 @@ struct LinkPerson {
   std::uint32_t household = 0;
   // The year of birth the age (or the year 1900 asked for) implies.
   double birth_year = 0;
-  NamePool::Id surname = 0, given_names = 0;  // as transcribed, code page 437
-  NamePool::Id plain_surname = 0;             // capitals, accents folded
-  NamePool::Id given = 0;                     // the first given name, its nickname read
+  // As transcribed, code page 437; a ditto mark as the surname it stands
+  // for.
+  NamePool::Id surname = 0, given_names = 0;
+  NamePool::Id plain_surname = 0;  // capitals, accents folded
+  NamePool::Id given = 0;          // the first given name, its nickname read
   NamePool::Id nysiis = 0, soundex = 0;
   NamePool::Id birthplace = 0;    // standardised
   NamePool::Id race = 0;          // plain
   NamePool::Id relationship = 0;  // plain, "HEAD", "WIFE", ...
-  std::uint8_t slot = 0;          // 1-based
-  char sex = 0;                   // 'M', 'F', or 0 where not given
+  // As transcribed, to be shown beside another entry.
+  NamePool::Id age_text = 0, birthplace_text = 0;
+  std::uint8_t slot = 0;  // 1-based
+  char sex = 0;           // 'M', 'F', or 0 where not given
   bool birth_year_known = false;
 };
 

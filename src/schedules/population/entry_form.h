@@ -1,13 +1,22 @@
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <system_error>
 
-#include "console/console.h"
-#include "console/grid_page.h"
-#include "console/text_page.h"
+#include "page/grid_page.h"
+#include "page/text_page.h"
 #include "schedules/population/population_schedule.h"
 #include "store/header_record.h"
 #include "store/open_database.h"
+
+// The screens that run this pass their console in; the code that only reads
+// or prints the census years never reaches the console.
+class Console;
+
+// What F6 does on an entry of the form, given the entry's slot (1-based);
+// none leaves F6 an ordinary key.
+using EntryAction = std::function<void(std::size_t slot)>;
 
 // The entry form of a population page: the page's 24 rows on the grid,
 // seen 12 rows and 78 columns at a time, edited column by column until F7.
@@ -16,7 +25,7 @@
 // record `header_no`, receives the page's new slots; the caller writes the
 // header. Answers why a write failed, for the caller, who undoes the
 // change, to tell. The screen is left as the form leaves it, for the caller
-// to redraw.
+// to redraw. F6 runs `other_years` on the entry under the cursor.
 std::error_code enter_persons(Console& con, OpenDatabase& db, Rect& view, GridPage& grid,
                               const PopulationSchedule& s, std::uint16_t header_no,
-                              HeaderRecord& header_copy);
+                              HeaderRecord& header_copy, const EntryAction& other_years = {});
