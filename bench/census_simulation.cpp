@@ -332,9 +332,10 @@ void append(std::ofstream& out, const Bytes& bytes) {
 }
 
 // One census year's households as a database: a page holds what fits of
-// its 24 slots, a household never split.
+// its 24 slots, a household never split; or, with `full_pages`, 24 entries
+// on each of at most that many pages.
 void write_census(const std::string& directory, std::size_t database, const CensusYear& year,
-                  const std::vector<std::vector<World::Written>>& households,
+                  const std::vector<std::vector<World::Written>>& households, int full_pages,
                   SimulatedCensuses& out) {
   std::ofstream headers(header_file_path(directory), std::ios::binary);
   std::ofstream persons(person_file_path(directory), std::ios::binary);
@@ -348,23 +349,28 @@ void write_census(const std::string& directory, std::size_t database, const Cens
   const auto close_page = [&] {
     if (header_no > 1) append(headers, encode_header(page));
   };
-  for (const auto& household : households) {
-    if (used + household.size() > kPersonSlotCount) {
-      close_page();
-      page = HeaderRecord{};
-      const std::string y = std::to_string(year.year);
-      std::memcpy(page.year, y.c_str(), y.size() + 1);
-      put_text(header_field(page, HeaderField::state), "IL");
-      put_text(header_field(page, HeaderField::county), "Adams");
-      const std::string number = std::to_string(++page_no);
-      for (HeaderField f :
-           {HeaderField::printed_page_no, HeaderField::written_page_no, HeaderField::sheet_no}) {
-        put_text(header_field(page, f), number);
-      }
-      ++header_no;
-      used = 0;
+  const auto new_page = [&] {
+    close_page();
+    page = HeaderRecord{};
+    const std::string y = std::to_string(year.year);
+    std::memcpy(page.year, y.c_str(), y.size() + 1);
+    put_text(header_field(page, HeaderField::state), "IL");
+    put_text(header_field(page, HeaderField::county), "Adams");
+    const std::string number = std::to_string(++page_no);
+    for (HeaderField f :
+         {HeaderField::printed_page_no, HeaderField::written_page_no, HeaderField::sheet_no}) {
+      put_text(header_field(page, f), number);
     }
+    ++header_no;
+    used = 0;
+  };
+  for (const auto& household : households) {
+    if (full_pages == 0 && used + household.size() > kPersonSlotCount) new_page();
     for (const World::Written& w : household) {
+      if (used == kPersonSlotCount) {
+        if (page_no == full_pages) break;
+        new_page();
+      }
       PersonRecord p{};
       p.header_no = header_no;
       put_text(p.surname, w.surname);
@@ -387,20 +393,26 @@ void write_census(const std::string& directory, std::size_t database, const Cens
 }
 }  // namespace
 
-SimulatedCensuses simulate_censuses(const std::string& root, int households, unsigned seed) {
-  World world(seed);
-  world.found(households);
+SimulatedCensuses simulate_censuses(const std::string& root, const SimulationOptions& options) {
+  World world(options.seed);
+  world.found(options.households);
   SimulatedCensuses out;
-  std::vector<std::vector<std::vector<World::Written>>> enumerated;
+  const auto written = [&](int year) {
+    return options.years.empty() ||
+           std::find(options.years.begin(), options.years.end(), year) != options.years.end();
+  };
   for (std::size_t i = 0; i < kYears.size(); ++i) {
     if (i > 0) world.live(kYears[i - 1], kYears[i]);
-    enumerated.push_back(world.enumerate(kYears[i]));
-  }
-  for (const Person& p : world.people()) out.sex.push_back(p.sex);
-  for (std::size_t i = 0; i < kYears.size(); ++i) {
+    // Enumerated in every year, written or not, so that the world lives
+    // the same whichever years are written.
+    const auto enumerated = world.enumerate(kYears[i]);
+    if (!written(kYears[i])) continue;
+    out.sex.clear();
+    for (const Person& p : world.people()) out.sex.push_back(p.sex);
     const std::string directory = root + "/C" + std::to_string(kYears[i]);
     std::filesystem::create_directories(directory);
-    write_census(directory, i, *find_census_year(kYears[i]), enumerated[i], out);
+    write_census(directory, out.directories.size(), *find_census_year(kYears[i]), enumerated,
+                 options.full_pages, out);
     out.years.push_back(kYears[i]);
     out.directories.push_back(directory);
   }

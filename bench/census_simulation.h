@@ -23,6 +23,17 @@ struct SimulatedCensuses {
   std::vector<char> sex;
 };
 
-// Simulates `households` households of 1850 with the random seed `seed`
-// and writes the databases into `root` (which exists).
-SimulatedCensuses simulate_censuses(const std::string& root, int households, unsigned seed);
+struct SimulationOptions {
+  int households = 1500;  // of 1850
+  unsigned seed = 1;
+  // The census years written, all when empty.
+  std::vector<int> years;
+  // Whether each page is filled to its 24 entries, a household running on
+  // to the next page as on the census's sheets, and at most this many pages
+  // written; 0 for pages that never split a household, all written.
+  int full_pages = 0;
+};
+
+// Simulates the households of 1850 and writes the databases into `root`
+// (which exists).
+SimulatedCensuses simulate_censuses(const std::string& root, const SimulationOptions& options);

@@ -24,7 +24,10 @@ struct Simulated {
     root = fs::temp_directory_path() /
            ("rolvane_link_bench_" + std::to_string(::getpid()) + "_" + std::to_string(seed));
     fs::create_directories(root);
-    censuses = simulate_censuses(root.string(), households, seed);
+    SimulationOptions options;
+    options.households = households;
+    options.seed = seed;
+    censuses = simulate_censuses(root.string(), options);
     for (std::size_t d = 0; d < censuses.directories.size(); ++d) {
       ExportDatabase& db = databases.emplace_back();
       std::error_code error;
@@ -129,7 +132,7 @@ void BM_LinkSimulatedCensuses(benchmark::State& state) {
   for (const auto& [key, q] : ours) {
     const Quality& base = abe.at(key);
     const int later = key.first == 1880 ? 1900 : key.first + 10;
-    std::fprintf(stderr, "%d-%d %-5s %9.3f %7.3f %9.3f %7.3f %6.2f\n", key.first, later,
+    std::fprintf(stderr, "%d-%d %-5s %9.3f %7.3f %9.3f %7.3f %6.3f\n", key.first, later,
                  key.second == 'M' ? "men" : "women", q.precision(), q.recall(), base.precision(),
                  base.recall(), base.recall() == 0 ? 0 : q.recall() / base.recall());
     const std::string name = std::to_string(key.first) + (key.second == 'M' ? "_men" : "_women");
@@ -141,6 +144,8 @@ BENCHMARK(BM_LinkSimulatedCensuses)
     ->Arg(1)
     ->Arg(2)
     ->Arg(3)
+    ->Arg(4)
+    ->Arg(5)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 }  // namespace

@@ -27,7 +27,9 @@ const std::string& data_folder() {
           (fs::temp_directory_path() / ("rolvane_other_years_bench_" + std::to_string(::getpid())))
               .string();
       fs::create_directories(path);
-      simulate_censuses(path, kHouseholds, 1);
+      SimulationOptions options;
+      options.households = kHouseholds;
+      simulate_censuses(path, options);
     }
     ~Folder() { fs::remove_all(path); }
     std::string path;

@@ -1,7 +1,6 @@
 #include "cli/link_verb.h"
 
 #include <cstdio>
-#include <deque>
 
 #include "cli/links_file.h"
 #include "exit/exit_status.h"
@@ -17,44 +16,55 @@ constexpr std::string_view kHeading =
     "slot_b\tsurname_b\tgiven_names_b\tscore\treasons\n";
 
 // An entry by its census citation and names, never by record numbers.
-std::string citation(const LinkEntry& e, const std::vector<std::string>& databases) {
-  std::string text =
-      std::to_string(e.year) + '\t' + databases[e.database] + '\t' + std::to_string(e.header_no);
-  for (const std::string* field : {&e.state, &e.county, &e.district, &e.page}) {
-    text += '\t' + cp437_to_utf8(*field);
+std::string citation(const LinkPeople& people, std::size_t entry,
+                     const std::vector<std::string>& databases) {
+  const LinkPerson& person = people.people[entry];
+  const LinkPage& page = people.pages[person.page];
+  std::string text = std::to_string(page.year) + '\t' + databases[page.database] + '\t' +
+                     std::to_string(page.header_no);
+  for (NamePool::Id field : {page.state, page.county, page.district, page.page}) {
+    text += '\t' + cp437_to_utf8(people.text(field));
   }
-  text += '\t' + std::to_string(e.slot) + '\t' + cp437_to_utf8(e.surname) + '\t' +
-          cp437_to_utf8(e.given_names);
+  text += '\t' + std::to_string(person.slot) + '\t' + cp437_to_utf8(people.text(person.surname)) +
+          '\t' + cp437_to_utf8(people.text(person.given_names));
   return text;
 }
 
-std::string proposal_line(const LinkProposal& p, const std::vector<LinkEntry>& entries,
+std::string proposal_line(const LinkProposal& p, const LinkPeople& people,
                           const std::vector<std::string>& databases) {
   char score[16];
   std::snprintf(score, sizeof score, "%.3f", p.score);
-  return citation(entries[p.earlier], databases) + '\t' + citation(entries[p.later], databases) +
+  return citation(people, p.earlier, databases) + '\t' + citation(people, p.later, databases) +
          '\t' + score + '\t' + p.reasons + '\n';
 }
 }  // namespace
 
 int run_link(const CommandLine& line, VerbContext& context) {
-  std::deque<ExportDatabase> databases;
-  std::vector<LinkEntry> entries;
-  std::size_t households = 0;
-  for (const std::string& directory : line.operands) {
+  // Each database is closed once read: the people hold all the proposals
+  // name, and the largest databases need not stay in memory beside them.
+  LinkPeople people;
+  for (std::size_t d = 0; d < line.operands.size(); ++d) {
+    const std::string& directory = line.operands[d];
+    ExportDatabase database;
     std::error_code error;
-    if (!open_export_database(directory, databases.emplace_back(), error)) {
+    if (!open_export_database(directory, database, error)) {
       context.err << "rolvane link: " << directory
                   << ": cannot open the database: " << error.message() << '\n';
       return kExitNoInput;
     }
-    read_link_entries(databases.back(), databases.size() - 1, households, entries);
+    read_link_people(database, static_cast<std::uint32_t>(d), people);
   }
   const std::optional<KeptLinks> links =
       judged_links(links_file_of(line, line.operands.front()), "rolvane link: ", context.err);
   if (!links) return kExitNoInput;
-  const std::vector<LinkProposal> proposals = propose_links(entries);
-  // A pair the user accepted or rejected is never proposed again.
+  const std::vector<LinkProposal> proposals = propose_links(people);
+  // A pair the user accepted or rejected is never proposed again. The
+  // entries are written out whole, each with its own texts, only where
+  // there are verdicts to find them by.
+  std::vector<LinkEntry> entries;
+  if (!links->links().empty()) {
+    for (const LinkPerson& person : people.people) entries.push_back(link_entry(people, person));
+  }
   const std::map<EntryPair, LinkVerdict> judged =
       verdicts_on_entries(*links, CitationIndex(entries));
   const std::string file = line.value("o").value_or("-");
@@ -72,7 +82,7 @@ int run_link(const CommandLine& line, VerbContext& context) {
   output->write(kHeading);
   for (const LinkProposal& p : proposals) {
     if (!judged.contains(std::minmax(p.earlier, p.later)))
-      output->write(proposal_line(p, entries, line.operands));
+      output->write(proposal_line(p, people, line.operands));
   }
   error = output->finish();
   if (error) {

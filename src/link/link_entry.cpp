@@ -1,124 +1,79 @@
 #include "link/link_entry.h"
 
-#include <charconv>
+#include <algorithm>
 #include <cstring>
-#include <iterator>
-#include <string_view>
 
-#include "export/common_columns.h"
-#include "export/export_text.h"
-#include "link/nysiis.h"
-#include "link/standard_names.h"
-#include "store/ditto_mark.h"
-#include "store/person_layout.h"
-#include "store/soundex.h"
-
-namespace {
-// Where in its year the census day fell, as a share of the year, read
-// from the year table's census day ("15 APR 1910"): an age at last
-// birthday then places the birth half a year before the age.
-double census_day_share(const CensusYear& year) {
-  constexpr std::string_view kMonths = "JANFEBMARAPRMAYJUNJULAUGSEPOCTNOVDEC";
-  constexpr int kDaysBefore[] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
-  const std::string_view day = year.census_day;
-  const std::size_t space = day.find(' ');
-  const std::size_t month = kMonths.find(day.substr(space + 1, 3)) / 3;
-  if (space == std::string_view::npos || month >= std::size(kDaysBefore)) return 0.5;
-  int date = 1;
-  std::from_chars(day.data(), day.data() + space, date);
-  return (kDaysBefore[month] + date - 1) / 365.0;
-}
-
-std::string_view column(const CensusPage& page, const CensusEntry& entry, std::string_view name,
-                        NumberDigits& digits) {
-  const ExportColumn* c = find_column(page.columns, name);
-  return c ? column_value(*entry.bytes, *c, digits) : std::string_view{};
-}
-
-int leading_number(std::string_view text) {
-  int n = -1;
-  const char* first = text.data();
-  while (first != text.data() + text.size() && (*first < '0' || *first > '9')) ++first;
-  std::from_chars(first, text.data() + text.size(), n);
-  return n;
-}
-
-bool is_blank_or_ditto(std::string_view surname) {
-  return trimmed(surname).empty() || is_ditto_mark(surname);
-}
-
-// The head of a household opens it; a year that asked no relationship
-// starts one where the surname changes.
-bool opens_household(const LinkEntry& entry, const LinkEntry* before) {
-  if (!before || before->header_no != entry.header_no) return true;
-  if (!entry.relationship.empty()) return entry.relationship.rfind("HEAD", 0) == 0;
-  return entry.plain_surname != before->plain_surname;
-}
-
-LinkEntry entry_of(const CensusPage& page, const CensusEntry& entry, std::size_t database,
-                   const std::string& resolved_surname) {
-  NumberDigits digits;
+LinkEntry link_entry(const LinkPeople& people, const LinkPerson& person) {
+  const LinkPage& page = people.pages[person.page];
+  const auto text = [&](NamePool::Id id) { return std::string(people.text(id)); };
   LinkEntry e;
-  e.year = page.year.year;
-  e.database = database;
+  e.year = page.year;
+  e.database = page.database;
   e.header_no = page.header_no;
-  e.slot = entry.slot;
-  e.state = page_field(page, HeaderField::state);
-  e.county = page_field(page, HeaderField::county);
-  e.district = page_field(page, HeaderField::district);
-  for (HeaderField f :
-       {HeaderField::sheet_no, HeaderField::written_page_no, HeaderField::printed_page_no}) {
-    if (e.page.empty()) e.page = page_field(page, f);
-  }
-  e.surname = resolved_surname;
-  e.given_names = record_field(*entry.bytes, kPersonOtherNames);
-  e.plain_surname = plain_name(resolved_surname);
-  e.given = standard_given_name(e.given_names);
-  e.nysiis = nysiis_code(e.plain_surname);
-  soundex_code(e.plain_surname.c_str(), e.soundex);
-  const std::string sex = plain_name(column(page, entry, "sex", digits));
-  e.sex = sex.empty() ? 0 : sex[0];
-  e.race = plain_name(column(page, entry, "color", digits));
-  e.birthplace_text = trimmed(column(page, entry, "birthplace", digits));
-  e.birthplace = standard_birthplace(e.birthplace_text);
-  e.age_text = trimmed(column(page, entry, "age", digits));
-  e.relationship = plain_name(column(page, entry, "relationship", digits));
-  const int born = leading_number(column(page, entry, "birth_year", digits));
-  const double age = age_in_years(e.age_text);
-  if (born > 1700) {
-    e.birth_year = born + 0.5;
-    e.birth_year_known = true;
-  } else if (age >= 0) {
-    e.birth_year = e.year + census_day_share(page.year) - age - 0.5;
-    e.birth_year_known = true;
-  }
+  e.slot = person.slot;
+  e.state = text(page.state);
+  e.county = text(page.county);
+  e.district = text(page.district);
+  e.page = text(page.page);
+  e.surname = text(person.surname);
+  e.given_names = text(person.given_names);
+  e.plain_surname = text(person.plain_surname);
+  e.given = text(person.given);
+  e.nysiis = text(person.nysiis);
+  const std::string_view soundex = people.text(person.soundex);
+  std::memcpy(e.soundex, soundex.data(), std::min(soundex.size(), sizeof e.soundex - 1));
+  e.sex = person.sex;
+  e.race = text(person.race);
+  e.birth_year = person.birth_year;
+  e.birth_year_known = person.birth_year_known;
+  e.birthplace = text(person.birthplace);
+  e.relationship = text(person.relationship);
+  e.age_text = text(person.age_text);
+  e.birthplace_text = text(person.birthplace_text);
+  e.household = person.household;
   return e;
-}
-}  // namespace
-
-double age_in_years(std::string_view age) {
-  const auto slash = age.find('/');
-  if (slash != std::string_view::npos) {
-    const int months = leading_number(age.substr(0, slash));
-    return months < 0 ? -1 : months / 12.0;
-  }
-  return leading_number(age);
 }
 
 void read_link_entries(const ExportDatabase& db, std::size_t database, std::size_t& households,
                        std::vector<LinkEntry>& out) {
-  for_each_census_page(db, 0, [&](const CensusPage& page) {
-    if (page.columns.household) return true;
-    std::string surname;  // the last one given, for a ditto
-    for (const CensusEntry& entry : page.entries) {
-      const std::string_view stored = record_field(*entry.bytes, kPersonSurname);
-      if (!is_blank_or_ditto(stored)) surname = stored;
-      LinkEntry e = entry_of(page, entry, database, surname);
-      const LinkEntry* before = out.empty() ? nullptr : &out.back();
-      if (opens_household(e, before) || before->database != database) ++households;
-      e.household = households;
-      out.push_back(std::move(e));
+  LinkPeople people;
+  people.households = static_cast<std::uint32_t>(households);
+  read_link_people(db, static_cast<std::uint32_t>(database), people);
+  for (const LinkPerson& p : people.people) out.push_back(link_entry(people, p));
+  households = people.households;
+}
+
+LinkPeople link_people(const std::vector<LinkEntry>& entries) {
+  LinkPeople people;
+  for (const LinkEntry& e : entries) {
+    const bool new_page = people.pages.empty() || people.pages.back().year != e.year ||
+                          people.pages.back().database != e.database ||
+                          people.pages.back().header_no != e.header_no;
+    if (new_page) {
+      people.pages.push_back({e.year, static_cast<std::uint32_t>(e.database), e.header_no,
+                              people.names.intern(e.state), people.names.intern(e.county),
+                              people.names.intern(e.district), people.names.intern(e.page)});
     }
-    return true;
-  });
+    LinkPerson p;
+    p.page = static_cast<std::uint32_t>(people.pages.size() - 1);
+    p.household = static_cast<std::uint32_t>(e.household);
+    p.birth_year = e.birth_year;
+    p.birth_year_known = e.birth_year_known;
+    p.surname = people.names.intern(e.surname);
+    p.given_names = people.names.intern(e.given_names);
+    p.plain_surname = people.names.intern(e.plain_surname);
+    p.given = people.names.intern(e.given);
+    p.nysiis = people.names.intern(e.nysiis);
+    p.soundex = people.names.intern(e.soundex);
+    p.birthplace = people.names.intern(e.birthplace);
+    p.race = people.names.intern(e.race);
+    p.relationship = people.names.intern(e.relationship);
+    p.age_text = people.names.intern(e.age_text);
+    p.birthplace_text = people.names.intern(e.birthplace_text);
+    p.slot = static_cast<std::uint8_t>(e.slot);
+    p.sex = e.sex;
+    people.people.push_back(p);
+    people.households = std::max(people.households, p.household);
+  }
+  return people;
 }

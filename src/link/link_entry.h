@@ -6,10 +6,13 @@
 #include <vector>
 
 #include "export/census_pages.h"
+#include "link/link_people.h"
 
 // A population entry (1850 to 1920) as the linker reads it: where it
 // stands, named by its census citation, and what a person is recognised
-// by in another census, standardised.
+// by in another census, standardised. Each entry holds its own texts: for
+// the millions of entries of the largest databases, LinkPeople holds them
+// once.
 struct LinkEntry {
   int year = 0;
   std::size_t database = 0;  // among the databases read
@@ -25,8 +28,8 @@ struct LinkEntry {
   char soundex[5] = {};
   char sex = 0;  // 'M', 'F', or 0 where not given
   std::string race;
-  // The year of birth the age (or the year 1900 asked for) implies; NaN
-  // where neither was given.
+  // The year of birth the age (or the year 1900 asked for) implies, where
+  // `birth_year_known`.
   double birth_year = 0;
   bool birth_year_known = false;
   std::string birthplace;
@@ -46,6 +49,8 @@ struct LinkEntry {
 void read_link_entries(const ExportDatabase& db, std::size_t database, std::size_t& households,
                        std::vector<LinkEntry>& out);
 
-// A census's age as years: "34", "3/12" (months as twelfths), "abt 5"; a
-// negative number when it holds no age.
-double age_in_years(std::string_view age);
+// The entry as one of `people`.
+LinkEntry link_entry(const LinkPeople& people, const LinkPerson& person);
+
+// The entries as people, each text in the pool once.
+LinkPeople link_people(const std::vector<LinkEntry>& entries);

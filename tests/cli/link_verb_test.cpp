@@ -35,7 +35,7 @@ TEST(LinkVerbTest, EachProposalIsOneLineNamingBothEntriesByTheirCitation) {
   const std::string heading = run.out.substr(0, run.out.find('\n'));
   EXPECT_EQ(heading.substr(0, 29), "year_a\tdatabase_a\theader_no_a");
   const std::string line = run.out.substr(heading.size() + 1);
-  EXPECT_EQ(line.substr(0, line.find("\t1.000\t")),
+  EXPECT_EQ(line.substr(0, line.find("\t0.850\t")),
             "1870\t" + dir.file("A") + "\t2\tIL\tAdams\t\t\t1\tMueller\tJohn\t1880\t" +
                 dir.file("B") + "\t2\tIL\tAdams\t\t\t1\tMueller\tJohn");
   EXPECT_NE(line.find("surname, given name, born 0 years apart, born in NY"), std::string::npos);

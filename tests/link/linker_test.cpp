@@ -43,16 +43,17 @@ class LinkerTest : public ::testing::Test {
  protected:
   // Each page a database of its own.
   std::vector<LinkProposal> link(const std::vector<TranscribedPage>& pages) {
-    std::size_t households = 0;
-    for (const TranscribedPage& p : pages) {
-      const std::string directory = dir_.file("DB" + std::to_string(databases_.size()));
-      ::mkdir(directory.c_str(), 0777);
-      write_transcription(directory, {p});
-      std::error_code error;
-      EXPECT_TRUE(open_export_database(directory, databases_.emplace_back(), error));
-      read_link_entries(databases_.back(), databases_.size() - 1, households, entries_);
-    }
+    for (const TranscribedPage& p : pages) read({p});
     return propose_links(entries_);
+  }
+  // The pages as one database, read after those read before.
+  void read(const std::vector<TranscribedPage>& pages) {
+    const std::string directory = dir_.file("DB" + std::to_string(databases_.size()));
+    ::mkdir(directory.c_str(), 0777);
+    write_transcription(directory, pages);
+    std::error_code error;
+    EXPECT_TRUE(open_export_database(directory, databases_.emplace_back(), error));
+    read_link_entries(databases_.back(), databases_.size() - 1, households_, entries_);
   }
   // "1870 SMITH John -> 1880 SMITH John"
   std::vector<std::string> described(const std::vector<LinkProposal>& links) const {
@@ -67,6 +68,7 @@ class LinkerTest : public ::testing::Test {
   }
 
   ScratchDirectory dir_;
+  std::size_t households_ = 0;
   std::deque<ExportDatabase> databases_;
   std::vector<LinkEntry> entries_;
 };
@@ -115,5 +117,27 @@ TEST_F(LinkerTest, BirthYearsFollowEachYearsCensusDay) {
   EXPECT_NEAR(entries_[0].birth_year, 1880 + 151.0 / 365 - 10.5, 1e-9);
   EXPECT_NEAR(entries_[1].birth_year, 1910 + 104.0 / 365 - 10.5, 1e-9);
   EXPECT_NEAR(entries_[2].birth_year, 1920 - 10.5, 1e-9);
+}
+}  // namespace
+
+namespace {
+// A household runs on to the next page as on the census's sheets where the
+// year asked the relationship; in the years that did not, it runs on past
+// a surname misspelt, and ends with the page or with another surname.
+TEST_F(LinkerTest, HouseholdsAsTheYearsWroteThem) {
+  read({page(1880,
+             {{"Ames", "Otto", "M", 40, "Ohio", "Head"}, {"Ames", "Ann", "F", 38, "Ohio", "Wife"}}),
+        page(1880,
+             {{"Ames", "Eli", "M", 10, "Ohio", "Son"}, {"Bell", "Ira", "M", 50, "Ohio", "Head"}})});
+  read({page(1870, {{"Clark", "Otto", "M", 40, "Ohio", ""},
+                    {"Clarke", "Ann", "F", 38, "Ohio", ""},
+                    {"Dunn", "Eli", "M", 10, "Ohio", ""}}),
+        page(1870, {{"Dunn", "Ira", "M", 50, "Ohio", ""}})});
+  std::vector<std::string> households;
+  for (const LinkEntry& e : entries_) {
+    households.push_back(e.given_names + " " + std::to_string(e.household));
+  }
+  EXPECT_EQ(households, (std::vector<std::string>{"Otto 1", "Ann 1", "Eli 1", "Ira 2", "Otto 3",
+                                                  "Ann 3", "Eli 4", "Ira 5"}));
 }
 }  // namespace

@@ -1,0 +1,124 @@
+#include "link/pair_score.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "link/similar_given_names.h"
+#include "link/spelling.h"
+
+namespace {
+constexpr double kImpossible = -1;
+
+double surname_points(SurnameGrade grade) {
+  switch (grade) {
+    case SurnameGrade::same:
+      return 0.30;
+    case SurnameGrade::nysiis:
+      return 0.25;
+    case SurnameGrade::alike:
+      return 0.22;
+    case SurnameGrade::in_household:
+      return 0.20;
+    case SurnameGrade::soundex:
+      return 0.15;
+    case SurnameGrade::differs:
+      break;
+  }
+  return 0;
+}
+
+double birth_points(const LinkPerson& a, const LinkPerson& b) {
+  if (!a.birth_year_known || !b.birth_year_known) return 0.05;
+  const double apart = std::fabs(a.birth_year - b.birth_year);
+  if (apart > 5.5) return kImpossible;
+  if (apart <= 1.5) return 0.20;
+  if (apart <= 2.5) return 0.15;
+  return apart <= 3.5 ? 0.08 : 0;
+}
+
+double place_points(const LinkPerson& a, const LinkPerson& b) {
+  if (a.birthplace == NamePool::kEmpty || b.birthplace == NamePool::kEmpty) return 0.05;
+  // A birthplace misread or written another way costs a link much, but
+  // not all: the household can still carry it.
+  return a.birthplace == b.birthplace ? 0.10 : -0.10;
+}
+
+bool race_differs(const LinkPerson& a, const LinkPerson& b) {
+  return a.race != NamePool::kEmpty && b.race != NamePool::kEmpty && a.race != b.race;
+}
+}  // namespace
+
+SurnameGrade surname_grade(const LinkPeople& people, const LinkPerson& a, const LinkPerson& b) {
+  if (a.plain_surname == NamePool::kEmpty || b.plain_surname == NamePool::kEmpty)
+    return SurnameGrade::differs;
+  if (a.plain_surname == b.plain_surname) return SurnameGrade::same;
+  if (a.nysiis == b.nysiis) return SurnameGrade::nysiis;
+  const std::string_view x = people.text(a.plain_surname), y = people.text(b.plain_surname);
+  if (one_letter_apart(x, y)) return SurnameGrade::alike;
+  const double similar = jaro_winkler(x, y);
+  if (similar >= 0.9) return SurnameGrade::alike;
+  return a.soundex == b.soundex && similar >= 0.8 ? SurnameGrade::soundex : SurnameGrade::differs;
+}
+
+double PairScore::given_points(NamePool::Id a, NamePool::Id b) {
+  if (a == b) return a == NamePool::kEmpty ? kImpossible : 0.25;
+  const std::uint64_t key = std::uint64_t{std::min(a, b)} << 32 | std::max(a, b);
+  const auto known = given_.find(key);
+  if (known != given_.end()) return known->second;
+  return given_.emplace(key, given_name_points(people_, a, b)).first->second;
+}
+
+SurnameGrade PairScore::grade(const LinkPerson& a, const LinkPerson& b) {
+  const std::uint64_t key = std::uint64_t{a.plain_surname} << 32 | b.plain_surname;
+  const auto known = surnames_.find(key);
+  if (known != surnames_.end()) return known->second;
+  return surnames_.emplace(key, surname_grade(people_, a, b)).first->second;
+}
+
+// A daughter who is a wife ten years on has married, and taken her
+// husband's surname: one who kept her surname is likely another woman.
+bool married_in_name(HouseholdRole earlier, HouseholdRole later, SurnameGrade surname) {
+  const bool married = (earlier == HouseholdRole::child && later == HouseholdRole::wife) ||
+                       (earlier == HouseholdRole::wife && later == HouseholdRole::child);
+  return married && surname != SurnameGrade::differs && surname != SurnameGrade::in_household;
+}
+
+double PairScore::score(std::size_t i, std::size_t j, SurnameGrade surname) {
+  const LinkPerson& a = people_.people[i];
+  const LinkPerson& b = people_.people[j];
+  if (a.sex != 0 && b.sex != 0 && a.sex != b.sex) return kImpossible;
+  const double given = given_points(a.given, b.given);
+  if (given < 0) return kImpossible;
+  const double born = birth_points(a, b);
+  if (born < 0) return kImpossible;
+  double score = surname_points(surname) + given + born + place_points(a, b);
+  if (married_in_name(roles_[i], roles_[j], surname)) score -= 0.4;
+  return race_differs(a, b) ? score - 0.15 : score;
+}
+
+double PairScore::without_kin(std::size_t a, std::size_t b) const {
+  const bool stayed = roles_[a] == roles_[b] &&
+                      (roles_[a] == HouseholdRole::wife || roles_[a] == HouseholdRole::child);
+  return stayed ? kKinMissing : 0;
+}
+
+std::string PairScore::reasons(const LinkPerson& a, const LinkPerson& b, int kin) {
+  constexpr const char* kSurname[] = {"surname differs", "surname by Soundex", "surname alike",
+                                      "surname by NYSIIS", "surname"};
+  std::string text = kSurname[static_cast<int>(grade(a, b))];
+  const double given = given_points(a.given, b.given);
+  text += given == 0.25 ? ", given name" : given == 0.12 ? ", initial" : ", given name alike";
+  if (a.birth_year_known && b.birth_year_known) {
+    char apart[48];
+    std::snprintf(apart, sizeof apart, ", born %.0f years apart",
+                  std::round(std::fabs(a.birth_year - b.birth_year)));
+    text += apart;
+  }
+  if (a.birthplace != NamePool::kEmpty && a.birthplace == b.birthplace) {
+    text += ", born in ";
+    text += people_.text(a.birthplace);
+  }
+  if (race_differs(a, b)) text += ", race differs";
+  if (kin > 0) text += ", " + std::to_string(kin) + " of the household too";
+  return text;
+}

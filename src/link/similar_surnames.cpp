@@ -1,0 +1,117 @@
+#include "link/similar_surnames.h"
+
+#include <algorithm>
+#include <string>
+
+#include "link/workers.h"
+
+namespace {
+// A phonetic code that more surnames than this share says too little of
+// a name to grade them all against one another: among millions of entries
+// it would cost the square of their number. The spellings a letter apart
+// still meet.
+constexpr std::size_t kMostSharingACode = 32;
+
+enum KeyKind : std::uint64_t { kName, kNysiis, kSoundex, kLetterOut };
+
+bool is_spelling(std::uint64_t key) {
+  return key % 4 == kName || key % 4 == kLetterOut;
+}
+
+// One entry with each plain surname: its codes stand for all of them.
+std::vector<const LinkPerson*> one_of_each(const LinkPeople& people) {
+  std::vector<const LinkPerson*> first(people.names.size(), nullptr);
+  for (const LinkPerson& p : people.people) {
+    if (p.plain_surname != NamePool::kEmpty && !first[p.plain_surname]) first[p.plain_surname] = &p;
+  }
+  std::erase(first, nullptr);
+  return first;
+}
+
+// The keys that bring two surnames together to be graded: the name
+// itself, its NYSIIS and Soundex codes, and the name with each letter left
+// out (two names a letter apart, put in, left out, misread or two swapped,
+// share one). Hashed: two names that share a hash by chance are only
+// graded in vain.
+std::vector<std::uint64_t> keys_of(const LinkPeople& people, const LinkPerson& p) {
+  const std::string_view name = people.text(p.plain_surname);
+  const auto hashed = [](KeyKind kind, std::string_view text) {
+    return std::hash<std::string_view>{}(text)*4 + kind;
+  };
+  std::vector<std::uint64_t> keys = {hashed(kName, name), hashed(kNysiis, people.text(p.nysiis)),
+                                     hashed(kSoundex, people.text(p.soundex))};
+  std::string shorter;
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    shorter.assign(name.substr(0, i));
+    shorter.append(name.substr(i + 1));
+    keys.push_back(hashed(kLetterOut, shorter));
+  }
+  keys.push_back(hashed(kLetterOut, name));
+  return keys;
+}
+// Each key with a surname that has it, by key.
+using Keyed = std::pair<std::uint64_t, std::uint32_t>;
+
+// Grades the surnames that share a key with surname `s` and adds those
+// alike to `similar`, itself first.
+void grade_near(const LinkPeople& people, const std::vector<const LinkPerson*>& surnames,
+                std::size_t s, const std::vector<Keyed>& keyed,
+                std::vector<std::pair<NamePool::Id, SimilarSurnames::Similar>>& similar) {
+  using Similar = SimilarSurnames::Similar;
+  std::vector<std::uint32_t> near;
+  for (std::uint64_t key : keys_of(people, *surnames[s])) {
+    const auto [first, last] =
+        std::equal_range(keyed.begin(), keyed.end(), Keyed{key, 0},
+                         [](const Keyed& x, const Keyed& y) { return x.first < y.first; });
+    if (last - first <= static_cast<std::ptrdiff_t>(kMostSharingACode) || is_spelling(key)) {
+      for (auto k = first; k != last; ++k) near.push_back(k->second);
+    }
+  }
+  std::sort(near.begin(), near.end());
+  near.erase(std::unique(near.begin(), near.end()), near.end());
+  const NamePool::Id surname = surnames[s]->plain_surname;
+  const std::size_t from = similar.size();
+  for (std::uint32_t other : near) {
+    const SurnameGrade grade = surname_grade(people, *surnames[s], *surnames[other]);
+    if (grade != SurnameGrade::differs) {
+      similar.push_back({surname, Similar{surnames[other]->plain_surname, grade}});
+    }
+  }
+  // Itself first, then by the pool's order: the same every run.
+  std::sort(similar.begin() + static_cast<std::ptrdiff_t>(from), similar.end(),
+            [](const auto& x, const auto& y) {
+              return std::pair(x.second.grade != SurnameGrade::same, x.second.surname) <
+                     std::pair(y.second.grade != SurnameGrade::same, y.second.surname);
+            });
+}
+}  // namespace
+
+SimilarSurnames::SimilarSurnames(const LinkPeople& people) : first_(people.names.size() + 1, 0) {
+  const std::vector<const LinkPerson*> surnames = one_of_each(people);
+  std::vector<Keyed> keyed;
+  for (std::uint32_t s = 0; s < surnames.size(); ++s) {
+    for (std::uint64_t key : keys_of(people, *surnames[s])) keyed.push_back({key, s});
+  }
+  std::sort(keyed.begin(), keyed.end());
+  // In the order of the surnames, which is the pool's.
+  const auto similar = on_workers<std::pair<NamePool::Id, Similar>>(
+      surnames.size(), 1024,
+      [&](std::size_t first, std::size_t last) {
+        std::vector<std::pair<NamePool::Id, Similar>> made;
+        for (std::size_t s = first; s < last; ++s) grade_near(people, surnames, s, keyed, made);
+        return made;
+      },
+      [](std::size_t s) { return s; });
+  similar_.reserve(similar.size());
+  std::size_t k = 0;
+  for (std::size_t id = 0; id + 1 < first_.size(); ++id) {
+    first_[id] = static_cast<std::uint32_t>(similar_.size());
+    for (; k < similar.size() && similar[k].first == id; ++k) similar_.push_back(similar[k].second);
+  }
+  first_.back() = static_cast<std::uint32_t>(similar_.size());
+}
+
+std::span<const SimilarSurnames::Similar> SimilarSurnames::of(NamePool::Id surname) const {
+  if (surname + 1 >= first_.size()) return {};
+  return std::span(similar_).subspan(first_[surname], first_[surname + 1] - first_[surname]);
+}

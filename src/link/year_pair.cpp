@@ -1,0 +1,319 @@
+#include "link/year_pair.h"
+
+#include <algorithm>
+#include <tuple>
+#include <unordered_map>
+
+#include "link/pair_score.h"
+#include "link/workers.h"
+
+namespace {
+// A pair scored this low cannot become a proposal, whatever its household.
+constexpr double kKeep = 0.45;
+// A pair that agrees this well in given name and birth marks its two
+// households as one family found again.
+constexpr double kKin = 0.55;
+// Births further apart than this are not looked for.
+constexpr double kBirthWindow = 5.5;
+constexpr std::ptrdiff_t kMostNamesakes = 64;
+// Of the later households that pairs mark as an earlier one found again,
+// the most searched for the rest of its members: one is found again, and
+// a few more may come near.
+constexpr std::size_t kMostFamilies = 3;
+
+std::vector<std::pair<std::uint32_t, std::uint32_t>> household_ranges(const LinkPeople& people) {
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> ranges(people.households + 1);
+  for (std::uint32_t i = 0; i < people.people.size(); ++i) {
+    auto& [first, last] = ranges[people.people[i].household];
+    if (last == 0) first = i;
+    last = i + 1;
+  }
+  return ranges;
+}
+
+// The later entries in the order a search looks them up: by surname and
+// sex, then given name and birth.
+class LaterIndex {
+  struct Keyed {
+    std::uint64_t family;
+    NamePool::Id given;
+    double born;
+    std::uint32_t person;
+    std::tuple<std::uint64_t, NamePool::Id, double, std::uint32_t> key() const {
+      return std::tuple(family, given, born, person);
+    }
+  };
+
+ public:
+  LaterIndex(const LinkPeople& people, const std::vector<std::uint32_t>& later) {
+    for (std::uint32_t j : later) {
+      const LinkPerson& p = people.people[j];
+      if (searchable(p)) entries_.push_back({family(p), p.given, p.birth_year, j});
+    }
+    std::sort(entries_.begin(), entries_.end(),
+              [](const Keyed& x, const Keyed& y) { return x.key() < y.key(); });
+    for (std::size_t k = 0; k < entries_.size(); ++k) {
+      auto& [first, last] = families_[entries_[k].family];
+      if (last == 0) first = static_cast<std::uint32_t>(k);
+      last = static_cast<std::uint32_t>(k + 1);
+    }
+  }
+
+  static bool searchable(const LinkPerson& p) {
+    return p.birth_year_known && p.plain_surname != NamePool::kEmpty && p.given != NamePool::kEmpty;
+  }
+
+  // The later entries of a surname and sex, first to past last; empty
+  // where there are none.
+  std::pair<std::uint32_t, std::uint32_t> family_of(NamePool::Id surname, char sex) const {
+    const auto range = families_.find(family_key(surname, sex));
+    return range == families_.end() ? std::pair<std::uint32_t, std::uint32_t>{} : range->second;
+  }
+
+  // Calls `found(later entry)` for each entry of the family `range` of the
+  // given name, born within the window of `born`; none where more than
+  // kMostNamesakes are: among so many namesakes an entry is found, if at
+  // all, through the others of its household, and scoring them all would
+  // cost the square of their number.
+  template <typename Found>
+  void find(std::pair<std::uint32_t, std::uint32_t> range, NamePool::Id given, double born,
+            Found found) const {
+    const auto by_key = [](const Keyed& x, const Keyed& y) { return x.key() < y.key(); };
+    const auto last = entries_.begin() + range.second;
+    const std::uint64_t family = entries_[range.first].family;
+    const auto from = std::lower_bound(entries_.begin() + range.first, last,
+                                       Keyed{family, given, born - kBirthWindow, 0}, by_key);
+    const auto to =
+        std::upper_bound(from, last, Keyed{family, given, born + kBirthWindow, ~0u}, by_key);
+    if (to - from > kMostNamesakes) return;
+    for (auto at = from; at != to; ++at) found(at->person);
+  }
+
+ private:
+  static std::uint64_t family_key(NamePool::Id surname, char sex) {
+    return std::uint64_t{surname} << 8 | static_cast<unsigned char>(sex);
+  }
+  static std::uint64_t family(const LinkPerson& p) { return family_key(p.plain_surname, p.sex); }
+
+  std::vector<Keyed> entries_;
+  std::unordered_map<std::uint64_t, std::pair<std::uint32_t, std::uint32_t>> families_;
+};
+
+// Finds the candidates of the earlier entries one household at a time.
+class HouseholdSearch {
+ public:
+  HouseholdSearch(const LinkContext& context, const LaterIndex& index, double least,
+                  std::size_t most)
+      : context_(context),
+        people_(context.people),
+        index_(index),
+        score_(context.people, context.roles),
+        least_(least),
+        most_(most) {}
+
+  // The candidates of the earlier entries `first` to `last`, whole
+  // households.
+  std::vector<Candidate> run(const std::vector<std::uint32_t>& earlier, std::size_t first,
+                             std::size_t last) {
+    std::vector<Candidate> kept;
+    for (std::size_t from = first; from < last;) {
+      std::size_t to = from + 1;
+      while (to < last && household(earlier[to]) == household(earlier[from])) ++to;
+      found_.clear();
+      for (std::size_t k = from; k < to; ++k) by_surname(earlier[k]);
+      add_families(household(earlier[from]));
+      add_kin();
+      keep_best(kept);
+      from = to;
+    }
+    return kept;
+  }
+
+ private:
+  // A candidate as it is found, its later household at hand for the
+  // sorts that group by it.
+  struct Found {
+    std::uint32_t earlier, later, later_household;
+    float base, score = 0;
+    int kin = 0;
+  };
+  void add(std::uint32_t i, std::uint32_t j, double base) {
+    if (base >= kKeep) found_.push_back({i, j, household(j), static_cast<float>(base)});
+  }
+
+  std::uint32_t household(std::uint32_t entry) const { return people_.people[entry].household; }
+
+  void by_surname(std::uint32_t i) {
+    const LinkPerson& a = people_.people[i];
+    if (!LaterIndex::searchable(a)) return;
+    for (const Family& family : families_like(a)) {
+      for (NamePool::Id given : context_.given_names.of(a.given)) {
+        index_.find(family.range, given, a.birth_year,
+                    [&](std::uint32_t j) { add(i, j, score_.score(i, j, family.grade)); });
+      }
+    }
+  }
+
+  // The later families of the surnames like the entry's, of its sex:
+  // looked up once for each surname and sex, as the commonest come again
+  // and again.
+  struct Family {
+    std::pair<std::uint32_t, std::uint32_t> range;
+    SurnameGrade grade;
+  };
+  const std::vector<Family>& families_like(const LinkPerson& a) {
+    const std::uint64_t key =
+        std::uint64_t{a.plain_surname} << 8 | static_cast<unsigned char>(a.sex);
+    const auto known = families_like_.find(key);
+    if (known != families_like_.end()) return known->second;
+    std::vector<Family> families;
+    for (const SimilarSurnames::Similar& s : context_.surnames.of(a.plain_surname)) {
+      const auto range = index_.family_of(s.surname, a.sex);
+      if (range.second > range.first) families.push_back({range, s.grade});
+    }
+    return families_like_.emplace(key, std::move(families)).first->second;
+  }
+
+  // Every member of a later household that two pairs mark as this
+  // household found again against every member of this one: a wife whose
+  // surname was written another way, a child whose age was misread, is
+  // found beside the rest. Of the households so marked, the kMostFamilies
+  // most marked.
+  void add_families(std::uint32_t earlier_household) {
+    families_.clear();
+    for (const Found& f : found_) {
+      if (f.base >= kKin) families_.push_back({0, f.later_household});
+    }
+    std::sort(families_.begin(), families_.end(),
+              [](const auto& x, const auto& y) { return x.second < y.second; });
+    std::size_t marked = 0;
+    for (std::size_t k = 0; k < families_.size();) {
+      std::size_t n = k;
+      while (n < families_.size() && families_[n].second == families_[k].second) ++n;
+      if (n - k >= 2) families_[marked++] = {-static_cast<int>(n - k), families_[k].second};
+      k = n;
+    }
+    const auto kept = static_cast<std::ptrdiff_t>(std::min(marked, kMostFamilies));
+    std::partial_sort(families_.begin(), families_.begin() + kept,
+                      families_.begin() + static_cast<std::ptrdiff_t>(marked));
+    families_.resize(static_cast<std::size_t>(kept));
+    const std::size_t known = found_.size();
+    for (const auto& [count, later] : families_) add_family(earlier_household, later, known);
+  }
+
+  void add_family(std::uint32_t earlier, std::uint32_t later, std::size_t known) {
+    pairs_.clear();
+    for (std::size_t k = 0; k < known; ++k) {
+      if (found_[k].later_household == later)
+        pairs_.push_back({found_[k].earlier, found_[k].later});
+    }
+    const auto [a_first, a_last] = context_.households[earlier];
+    const auto [b_first, b_last] = context_.households[later];
+    for (std::uint32_t i = a_first; i < a_last; ++i) {
+      for (std::uint32_t j = b_first; j < b_last; ++j) {
+        if (std::find(pairs_.begin(), pairs_.end(), std::pair(i, j)) != pairs_.end()) continue;
+        const SurnameGrade grade = score_.grade(people_.people[i], people_.people[j]);
+        add(i, j,
+            score_.score(i, j,
+                         grade == SurnameGrade::differs ? SurnameGrade::in_household : grade));
+      }
+    }
+  }
+
+  // Raises each pair by the members of its two households found together,
+  // one to one, besides its own two entries.
+  void add_kin() {
+    std::sort(found_.begin(), found_.end(), [](const Found& x, const Found& y) {
+      return std::tuple(x.later_household, -x.base, x.earlier, x.later) <
+             std::tuple(y.later_household, -y.base, y.earlier, y.later);
+    });
+    for (std::size_t from = 0; from < found_.size();) {
+      std::size_t to = from;
+      while (to < found_.size() && found_[to].later_household == found_[from].later_household) ++to;
+      kin_of(from, to);
+      from = to;
+    }
+  }
+
+  void kin_of(std::size_t from, std::size_t to) {
+    matched_.clear();
+    const auto taken = [&](const Found& f) {
+      return std::any_of(matched_.begin(), matched_.end(), [&](std::size_t m) {
+        return found_[m].earlier == f.earlier || found_[m].later == f.later;
+      });
+    };
+    for (std::size_t k = from; k < to; ++k) {
+      if (found_[k].base >= kKin && !taken(found_[k])) matched_.push_back(k);
+    }
+    for (std::size_t k = from; k < to; ++k) {
+      Found& f = found_[k];
+      int others = 0;
+      for (std::size_t m : matched_) {
+        others += found_[m].earlier != f.earlier && found_[m].later != f.later;
+      }
+      f.kin = others;
+      f.score = static_cast<float>(
+          others == 0 ? f.base - score_.without_kin(f.earlier, f.later)
+                      : f.base + PairScore::kKinBonus * std::min(others, PairScore::kMostKin));
+    }
+  }
+
+  // Of each earlier entry the best few that may count.
+  void keep_best(std::vector<Candidate>& kept) {
+    std::sort(found_.begin(), found_.end(), [](const Found& x, const Found& y) {
+      return std::tuple(x.earlier, -x.score, x.later) < std::tuple(y.earlier, -y.score, y.later);
+    });
+    const std::size_t from = kept.size();
+    for (std::size_t k = 0, of_entry = 0; k < found_.size(); ++k) {
+      of_entry = k > 0 && found_[k - 1].earlier == found_[k].earlier ? of_entry + 1 : 0;
+      const Found& f = found_[k];
+      if (of_entry < most_ && f.score >= least_) {
+        kept.push_back(
+            {f.earlier, f.later, f.score, static_cast<std::uint8_t>(std::min(f.kin, 255))});
+      }
+    }
+    std::sort(kept.begin() + static_cast<std::ptrdiff_t>(from), kept.end(),
+              [](const Candidate& x, const Candidate& y) {
+                return std::pair(x.earlier, x.later) < std::pair(y.earlier, y.later);
+              });
+  }
+
+  const LinkContext& context_;
+  const LinkPeople& people_;
+  const LaterIndex& index_;
+  PairScore score_;
+  double least_;
+  std::size_t most_;
+  std::vector<Found> found_;
+  std::unordered_map<std::uint64_t, std::vector<Family>> families_like_;
+  // The later households marked as this one found again: how many pairs
+  // mark each (less than 0, the most first), and the household.
+  std::vector<std::pair<int, std::uint32_t>> families_;
+  std::vector<std::size_t> matched_;
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> pairs_;  // of a later household
+};
+}  // namespace
+
+LinkContext::LinkContext(const LinkPeople& linked)
+    : people(linked),
+      roles(household_roles(linked)),
+      surnames(linked),
+      given_names(linked),
+      households(household_ranges(linked)) {}
+
+std::vector<Candidate> year_pair_candidates(const LinkContext& context,
+                                            const std::vector<std::uint32_t>& earlier,
+                                            const std::vector<std::uint32_t>& later, double least,
+                                            std::size_t most) {
+  const LaterIndex index(context.people, later);
+  const auto household = [&](std::size_t k) { return context.people.people[earlier[k]].household; };
+  return on_workers<Candidate>(
+      earlier.size(), 4096,
+      [&](std::size_t first, std::size_t last) {
+        return HouseholdSearch(context, index, least, most).run(earlier, first, last);
+      },
+      [&](std::size_t k) {
+        while (k > 0 && k < earlier.size() && household(k) == household(k - 1)) ++k;
+        return k;
+      });
+}

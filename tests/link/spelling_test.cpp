@@ -1,0 +1,37 @@
+#include "link/spelling.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+TEST(OneLetterApart, PutInLeftOutMisreadOrSwapped) {
+  struct Case {
+    const char* a;
+    const char* b;
+    bool apart;
+  };
+  const Case cases[] = {
+      {"SMITH", "SMITEH", true}, {"SMITEH", "SMITH", true},  {"SMITH", "SMYTH", true},
+      {"SMITH", "SMTIH", true},  {"SMITH", "MITH", true},    {"SMITH", "SMIT", true},
+      {"SMITH", "SMITH", true},  {"SMITH", "SMYTHE", false}, {"SMITH", "SNYTH", false},
+      {"SMITH", "HTIMS", false}, {"SMITH", "SM", false},     {"", "A", true},
+      {"KING", "KIIG", true},    {"ABCD", "BADC", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(one_letter_apart(c.a, c.b), c.apart) << c.a << " " << c.b;
+}
+
+TEST(JaroWinkler, TheMeasuresPublishedExamplesGive) {
+  EXPECT_NEAR(jaro_winkler("MARTHA", "MARHTA"), 0.961, 0.001);
+  EXPECT_NEAR(jaro_winkler("DWAYNE", "DUANE"), 0.840, 0.001);
+  EXPECT_NEAR(jaro_winkler("DIXON", "DICKSONX"), 0.813, 0.001);
+  EXPECT_DOUBLE_EQ(jaro_winkler("", "SMITH"), 0);
+  EXPECT_DOUBLE_EQ(jaro_winkler("ABC", "XYZ"), 0);
+}
+
+// Texts longer than the marks kept on the stack are measured alike.
+TEST(JaroWinkler, LongTextsAsShortOnes) {
+  const std::string a(100, 'A'), b = std::string(99, 'A') + "B";
+  EXPECT_NEAR(jaro_winkler(a, b), 1 - 0.6 * (1.0 / 150), 1e-9);
+}
+}  // namespace
