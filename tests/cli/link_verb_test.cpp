@@ -80,6 +80,29 @@ TEST(LinkVerbTest, ALinksFileThatCannotBeReadStopsTheVerb) {
                          ": cannot read the links: line 1 is not the heading of a links file\n");
 }
 
+TEST(LinkVerbTest, APageGivenAgainByAMergedDatabaseIsReadOnce) {
+  ScratchDirectory dir;
+  const TranscribedPage earlier = one_person(1870, "Mueller", "30");
+  const TranscribedPage later = one_person(1880, "Mueller", "40");
+  // M holds both pages, as a merge of A and B does; N holds another page
+  // of the same citation but another person, which is no copy.
+  TranscribedPage other = one_person(1880, "Smith", "40");
+  const std::pair<const char*, Transcription> databases[] = {
+      {"A", {earlier}}, {"B", {later}}, {"M", {earlier, later}}, {"N", {other}}};
+  for (const auto& [name, pages] : databases) {
+    ::mkdir(dir.file(name).c_str(), 0777);
+    write_transcription(dir.file(name), pages);
+  }
+  const VerbRun run =
+      run_verb({"link", dir.file("A"), dir.file("M"), dir.file("B"), dir.file("N")});
+  ASSERT_EQ(run.code, 0) << run.err;
+  const std::string proposal = run.out.substr(run.out.find('\n') + 1);
+  EXPECT_EQ(std::count(proposal.begin(), proposal.end(), '\n'), 1) << run.out;
+  // The first database given that holds each page names it.
+  EXPECT_EQ(proposal.substr(0, 5 + dir.file("A").size()), "1870\t" + dir.file("A"));
+  EXPECT_NE(proposal.find("1880\t" + dir.file("M")), std::string::npos) << proposal;
+}
+
 TEST(LinkVerbTest, ADatabaseThatCannotBeOpenedIsExit66) {
   EXPECT_EQ(run_verb({"link", "/nonexistent/DB"}).code, 66);
   EXPECT_EQ(run_verb({"link"}).code, 64);
