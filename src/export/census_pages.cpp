@@ -80,9 +80,7 @@ std::vector<CensusPageRef> census_order(const ExportDatabase& db, int only_year,
   RecordReader headers(db.header_file, kHeaderRecordSize, RecordReader::Pattern::scattered);
   std::vector<CensusPageRef> pages;
   for (std::uint16_t n : pages_in_census_order(db)) {
-    HeaderBytes bytes;
-    std::memcpy(bytes.data(), headers.record(n), bytes.size());
-    const CensusYear* year = find_census_year(header_year(decode_header(bytes)));
+    const CensusYear* year = find_census_year(header_year(headers.record(n)));
     if (!year) {
       ++pass.pages_without_year;
     } else if (only_year == 0 || year->year == only_year) {
