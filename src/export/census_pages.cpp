@@ -5,6 +5,7 @@
 #include <numeric>
 #include <vector>
 
+#include "export/mapping_warmer.h"
 #include "export/year_columns.h"
 #include "search/result_order.h"
 #include "store/database_file.h"
@@ -77,6 +78,9 @@ bool open_export_database(const std::string& directory, ExportDatabase& db,
 }
 
 std::vector<CensusPageRef> census_order(const ExportDatabase& db, int only_year, CensusPass& pass) {
+  // The order reads only the headers: meanwhile another core maps the
+  // entries, which the pages' readers then find in place.
+  const MappingWarmer warm(db.person_file);
   RecordReader headers(db.header_file, kHeaderRecordSize, RecordReader::Pattern::scattered);
   std::vector<CensusPageRef> pages;
   for (std::uint16_t n : pages_in_census_order(db)) {

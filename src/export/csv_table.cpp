@@ -66,22 +66,23 @@ std::size_t most_row_bytes(const std::vector<CsvRows::Cell>& cells) {
 }
 
 // A text field of the record as one CSV field: its bytes up to the first NUL
-// without the padding on either side. Copies while it looks, so that the
-// usual field, plain and short, costs one pass.
+// without the padding on either side. Copies while it looks, padding after
+// the text and all, so that the usual field, plain and short and padded
+// with spaces, costs one pass; the padding copied lies past the field's end.
 char* write_record_text(char* out, const std::uint8_t* record, FieldPlace place) {
   const char* first = reinterpret_cast<const char*>(record) + place.offset;
-  std::size_t end = 0;
-  while (end < place.size && first[end] != '\0') ++end;
   std::size_t begin = 0;
-  while (begin < end && first[begin] == ' ') ++begin;
-  while (end > begin && first[end - 1] == ' ') --end;
+  while (begin < place.size && first[begin] == ' ') ++begin;
   unsigned char needs = 0;
-  char* o = out;
-  for (std::size_t i = begin; i < end; ++i) {
-    needs |= kByteClass[static_cast<unsigned char>(first[i])];
-    *o++ = first[i];
+  std::size_t end = begin;
+  for (std::size_t i = begin; i < place.size && first[i] != '\0'; ++i) {
+    const char c = first[i];
+    needs |= kByteClass[static_cast<unsigned char>(c)];
+    out[i - begin] = c;
+    if (c != ' ') end = i + 1;
   }
-  return needs == 0 ? o : write_field(out, {first + begin, end - begin});
+  const std::string_view text(first + begin, end - begin);
+  return needs == 0 ? out + text.size() : write_field(out, text);
 }
 
 char* write_number(char* out, std::uint32_t n) {
