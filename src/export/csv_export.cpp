@@ -73,7 +73,8 @@ int export_one_year(const ExportDatabase& db, const CsvRequest& request, std::os
 }
 
 // Puts each year's file in place while the next year is formatted: forcing
-// a large year's file to the disk takes about as long as formatting it. The
+// a large year's file to the disk and renaming it would otherwise hold up
+// the formatting for a good part of the time the year took. The
 // files are put in place in their order, each only once the one before is,
 // so that a failure leaves the years before it in place and none after.
 class YearFiles {

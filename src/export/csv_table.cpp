@@ -96,6 +96,13 @@ CsvRows::Cell cell_of(const ExportColumn& c) {
       0, 0, c.place};
 }
 
+// Whether both cells show the same text field of the entry.
+bool shows_same_text(const CsvRows::Cell& a, const CsvRows::Cell& b) {
+  using Kind = CsvRows::Cell::Kind;
+  return a.kind == Kind::text && b.kind == Kind::text && a.place.offset == b.place.offset &&
+         a.place.size == b.place.size;
+}
+
 CsvRows::Cell cell_of(const CommonColumn& c, std::size_t index) {
   using Kind = CsvRows::Cell::Kind;
   switch (c.source) {
@@ -151,6 +158,14 @@ const std::vector<CsvRows::Cell>& CsvRows::cells(const YearColumns& columns) {
     }
   }
   for (const ExportColumn& c : columns.columns) cells.push_back(cell_of(c));
+  for (std::size_t c = 0; c < cells.size(); ++c) {
+    const auto earlier = std::find_if(cells.begin(), cells.begin() + static_cast<std::ptrdiff_t>(c),
+                                      [&](const Cell& e) { return shows_same_text(e, cells[c]); });
+    if (earlier != cells.begin() + static_cast<std::ptrdiff_t>(c)) {
+      cells[c] = {Cell::Kind::repeat, static_cast<std::size_t>(earlier - cells.begin()), 0,
+                  cells[c].place};
+    }
+  }
   return cells_.emplace_back(&columns, std::move(cells)).second;
 }
 
@@ -173,10 +188,12 @@ void CsvRows::add_page(const CensusPage& page) {
     }
     page_runs[c] = {start, static_cast<std::size_t>(at - 1 - start)};
   }
+  starts_.resize(row.size());
   for (const CensusEntry& entry : page.entries) {
     const std::uint8_t* record = entry.bytes->data();
     for (std::size_t c = 0; c < row.size(); ++c) {
       const Cell& cell = row[c];
+      starts_[c] = out;
       switch (cell.kind) {
         case Cell::Kind::page:
           out = write_text(out, page_runs[c]);
@@ -192,6 +209,10 @@ void CsvRows::add_page(const CensusPage& page) {
           break;
         case Cell::Kind::count:
           out = write_text(out, count_value(record[cell.place.offset], digits));
+          break;
+        case Cell::Kind::repeat:
+          // The earlier cell's text ends at the comma before the next.
+          out = std::copy(starts_[cell.first], starts_[cell.first + 1] - 1, out);
           break;
       }
       *out++ = ',';

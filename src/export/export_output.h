@@ -56,7 +56,7 @@ class ExportOutput {
   static constexpr std::size_t kStraight = kBlock / 8;
 
   void flush();
-  // A block too large to gather passes on straight, after what is gathered.
+  // Bytes too many to gather pass on straight, after what is gathered.
   void write_through(std::string_view bytes);
   void write_bytes(std::string_view bytes);
   void write_fd(std::string_view bytes);
