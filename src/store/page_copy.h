@@ -33,6 +33,8 @@ class PageCopy {
   // entries its slots name in `source_persons`, up to the first empty slot;
   // the slots after them are cleared. A slot that names no record of the
   // source (past its last) is left out, the entries after it closing up.
+  // The entries are read when their block is written out: the source files
+  // must stay open, and unchanged, until finish().
   void copy_page(const RecordFile& source_headers, const RecordFile& source_persons,
                  std::uint16_t n);
   // The same for headers first..last of `source_headers`, all of which it
