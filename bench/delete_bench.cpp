@@ -1,6 +1,6 @@
 // Deleting a page of the largest database (65,534 pages of 24 entries)
-// beside copying both of its files the way a rewrite must: in blocks, and
-// forced to the device before they could replace the originals.
+// beside copying both of its files the way a rewrite must: in blocks,
+// forced to the device, and put in place of the files they replace.
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -36,16 +36,28 @@ Fixture& fixture() {
   return f;
 }
 
+// Each round's copies replace the last round's by rename, as the delete's
+// new files replace the database's: the rename frees the replaced files'
+// page cache (about 120 ms for the person file), a cost the delete pays
+// too and a baseline that removed its copies untimed would not.
 void BM_CopyBothFiles(benchmark::State& state) {
-  const std::string directory = fixture().directory.string();
+  const Fixture& f = fixture();
+  const std::string directory = f.directory.string();
+  const std::string from[] = {header_file_path(directory), person_file_path(directory)};
+  const std::string copy[] = {"copy.hd", "copy.pr"};
+  for (int i = 0; i < 2; ++i) copy_synced(from[i], directory + "/" + copy[i]);
+  std::error_code error;
+  const DatabaseDirectory folder = DatabaseDirectory::open(directory, error);
+  FileSystem& system = real_file_system();
   for (auto _ : state) {
-    copy_synced(header_file_path(directory), directory + "/copy.hd");
-    copy_synced(person_file_path(directory), directory + "/copy.pr");
-    state.PauseTiming();
-    fs::remove(directory + "/copy.hd");
-    fs::remove(directory + "/copy.pr");
-    state.ResumeTiming();
+    for (int i = 0; i < 2; ++i) {
+      copy_synced(from[i], directory + "/new." + copy[i]);
+      if (system.rename(folder, "new." + copy[i], copy[i])) {
+        state.SkipWithError("a copy could not replace the last one");
+      }
+    }
   }
+  for (const std::string& name : copy) fs::remove(f.directory / name);
 }
 BENCHMARK(BM_CopyBothFiles)->Unit(benchmark::kMillisecond)->Iterations(5);
 

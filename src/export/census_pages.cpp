@@ -1,11 +1,15 @@
 #include "export/census_pages.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
-#include <numeric>
+#include <system_error>
+#include <thread>
 #include <vector>
 
+#include "export/mapping_warmer.h"
 #include "export/year_columns.h"
+#include "report/pieces_in_order.h"
 #include "search/result_order.h"
 #include "store/fixed_records.h"
 #include "store/header_layout.h"
@@ -16,12 +20,39 @@
 #include "store/record_reader.h"
 
 namespace {
-// Header records 2 onward (record 1 is the scratch header) in census order.
-std::vector<std::uint16_t> pages_in_census_order(const ExportDatabase& db) {
-  std::vector<std::uint16_t> pages(db.header_count > 1 ? db.header_count - 1 : 0);
-  std::iota(pages.begin(), pages.end(), std::uint16_t{2});
-  sort_results(db.header_file, pages);
+// Header records 2 onward (record 1 is the scratch header) of each census
+// year, by the year's place in the table of years, in record order; pages
+// of no census year are counted in `pass`.
+std::vector<std::vector<std::uint16_t>> pages_by_year(const ExportDatabase& db, int only_year,
+                                                      CensusPass& pass) {
+  std::vector<std::vector<std::uint16_t>> pages(census_years().size());
+  RecordReader headers(db.header_file, kHeaderRecordSize);
+  for (std::uint32_t n = 2; n <= db.header_count; ++n) {
+    const CensusYear* year = find_census_year(header_year(headers.record(n)));
+    if (!year) {
+      ++pass.pages_without_year;
+    } else if (only_year == 0 || year->year == only_year) {
+      pages[static_cast<std::size_t>(year - census_years().data())].push_back(
+          static_cast<std::uint16_t>(n));
+    }
+  }
   return pages;
+}
+
+// Sorts each year's pages into the search's order, the years shared out
+// among threads.
+void sort_each_year(const ExportDatabase& db, std::vector<std::vector<std::uint16_t>>& years) {
+  std::atomic<std::size_t> next = 0;
+  const auto sort_years = [&] {
+    for (std::size_t k; (k = next++) < years.size();) sort_results(db.header_file, years[k]);
+  };
+  std::vector<std::jthread> helpers;
+  try {
+    for (std::size_t w = 1; w < report_workers(); ++w) helpers.emplace_back(sort_years);
+  } catch (const std::system_error&) {
+    // Fewer threads sort the same years.
+  }
+  sort_years();
 }
 
 // Whether a slot's record lies in the person file, which an entry's must.
@@ -76,23 +107,18 @@ bool open_export_database(const std::string& directory, ExportDatabase& db,
 }
 
 std::vector<CensusPageRef> census_order(const ExportDatabase& db, int only_year, CensusPass& pass) {
-  RecordReader headers(db.header_file, kHeaderRecordSize, RecordReader::Pattern::scattered);
+  // The order reads only the headers: meanwhile another core maps the
+  // entries, which the pages' readers then find in place.
+  const MappingWarmer warm(db.person_file);
+  // The search's order sorts by the year's text first, so that the pages of
+  // one census year, sorted apart, keep the order among themselves that it
+  // gives them; a year typed "01850" still goes with the others of 1850.
+  std::vector<std::vector<std::uint16_t>> years = pages_by_year(db, only_year, pass);
+  sort_each_year(db, years);
   std::vector<CensusPageRef> pages;
-  for (std::uint16_t n : pages_in_census_order(db)) {
-    HeaderBytes bytes;
-    std::memcpy(bytes.data(), headers.record(n), bytes.size());
-    const CensusYear* year = find_census_year(header_year(decode_header(bytes)));
-    if (!year) {
-      ++pass.pages_without_year;
-    } else if (only_year == 0 || year->year == only_year) {
-      pages.push_back({n, year});
-    }
+  for (std::size_t k = 0; k < years.size(); ++k) {
+    for (const std::uint16_t n : years[k]) pages.push_back({n, &census_years()[k]});
   }
-  // The order sorts the year as text, so a year typed "01850" sorts apart
-  // from "1850"; each year's pages are brought together, keeping their order.
-  std::stable_sort(pages.begin(), pages.end(), [](const CensusPageRef& a, const CensusPageRef& b) {
-    return a.year->year < b.year->year;
-  });
   return pages;
 }
 

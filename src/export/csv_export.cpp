@@ -1,5 +1,6 @@
 #include "export/csv_export.h"
 
+#include <future>
 #include <memory>
 #include <optional>
 
@@ -73,6 +74,42 @@ int export_one_year(const ExportDatabase& db, const CsvRequest& request, std::os
   return 0;
 }
 
+// Puts each year's file in place while the next year is formatted: forcing
+// a large year's file to the disk and renaming it would otherwise hold up
+// the formatting for a good part of the time the year took. The
+// files are put in place in their order, each only once the one before is,
+// so that a failure leaves the years before it in place and none after.
+class YearFiles {
+ public:
+  explicit YearFiles(std::ostream& err) : err_(err) {}
+
+  // Begins putting `output`, all its bytes written, in place as `path`.
+  // Answers the exit code of the first failure, 0 while there is none.
+  int finish(std::unique_ptr<ExportOutput> output, const std::string& path) {
+    if (const int code = settle()) return code;
+    // A failed output has nothing to wait for: it is abandoned at once.
+    if (output->failed()) return report_write_failure(err_, path, output->finish());
+    path_ = path;
+    // Where no thread is to be had, the file is finished when it is
+    // waited for.
+    finishing_ = std::async(std::launch::async | std::launch::deferred,
+                            [output = std::move(output)] { return output->finish(); });
+    return 0;
+  }
+
+  // Waits for the file being put in place; the exit code of its failure.
+  int settle() {
+    if (!finishing_.valid()) return 0;
+    const std::error_code failure = finishing_.get();
+    return failure ? report_write_failure(err_, path_, failure) : 0;
+  }
+
+ private:
+  std::ostream& err_;
+  std::string path_;
+  std::future<std::error_code> finishing_;
+};
+
 // Every year present to NAME-YEAR.csv in the folder, one year after the
 // other (census order brings a year's pages together).
 int export_every_year(const ExportDatabase& db, const CsvRequest& request, std::ostream& err,
@@ -81,6 +118,7 @@ int export_every_year(const ExportDatabase& db, const CsvRequest& request, std::
   const auto pages = census_order(db, 0, pass);
   std::optional<ExportPersons> alone;
   const ExportPersons& persons = persons_or_alone(request.persons, db, pages, alone);
+  YearFiles files(err);
   for (std::size_t first = 0; first < pages.size();) {
     const CensusYear& year = *pages[first].year;
     std::size_t end = first;
@@ -88,14 +126,17 @@ int export_every_year(const ExportDatabase& db, const CsvRequest& request, std::
     const std::string path =
         folder + "/" + request.database_name + "-" + std::to_string(year.year) + ".csv";
     std::error_code error;
-    ExportOutput output(path, error);
-    if (error) return report_write_failure(err, path, error);
+    auto output = std::make_unique<ExportOutput>(path, error);
+    if (error) {
+      if (const int code = files.settle()) return code;
+      return report_write_failure(err, path, error);
+    }
     write_year(db, year_columns(year), std::span(pages).subspan(first, end - first), request.bom,
-               persons, output, pass);
-    if (auto failure = output.finish()) return report_write_failure(err, path, failure);
+               persons, *output, pass);
+    if (const int code = files.finish(std::move(output), path)) return code;
     first = end;
   }
-  return 0;
+  return files.settle();
 }
 }  // namespace
 

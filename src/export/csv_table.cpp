@@ -67,22 +67,23 @@ std::size_t most_row_bytes(const std::vector<CsvRows::Cell>& cells) {
 }
 
 // A text field of the record as one CSV field: its bytes up to the first NUL
-// without the padding on either side. Copies while it looks, so that the
-// usual field, plain and short, costs one pass.
+// without the padding on either side. Copies while it looks, padding after
+// the text and all, so that the usual field, plain and short and padded
+// with spaces, costs one pass; the padding copied lies past the field's end.
 char* write_record_text(char* out, const std::uint8_t* record, FieldPlace place) {
   const char* first = reinterpret_cast<const char*>(record) + place.offset;
-  std::size_t end = 0;
-  while (end < place.size && first[end] != '\0') ++end;
   std::size_t begin = 0;
-  while (begin < end && first[begin] == ' ') ++begin;
-  while (end > begin && first[end - 1] == ' ') --end;
+  while (begin < place.size && first[begin] == ' ') ++begin;
   unsigned char needs = 0;
-  char* o = out;
-  for (std::size_t i = begin; i < end; ++i) {
-    needs |= kByteClass[static_cast<unsigned char>(first[i])];
-    *o++ = first[i];
+  std::size_t end = begin;
+  for (std::size_t i = begin; i < place.size && first[i] != '\0'; ++i) {
+    const char c = first[i];
+    needs |= kByteClass[static_cast<unsigned char>(c)];
+    out[i - begin] = c;
+    if (c != ' ') end = i + 1;
   }
-  return needs == 0 ? o : write_field(out, {first + begin, end - begin});
+  const std::string_view text(first + begin, end - begin);
+  return needs == 0 ? out + text.size() : write_field(out, text);
 }
 
 char* write_number(char* out, std::uint32_t n) {
@@ -94,6 +95,13 @@ CsvRows::Cell cell_of(const ExportColumn& c) {
   return {
       c.kind == ExportColumn::Kind::count ? CsvRows::Cell::Kind::count : CsvRows::Cell::Kind::text,
       0, 0, c.place};
+}
+
+// Whether both cells show the same text field of the entry.
+bool shows_same_text(const CsvRows::Cell& a, const CsvRows::Cell& b) {
+  using Kind = CsvRows::Cell::Kind;
+  return a.kind == Kind::text && b.kind == Kind::text && a.place.offset == b.place.offset &&
+         a.place.size == b.place.size;
 }
 
 CsvRows::Cell cell_of(const CommonColumn& c, std::size_t index) {
@@ -151,6 +159,14 @@ const std::vector<CsvRows::Cell>& CsvRows::cells(const YearColumns& columns) {
     }
   }
   for (const ExportColumn& c : columns.columns) cells.push_back(cell_of(c));
+  for (std::size_t c = 0; c < cells.size(); ++c) {
+    const auto earlier = std::find_if(cells.begin(), cells.begin() + static_cast<std::ptrdiff_t>(c),
+                                      [&](const Cell& e) { return shows_same_text(e, cells[c]); });
+    if (earlier != cells.begin() + static_cast<std::ptrdiff_t>(c)) {
+      cells[c] = {Cell::Kind::repeat, static_cast<std::size_t>(earlier - cells.begin()), 0,
+                  cells[c].place};
+    }
+  }
   return cells_.emplace_back(&columns, std::move(cells)).second;
 }
 
@@ -173,10 +189,12 @@ void CsvRows::add_page(const CensusPage& page, const ExportPersons& persons) {
     }
     page_runs[c] = {start, static_cast<std::size_t>(at - 1 - start)};
   }
+  starts_.resize(row.size());
   for (const CensusEntry& entry : page.entries) {
     const std::uint8_t* record = entry.bytes->data();
     for (std::size_t c = 0; c < row.size(); ++c) {
       const Cell& cell = row[c];
+      starts_[c] = out;
       switch (cell.kind) {
         case Cell::Kind::page:
           out = write_text(out, page_runs[c]);
@@ -192,6 +210,10 @@ void CsvRows::add_page(const CensusPage& page, const ExportPersons& persons) {
           break;
         case Cell::Kind::count:
           out = write_text(out, count_value(record[cell.place.offset], digits));
+          break;
+        case Cell::Kind::repeat:
+          // The earlier cell's text ends at the comma before the next.
+          out = std::copy(starts_[cell.first], starts_[cell.first + 1] - 1, out);
           break;
       }
       *out++ = ',';

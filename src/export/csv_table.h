@@ -27,12 +27,14 @@ class CsvRows {
   std::string_view text() const { return {block_.get(), size_}; }
 
   // One cell of a row, or a run of cells whose values are the page's:
-  // where its value comes from.
+  // where its value comes from. A text field that an earlier cell of the
+  // row shows already (the names, common and the year's) is a repeat of it.
   struct Cell {
-    enum class Kind { page, entry_no, slot, text, count };
+    enum class Kind { page, entry_no, slot, text, count, repeat };
     Kind kind;
-    std::size_t first, end;  // for Kind::page, the common columns of the run
-    FieldPlace place;        // for Kind::text and Kind::count
+    std::size_t first, end;  // for Kind::page, the common columns of the run;
+                             // for Kind::repeat, `first` is the earlier cell
+    FieldPlace place;        // for Kind::text, Kind::count and Kind::repeat
   };
 
  private:
@@ -42,6 +44,8 @@ class CsvRows {
   const std::vector<Cell>& cells(const YearColumns& columns);
 
   std::vector<std::pair<const YearColumns*, std::vector<Cell>>> cells_;
+  // Where each cell of the row being written begins.
+  std::vector<const char*> starts_;
 
   std::unique_ptr<char[]> block_;
   std::size_t size_ = 0;

@@ -33,7 +33,7 @@ class ExportOutput {
   ExportOutput& operator=(const ExportOutput&) = delete;
 
   void write(std::string_view bytes) {
-    if (bytes.size() >= kBlock) return write_through(bytes);
+    if (bytes.size() >= kStraight) return write_through(bytes);
     buffer_.append(bytes);
     if (buffer_.size() >= kBlock) flush();
   }
@@ -51,9 +51,12 @@ class ExportOutput {
 
  private:
   static constexpr std::size_t kBlock = std::size_t{1} << 20;
+  // Bytes that make a large write by themselves are not copied to be
+  // gathered.
+  static constexpr std::size_t kStraight = kBlock / 8;
 
   void flush();
-  // A block too large to gather passes on straight, after what is gathered.
+  // Bytes too many to gather pass on straight, after what is gathered.
   void write_through(std::string_view bytes);
   void write_bytes(std::string_view bytes);
   void write_fd(std::string_view bytes);

@@ -12,11 +12,8 @@ namespace {
 std::optional<std::uint32_t> copy_all_but(const OpenDatabase& db, std::uint16_t page,
                                           DatabaseRewrite& rewrite, FileSystem& fs) {
   PageCopy copy(fs, rewrite.new_header_file(), rewrite.new_person_file());
-  for (std::uint32_t n = 1; n <= db.header_count; ++n) {
-    if (n != page) {
-      copy.copy_page(db.header_file, db.person_file, static_cast<std::uint16_t>(n));
-    }
-  }
+  copy.copy_pages(db.header_file, db.person_file, 1, page - 1);
+  copy.copy_pages(db.header_file, db.person_file, page + 1, db.header_count);
   if (copy.finish()) return std::nullopt;
   return copy.persons_appended();
 }

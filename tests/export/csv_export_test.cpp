@@ -108,6 +108,33 @@ TEST_F(CsvExportTest, WithoutAYearEachYearGetsItsFileInTheFolder) {
   EXPECT_EQ(read_csv(file("out/SAMPLE-1920.csv")).size(), 4u);
 }
 
+// Each year's file is put in place while the next year is written: a year
+// that fails leaves the years before it in place, whole, and none after it.
+TEST_F(CsvExportTest, AYearThatFailsLeavesTheYearsBeforeItAndNoneAfter) {
+  ::mkdir(file("all").c_str(), 0777);
+  ASSERT_EQ(run({.format = ExportOptions::Format::csv, .output = file("all")}), 0) << err();
+  const std::vector<std::string> names = folder_names(file("all"));
+  // The first file larger than every one before it fails under a limit of
+  // the largest of those.
+  std::size_t failing = 1, limit = read_text(file("all/" + names[0])).size();
+  while (failing < names.size() && read_text(file("all/" + names[failing])).size() <= limit) {
+    limit = std::max(limit, read_text(file("all/" + names[failing++])).size());
+  }
+  ASSERT_LT(failing + 1, names.size()) << "the sample needs a year after the failing one";
+  ::mkdir(file("out").c_str(), 0777);
+  {
+    const FileSizeLimit full(limit);
+    EXPECT_EQ(run({.format = ExportOptions::Format::csv, .output = file("out")}), 74);
+  }
+  EXPECT_NE(err().find(names[failing]), std::string::npos) << err();
+  const std::vector<std::string> before(names.begin(),
+                                        names.begin() + static_cast<std::ptrdiff_t>(failing));
+  EXPECT_EQ(folder_names(file("out")), before);
+  for (const std::string& name : before) {
+    EXPECT_EQ(read_text(file("out/" + name)), read_text(file("all/" + name))) << name;
+  }
+}
+
 // A year typed "01850" sorts as text before 1790; its page still goes
 // with the year's others into the one file of 1850.
 TEST_F(CsvExportTest, EveryPageOfAYearIsExportedWhereverItsYearTextSorts) {

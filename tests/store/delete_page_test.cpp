@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "scratch_directory.h"
@@ -107,6 +108,38 @@ TEST_F(DeletePageTest, CopiesRecordsByteForByteButNumbersAndReservedBytes) {
   expected_person[kPersonHeaderNo.offset] = 2;
   expected_person[kPersonHeaderNo.offset + 1] = 0;
   EXPECT_EQ(file_bytes(person_file_path(dir_.path())), expected_person);
+}
+
+// Enough pages and entries that the copy reads more than one block of
+// headers and writes more than one block of entries, with runs of entries
+// that continue from page to page and runs that do not.
+TEST_F(DeletePageTest, ALargeDatabaseLosesThePageAndKeepsEveryOtherEntryInOrder) {
+  constexpr std::uint32_t kPages = 3000;
+  constexpr std::uint16_t kDeleted = 40;
+  std::vector<PageSpec> pages;
+  for (std::uint32_t p = 0; p < kPages; ++p) {
+    std::vector<std::uint32_t> slots = {3 * p + 1, 3 * p + 2, 3 * p + 3};
+    if (p % 7 == 3) std::reverse(slots.begin(), slots.end());
+    if (p % 11 == 5) slots.clear();
+    pages.push_back({"D" + std::to_string(p), slots});
+  }
+  write_small_database(dir_.path(), pages, 3 * kPages);
+  std::vector<std::string> expected = {"(empty)"};
+  std::uint32_t persons = 0;
+  for (std::uint32_t p = 0; p < kPages; ++p) {
+    if (p + 2 == kDeleted) continue;
+    const std::string header_no = std::to_string(expected.size() + 1);
+    std::string line = pages[p].district + ":";
+    for (const std::uint32_t k : pages[p].slots) {
+      line += " " + std::to_string(++persons) + "=P" + std::to_string(k) + "@" + header_no;
+    }
+    expected.push_back(line);
+  }
+  expected.push_back("persons: " + std::to_string(persons));
+  open();
+  ASSERT_EQ(delete_page(kDeleted), RewriteOutcome::replaced);
+  EXPECT_EQ(describe_database(dir_.path()), expected);
+  EXPECT_EQ(db_.person_count, persons);
 }
 
 // A database copied from a file system that stores names in capitals keeps
