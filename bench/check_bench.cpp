@@ -29,7 +29,7 @@ void BM_CheckDatabase(benchmark::State& state) {
   const std::string directory = database().directory().string();
   for (auto _ : state) {
     const DatabaseCheck check = check_database(directory);
-    benchmark::DoNotOptimize(check.findings.data());
+    benchmark::DoNotOptimize(check.findings.size());
     state.counters["findings"] = static_cast<double>(check.findings.size());
   }
 }

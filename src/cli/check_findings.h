@@ -2,31 +2,38 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "cli/finding.h"
 
 // Where the checks of one database put what they find, in the names of its
-// two files as the directory holds them.
+// two files as the directory holds them. A finding's text is given in
+// pieces, texts and numbers, put together where it is stored.
 struct CheckFindings {
   std::string header_file;
   std::string person_file;
   Findings list;
 
-  void add(const std::string& file, std::uint64_t record, Finding::Severity severity,
-           std::string text) {
-    list.push_back(Finding{file, record, severity, std::move(text)});
+  template <typename... Pieces>
+  void add(std::string_view file, std::uint64_t record, Finding::Severity severity,
+           const Pieces&... pieces) {
+    list.add(file, record, severity, pieces...);
   }
-  void header_error(std::uint64_t n, std::string text) {
-    add(header_file, n, Finding::Severity::error, std::move(text));
+  template <typename... Pieces>
+  void header_error(std::uint64_t n, const Pieces&... pieces) {
+    list.add(header_file, n, Finding::Severity::error, pieces...);
   }
-  void header_warning(std::uint64_t n, std::string text) {
-    add(header_file, n, Finding::Severity::warning, std::move(text));
+  template <typename... Pieces>
+  void header_warning(std::uint64_t n, const Pieces&... pieces) {
+    list.add(header_file, n, Finding::Severity::warning, pieces...);
   }
-  void person_error(std::uint64_t n, std::string text) {
-    add(person_file, n, Finding::Severity::error, std::move(text));
+  template <typename... Pieces>
+  void person_error(std::uint64_t n, const Pieces&... pieces) {
+    list.add(person_file, n, Finding::Severity::error, pieces...);
   }
-  void person_warning(std::uint64_t n, std::string text) {
-    add(person_file, n, Finding::Severity::warning, std::move(text));
+  template <typename... Pieces>
+  void person_warning(std::uint64_t n, const Pieces&... pieces) {
+    list.add(person_file, n, Finding::Severity::warning, pieces...);
   }
 };
 

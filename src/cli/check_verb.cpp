@@ -1,6 +1,7 @@
 #include "cli/check_verb.h"
 
-#include <algorithm>
+#include <ostream>
+#include <string>
 
 #include "cli/database_check.h"
 #include "cli/exit_codes.h"
@@ -10,13 +11,27 @@ std::string counted(std::size_t count, const char* noun) {
   return std::to_string(count) + " " + noun + (count == 1 ? "" : "s");
 }
 
+// Lines are written in large pieces: a damaged database has hundreds of
+// thousands of findings.
+constexpr std::size_t kWriteSize = std::size_t{1} << 20;
+
 // Answers whether the database has an error.
 bool report_findings(std::ostream& out, const std::string& db, const Findings& findings) {
   std::size_t errors = 0;
+  std::string lines;
+  lines.reserve(kWriteSize + 4096);
   for (const Finding& finding : findings) {
-    out << db << ": " << finding_line(finding) << '\n';
+    lines += db;
+    lines += ": ";
+    append_finding_line(lines, finding);
+    lines += '\n';
+    if (lines.size() >= kWriteSize) {
+      out.write(lines.data(), static_cast<std::streamsize>(lines.size()));
+      lines.clear();
+    }
     if (finding.severity == Finding::Severity::error) ++errors;
   }
+  out.write(lines.data(), static_cast<std::streamsize>(lines.size()));
   out << db << ": " << counted(errors, "error") << ", "
       << counted(findings.size() - errors, "warning") << '\n';
   return errors > 0;

@@ -54,10 +54,9 @@ std::uint64_t whole_records(const RecordFile& file, std::size_t record_size,
   const std::uint64_t size = file.size();
   const std::uint64_t whole = size / record_size;
   if (size % record_size != 0) {
-    found.add(name, whole + 1, Severity::error,
-              "the file ends " + std::to_string(size % record_size) +
-                  " bytes into this record: its size is not a whole number of " +
-                  std::to_string(record_size) + "-byte records");
+    found.add(name, whole + 1, Severity::error, "the file ends ", size % record_size,
+              " bytes into this record: its size is not a whole number of ", record_size,
+              "-byte records");
   }
   return whole;
 }
@@ -119,9 +118,13 @@ std::uint32_t SlotOwners::claim(std::uint32_t person, std::uint16_t header, std:
   return mine;
 }
 
-std::string slot_of_header(std::uint32_t claim) {
-  return "slot " + std::to_string(claim_slot(claim) + 1) + " of header record " +
-         std::to_string(claim_header(claim));
+// "slot S of header record N", in pieces for a finding's text.
+struct SlotOfHeader {
+  std::size_t slot;
+  std::uint16_t header;
+};
+SlotOfHeader slot_of_header(std::uint32_t claim) {
+  return {claim_slot(claim) + 1, claim_header(claim)};
 }
 
 struct DuplicateClaim {
@@ -154,14 +157,15 @@ struct CheckedFiles {
 
 // The checks of a person record that `owner` names.
 void check_named_person(const std::uint8_t* record, std::uint32_t p, std::uint32_t owner,
-                        const CensusYear* year, CheckFindings& found) {
+                        const CensusYear* year, SurnameVerdicts& verdicts, CheckFindings& found) {
   const std::uint16_t header_no = get_u16(record + kPersonHeaderNo.offset);
   if (header_no != claim_header(owner)) {
-    found.person_error(p, "header_no is " + std::to_string(header_no) + ", but " +
-                              slot_of_header(owner) + " names it");
+    const SlotOfHeader named = slot_of_header(owner);
+    found.person_error(p, "header_no is ", header_no, ", but slot ", named.slot,
+                       " of header record ", named.header, " names it");
   }
   check_person_terminators(record, p, year, found);
-  check_soundex_code(record, p, found);
+  check_soundex_code(record, p, verdicts, found);
 }
 
 // The checks of a run of pages, on one thread.
@@ -189,6 +193,7 @@ class PageChecker {
   CheckFindings& found_;
   std::vector<DuplicateClaim>& duplicates_;
   RecordReader headers_;
+  SurnameVerdicts verdicts_;
   std::array<const std::uint8_t*, kPersonSlotCount> entries_{};
   std::array<std::array<std::uint8_t, kPersonRecordSize>, kPersonSlotCount> copies_{};
 };
@@ -198,11 +203,10 @@ void PageChecker::check_page(const std::uint8_t* header, std::uint16_t n) {
   shared_.years[n] = year;
   const std::string_view year_text = stored_text(header, kHeaderYear);
   if (year == nullptr) {
-    found_.header_error(n, "year " + quoted(year_text) + " is none of the census years");
+    found_.header_error(n, "year ", quoted(year_text), " is none of the census years");
   } else if (year_text != std::to_string(year->year)) {
     // Read as its year by the program, but not as the forms write one.
-    found_.header_warning(
-        n, "year " + quoted(year_text) + " is read as " + std::to_string(year->year));
+    found_.header_warning(n, "year ", quoted(year_text), " is read as ", year->year);
   }
   check_header_texts(header, n);
   const std::size_t entries = read_slots(header, n);
@@ -213,7 +217,7 @@ void PageChecker::check_page(const std::uint8_t* header, std::uint16_t n) {
         if (entries == 0) {
           found_.header_warning(n, "a population page without entries");
         } else {
-          check_population_entries(std::span(entries_).first(entries), n, p, found_);
+          check_population_entries(std::span(entries_).first(entries), n, p, verdicts_, found_);
         }
       });
 }
@@ -224,17 +228,17 @@ void PageChecker::check_header_texts(const std::uint8_t* header, std::uint16_t n
   if (state.empty()) {
     found_.header_warning(n, "the page has no state");
   } else if (!is_census_state_code(state)) {
-    found_.header_warning(n, "state " + quoted(state) +
-                                 " is not the code of a state, the District of Columbia or a "
-                                 "territory");
+    found_.header_warning(n, "state ", quoted(state),
+                          " is not the code of a state, the District of Columbia or a "
+                          "territory");
   }
   const std::string_view page_no = stored_text(header, kHeaderPrintedPageNo);
   if (!is_page_number(page_no)) {
-    found_.header_warning(n, "page number " + quoted(page_no) + " is not a number");
+    found_.header_warning(n, "page number ", quoted(page_no), " is not a number");
   }
   const std::string_view family_no = stored_text(header, kHeaderFamilyNo);
   if (!is_number(family_no)) {
-    found_.header_warning(n, "family number " + quoted(family_no) + " is not a number");
+    found_.header_warning(n, "family number ", quoted(family_no), " is not a number");
   }
 }
 
@@ -245,14 +249,13 @@ std::size_t PageChecker::read_slots(const std::uint8_t* header, std::uint16_t n)
   for (std::size_t slot = 0; slot < count; ++slot) {
     const std::uint32_t p = slot_at(header, slot);
     if (slot >= shown) {
-      found_.header_error(n, "slot " + std::to_string(slot + 1) + " names person record " +
-                                 std::to_string(p) +
-                                 " on a household page, which holds only the household of slot 1");
+      found_.header_error(n, "slot ", slot + 1, " names person record ", p,
+                          " on a household page, which holds only the household of slot 1");
     }
     if (p > shared_.person_count) {
-      found_.header_error(n, "slot " + std::to_string(slot + 1) + " names person record " +
-                                 std::to_string(p) + ", past the end of the person file (" +
-                                 std::to_string(shared_.person_count) + " records)");
+      found_.header_error(n, "slot ", slot + 1, " names person record ", p,
+                          ", past the end of the person file (", shared_.person_count,
+                          " records)");
       continue;
     }
     const std::uint32_t outranked = shared_.owners.claim(p, n, slot);
@@ -260,15 +263,15 @@ std::size_t PageChecker::read_slots(const std::uint8_t* header, std::uint16_t n)
     entries_[entries] = shared_.person(p, copies_[entries]);
     // A record named twice is checked once more against its final owner.
     if (outranked != claim_of(n, slot)) {
-      check_named_person(entries_[entries], p, claim_of(n, slot), shared_.years[n], found_);
+      check_named_person(entries_[entries], p, claim_of(n, slot), shared_.years[n], verdicts_,
+                         found_);
     }
     ++entries;
   }
   for (std::size_t slot = count + 1; slot < kPersonSlotCount; ++slot) {
     if (slot_at(header, slot) == 0) continue;
-    found_.header_error(n, "slot " + std::to_string(slot + 1) + " names person record " +
-                               std::to_string(slot_at(header, slot)) + " after the empty slot " +
-                               std::to_string(count + 1) + ": the page never shows it");
+    found_.header_error(n, "slot ", slot + 1, " names person record ", slot_at(header, slot),
+                        " after the empty slot ", count + 1, ": the page never shows it");
   }
   return entries;
 }
@@ -297,7 +300,7 @@ void check_named_twice(const CheckedFiles& shared,
   std::sort(all.begin(), all.end(), [](const DuplicateClaim& a, const DuplicateClaim& b) {
     return a.person != b.person ? a.person < b.person : a.claim < b.claim;
   });
-  std::erase_if(found.list, [&](const Finding& f) {
+  found.list.erase_if([&](const Finding& f) {
     return f.file == found.person_file &&
            std::binary_search(all.begin(), all.end(),
                               DuplicateClaim{static_cast<std::uint32_t>(f.record), 0},
@@ -306,15 +309,17 @@ void check_named_twice(const CheckedFiles& shared,
                               });
   });
   std::array<std::uint8_t, kPersonRecordSize> copy;
+  SurnameVerdicts verdicts;
   for (std::size_t k = 0; k < all.size(); ++k) {
     const std::uint32_t p = all[k].person;
     const std::uint32_t owner = shared.owners.owner(p);
     if (k == 0 || all[k - 1].person != p) {
       check_named_person(shared.person(p, copy), p, owner, shared.years[claim_header(owner)],
-                         found);
+                         verdicts, found);
     }
-    found.person_error(
-        p, "named by " + slot_of_header(owner) + " and by " + slot_of_header(all[k].claim));
+    const SlotOfHeader first = slot_of_header(owner), other = slot_of_header(all[k].claim);
+    found.person_error(p, "named by slot ", first.slot, " of header record ", first.header,
+                       " and by slot ", other.slot, " of header record ", other.header);
   }
 }
 
@@ -330,11 +335,7 @@ void check_scratch_header(const RecordFile& header_file, CheckFindings& found) {
 
 // The findings of the threads one after another, in the order of their runs.
 void gather(std::vector<CheckFindings>& parts, CheckFindings& found) {
-  for (CheckFindings& part : parts) {
-    found.list.insert(found.list.end(), std::make_move_iterator(part.list.begin()),
-                      std::make_move_iterator(part.list.end()));
-    part.list.clear();
-  }
+  for (CheckFindings& part : parts) found.list.append(std::move(part.list));
 }
 
 void check_records(const DatabaseFiles& files, CheckFindings& found) {
@@ -362,8 +363,10 @@ void check_records(const DatabaseFiles& files, CheckFindings& found) {
   if (header_count > 0) check_scratch_header(files.header_file, found);
 
   const std::size_t workers = report_workers();
-  std::vector<CheckFindings> parts(workers,
-                                   CheckFindings{found.header_file, found.person_file, {}});
+  std::vector<CheckFindings> parts;
+  for (std::size_t part = 0; part < workers; ++part) {
+    parts.push_back({found.header_file, found.person_file, {}});
+  }
   std::vector<std::vector<DuplicateClaim>> duplicates(workers);
   for_each_part(2, header_count, workers,
                 [&](std::size_t part, std::uint64_t first, std::uint64_t last) {
@@ -383,16 +386,16 @@ std::optional<Findings> unfinished_database(const std::string& directory) {
   Findings findings;
   for (const char* name : {kNewHeaderFileName, kNewPersonFileName}) {
     if (!folder.has_entry(name)) continue;
-    findings.push_back({name, 0, Severity::error,
-                        "the unfinished new database of a merge or split that was cut short: "
-                        "the program removes this folder at its next start"});
+    findings.add(name, 0, Severity::error,
+                 "the unfinished new database of a merge or split that was cut short: "
+                 "the program removes this folder at its next start");
   }
   return findings;
 }
 
-int file_rank(const Finding& finding, const CheckFindings& found) {
-  if (finding.file == found.header_file) return 1;
-  if (finding.file == found.person_file) return 2;
+int file_rank(std::string_view file, const CheckFindings& found) {
+  if (file == found.header_file) return 1;
+  if (file == found.person_file) return 2;
   return 0;
 }
 }  // namespace
@@ -410,10 +413,8 @@ DatabaseCheck check_database(const std::string& directory) {
   CheckFindings found{files->header_name, files->person_name, {}};
   find_interrupted_change(directory, found);
   check_records(*files, found);
-  std::stable_sort(found.list.begin(), found.list.end(), [&](const Finding& a, const Finding& b) {
-    const int rank_a = file_rank(a, found), rank_b = file_rank(b, found);
-    return rank_a != rank_b ? rank_a < rank_b : a.record < b.record;
-  });
+  found.list.sort_by_file_and_record(
+      [&](std::string_view file) { return file_rank(file, found); });
   check.findings = std::move(found.list);
   return check;
 }

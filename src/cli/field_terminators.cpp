@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/field_ends.h"
 #include "schedules/household/household_schedule.h"
 #include "schedules/population/population_schedule.h"
 #include "store/header_layout.h"
@@ -40,23 +41,29 @@ constexpr NamedField kHeaderFields[] = {
     {"notes", kHeaderNotes},
 };
 
-// A field filled by a form ends in its NUL, one never filled is all NULs:
-// the last byte nearly always tells.
-bool terminated(const std::uint8_t* record, std::size_t offset, std::size_t size) {
-  return record[offset + size - 1] == 0 || std::memchr(record + offset, 0, size) != nullptr;
+bool terminated(const std::uint8_t* record, FieldPlace place) {
+  return std::memchr(record + place.offset, 0, place.size) != nullptr;
+}
+
+const FieldEnds& header_field_ends() {
+  static const FieldEnds ends = [] {
+    std::vector<FieldPlace> places;
+    for (const NamedField& field : kHeaderFields) places.push_back(field.place);
+    return FieldEnds(places, kHeaderRecordSize);
+  }();
+  return ends;
 }
 
 // A text field of a person record and how a warning names it.
 struct PersonField {
   std::string name;
-  std::size_t offset;
-  std::size_t size;
+  FieldPlace place;
 };
 
 std::vector<PersonField> common_fields() {
-  return {{"the surname field", kPersonSurname.offset, kPersonSurname.size},
-          {"the Soundex code field", kPersonSoundex.offset, kPersonSoundex.size},
-          {"the given names field", kPersonOtherNames.offset, kPersonOtherNames.size}};
+  return {{"the surname field", kPersonSurname},
+          {"the Soundex code field", kPersonSoundex},
+          {"the given names field", kPersonOtherNames}};
 }
 
 // The common fields, then those of the year's details: its population
@@ -69,27 +76,42 @@ std::vector<PersonField> fields_of(const CensusYear& year) {
         for (const HouseholdField& field : s.fields) {
           if (field.kind != FieldKind::text) continue;
           const auto offset = static_cast<std::size_t>(field.offset);
-          fields.push_back({"the text field at byte " + std::to_string(offset), offset,
-                            static_cast<std::size_t>(field.width) + 1});
+          fields.push_back({"the text field at byte " + std::to_string(offset),
+                            {offset, static_cast<std::size_t>(field.width) + 1}});
         }
       },
       [&](const PopulationSchedule& s) {
         for (const PopulationColumn& column : s.columns) {
           const auto offset = static_cast<std::size_t>(column.offset);
           if (offset < kPersonDetails.offset) continue;
-          fields.push_back({std::string("column ") + column.letter, offset,
-                            static_cast<std::size_t>(column.width) + 1});
+          fields.push_back({std::string("column ") + column.letter,
+                            {offset, static_cast<std::size_t>(column.width) + 1}});
         }
       });
   return fields;
 }
 
+// The fields of one kind of person record, and their last bytes to test.
+struct PersonFields {
+  std::vector<PersonField> fields;
+  FieldEnds ends;
+
+  explicit PersonFields(std::vector<PersonField> list)
+      : fields(std::move(list)), ends(places(fields), kPersonRecordSize) {}
+
+  static std::vector<FieldPlace> places(const std::vector<PersonField>& fields) {
+    std::vector<FieldPlace> all;
+    for (const PersonField& field : fields) all.push_back(field.place);
+    return all;
+  }
+};
+
 // Laid out once, first for a record of no known year, then for each year in
 // the order of the year table: the check runs over every person record.
-const std::vector<PersonField>& person_fields(const CensusYear* year) {
+const PersonFields& person_fields(const CensusYear* year) {
   static const auto table = [] {
-    std::vector<std::vector<PersonField>> all{common_fields()};
-    for (const CensusYear& y : census_years()) all.push_back(fields_of(y));
+    std::vector<PersonFields> all{PersonFields(common_fields())};
+    for (const CensusYear& y : census_years()) all.emplace_back(fields_of(y));
     return all;
   }();
   if (year == nullptr) return table.front();
@@ -99,17 +121,18 @@ const std::vector<PersonField>& person_fields(const CensusYear* year) {
 
 void check_person_terminators(const std::uint8_t* person, std::uint64_t n, const CensusYear* year,
                               CheckFindings& found) {
-  for (const PersonField& field : person_fields(year)) {
-    if (!terminated(person, field.offset, field.size)) {
-      found.person_warning(n, field.name + " has no closing NUL");
-    }
+  const PersonFields& kind = person_fields(year);
+  if (kind.ends.all_nul(person)) return;
+  for (const PersonField& field : kind.fields) {
+    if (!terminated(person, field.place)) found.person_warning(n, field.name, " has no closing NUL");
   }
 }
 
 void check_header_terminators(const std::uint8_t* header, std::uint64_t n, CheckFindings& found) {
+  if (header_field_ends().all_nul(header)) return;
   for (const NamedField& field : kHeaderFields) {
-    if (!terminated(header, field.place.offset, field.place.size)) {
-      found.header_warning(n, std::string("the ") + field.name + " field has no closing NUL");
+    if (!terminated(header, field.place)) {
+      found.header_warning(n, "the ", field.name, " field has no closing NUL");
     }
   }
 }

@@ -1,0 +1,52 @@
+#include "cli/surname_verdicts.h"
+
+#include <cstring>
+#include <string>
+#include <string_view>
+
+#include "store/ditto_mark.h"
+#include "store/text_field.h"
+
+namespace {
+std::string_view field(const std::uint8_t* person, FieldPlace place) {
+  return field_text({reinterpret_cast<const char*>(person) + place.offset, place.size});
+}
+
+SurnameVerdicts::Verdict verdict_of(const std::uint8_t* person) {
+  // Spaces are no part of a mark, so the surname's padding does not count.
+  const bool ditto = is_ditto_mark(field(person, kPersonSurname));
+  if (ditto) return {true, true};
+  char code[kSoundexSize];
+  surname_code(person, code);
+  return {false, field(person, kPersonSoundex) == code};
+}
+
+std::uint64_t word_at(const std::uint8_t* bytes) {
+  std::uint64_t word;
+  std::memcpy(&word, bytes, sizeof word);
+  return word;
+}
+}  // namespace
+
+void surname_code(const std::uint8_t* person, char (&code)[kSoundexSize]) {
+  soundex_code(std::string(field(person, kPersonSurname)).c_str(), code);
+}
+
+SurnameVerdicts::SurnameVerdicts() : places_(std::make_unique<std::array<Place, kPlaces>>()) {}
+
+SurnameVerdicts::Verdict SurnameVerdicts::of(const std::uint8_t* person) {
+  const std::uint8_t* key = person + kKey.offset;
+  static_assert(kKey.size > 24 && kKey.size <= 32);
+  std::uint64_t hash = word_at(key) * 0x9E3779B97F4A7C15u;
+  hash = (hash ^ word_at(key + 8)) * 0xC2B2AE3D27D4EB4Fu;
+  hash = (hash ^ word_at(key + 16)) * 0x165667B19E3779F9u;
+  hash = (hash ^ word_at(key + kKey.size - 8)) * 0x9E3779B97F4A7C15u;
+  Place& place = (*places_)[hash >> 53];
+  static_assert(kPlaces == std::size_t{1} << 11);
+  if (!place.filled || std::memcmp(place.key.data(), key, kKey.size) != 0) {
+    std::memcpy(place.key.data(), key, kKey.size);
+    place.verdict = verdict_of(person);
+    place.filled = true;
+  }
+  return place.verdict;
+}
