@@ -4,6 +4,8 @@
 #include <array>
 #include <atomic>
 #include <filesystem>
+#include <memory>
+#include <mutex>
 #include <system_error>
 #include <vector>
 
@@ -168,11 +170,14 @@ void check_named_person(const std::uint8_t* record, std::uint32_t p, std::uint32
   check_soundex_code(record, p, verdicts, found);
 }
 
-// The checks of a run of pages, on one thread.
+// The checks of a run of pages, on one thread: the run's findings and the
+// person records it finds named twice.
 class PageChecker {
  public:
-  PageChecker(CheckedFiles& shared, CheckFindings& found, std::vector<DuplicateClaim>& duplicates)
+  PageChecker(CheckedFiles& shared, SurnameVerdicts& verdicts, CheckFindings& found,
+              std::vector<DuplicateClaim>& duplicates)
       : shared_(shared),
+        verdicts_(verdicts),
         found_(found),
         duplicates_(duplicates),
         headers_(shared.files.header_file, kHeaderRecordSize) {}
@@ -190,10 +195,10 @@ class PageChecker {
   std::size_t read_slots(const std::uint8_t* header, std::uint16_t n);
 
   CheckedFiles& shared_;
+  SurnameVerdicts& verdicts_;
   CheckFindings& found_;
   std::vector<DuplicateClaim>& duplicates_;
   RecordReader headers_;
-  SurnameVerdicts verdicts_;
   std::array<const std::uint8_t*, kPersonSlotCount> entries_{};
   std::array<std::array<std::uint8_t, kPersonRecordSize>, kPersonSlotCount> copies_{};
 };
@@ -333,48 +338,122 @@ void check_scratch_header(const RecordFile& header_file, CheckFindings& found) {
   }
 }
 
-// The findings of the threads one after another, in the order of their runs.
-void gather(std::vector<CheckFindings>& parts, CheckFindings& found) {
-  for (CheckFindings& part : parts) found.list.append(std::move(part.list));
+// Pages are checked in runs of this many, handed to the threads in turn: the
+// pages of a household year, each naming many records, can cost many times
+// those of another.
+constexpr std::uint64_t kRunPages = 512;
+
+// Findings handed on in the order of the report as they are found: those
+// of the header file (and of the files a change left) at once, those of
+// the person file kept until every page has been read and then handed on
+// in record order.
+class ReportOrder {
+ public:
+  ReportOrder(const FindingSink& sink, const CheckFindings& names)
+      : sink_(sink), persons_{names.header_file, names.person_file, {}} {}
+
+  void pass_on(const Findings& findings) {
+    for (const Finding& finding : findings) {
+      if (finding.file == persons_.person_file) {
+        persons_.add(finding.file, finding.record, finding.severity, finding.text);
+      } else {
+        sink_(finding);
+      }
+    }
+  }
+  CheckFindings& persons() { return persons_; }
+  void finish() {
+    persons_.list.sort_by_file_and_record([](std::string_view) { return 0; });
+    for (const Finding& finding : persons_.list) sink_(finding);
+  }
+
+ private:
+  const FindingSink& sink_;
+  CheckFindings persons_;
+};
+
+// The findings of the runs of pages, each in a list of its own until it is
+// handed on, when the list is cleared for another run: the room their
+// texts take is found once.
+class RunFindings {
+ public:
+  RunFindings(std::size_t runs, const CheckFindings& names) : names_(names), of_run_(runs) {}
+
+  CheckFindings& start(std::size_t run) {
+    const std::lock_guard lock(mutex_);
+    if (free_.empty()) {
+      free_.push_back(std::make_unique<CheckFindings>(
+          CheckFindings{names_.header_file, names_.person_file, {}}));
+    }
+    of_run_[run] = std::move(free_.back());
+    free_.pop_back();
+    return *of_run_[run];
+  }
+  void pass_on(std::size_t run, ReportOrder& order) {
+    order.pass_on(of_run_[run]->list);
+    of_run_[run]->list.clear();
+    const std::lock_guard lock(mutex_);
+    free_.push_back(std::move(of_run_[run]));
+  }
+
+ private:
+  const CheckFindings& names_;
+  std::mutex mutex_;
+  std::vector<std::unique_ptr<CheckFindings>> of_run_;
+  std::vector<std::unique_ptr<CheckFindings>> free_;
+};
+
+void check_pages(CheckedFiles& shared, ReportOrder& order, const CheckFindings& names) {
+  const std::size_t runs = run_count(2, shared.header_count, kRunPages);
+  RunFindings found(runs, names);
+  std::vector<std::vector<DuplicateClaim>> duplicates(runs);
+  const std::size_t workers = report_workers();
+  std::vector<SurnameVerdicts> verdicts(workers);
+  for_each_run(
+      2, shared.header_count, kRunPages, workers,
+      [&](std::size_t worker, std::size_t run, std::uint64_t first, std::uint64_t last) {
+        PageChecker(shared, verdicts[worker], found.start(run), duplicates[run])
+            .check_pages(first, last);
+      },
+      [&](std::size_t run) { found.pass_on(run, order); });
+  check_unnamed_persons(shared, order.persons());
+  check_named_twice(shared, duplicates, order.persons());
 }
 
-void check_records(const DatabaseFiles& files, CheckFindings& found) {
+// `found` holds what was found before the records were read.
+void check_records(const DatabaseFiles& files, CheckFindings& found, const FindingSink& sink) {
+  ReportOrder order(sink, found);
+  order.pass_on(found.list);
+  // What is found of the files' ends comes after their records.
+  CheckFindings ends{found.header_file, found.person_file, {}};
   std::uint64_t header_count =
-      whole_records(files.header_file, kHeaderRecordSize, found.header_file, found);
+      whole_records(files.header_file, kHeaderRecordSize, ends.header_file, ends);
   if (header_count > kMaxHeaderCount) {
-    found.header_error(kMaxHeaderCount + 1,
-                       "more than 65535 header records: no page from here on can be numbered");
+    ends.header_error(kMaxHeaderCount + 1,
+                      "more than 65535 header records: no page from here on can be numbered");
     header_count = kMaxHeaderCount;
   }
   const std::uint64_t person_count =
-      whole_records(files.person_file, kPersonRecordSize, found.person_file, found);
+      whole_records(files.person_file, kPersonRecordSize, ends.person_file, ends);
+  ends.list.sort_by_file_and_record([](std::string_view) { return 0; });
   // Slots hold 32-bit record numbers; the check would need memory in
   // proportion to a file no slot can wholly name.
   if (person_count > kMaxPersonCount) {
-    found.person_error(kMaxPersonCount + 1,
-                       "more than 4294967295 person records: no slot can name one from here on, "
-                       "and no page is checked");
-    return;
+    ends.person_error(kMaxPersonCount + 1,
+                      "more than 4294967295 person records: no slot can name one from here on, "
+                      "and no page is checked");
+  } else {
+    CheckedFiles shared{files, header_count, person_count,
+                        std::vector<const CensusYear*>(header_count + 1), SlotOwners(person_count)};
+    const ReadingView header_view(files.header_file);
+    const ReadingView person_view(files.person_file);
+    CheckFindings first{found.header_file, found.person_file, {}};
+    if (header_count > 0) check_scratch_header(files.header_file, first);
+    order.pass_on(first.list);
+    check_pages(shared, order, found);
   }
-  CheckedFiles shared{files, header_count, person_count,
-                      std::vector<const CensusYear*>(header_count + 1), SlotOwners(person_count)};
-  const ReadingView header_view(files.header_file);
-  const ReadingView person_view(files.person_file);
-  if (header_count > 0) check_scratch_header(files.header_file, found);
-
-  const std::size_t workers = report_workers();
-  std::vector<CheckFindings> parts;
-  for (std::size_t part = 0; part < workers; ++part) {
-    parts.push_back({found.header_file, found.person_file, {}});
-  }
-  std::vector<std::vector<DuplicateClaim>> duplicates(workers);
-  for_each_part(2, header_count, workers,
-                [&](std::size_t part, std::uint64_t first, std::uint64_t last) {
-                  PageChecker(shared, parts[part], duplicates[part]).check_pages(first, last);
-                });
-  gather(parts, found);
-  check_unnamed_persons(shared, found);
-  check_named_twice(shared, duplicates, found);
+  order.pass_on(ends.list);
+  order.finish();
 }
 
 // A folder that a merge or split cut short left behind holds no database,
@@ -393,28 +472,26 @@ std::optional<Findings> unfinished_database(const std::string& directory) {
   return findings;
 }
 
-int file_rank(std::string_view file, const CheckFindings& found) {
-  if (file == found.header_file) return 1;
-  if (file == found.person_file) return 2;
-  return 0;
-}
 }  // namespace
+
+bool check_database(const std::string& directory, const FindingSink& sink, std::string& failure) {
+  if (std::optional<Findings> unfinished = unfinished_database(directory)) {
+    for (const Finding& finding : *unfinished) sink(finding);
+    return true;
+  }
+  std::optional<DatabaseFiles> files = open_database_files(directory, failure);
+  if (!files) return false;
+  CheckFindings found{files->header_name, files->person_name, {}};
+  find_interrupted_change(directory, found);
+  check_records(*files, found, sink);
+  return true;
+}
 
 DatabaseCheck check_database(const std::string& directory) {
   DatabaseCheck check;
-  if (std::optional<Findings> unfinished = unfinished_database(directory)) {
-    check.opened = true;
-    check.findings = std::move(*unfinished);
-    return check;
-  }
-  std::optional<DatabaseFiles> files = open_database_files(directory, check.failure);
-  if (!files) return check;
-  check.opened = true;
-  CheckFindings found{files->header_name, files->person_name, {}};
-  find_interrupted_change(directory, found);
-  check_records(*files, found);
-  found.list.sort_by_file_and_record(
-      [&](std::string_view file) { return file_rank(file, found); });
-  check.findings = std::move(found.list);
+  check.opened = check_database(
+      directory,
+      [&](const Finding& f) { check.findings.add(f.file, f.record, f.severity, f.text); },
+      check.failure);
   return check;
 }

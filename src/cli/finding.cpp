@@ -28,36 +28,24 @@ std::uint8_t Findings::file_index(std::string_view file) {
 }
 
 const char* Findings::store_text(std::string_view text) {
-  if (text.size() > block_left_) {
-    const std::size_t size = std::max(kBlockSize, text.size());
-    blocks_.push_back(std::make_unique_for_overwrite<char[]>(size));
-    block_end_ = blocks_.back().get();
-    block_left_ = size;
+  while (block_ < blocks_.size() && blocks_[block_].size - block_used_ < text.size()) {
+    ++block_;
+    block_used_ = 0;
   }
-  char* stored = block_end_;
+  if (block_ == blocks_.size()) {
+    const std::size_t size = std::max(kBlockSize, text.size());
+    blocks_.push_back({std::make_unique_for_overwrite<char[]>(size), size});
+  }
+  char* stored = blocks_[block_].bytes.get() + block_used_;
   std::memcpy(stored, text.data(), text.size());
-  block_end_ += text.size();
-  block_left_ -= text.size();
+  block_used_ += text.size();
   return stored;
 }
 
-void Findings::append(Findings&& other) {
-  std::vector<std::uint8_t> index;
-  for (const std::string& file : other.files_) index.push_back(file_index(file));
-  entries_.reserve(entries_.size() + other.entries_.size());
-  for (Entry e : other.entries_) {
-    e.file = index[e.file];
-    entries_.push_back(e);
-  }
-  // The texts stay where they are; only their owner changes. What is left
-  // of this block is given up so that later texts go after the other's.
-  if (!other.blocks_.empty()) {
-    blocks_.insert(blocks_.end(), std::make_move_iterator(other.blocks_.begin()),
-                   std::make_move_iterator(other.blocks_.end()));
-    block_left_ = other.block_left_;
-    block_end_ = other.block_end_;
-  }
-  other = Findings();
+void Findings::clear() {
+  entries_.clear();
+  block_ = 0;
+  block_used_ = 0;
 }
 
 void Findings::sort_entries(const std::vector<std::uint8_t>& file_ranks) {

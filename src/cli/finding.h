@@ -45,8 +45,8 @@ class Findings {
   const_iterator begin() const;
   const_iterator end() const;
 
-  // Takes over all of `other`'s findings after these.
-  void append(Findings&& other);
+  // Forgets every finding, keeping the room their texts took for the next.
+  void clear();
   // Drops the findings `drop` answers true for.
   template <typename Drop>
   void erase_if(Drop drop) {
@@ -81,11 +81,16 @@ class Findings {
   }
   void sort_entries(const std::vector<std::uint8_t>& file_ranks);
 
+  struct Block {
+    std::unique_ptr<char[]> bytes;
+    std::size_t size;
+  };
+
   std::vector<std::string> files_;
   std::vector<Entry> entries_;
-  std::vector<std::unique_ptr<char[]>> blocks_;
-  std::size_t block_left_ = 0;
-  char* block_end_ = nullptr;
+  std::vector<Block> blocks_;
+  std::size_t block_ = 0;  // the block texts go into, when there is one
+  std::size_t block_used_ = 0;
   std::string scratch_;  // the text being put together
 };
 
