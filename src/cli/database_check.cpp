@@ -13,6 +13,7 @@
 #include "cli/entry_check.h"
 #include "cli/field_terminators.h"
 #include "cli/parallel_parts.h"
+#include "cli/run_records.h"
 #include "cli/read_only_database.h"
 #include "cli/state_codes.h"
 #include "cli/stored_text.h"
@@ -24,7 +25,6 @@
 #include "store/little_endian.h"
 #include "store/open_database.h"
 #include "store/person_layout.h"
-#include "store/reading_view.h"
 #include "store/record_reader.h"
 #include "store/unfinished_database.h"
 #include "store/working_directory.h"
@@ -142,19 +142,15 @@ struct CheckedFiles {
   std::uint64_t person_count;
   std::vector<const CensusYear*> years;
   SlotOwners owners;
+};
 
-  // The bytes of person record p; read into `copy` when the file is not
-  // mapped.
-  const std::uint8_t* person(std::uint32_t p,
-                             std::array<std::uint8_t, kPersonRecordSize>& copy) const {
-    const std::uint64_t offset = (std::uint64_t{p} - 1) * kPersonRecordSize;
-    const auto mapped = files.person_file.mapped(offset, kPersonRecordSize);
-    if (!mapped.empty()) return mapped.data();
-    // A record that cannot be read is checked as zeros, which no page's
-    // entry is: the check reports it.
-    (void)files.person_file.read_at(offset, copy);
-    return copy.data();
-  }
+// What each thread keeps from one run of pages to the next.
+struct PageWorker {
+  SurnameVerdicts verdicts;
+  RunRecords records;
+
+  explicit PageWorker(const CheckedFiles& shared)
+      : records(shared.files.header_file, shared.files.person_file, shared.person_count) {}
 };
 
 // The checks of a person record that `owner` names.
@@ -174,17 +170,18 @@ void check_named_person(const std::uint8_t* record, std::uint32_t p, std::uint32
 // person records it finds named twice.
 class PageChecker {
  public:
-  PageChecker(CheckedFiles& shared, SurnameVerdicts& verdicts, CheckFindings& found,
+  PageChecker(CheckedFiles& shared, PageWorker& worker, CheckFindings& found,
               std::vector<DuplicateClaim>& duplicates)
       : shared_(shared),
-        verdicts_(verdicts),
+        verdicts_(worker.verdicts),
+        records_(worker.records),
         found_(found),
-        duplicates_(duplicates),
-        headers_(shared.files.header_file, kHeaderRecordSize) {}
+        duplicates_(duplicates) {}
 
   void check_pages(std::uint64_t first, std::uint64_t last) {
+    records_.read(first, last);
     for (std::uint64_t n = first; n <= last; ++n) {
-      check_page(headers_.record(n), static_cast<std::uint16_t>(n));
+      check_page(records_.header(n), static_cast<std::uint16_t>(n));
     }
   }
 
@@ -196,11 +193,10 @@ class PageChecker {
 
   CheckedFiles& shared_;
   SurnameVerdicts& verdicts_;
+  RunRecords& records_;
   CheckFindings& found_;
   std::vector<DuplicateClaim>& duplicates_;
-  RecordReader headers_;
   std::array<const std::uint8_t*, kPersonSlotCount> entries_{};
-  std::array<std::array<std::uint8_t, kPersonRecordSize>, kPersonSlotCount> copies_{};
 };
 
 void PageChecker::check_page(const std::uint8_t* header, std::uint16_t n) {
@@ -265,7 +261,7 @@ std::size_t PageChecker::read_slots(const std::uint8_t* header, std::uint16_t n)
     }
     const std::uint32_t outranked = shared_.owners.claim(p, n, slot);
     if (outranked != 0) duplicates_.push_back({p, outranked});
-    entries_[entries] = shared_.person(p, copies_[entries]);
+    entries_[entries] = records_.person(p);
     // A record named twice is checked once more against its final owner.
     if (outranked != claim_of(n, slot)) {
       check_named_person(entries_[entries], p, claim_of(n, slot), shared_.years[n], verdicts_,
@@ -283,13 +279,13 @@ std::size_t PageChecker::read_slots(const std::uint8_t* header, std::uint16_t n)
 
 // The records no page names, once every page has been read.
 void check_unnamed_persons(const CheckedFiles& shared, CheckFindings& found) {
-  std::array<std::uint8_t, kPersonRecordSize> copy;
+  RecordReader persons(shared.files.person_file, kPersonRecordSize);
   for (std::uint32_t p = 1; p <= shared.person_count; ++p) {
     if (shared.owners.owner(p) != 0) continue;
     found.person_warning(p,
                          "no page names this record: it is dropped at the next delete, merge "
                          "or split");
-    check_person_terminators(shared.person(p, copy), p, nullptr, found);
+    check_person_terminators(persons.record(p), p, nullptr, found);
   }
 }
 
@@ -313,13 +309,13 @@ void check_named_twice(const CheckedFiles& shared,
                                 return a.person < b.person;
                               });
   });
-  std::array<std::uint8_t, kPersonRecordSize> copy;
+  RecordReader persons(shared.files.person_file, kPersonRecordSize);
   SurnameVerdicts verdicts;
   for (std::size_t k = 0; k < all.size(); ++k) {
     const std::uint32_t p = all[k].person;
     const std::uint32_t owner = shared.owners.owner(p);
     if (k == 0 || all[k - 1].person != p) {
-      check_named_person(shared.person(p, copy), p, owner, shared.years[claim_header(owner)],
+      check_named_person(persons.record(p), p, owner, shared.years[claim_header(owner)],
                          verdicts, found);
     }
     const SlotOfHeader first = slot_of_header(owner), other = slot_of_header(all[k].claim);
@@ -408,11 +404,12 @@ void check_pages(CheckedFiles& shared, ReportOrder& order, const CheckFindings& 
   RunFindings found(runs, names);
   std::vector<std::vector<DuplicateClaim>> duplicates(runs);
   const std::size_t workers = report_workers();
-  std::vector<SurnameVerdicts> verdicts(workers);
+  std::vector<PageWorker> page_workers;
+  for (std::size_t worker = 0; worker < workers; ++worker) page_workers.emplace_back(shared);
   for_each_run(
       2, shared.header_count, kRunPages, workers,
       [&](std::size_t worker, std::size_t run, std::uint64_t first, std::uint64_t last) {
-        PageChecker(shared, verdicts[worker], found.start(run), duplicates[run])
+        PageChecker(shared, page_workers[worker], found.start(run), duplicates[run])
             .check_pages(first, last);
       },
       [&](std::size_t run) { found.pass_on(run, order); });
@@ -445,8 +442,6 @@ void check_records(const DatabaseFiles& files, CheckFindings& found, const Findi
   } else {
     CheckedFiles shared{files, header_count, person_count,
                         std::vector<const CensusYear*>(header_count + 1), SlotOwners(person_count)};
-    const ReadingView header_view(files.header_file);
-    const ReadingView person_view(files.person_file);
     CheckFindings first{found.header_file, found.person_file, {}};
     if (header_count > 0) check_scratch_header(files.header_file, first);
     order.pass_on(first.list);
