@@ -12,6 +12,7 @@
 #include "cli/check_findings.h"
 #include "cli/entry_check.h"
 #include "cli/field_terminators.h"
+#include "cli/named_records.h"
 #include "cli/parallel_parts.h"
 #include "cli/run_records.h"
 #include "cli/read_only_database.h"
@@ -80,25 +81,10 @@ const CensusYear* census_year_of(const std::uint8_t* header) {
   return find_census_year(header_year(header));
 }
 
-// Who names each person record: of the slots that do, the one of the lowest
-// header record (and slot), so that the answer is the same however the pages
-// are shared out among threads.
-class SlotOwners {
- public:
-  explicit SlotOwners(std::uint64_t persons) : owner_(persons + 1) {}
-
-  // Answers the claim that another outranks: this one, the one it displaced,
-  // or 0 when the record had no owner.
-  std::uint32_t claim(std::uint32_t person, std::uint16_t header, std::size_t slot);
-  std::uint32_t owner(std::uint32_t person) const {
-    return owner_[person].load(std::memory_order_relaxed);
-  }
-
- private:
-  std::vector<std::atomic<std::uint32_t>> owner_;
-};
-
-// A claim is (header << 5) | slot; 0 for none, since header 1 names no record.
+// A slot's naming of a record: (header << 5) | slot, which orders them as
+// the pages do. Of the slots that name one record, the one of the lowest
+// header record (and slot) owns it, however the pages are shared out among
+// threads.
 constexpr std::uint32_t claim_of(std::uint16_t header, std::size_t slot) {
   return (static_cast<std::uint32_t>(header) << 5) | static_cast<std::uint32_t>(slot);
 }
@@ -107,17 +93,6 @@ constexpr std::uint16_t claim_header(std::uint32_t claim) {
 }
 constexpr std::size_t claim_slot(std::uint32_t claim) {
   return claim & 31;
-}
-
-std::uint32_t SlotOwners::claim(std::uint32_t person, std::uint16_t header, std::size_t slot) {
-  const std::uint32_t mine = claim_of(header, slot);
-  std::uint32_t current = owner_[person].load(std::memory_order_relaxed);
-  while (current == 0 || mine < current) {
-    if (owner_[person].compare_exchange_weak(current, mine, std::memory_order_relaxed)) {
-      return current;
-    }
-  }
-  return mine;
 }
 
 // "slot S of header record N", in pieces for a finding's text.
@@ -129,19 +104,19 @@ SlotOfHeader slot_of_header(std::uint32_t claim) {
   return {claim_slot(claim) + 1, claim_header(claim)};
 }
 
-struct DuplicateClaim {
+struct Claim {
   std::uint32_t person;
   std::uint32_t claim;
 };
 
 // The state both passes share: the files, the census year of each page and
-// the owner of each person record.
+// which person records are named.
 struct CheckedFiles {
   const DatabaseFiles& files;
   std::uint64_t header_count;
   std::uint64_t person_count;
   std::vector<const CensusYear*> years;
-  SlotOwners owners;
+  NamedRecords named;
 };
 
 // What each thread keeps from one run of pages to the next.
@@ -166,17 +141,11 @@ void check_named_person(const std::uint8_t* record, std::uint32_t p, std::uint32
   check_soundex_code(record, p, verdicts, found);
 }
 
-// The checks of a run of pages, on one thread: the run's findings and the
-// person records it finds named twice.
+// The checks of a run of pages, on one thread.
 class PageChecker {
  public:
-  PageChecker(CheckedFiles& shared, PageWorker& worker, CheckFindings& found,
-              std::vector<DuplicateClaim>& duplicates)
-      : shared_(shared),
-        verdicts_(worker.verdicts),
-        records_(worker.records),
-        found_(found),
-        duplicates_(duplicates) {}
+  PageChecker(CheckedFiles& shared, PageWorker& worker, CheckFindings& found)
+      : shared_(shared), verdicts_(worker.verdicts), records_(worker.records), found_(found) {}
 
   void check_pages(std::uint64_t first, std::uint64_t last) {
     records_.read(first, last);
@@ -195,7 +164,6 @@ class PageChecker {
   SurnameVerdicts& verdicts_;
   RunRecords& records_;
   CheckFindings& found_;
-  std::vector<DuplicateClaim>& duplicates_;
   std::array<const std::uint8_t*, kPersonSlotCount> entries_{};
 };
 
@@ -246,6 +214,12 @@ void PageChecker::check_header_texts(const std::uint8_t* header, std::uint16_t n
 std::size_t PageChecker::read_slots(const std::uint8_t* header, std::uint16_t n) {
   const std::size_t count = slot_count(header);
   const std::size_t shown = page_entry_count(shared_.years[n], count);
+  const auto slot = [header](std::size_t i) { return slot_at(header, i); };
+  for (std::size_t i = 0; i < count;) {
+    const std::size_t run = stored_run(slot, i, count, shared_.person_count);
+    if (run != 0) shared_.named.name(slot_at(header, i), run);
+    i += std::max<std::size_t>(run, 1);
+  }
   std::size_t entries = 0;
   for (std::size_t slot = 0; slot < count; ++slot) {
     const std::uint32_t p = slot_at(header, slot);
@@ -259,14 +233,11 @@ std::size_t PageChecker::read_slots(const std::uint8_t* header, std::uint16_t n)
                           " records)");
       continue;
     }
-    const std::uint32_t outranked = shared_.owners.claim(p, n, slot);
-    if (outranked != 0) duplicates_.push_back({p, outranked});
     entries_[entries] = records_.person(p);
-    // A record named twice is checked once more against its final owner.
-    if (outranked != claim_of(n, slot)) {
-      check_named_person(entries_[entries], p, claim_of(n, slot), shared_.years[n], verdicts_,
-                         found_);
-    }
+    // What is found of a record named twice is found again against its
+    // owner once every page has been read.
+    check_named_person(entries_[entries], p, claim_of(n, slot), shared_.years[n], verdicts_,
+                       found_);
     ++entries;
   }
   for (std::size_t slot = count + 1; slot < kPersonSlotCount; ++slot) {
@@ -281,7 +252,7 @@ std::size_t PageChecker::read_slots(const std::uint8_t* header, std::uint16_t n)
 void check_unnamed_persons(const CheckedFiles& shared, CheckFindings& found) {
   RecordReader persons(shared.files.person_file, kPersonRecordSize);
   for (std::uint32_t p = 1; p <= shared.person_count; ++p) {
-    if (shared.owners.owner(p) != 0) continue;
+    if (shared.named.named(p)) continue;
     found.person_warning(p,
                          "no page names this record: it is dropped at the next delete, merge "
                          "or split");
@@ -289,38 +260,46 @@ void check_unnamed_persons(const CheckedFiles& shared, CheckFindings& found) {
   }
 }
 
+// Every slot's claim on a record named twice, in order of record and claim:
+// read again from the header file, as a database seldom has any.
+std::vector<Claim> claims_of_records_named_twice(const CheckedFiles& shared) {
+  std::vector<Claim> claims;
+  RecordReader headers(shared.files.header_file, kHeaderRecordSize);
+  for (std::uint64_t n = 2; n <= shared.header_count; ++n) {
+    const std::uint8_t* header = headers.record(n);
+    const std::size_t count = slot_count(header);
+    for (std::size_t slot = 0; slot < count; ++slot) {
+      const std::uint32_t p = slot_at(header, slot);
+      if (p > shared.person_count || !shared.named.named_twice(p)) continue;
+      claims.push_back({p, claim_of(static_cast<std::uint16_t>(n), slot)});
+    }
+  }
+  std::sort(claims.begin(), claims.end(), [](const Claim& a, const Claim& b) {
+    return a.person != b.person ? a.person < b.person : a.claim < b.claim;
+  });
+  return claims;
+}
+
 // The records named more than once: what was found of them while their
 // pages were read is found again against the slot that owns them, then
 // each other slot is reported.
-void check_named_twice(const CheckedFiles& shared,
-                       const std::vector<std::vector<DuplicateClaim>>& duplicates,
-                       CheckFindings& found) {
-  std::vector<DuplicateClaim> all;
-  for (const auto& part : duplicates) all.insert(all.end(), part.begin(), part.end());
-  if (all.empty()) return;
-  std::sort(all.begin(), all.end(), [](const DuplicateClaim& a, const DuplicateClaim& b) {
-    return a.person != b.person ? a.person < b.person : a.claim < b.claim;
-  });
+void check_named_twice(const CheckedFiles& shared, CheckFindings& found) {
+  if (!shared.named.any_named_twice()) return;
+  const std::vector<Claim> claims = claims_of_records_named_twice(shared);
   found.list.erase_if([&](const Finding& f) {
-    return f.file == found.person_file &&
-           std::binary_search(all.begin(), all.end(),
-                              DuplicateClaim{static_cast<std::uint32_t>(f.record), 0},
-                              [](const DuplicateClaim& a, const DuplicateClaim& b) {
-                                return a.person < b.person;
-                              });
+    return f.file == found.person_file && shared.named.named_twice(f.record);
   });
   RecordReader persons(shared.files.person_file, kPersonRecordSize);
   SurnameVerdicts verdicts;
-  for (std::size_t k = 0; k < all.size(); ++k) {
-    const std::uint32_t p = all[k].person;
-    const std::uint32_t owner = shared.owners.owner(p);
-    if (k == 0 || all[k - 1].person != p) {
-      check_named_person(persons.record(p), p, owner, shared.years[claim_header(owner)],
-                         verdicts, found);
+  for (std::size_t k = 0; k < claims.size();) {
+    const std::uint32_t p = claims[k].person, owner = claims[k].claim;
+    check_named_person(persons.record(p), p, owner, shared.years[claim_header(owner)], verdicts,
+                       found);
+    for (++k; k < claims.size() && claims[k].person == p; ++k) {
+      const SlotOfHeader first = slot_of_header(owner), other = slot_of_header(claims[k].claim);
+      found.person_error(p, "named by slot ", first.slot, " of header record ", first.header,
+                         " and by slot ", other.slot, " of header record ", other.header);
     }
-    const SlotOfHeader first = slot_of_header(owner), other = slot_of_header(all[k].claim);
-    found.person_error(p, "named by slot ", first.slot, " of header record ", first.header,
-                       " and by slot ", other.slot, " of header record ", other.header);
   }
 }
 
@@ -402,19 +381,17 @@ class RunFindings {
 void check_pages(CheckedFiles& shared, ReportOrder& order, const CheckFindings& names) {
   const std::size_t runs = run_count(2, shared.header_count, kRunPages);
   RunFindings found(runs, names);
-  std::vector<std::vector<DuplicateClaim>> duplicates(runs);
   const std::size_t workers = report_workers();
   std::vector<PageWorker> page_workers;
   for (std::size_t worker = 0; worker < workers; ++worker) page_workers.emplace_back(shared);
   for_each_run(
       2, shared.header_count, kRunPages, workers,
       [&](std::size_t worker, std::size_t run, std::uint64_t first, std::uint64_t last) {
-        PageChecker(shared, page_workers[worker], found.start(run), duplicates[run])
-            .check_pages(first, last);
+        PageChecker(shared, page_workers[worker], found.start(run)).check_pages(first, last);
       },
       [&](std::size_t run) { found.pass_on(run, order); });
   check_unnamed_persons(shared, order.persons());
-  check_named_twice(shared, duplicates, order.persons());
+  check_named_twice(shared, order.persons());
 }
 
 // `found` holds what was found before the records were read.
@@ -441,7 +418,7 @@ void check_records(const DatabaseFiles& files, CheckFindings& found, const Findi
                       "and no page is checked");
   } else {
     CheckedFiles shared{files, header_count, person_count,
-                        std::vector<const CensusYear*>(header_count + 1), SlotOwners(person_count)};
+                        std::vector<const CensusYear*>(header_count + 1), NamedRecords(person_count)};
     CheckFindings first{found.header_file, found.person_file, {}};
     if (header_count > 0) check_scratch_header(files.header_file, first);
     order.pass_on(first.list);
