@@ -45,11 +45,11 @@ bool terminated(const std::uint8_t* record, FieldPlace place) {
   return std::memchr(record + place.offset, 0, place.size) != nullptr;
 }
 
-const FieldEnds& header_field_ends() {
-  static const FieldEnds ends = [] {
+const FieldEnds<kHeaderRecordSize>& header_field_ends() {
+  static const FieldEnds<kHeaderRecordSize> ends = [] {
     std::vector<FieldPlace> places;
     for (const NamedField& field : kHeaderFields) places.push_back(field.place);
-    return FieldEnds(places, kHeaderRecordSize);
+    return FieldEnds<kHeaderRecordSize>(places);
   }();
   return ends;
 }
@@ -94,10 +94,10 @@ std::vector<PersonField> fields_of(const CensusYear& year) {
 // The fields of one kind of person record, and their last bytes to test.
 struct PersonFields {
   std::vector<PersonField> fields;
-  FieldEnds ends;
+  FieldEnds<kPersonRecordSize> ends;
 
   explicit PersonFields(std::vector<PersonField> list)
-      : fields(std::move(list)), ends(places(fields), kPersonRecordSize) {}
+      : fields(std::move(list)), ends(places(fields)) {}
 
   static std::vector<FieldPlace> places(const std::vector<PersonField>& fields) {
     std::vector<FieldPlace> all;

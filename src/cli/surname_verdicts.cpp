@@ -34,17 +34,22 @@ void surname_code(const std::uint8_t* person, char (&code)[kSoundexSize]) {
 
 SurnameVerdicts::SurnameVerdicts() : places_(std::make_unique<std::array<Place, kPlaces>>()) {}
 
-SurnameVerdicts::Verdict SurnameVerdicts::of(const std::uint8_t* person) {
-  const std::uint8_t* key = person + kKey.offset;
+SurnameVerdicts::Key SurnameVerdicts::key_of(const std::uint8_t* person) {
   static_assert(kKey.size > 24 && kKey.size <= 32);
-  std::uint64_t hash = word_at(key) * 0x9E3779B97F4A7C15u;
-  hash = (hash ^ word_at(key + 8)) * 0xC2B2AE3D27D4EB4Fu;
-  hash = (hash ^ word_at(key + 16)) * 0x165667B19E3779F9u;
-  hash = (hash ^ word_at(key + kKey.size - 8)) * 0x9E3779B97F4A7C15u;
-  Place& place = (*places_)[hash >> 53];
+  const std::uint8_t* key = person + kKey.offset;
+  return {word_at(key), word_at(key + 8), word_at(key + 16), word_at(key + kKey.size - 8)};
+}
+
+SurnameVerdicts::Verdict SurnameVerdicts::of(const std::uint8_t* person) {
+  const Key key = key_of(person);
+  std::uint64_t hash = key[0] * 0x9E3779B97F4A7C15u;
+  hash = (hash ^ key[1]) * 0xC2B2AE3D27D4EB4Fu;
+  hash = (hash ^ key[2]) * 0x165667B19E3779F9u;
+  hash = (hash ^ key[3]) * 0x9E3779B97F4A7C15u;
   static_assert(kPlaces == std::size_t{1} << 11);
-  if (!place.filled || std::memcmp(place.key.data(), key, kKey.size) != 0) {
-    std::memcpy(place.key.data(), key, kKey.size);
+  Place& place = (*places_)[hash >> 53];
+  if (!place.filled || place.key != key) {
+    place.key = key;
     place.verdict = verdict_of(person);
     place.filled = true;
   }

@@ -31,10 +31,15 @@ class SurnameVerdicts {
   static_assert(kPersonSoundex.offset == kPersonSurname.end());
   static constexpr std::size_t kPlaces = 2048;
 
+  // The key's bytes as four words, the last overlapping the third, so that
+  // comparing them takes no call.
+  using Key = std::array<std::uint64_t, 4>;
+  static Key key_of(const std::uint8_t* person);
+
   struct Place {
-    std::array<std::uint8_t, kKey.size> key;
+    Key key{};
     bool filled = false;
-    Verdict verdict;
+    Verdict verdict{};
   };
   std::unique_ptr<std::array<Place, kPlaces>> places_;
 };
