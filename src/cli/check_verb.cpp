@@ -1,5 +1,7 @@
 #include "cli/check_verb.h"
 
+#include <algorithm>
+#include <memory>
 #include <ostream>
 #include <string>
 
@@ -15,16 +17,23 @@ std::string counted(std::size_t count, const char* noun) {
 // come: a damaged database has hundreds of thousands.
 class FindingLines {
  public:
-  FindingLines(std::ostream& out, const std::string& db) : out_(out), db_(db) {
-    lines_.reserve(kWriteSize + 4096);
-  }
+  FindingLines(std::ostream& out, const std::string& db)
+      : out_(out), db_(db), buffer_(std::make_unique_for_overwrite<char[]>(kBufferSize)) {}
 
   void add(const Finding& finding) {
-    lines_ += db_;
-    lines_ += ": ";
-    append_finding_line(lines_, finding);
-    lines_ += '\n';
-    if (lines_.size() >= kWriteSize) write();
+    const std::size_t room = db_.size() + 2 + finding_line_room(finding) + 1;
+    if (kBufferSize - used_ < room) write();
+    if (kBufferSize < room) {
+      out_ << db_ << ": " << finding_line(finding) << '\n';
+    } else {
+      char* out = buffer_.get() + used_;
+      out = std::copy(db_.begin(), db_.end(), out);
+      *out++ = ':';
+      *out++ = ' ';
+      out = put_finding_line(out, finding);
+      *out++ = '\n';
+      used_ = static_cast<std::size_t>(out - buffer_.get());
+    }
     ++(finding.severity == Finding::Severity::error ? errors_ : warnings_);
   }
   // Answers whether the database has an error.
@@ -36,16 +45,17 @@ class FindingLines {
   }
 
  private:
-  static constexpr std::size_t kWriteSize = std::size_t{1} << 20;
+  static constexpr std::size_t kBufferSize = std::size_t{1} << 20;
 
   void write() {
-    out_.write(lines_.data(), static_cast<std::streamsize>(lines_.size()));
-    lines_.clear();
+    out_.write(buffer_.get(), static_cast<std::streamsize>(used_));
+    used_ = 0;
   }
 
   std::ostream& out_;
   const std::string& db_;
-  std::string lines_;
+  std::unique_ptr<char[]> buffer_;
+  std::size_t used_ = 0;
   std::size_t errors_ = 0;
   std::size_t warnings_ = 0;
 };

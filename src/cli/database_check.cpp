@@ -286,9 +286,7 @@ std::vector<Claim> claims_of_records_named_twice(const CheckedFiles& shared) {
 void check_named_twice(const CheckedFiles& shared, CheckFindings& found) {
   if (!shared.named.any_named_twice()) return;
   const std::vector<Claim> claims = claims_of_records_named_twice(shared);
-  found.list.erase_if([&](const Finding& f) {
-    return f.file == found.person_file && shared.named.named_twice(f.record);
-  });
+  found.persons.erase_if([&](const Finding& f) { return shared.named.named_twice(f.record); });
   RecordReader persons(shared.files.person_file, kPersonRecordSize);
   SurnameVerdicts verdicts;
   for (std::size_t k = 0; k < claims.size();) {
@@ -316,7 +314,7 @@ void check_scratch_header(const RecordFile& header_file, CheckFindings& found) {
 // Pages are checked in runs of this many, handed to the threads in turn: the
 // pages of a household year, each naming many records, can cost many times
 // those of another.
-constexpr std::uint64_t kRunPages = 512;
+constexpr std::uint64_t kRunPages = 128;
 
 // Findings handed on in the order of the report as they are found: those
 // of the header file (and of the files a change left) at once, those of
@@ -325,21 +323,18 @@ constexpr std::uint64_t kRunPages = 512;
 class ReportOrder {
  public:
   ReportOrder(const FindingSink& sink, const CheckFindings& names)
-      : sink_(sink), persons_{names.header_file, names.person_file, {}} {}
+      : sink_(sink), persons_{names.header_file, names.person_file, {}, {}} {}
 
-  void pass_on(const Findings& findings) {
-    for (const Finding& finding : findings) {
-      if (finding.file == persons_.person_file) {
-        persons_.add(finding.file, finding.record, finding.severity, finding.text);
-      } else {
-        sink_(finding);
-      }
+  void pass_on(const CheckFindings& found) {
+    for (const Finding& finding : found.list) sink_(finding);
+    for (const Finding& finding : found.persons) {
+      persons_.persons.add(finding.file, finding.record, finding.severity, finding.text);
     }
   }
   CheckFindings& persons() { return persons_; }
   void finish() {
-    persons_.list.sort_by_file_and_record([](std::string_view) { return 0; });
-    for (const Finding& finding : persons_.list) sink_(finding);
+    persons_.persons.sort_by_record();
+    for (const Finding& finding : persons_.persons) sink_(finding);
   }
 
  private:
@@ -358,15 +353,16 @@ class RunFindings {
     const std::lock_guard lock(mutex_);
     if (free_.empty()) {
       free_.push_back(std::make_unique<CheckFindings>(
-          CheckFindings{names_.header_file, names_.person_file, {}}));
+          CheckFindings{names_.header_file, names_.person_file, {}, {}}));
     }
     of_run_[run] = std::move(free_.back());
     free_.pop_back();
     return *of_run_[run];
   }
   void pass_on(std::size_t run, ReportOrder& order) {
-    order.pass_on(of_run_[run]->list);
+    order.pass_on(*of_run_[run]);
     of_run_[run]->list.clear();
+    of_run_[run]->persons.clear();
     const std::lock_guard lock(mutex_);
     free_.push_back(std::move(of_run_[run]));
   }
@@ -397,9 +393,9 @@ void check_pages(CheckedFiles& shared, ReportOrder& order, const CheckFindings& 
 // `found` holds what was found before the records were read.
 void check_records(const DatabaseFiles& files, CheckFindings& found, const FindingSink& sink) {
   ReportOrder order(sink, found);
-  order.pass_on(found.list);
+  order.pass_on(found);
   // What is found of the files' ends comes after their records.
-  CheckFindings ends{found.header_file, found.person_file, {}};
+  CheckFindings ends{found.header_file, found.person_file, {}, {}};
   std::uint64_t header_count =
       whole_records(files.header_file, kHeaderRecordSize, ends.header_file, ends);
   if (header_count > kMaxHeaderCount) {
@@ -409,7 +405,7 @@ void check_records(const DatabaseFiles& files, CheckFindings& found, const Findi
   }
   const std::uint64_t person_count =
       whole_records(files.person_file, kPersonRecordSize, ends.person_file, ends);
-  ends.list.sort_by_file_and_record([](std::string_view) { return 0; });
+  ends.list.sort_by_record();
   // Slots hold 32-bit record numbers; the check would need memory in
   // proportion to a file no slot can wholly name.
   if (person_count > kMaxPersonCount) {
@@ -419,12 +415,12 @@ void check_records(const DatabaseFiles& files, CheckFindings& found, const Findi
   } else {
     CheckedFiles shared{files, header_count, person_count,
                         std::vector<const CensusYear*>(header_count + 1), NamedRecords(person_count)};
-    CheckFindings first{found.header_file, found.person_file, {}};
+    CheckFindings first{found.header_file, found.person_file, {}, {}};
     if (header_count > 0) check_scratch_header(files.header_file, first);
-    order.pass_on(first.list);
+    order.pass_on(first);
     check_pages(shared, order, found);
   }
-  order.pass_on(ends.list);
+  order.pass_on(ends);
   order.finish();
 }
 
@@ -453,7 +449,7 @@ bool check_database(const std::string& directory, const FindingSink& sink, std::
   }
   std::optional<DatabaseFiles> files = open_database_files(directory, failure);
   if (!files) return false;
-  CheckFindings found{files->header_name, files->person_name, {}};
+  CheckFindings found{files->header_name, files->person_name, {}, {}};
   find_interrupted_change(directory, found);
   check_records(*files, found, sink);
   return true;

@@ -10,13 +10,6 @@ namespace {
 constexpr std::size_t kBlockSize = std::size_t{1} << 20;
 }  // namespace
 
-void Findings::add_text(std::string_view file, std::uint64_t record,
-                        Finding::Severity severity) {
-  const std::uint8_t index = file_index(file);
-  entries_.push_back(
-      {record, store_text(scratch_), static_cast<std::uint32_t>(scratch_.size()), index, severity});
-}
-
 std::uint8_t Findings::file_index(std::string_view file) {
   for (std::size_t i = 0; i < files_.size(); ++i) {
     if (files_[i] == file) return static_cast<std::uint8_t>(i);
@@ -27,19 +20,18 @@ std::uint8_t Findings::file_index(std::string_view file) {
   return static_cast<std::uint8_t>(files_.size() - 1);
 }
 
-const char* Findings::store_text(std::string_view text) {
-  while (block_ < blocks_.size() && blocks_[block_].size - block_used_ < text.size()) {
+char* Findings::room_for_text(std::size_t size) {
+  while (block_ < blocks_.size() && blocks_[block_].size - block_used_ < size) {
     ++block_;
     block_used_ = 0;
   }
   if (block_ == blocks_.size()) {
-    const std::size_t size = std::max(kBlockSize, text.size());
-    blocks_.push_back({std::make_unique_for_overwrite<char[]>(size), size});
+    const std::size_t block_size = std::max(kBlockSize, size);
+    blocks_.push_back({std::make_unique_for_overwrite<char[]>(block_size), block_size});
   }
-  char* stored = blocks_[block_].bytes.get() + block_used_;
-  std::memcpy(stored, text.data(), text.size());
-  block_used_ += text.size();
-  return stored;
+  char* room = blocks_[block_].bytes.get() + block_used_;
+  block_used_ += size;
+  return room;
 }
 
 void Findings::clear() {
@@ -48,29 +40,40 @@ void Findings::clear() {
   block_used_ = 0;
 }
 
-void Findings::sort_entries(const std::vector<std::uint8_t>& file_ranks) {
-  const auto before = [&](const Entry& a, const Entry& b) {
-    const std::uint8_t rank_a = file_ranks[a.file], rank_b = file_ranks[b.file];
-    return rank_a != rank_b ? rank_a < rank_b : a.record < b.record;
-  };
+void Findings::sort_by_record() {
+  const auto before = [](const Entry& a, const Entry& b) { return a.record < b.record; };
   if (!std::is_sorted(entries_.begin(), entries_.end(), before)) {
     std::stable_sort(entries_.begin(), entries_.end(), before);
   }
 }
 
-void append_finding_line(std::string& out, const Finding& finding) {
-  out += finding.file;
+namespace {
+constexpr std::string_view kRecord = " record ";
+constexpr std::string_view kError = ": error: ";
+constexpr std::string_view kWarning = ": warning: ";
+
+char* put(char* out, std::string_view text) {
+  return text.empty() ? out : static_cast<char*>(std::memcpy(out, text.data(), text.size())) +
+                                  text.size();
+}
+}  // namespace
+
+std::size_t finding_line_room(const Finding& finding) {
+  return finding.file.size() + kRecord.size() + 20 + kWarning.size() + finding.text.size();
+}
+
+char* put_finding_line(char* out, const Finding& finding) {
+  out = put(out, finding.file);
   if (finding.record != 0) {
-    char digits[20];
-    out += " record ";
-    out.append(digits, std::to_chars(digits, digits + sizeof digits, finding.record).ptr);
+    out = put(out, kRecord);
+    out = std::to_chars(out, out + 20, finding.record).ptr;
   }
-  out += finding.severity == Finding::Severity::error ? ": error: " : ": warning: ";
-  out += finding.text;
+  out = put(out, finding.severity == Finding::Severity::error ? kError : kWarning);
+  return put(out, finding.text);
 }
 
 std::string finding_line(const Finding& finding) {
-  std::string line;
-  append_finding_line(line, finding);
+  std::string line(finding_line_room(finding), '\0');
+  line.resize(static_cast<std::size_t>(put_finding_line(line.data(), finding) - line.data()));
   return line;
 }

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <concepts>
+#include <cstring>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -34,9 +35,12 @@ class Findings {
   template <typename... Pieces>
   void add(std::string_view file, std::uint64_t record, Finding::Severity severity,
            const Pieces&... pieces) {
-    scratch_.clear();
-    (append_piece(pieces), ...);
-    add_text(file, record, severity);
+    const std::size_t size = (piece_size(pieces) + ... + 0);
+    char* text = room_for_text(size);
+    char* end = text;
+    ((end = put_piece(end, pieces)), ...);
+    entries_.push_back(
+        {record, text, static_cast<std::uint32_t>(size), file_index(file), severity});
   }
 
   std::size_t size() const { return entries_.size(); }
@@ -52,10 +56,9 @@ class Findings {
   void erase_if(Drop drop) {
     std::erase_if(entries_, [&](const Entry& e) { return drop(finding_of(e)); });
   }
-  // Sorts stably by `rank` (a function of the file name, cheap to call), then
-  // by record; costs nearly nothing when they are in order already.
-  template <typename Rank>
-  void sort_by_file_and_record(Rank rank);
+  // Sorts stably by record; costs nearly nothing when they are in order
+  // already.
+  void sort_by_record();
 
  private:
   struct Entry {
@@ -66,20 +69,31 @@ class Findings {
     Finding::Severity severity;
   };
 
-  void append_piece(std::string_view text) { scratch_.append(text); }
+  // A text is written straight where it is kept: its size is added up
+  // first, a number's from its digits.
+  static std::size_t piece_size(std::string_view text) { return text.size(); }
   template <std::integral Number>
     requires(!std::same_as<Number, char> && !std::same_as<Number, bool>)
-  void append_piece(Number number) {
+  static std::size_t piece_size(Number number) {
     char digits[20];
-    scratch_.append(digits, std::to_chars(digits, digits + sizeof digits, number).ptr);
+    return static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, number).ptr -
+                                    digits);
   }
-  void add_text(std::string_view file, std::uint64_t record, Finding::Severity severity);
+  static char* put_piece(char* out, std::string_view text) {
+    return text.empty() ? out : static_cast<char*>(std::memcpy(out, text.data(), text.size())) +
+                                    text.size();
+  }
+  template <std::integral Number>
+    requires(!std::same_as<Number, char> && !std::same_as<Number, bool>)
+  static char* put_piece(char* out, Number number) {
+    return std::to_chars(out, out + 20, number).ptr;
+  }
   std::uint8_t file_index(std::string_view file);
-  const char* store_text(std::string_view text);
+  // Room for `size` bytes of text that stay where they are.
+  char* room_for_text(std::size_t size);
   Finding finding_of(const Entry& e) const {
     return {files_[e.file], e.record, e.severity, {e.text, e.text_size}};
   }
-  void sort_entries(const std::vector<std::uint8_t>& file_ranks);
 
   struct Block {
     std::unique_ptr<char[]> bytes;
@@ -91,7 +105,6 @@ class Findings {
   std::vector<Block> blocks_;
   std::size_t block_ = 0;  // the block texts go into, when there is one
   std::size_t block_used_ = 0;
-  std::string scratch_;  // the text being put together
 };
 
 class Findings::const_iterator {
@@ -128,14 +141,10 @@ inline Findings::const_iterator Findings::end() const {
   return {this, entries_.size()};
 }
 
-template <typename Rank>
-void Findings::sort_by_file_and_record(Rank rank) {
-  std::vector<std::uint8_t> ranks;
-  for (const std::string& file : files_) ranks.push_back(static_cast<std::uint8_t>(rank(file)));
-  sort_entries(ranks);
-}
-
-// Appends the finding as its line of the check's output, after "DB: ":
+// The finding as its line of the check's output, after "DB: ":
 // "FILE record N: error: text".
-void append_finding_line(std::string& out, const Finding& finding);
 std::string finding_line(const Finding& finding);
+// The same line written at `out`, which has room for finding_line_room
+// bytes; answers where it ends.
+std::size_t finding_line_room(const Finding& finding);
+char* put_finding_line(char* out, const Finding& finding);
