@@ -1,9 +1,15 @@
 #include "cli/repeated_entries.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
+#include "store/person_layout.h"
+
 namespace {
+// The age column is five characters wide in every year, its NUL the sixth.
+constexpr std::size_t kAgeBytes = 6;
+
 bool blank(const std::uint8_t* person, FieldPlace place) {
   for (std::size_t at = place.offset; at < place.end() && person[at] != 0; ++at) {
     if (person[at] != ' ') return false;
@@ -11,51 +17,66 @@ bool blank(const std::uint8_t* person, FieldPlace place) {
   return true;
 }
 
-std::uint64_t hash_of(const EntryKey::Bytes& bytes) {
-  std::uint64_t hash = 0;
-  for (std::size_t at = 0; at + 8 <= bytes.size(); at += 8) {
-    std::uint64_t word;
-    std::memcpy(&word, bytes.data() + at, sizeof word);
-    hash = (hash ^ word) * 0x100000001B3u;
-  }
+std::uint64_t word_at(const std::uint8_t* bytes) {
+  std::uint64_t word;
+  std::memcpy(&word, bytes, sizeof word);
+  return word;
+}
+
+// The words of a field, the last overlapping the one before it where the
+// size is no multiple of eight.
+std::uint64_t hash_field(std::uint64_t hash, const std::uint8_t* bytes, std::size_t size) {
+  for (std::size_t at = 0; at + 8 <= size; at += 8) hash = (hash ^ word_at(bytes + at)) * 0x100000001B3u;
+  if (size % 8 != 0 && size > 8) hash = (hash ^ word_at(bytes + size - 8)) * 0x100000001B3u;
   return hash;
+}
+
+bool same_bytes(const std::uint8_t* a, const std::uint8_t* b, FieldPlace place) {
+  return std::memcmp(a + place.offset, b + place.offset, place.size) == 0;
 }
 
 // Open addressing with room to spare for a page's slots: each place holds
 // the first key of one set of equal bytes seen so far.
-constexpr std::size_t kPlaces = 64;
-static_assert(kPlaces >= 2 * kPersonSlotCount);
+constexpr std::uint8_t kPlaces = 64;
+constexpr std::size_t kMostKeys = 24;
+static_assert(kPlaces >= 2 * kMostKeys);
 }  // namespace
 
 EntryKey entry_key(const std::uint8_t* person, const FieldPlace* age) {
   EntryKey key;
-  std::memcpy(key.bytes.data(), person + kPersonSurname.offset, kPersonSurname.size);
-  std::memcpy(key.bytes.data() + kPersonSurname.size, person + kPersonOtherNames.offset,
-              kPersonOtherNames.size);
-  if (age != nullptr) {
-    std::memcpy(key.bytes.data() + kPersonSurname.size + kPersonOtherNames.size,
-                person + age->offset, std::min(age->size, EntryKey::kAgeBytes));
-  }
-  key.hash = hash_of(key.bytes);
+  key.person = person;
+  if (age != nullptr) key.age = {age->offset, std::min(age->size, kAgeBytes)};
+  std::uint64_t hash = hash_field(0, person + kPersonSurname.offset, kPersonSurname.size);
+  hash = hash_field(hash, person + kPersonOtherNames.offset, kPersonOtherNames.size);
+  std::uint64_t age_bytes = 0;
+  std::memcpy(&age_bytes, person + key.age.offset, key.age.size);
+  key.hash = (hash ^ age_bytes) * 0x100000001B3u;
   key.named = !blank(person, kPersonSurname) || !blank(person, kPersonOtherNames);
   return key;
 }
 
+bool same_entry(const EntryKey& a, const EntryKey& b) {
+  return a.age.size == b.age.size && same_bytes(a.person, b.person, kPersonSurname) &&
+         same_bytes(a.person, b.person, kPersonOtherNames) &&
+         std::memcmp(a.person + a.age.offset, b.person + b.age.offset, a.age.size) == 0;
+}
+
 std::vector<std::pair<std::size_t, std::size_t>> repeated_entries(std::span<const EntryKey> keys) {
-  std::array<std::size_t, kPlaces> places;
+  std::array<std::uint8_t, kPlaces> places;
   places.fill(kPlaces);  // empty
   std::vector<std::pair<std::size_t, std::size_t>> pairs;
+  const std::size_t count = std::min(keys.size(), kMostKeys);
   // From the last key back, so that the place of a key's bytes holds the
   // next key after it with them.
-  for (std::size_t i = keys.size(); i-- > 0;) {
+  for (std::size_t i = count; i-- > 0;) {
     const EntryKey& key = keys[i];
     std::size_t at = key.hash % kPlaces;
     while (places[at] != kPlaces &&
-           (keys[places[at]].hash != key.hash || keys[places[at]].bytes != key.bytes)) {
+           (keys[places[at]].hash != key.hash || !same_entry(keys[places[at]], key))) {
       at = (at + 1) % kPlaces;
     }
     if (places[at] != kPlaces && key.named) pairs.emplace_back(i, places[at]);
-    places[at] = i;
+    places[at] = static_cast<std::uint8_t>(i);
   }
   std::reverse(pairs.begin(), pairs.end());
   return pairs;

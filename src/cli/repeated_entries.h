@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -8,17 +7,13 @@
 #include <vector>
 
 #include "store/field_place.h"
-#include "store/header_layout.h"
-#include "store/person_layout.h"
 
 // An entry as the check of entries typed twice compares it: its surname,
 // given names and age fields byte for byte, since the forms store each
-// padded to its width; `hash` is a function of `bytes` alone.
+// padded to its width. `hash` is a function of those bytes alone.
 struct EntryKey {
-  static constexpr std::size_t kAgeBytes = 6;  // the age column, in every year
-  using Bytes = std::array<std::uint8_t, kPersonSurname.size + kPersonOtherNames.size + kAgeBytes>;
-
-  Bytes bytes{};
+  const std::uint8_t* person = nullptr;  // the record, which must outlive the key
+  FieldPlace age{0, 0};                  // its first bytes; none in a year without ages
   std::uint64_t hash = 0;
   bool named = false;  // a surname or given names that are not blank
 };
@@ -27,7 +22,11 @@ struct EntryKey {
 // year has one.
 EntryKey entry_key(const std::uint8_t* person, const FieldPlace* age);
 
+// Whether two keys' bytes are the same.
+bool same_entry(const EntryKey& a, const EntryKey& b);
+
 // For each named key, in order, the pair of it and the next key after it
-// with the same bytes, if any: without a sort, since every page of a
-// database is compared. At most kPersonSlotCount keys.
+// with the same bytes, if any: without a sort, and comparing bytes only
+// where the hashes are equal, since every page of a database is compared.
+// At most 24 keys, a page's slots.
 std::vector<std::pair<std::size_t, std::size_t>> repeated_entries(std::span<const EntryKey> keys);
