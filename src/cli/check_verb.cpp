@@ -67,7 +67,8 @@ int run_check(const CommandLine& line, VerbContext& context) {
   for (const std::string& db : line.operands) {
     FindingLines lines(context.out, db);
     std::string failure;
-    if (!check_database(db, [&](const Finding& finding) { lines.add(finding); }, failure)) {
+    if (!check_database(
+            db, [&](const Finding& finding) { lines.add(finding); }, failure)) {
       context.err << "rolvane check: " << db << ": " << failure << '\n';
       unopened = true;
       continue;

@@ -14,8 +14,8 @@
 #include "cli/field_terminators.h"
 #include "cli/named_records.h"
 #include "cli/parallel_parts.h"
-#include "cli/run_records.h"
 #include "cli/read_only_database.h"
+#include "cli/run_records.h"
 #include "cli/state_codes.h"
 #include "cli/stored_text.h"
 #include "console/cp437.h"
@@ -229,8 +229,7 @@ std::size_t PageChecker::read_slots(const std::uint8_t* header, std::uint16_t n)
     }
     if (p > shared_.person_count) {
       found_.header_error(n, "slot ", slot + 1, " names person record ", p,
-                          ", past the end of the person file (", shared_.person_count,
-                          " records)");
+                          ", past the end of the person file (", shared_.person_count, " records)");
       continue;
     }
     entries_[entries] = records_.person(p);
@@ -414,7 +413,8 @@ void check_records(const DatabaseFiles& files, CheckFindings& found, const Findi
                       "and no page is checked");
   } else {
     CheckedFiles shared{files, header_count, person_count,
-                        std::vector<const CensusYear*>(header_count + 1), NamedRecords(person_count)};
+                        std::vector<const CensusYear*>(header_count + 1),
+                        NamedRecords(person_count)};
     CheckFindings first{found.header_file, found.person_file, {}, {}};
     if (header_count > 0) check_scratch_header(files.header_file, first);
     order.pass_on(first);

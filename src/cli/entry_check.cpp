@@ -121,7 +121,8 @@ void check_ditto_surname(const std::uint8_t* person, std::size_t slot, std::uint
 // The age field's place, if the year has one.
 std::optional<FieldPlace> age_place(const PopulationColumn* age) {
   if (age == nullptr) return std::nullopt;
-  return FieldPlace{static_cast<std::size_t>(age->offset), static_cast<std::size_t>(age->width) + 1};
+  return FieldPlace{static_cast<std::size_t>(age->offset),
+                    static_cast<std::size_t>(age->width) + 1};
 }
 
 void check_twice_entered(std::span<const std::uint8_t* const> entries, std::uint64_t page,
@@ -154,8 +155,8 @@ void check_soundex_code(const std::uint8_t* person, std::uint64_t p, SurnameVerd
   if (verdicts.of(person).code_stands) return;
   char code[kSoundexSize];
   surname_code(person, code);
-  const std::string_view stored =
-      field_text({reinterpret_cast<const char*>(person) + kPersonSoundex.offset, kPersonSoundex.size});
+  const std::string_view stored = field_text(
+      {reinterpret_cast<const char*>(person) + kPersonSoundex.offset, kPersonSoundex.size});
   found.person_warning(p, "soundex code ", quoted(stored), " is not ", quoted(code),
                        ", the code of the surname ", quoted(stored_text(person, kPersonSurname)));
 }

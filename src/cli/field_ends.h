@@ -29,7 +29,7 @@ class FieldEnds {
       if (last < kWords * kWord) {
         bytes[last / kWord][last % kWord] = 0xFF;
       } else {
-        bytes[kWords][last - kTail] = 0xFF;
+        bytes[kWords].at(last - kTail) = 0xFF;
       }
     }
     for (std::size_t w = 0; w < kWords; ++w) std::memcpy(&masks_[w], bytes[w].data(), kWord);

@@ -124,7 +124,8 @@ void check_person_terminators(const std::uint8_t* person, std::uint64_t n, const
   const PersonFields& kind = person_fields(year);
   if (kind.ends.all_nul(person)) return;
   for (const PersonField& field : kind.fields) {
-    if (!terminated(person, field.place)) found.person_warning(n, field.name, " has no closing NUL");
+    if (!terminated(person, field.place))
+      found.person_warning(n, field.name, " has no closing NUL");
   }
 }
 

@@ -53,8 +53,9 @@ constexpr std::string_view kError = ": error: ";
 constexpr std::string_view kWarning = ": warning: ";
 
 char* put(char* out, std::string_view text) {
-  return text.empty() ? out : static_cast<char*>(std::memcpy(out, text.data(), text.size())) +
-                                  text.size();
+  return text.empty()
+             ? out
+             : static_cast<char*>(std::memcpy(out, text.data(), text.size())) + text.size();
 }
 }  // namespace
 

@@ -2,9 +2,9 @@
 
 #include <charconv>
 #include <concepts>
-#include <cstring>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -73,19 +73,20 @@ class Findings {
   // first, a number's from its digits.
   static std::size_t piece_size(std::string_view text) { return text.size(); }
   template <std::integral Number>
-    requires(!std::same_as<Number, char> && !std::same_as<Number, bool>)
-  static std::size_t piece_size(Number number) {
+  requires(!std::same_as<Number, char> && !std::same_as<Number, bool>) static std::size_t
+      piece_size(Number number) {
     char digits[20];
     return static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, number).ptr -
                                     digits);
   }
   static char* put_piece(char* out, std::string_view text) {
-    return text.empty() ? out : static_cast<char*>(std::memcpy(out, text.data(), text.size())) +
-                                    text.size();
+    return text.empty()
+               ? out
+               : static_cast<char*>(std::memcpy(out, text.data(), text.size())) + text.size();
   }
   template <std::integral Number>
-    requires(!std::same_as<Number, char> && !std::same_as<Number, bool>)
-  static char* put_piece(char* out, Number number) {
+  requires(!std::same_as<Number, char> &&
+           !std::same_as<Number, bool>) static char* put_piece(char* out, Number number) {
     return std::to_chars(out, out + 20, number).ptr;
   }
   std::uint8_t file_index(std::string_view file);

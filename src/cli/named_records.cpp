@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-NamedRecords::NamedRecords(std::uint64_t records) : named_(records / 64 + 1), twice_(named_.size()) {}
+NamedRecords::NamedRecords(std::uint64_t records)
+    : named_(records / 64 + 1), twice_(named_.size()) {}
 
 void NamedRecords::name(std::uint32_t first, std::size_t count) {
   std::uint64_t p = first;
@@ -11,8 +12,7 @@ void NamedRecords::name(std::uint32_t first, std::size_t count) {
     const std::uint64_t bits = std::min<std::uint64_t>(end - p, 64 - p % 64);
     const std::uint64_t mask = (bits == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << bits) - 1)
                                << (p % 64);
-    const std::uint64_t again =
-        named_[p / 64].fetch_or(mask, std::memory_order_relaxed) & mask;
+    const std::uint64_t again = named_[p / 64].fetch_or(mask, std::memory_order_relaxed) & mask;
     if (again != 0) {
       twice_[p / 64].fetch_or(again, std::memory_order_relaxed);
       any_twice_.store(true, std::memory_order_relaxed);

@@ -26,7 +26,8 @@ std::uint64_t word_at(const std::uint8_t* bytes) {
 // The words of a field, the last overlapping the one before it where the
 // size is no multiple of eight.
 std::uint64_t hash_field(std::uint64_t hash, const std::uint8_t* bytes, std::size_t size) {
-  for (std::size_t at = 0; at + 8 <= size; at += 8) hash = (hash ^ word_at(bytes + at)) * 0x100000001B3u;
+  for (std::size_t at = 0; at + 8 <= size; at += 8)
+    hash = (hash ^ word_at(bytes + at)) * 0x100000001B3u;
   if (size % 8 != 0 && size > 8) hash = (hash ^ word_at(bytes + size - 8)) * 0x100000001B3u;
   return hash;
 }

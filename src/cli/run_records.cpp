@@ -37,8 +37,9 @@ const std::uint8_t* RunRecords::header(std::uint64_t n) const {
 }
 
 const std::uint8_t* RunRecords::person(std::uint32_t p) const {
-  const auto after = std::upper_bound(stretches_.begin(), stretches_.end(), p,
-                                      [](std::uint32_t n, const Stretch& s) { return n < s.first; });
+  const auto after =
+      std::upper_bound(stretches_.begin(), stretches_.end(), p,
+                       [](std::uint32_t n, const Stretch& s) { return n < s.first; });
   const Stretch& stretch = *(after - 1);
   return persons_.data() + stretch.at + std::size_t{p - stretch.first} * kPersonRecordSize;
 }

@@ -27,7 +27,8 @@ class SurnameVerdicts {
 
  private:
   // The bytes the verdict follows from: the surname and the code after it.
-  static constexpr FieldPlace kKey{kPersonSurname.offset, kPersonSoundex.end() - kPersonSurname.offset};
+  static constexpr FieldPlace kKey{kPersonSurname.offset,
+                                   kPersonSoundex.end() - kPersonSurname.offset};
   static_assert(kPersonSoundex.offset == kPersonSurname.end());
   static constexpr std::size_t kPlaces = 2048;
 
