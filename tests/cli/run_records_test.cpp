@@ -85,8 +85,9 @@ class RunRecordsTest : public testing::Test {
 
 // However the slots name records, each is read as it is in the file:
 // consecutive runs, runs in any order, gaps small enough to read across and
-// too large to, records named twice, the file's last record, one past its
-// end, and slots after an empty one, which are not read.
+// too large to, records named twice (also inside a longer run), the
+// file's last record, one past its end, and slots after an empty one,
+// which are not read.
 TEST_F(RunRecordsTest, EverySlotsRecordIsTheOneItNames) {
   write({{1, 2, 3, 4},
          {90, 91, 7, 8},
@@ -94,11 +95,12 @@ TEST_F(RunRecordsTest, EverySlotsRecordIsTheOneItNames) {
          {200, 199, 198},
          {100, 120, 140, 101},
          {2, 2, 3},
+         {60, 61, 62, 63, 64, 61},
          {150, 201, 151},
          {160, 0, 170},
          {}});
   RunRecords records(header_file_, person_file_, kPersons);
-  expect_run_read(records, 2, 10);
+  expect_run_read(records, 2, 11);
 }
 
 // A run after another is given its own pages and records, not what the
