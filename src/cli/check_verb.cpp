@@ -18,19 +18,23 @@ std::string counted(std::size_t count, const char* noun) {
 class FindingLines {
  public:
   FindingLines(std::ostream& out, const std::string& db)
-      : out_(out), db_(db), buffer_(std::make_unique_for_overwrite<char[]>(kBufferSize)) {}
+      : out_(out),
+        db_(db),
+        prefix_(db + ": "),
+        buffer_(std::make_unique_for_overwrite<char[]>(kBufferSize)) {}
 
   void add(const Finding& finding) {
+    if (finding.file != file_) {
+      file_ = finding.file;
+      prefix_ = db_ + ": " + file_;
+    }
     const std::size_t room = db_.size() + 2 + finding_line_room(finding) + 1;
     if (kBufferSize - used_ < room) write();
     if (kBufferSize < room) {
       out_ << db_ << ": " << finding_line(finding) << '\n';
     } else {
       char* out = buffer_.get() + used_;
-      out = std::copy(db_.begin(), db_.end(), out);
-      *out++ = ':';
-      *out++ = ' ';
-      out = put_finding_line(out, finding);
+      out = put_finding_after_file(std::copy(prefix_.begin(), prefix_.end(), out), finding);
       *out++ = '\n';
       used_ = static_cast<std::size_t>(out - buffer_.get());
     }
@@ -54,6 +58,9 @@ class FindingLines {
 
   std::ostream& out_;
   const std::string& db_;
+  // "DB: FILE", for the file of the finding before.
+  std::string file_;
+  std::string prefix_;
   std::unique_ptr<char[]> buffer_;
   std::size_t used_ = 0;
   std::size_t errors_ = 0;

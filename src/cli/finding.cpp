@@ -11,13 +11,14 @@ constexpr std::size_t kBlockSize = std::size_t{1} << 20;
 }  // namespace
 
 std::uint8_t Findings::file_index(std::string_view file) {
-  for (std::size_t i = 0; i < files_.size(); ++i) {
-    if (files_[i] == file) return static_cast<std::uint8_t>(i);
+  std::size_t i = 0;
+  while (i < files_.size() && files_[i] != file) ++i;
+  if (i == files_.size()) {
+    // A check names its two files and a few left over by a change.
+    if (files_.size() > UINT8_MAX) throw std::length_error("findings name too many files");
+    files_.emplace_back(file);
   }
-  // A check names its two files and a few left over by a change.
-  if (files_.size() > UINT8_MAX) throw std::length_error("findings name too many files");
-  files_.emplace_back(file);
-  return static_cast<std::uint8_t>(files_.size() - 1);
+  return static_cast<std::uint8_t>(i);
 }
 
 char* Findings::room_for_text(std::size_t size) {
@@ -64,7 +65,10 @@ std::size_t finding_line_room(const Finding& finding) {
 }
 
 char* put_finding_line(char* out, const Finding& finding) {
-  out = put(out, finding.file);
+  return put_finding_after_file(put(out, finding.file), finding);
+}
+
+char* put_finding_after_file(char* out, const Finding& finding) {
   if (finding.record != 0) {
     out = put(out, kRecord);
     out = std::to_chars(out, out + 20, finding.record).ptr;

@@ -35,10 +35,12 @@ class Findings {
   template <typename... Pieces>
   void add(std::string_view file, std::uint64_t record, Finding::Severity severity,
            const Pieces&... pieces) {
-    const std::size_t size = (piece_size(pieces) + ... + 0);
-    char* text = room_for_text(size);
+    const std::size_t room = (piece_room(pieces) + ... + 0);
+    char* text = room_for_text(room);
     char* end = text;
     ((end = put_piece(end, pieces)), ...);
+    const auto size = static_cast<std::size_t>(end - text);
+    block_used_ -= room - size;
     entries_.push_back(
         {record, text, static_cast<std::uint32_t>(size), file_index(file), severity});
   }
@@ -69,15 +71,14 @@ class Findings {
     Finding::Severity severity;
   };
 
-  // A text is written straight where it is kept: its size is added up
-  // first, a number's from its digits.
-  static std::size_t piece_size(std::string_view text) { return text.size(); }
+  // A text is written straight where it is kept, in room for its pieces'
+  // longest: a number's is that of any 64-bit number.
+  static constexpr std::size_t kNumberRoom = 20;
+  static std::size_t piece_room(std::string_view text) { return text.size(); }
   template <std::integral Number>
   requires(!std::same_as<Number, char> && !std::same_as<Number, bool>) static std::size_t
-      piece_size(Number number) {
-    char digits[20];
-    return static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, number).ptr -
-                                    digits);
+      piece_room(Number) {
+    return kNumberRoom;
   }
   static char* put_piece(char* out, std::string_view text) {
     return text.empty()
@@ -87,7 +88,7 @@ class Findings {
   template <std::integral Number>
   requires(!std::same_as<Number, char> &&
            !std::same_as<Number, bool>) static char* put_piece(char* out, Number number) {
-    return std::to_chars(out, out + 20, number).ptr;
+    return std::to_chars(out, out + kNumberRoom, number).ptr;
   }
   std::uint8_t file_index(std::string_view file);
   // Room for `size` bytes of text that stay where they are.
@@ -149,3 +150,5 @@ std::string finding_line(const Finding& finding);
 // bytes; answers where it ends.
 std::size_t finding_line_room(const Finding& finding);
 char* put_finding_line(char* out, const Finding& finding);
+// The line without the file's name it begins with.
+char* put_finding_after_file(char* out, const Finding& finding);

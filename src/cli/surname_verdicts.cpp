@@ -46,8 +46,7 @@ SurnameVerdicts::Verdict SurnameVerdicts::of(const std::uint8_t* person) {
   hash = (hash ^ key[1]) * 0xC2B2AE3D27D4EB4Fu;
   hash = (hash ^ key[2]) * 0x165667B19E3779F9u;
   hash = (hash ^ key[3]) * 0x9E3779B97F4A7C15u;
-  static_assert(kPlaces == std::size_t{1} << 11);
-  Place& place = (*places_)[hash >> 53];
+  Place& place = (*places_)[hash >> (64 - kPlaceBits)];
   if (!place.filled || place.key != key) {
     place.key = key;
     place.verdict = verdict_of(person);

@@ -30,7 +30,8 @@ class SurnameVerdicts {
   static constexpr FieldPlace kKey{kPersonSurname.offset,
                                    kPersonSoundex.end() - kPersonSurname.offset};
   static_assert(kPersonSoundex.offset == kPersonSurname.end());
-  static constexpr std::size_t kPlaces = 2048;
+  static constexpr int kPlaceBits = 11;
+  static constexpr std::size_t kPlaces = std::size_t{1} << kPlaceBits;
 
   // The key's bytes as four words, the last overlapping the third, so that
   // comparing them takes no call.
