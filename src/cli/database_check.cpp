@@ -2,10 +2,7 @@
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <filesystem>
-#include <memory>
-#include <mutex>
 #include <system_error>
 #include <vector>
 
@@ -15,6 +12,7 @@
 #include "cli/named_records.h"
 #include "cli/parallel_parts.h"
 #include "cli/read_only_database.h"
+#include "cli/report_order.h"
 #include "cli/run_records.h"
 #include "cli/state_codes.h"
 #include "cli/stored_text.h"
@@ -314,64 +312,6 @@ void check_scratch_header(const RecordFile& header_file, CheckFindings& found) {
 // pages of a household year, each naming many records, can cost many times
 // those of another.
 constexpr std::uint64_t kRunPages = 128;
-
-// Findings handed on in the order of the report as they are found: those
-// of the header file (and of the files a change left) at once, those of
-// the person file kept until every page has been read and then handed on
-// in record order.
-class ReportOrder {
- public:
-  ReportOrder(const FindingSink& sink, const CheckFindings& names)
-      : sink_(sink), persons_{names.header_file, names.person_file, {}, {}} {}
-
-  void pass_on(const CheckFindings& found) {
-    for (const Finding& finding : found.list) sink_(finding);
-    for (const Finding& finding : found.persons) {
-      persons_.persons.add(finding.file, finding.record, finding.severity, finding.text);
-    }
-  }
-  CheckFindings& persons() { return persons_; }
-  void finish() {
-    persons_.persons.sort_by_record();
-    for (const Finding& finding : persons_.persons) sink_(finding);
-  }
-
- private:
-  const FindingSink& sink_;
-  CheckFindings persons_;
-};
-
-// The findings of the runs of pages, each in a list of its own until it is
-// handed on, when the list is cleared for another run: the room their
-// texts take is found once.
-class RunFindings {
- public:
-  RunFindings(std::size_t runs, const CheckFindings& names) : names_(names), of_run_(runs) {}
-
-  CheckFindings& start(std::size_t run) {
-    const std::lock_guard lock(mutex_);
-    if (free_.empty()) {
-      free_.push_back(std::make_unique<CheckFindings>(
-          CheckFindings{names_.header_file, names_.person_file, {}, {}}));
-    }
-    of_run_[run] = std::move(free_.back());
-    free_.pop_back();
-    return *of_run_[run];
-  }
-  void pass_on(std::size_t run, ReportOrder& order) {
-    order.pass_on(*of_run_[run]);
-    of_run_[run]->list.clear();
-    of_run_[run]->persons.clear();
-    const std::lock_guard lock(mutex_);
-    free_.push_back(std::move(of_run_[run]));
-  }
-
- private:
-  const CheckFindings& names_;
-  std::mutex mutex_;
-  std::vector<std::unique_ptr<CheckFindings>> of_run_;
-  std::vector<std::unique_ptr<CheckFindings>> free_;
-};
 
 void check_pages(CheckedFiles& shared, ReportOrder& order, const CheckFindings& names) {
   const std::size_t runs = run_count(2, shared.header_count, kRunPages);
