@@ -35,19 +35,20 @@ void surname_code(const std::uint8_t* person, char (&code)[kSoundexSize]) {
 SurnameVerdicts::SurnameVerdicts() : places_(std::make_unique<std::array<Place, kPlaces>>()) {}
 
 SurnameVerdicts::Key SurnameVerdicts::key_of(const std::uint8_t* person) {
-  static_assert(kKey.size > 24 && kKey.size <= 32);
   const std::uint8_t* key = person + kKey.offset;
-  return {word_at(key), word_at(key + 8), word_at(key + 16), word_at(key + kKey.size - 8)};
+  std::uint16_t tail;
+  std::memcpy(&tail, key + 24, sizeof tail);
+  return {{word_at(key), word_at(key + 8), word_at(key + 16)}, tail};
 }
 
 SurnameVerdicts::Verdict SurnameVerdicts::of(const std::uint8_t* person) {
   const Key key = key_of(person);
-  std::uint64_t hash = key[0] * 0x9E3779B97F4A7C15u;
-  hash = (hash ^ key[1]) * 0xC2B2AE3D27D4EB4Fu;
-  hash = (hash ^ key[2]) * 0x165667B19E3779F9u;
-  hash = (hash ^ key[3]) * 0x9E3779B97F4A7C15u;
+  std::uint64_t hash = key.words[0] * 0x9E3779B97F4A7C15u;
+  hash = (hash ^ key.words[1]) * 0xC2B2AE3D27D4EB4Fu;
+  hash = (hash ^ key.words[2]) * 0x165667B19E3779F9u;
+  hash = (hash ^ key.tail) * 0x9E3779B97F4A7C15u;
   Place& place = (*places_)[hash >> (64 - kPlaceBits)];
-  if (!place.filled || place.key != key) {
+  if (!place.filled || !(place.key == key)) {
     place.key = key;
     place.verdict = verdict_of(person);
     place.filled = true;

@@ -33,12 +33,17 @@ class SurnameVerdicts {
   static constexpr int kPlaceBits = 11;
   static constexpr std::size_t kPlaces = std::size_t{1} << kPlaceBits;
 
-  // The key's bytes as four words, the last overlapping the third, so that
-  // comparing them takes no call.
-  using Key = std::array<std::uint64_t, 4>;
+  // The key's bytes as three words and the two bytes after them, so that
+  // comparing them takes no call; a place fills half a cache line.
+  struct Key {
+    std::array<std::uint64_t, 3> words;
+    std::uint16_t tail;
+    bool operator==(const Key&) const = default;
+  };
+  static_assert(kKey.size == 3 * 8 + 2);
   static Key key_of(const std::uint8_t* person);
 
-  struct Place {
+  struct alignas(32) Place {
     Key key{};
     bool filled = false;
     Verdict verdict{};
