@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "store/ditto_mark.h"
 #include "store/text_field.h"
@@ -32,26 +33,29 @@ void surname_code(const std::uint8_t* person, char (&code)[kSoundexSize]) {
   soundex_code(std::string(field(person, kPersonSurname)).c_str(), code);
 }
 
-SurnameVerdicts::SurnameVerdicts() : places_(std::make_unique<std::array<Place, kPlaces>>()) {}
+SurnameVerdicts::SurnameVerdicts() : sets_(std::make_unique<std::array<Set, kSets>>()) {}
 
-SurnameVerdicts::Key SurnameVerdicts::key_of(const std::uint8_t* person) {
+SurnameVerdicts::Place SurnameVerdicts::key_of(const std::uint8_t* person) {
   const std::uint8_t* key = person + kKey.offset;
-  std::uint16_t tail;
-  std::memcpy(&tail, key + 24, sizeof tail);
-  return {{word_at(key), word_at(key + 8), word_at(key + 16)}, tail};
+  Place place;
+  place.words = {word_at(key), word_at(key + 8), word_at(key + 16)};
+  std::memcpy(&place.tail, key + 24, sizeof place.tail);
+  place.filled = true;
+  return place;
 }
 
 SurnameVerdicts::Verdict SurnameVerdicts::of(const std::uint8_t* person) {
-  const Key key = key_of(person);
+  Place key = key_of(person);
   std::uint64_t hash = key.words[0] * 0x9E3779B97F4A7C15u;
   hash = (hash ^ key.words[1]) * 0xC2B2AE3D27D4EB4Fu;
   hash = (hash ^ key.words[2]) * 0x165667B19E3779F9u;
   hash = (hash ^ key.tail) * 0x9E3779B97F4A7C15u;
-  Place& place = (*places_)[hash >> (64 - kPlaceBits)];
-  if (!place.filled || !(place.key == key)) {
-    place.key = key;
-    place.verdict = verdict_of(person);
-    place.filled = true;
+  std::array<Place, 2>& ways = (*sets_)[hash >> (64 - kSetBits)].ways;
+  for (const Place& way : ways) {
+    if (way.holds(key)) return way.verdict;
   }
-  return place.verdict;
+  key.verdict = verdict_of(person);
+  ways[1] = ways[0];
+  ways[0] = key;
+  return key.verdict;
 }

@@ -30,23 +30,31 @@ class SurnameVerdicts {
   static constexpr FieldPlace kKey{kPersonSurname.offset,
                                    kPersonSoundex.end() - kPersonSurname.offset};
   static_assert(kPersonSoundex.offset == kPersonSurname.end());
-  static constexpr int kPlaceBits = 11;
-  static constexpr std::size_t kPlaces = std::size_t{1} << kPlaceBits;
+  // Two places a set, the one filled last first: two surnames whose places
+  // meet are both kept rather than put each other out.
+  static constexpr int kSetBits = 10;
+  static constexpr std::size_t kSets = std::size_t{1} << kSetBits;
 
   // The key's bytes as three words and the two bytes after them, so that
-  // comparing them takes no call; a place fills half a cache line.
-  struct Key {
-    std::array<std::uint64_t, 3> words;
-    std::uint16_t tail;
-    bool operator==(const Key&) const = default;
-  };
-  static_assert(kKey.size == 3 * 8 + 2);
-  static Key key_of(const std::uint8_t* person);
-
-  struct alignas(32) Place {
-    Key key{};
+  // comparing them takes no call; a set fills a cache line.
+  struct Place {
+    std::array<std::uint64_t, 3> words{};
+    std::uint16_t tail = 0;
     bool filled = false;
     Verdict verdict{};
+
+    // Word by word: a comparison of the arrays would be a call.
+    bool holds(const Place& key) const {
+      return filled && words[0] == key.words[0] && words[1] == key.words[1] &&
+             words[2] == key.words[2] && tail == key.tail;
+    }
   };
-  std::unique_ptr<std::array<Place, kPlaces>> places_;
+  static_assert(kKey.size == 3 * 8 + 2);
+  static_assert(sizeof(Place) == 32);
+  static Place key_of(const std::uint8_t* person);
+
+  struct alignas(64) Set {
+    std::array<Place, 2> ways;
+  };
+  std::unique_ptr<std::array<Set, kSets>> sets_;
 };
