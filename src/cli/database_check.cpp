@@ -334,7 +334,7 @@ void check_records(const DatabaseFiles& files, CheckFindings& found, const Findi
   ReportOrder order(sink, found);
   order.pass_on(found);
   // What is found of the files' ends comes after their records.
-  CheckFindings ends{found.header_file, found.person_file, {}, {}};
+  CheckFindings ends(found.header_file, found.person_file);
   std::uint64_t header_count =
       whole_records(files.header_file, kHeaderRecordSize, ends.header_file, ends);
   if (header_count > kMaxHeaderCount) {
@@ -355,7 +355,7 @@ void check_records(const DatabaseFiles& files, CheckFindings& found, const Findi
     CheckedFiles shared{files, header_count, person_count,
                         std::vector<const CensusYear*>(header_count + 1),
                         NamedRecords(person_count)};
-    CheckFindings first{found.header_file, found.person_file, {}, {}};
+    CheckFindings first(found.header_file, found.person_file);
     if (header_count > 0) check_scratch_header(files.header_file, first);
     order.pass_on(first);
     check_pages(shared, order, found);
@@ -389,7 +389,7 @@ bool check_database(const std::string& directory, const FindingSink& sink, std::
   }
   std::optional<DatabaseFiles> files = open_database_files(directory, failure);
   if (!files) return false;
-  CheckFindings found{files->header_name, files->person_name, {}, {}};
+  CheckFindings found(files->header_name, files->person_name);
   find_interrupted_change(directory, found);
   check_records(*files, found, sink);
   return true;

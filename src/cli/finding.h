@@ -35,15 +35,23 @@ class Findings {
   template <typename... Pieces>
   void add(std::string_view file, std::uint64_t record, Finding::Severity severity,
            const Pieces&... pieces) {
+    add(file_index(file), record, severity, pieces...);
+  }
+  // The same of the file that file_index answered `file` for.
+  template <typename... Pieces>
+  void add(std::uint8_t file, std::uint64_t record, Finding::Severity severity,
+           const Pieces&... pieces) {
     const std::size_t room = (piece_room(pieces) + ... + 0);
     char* text = room_for_text(room);
     char* end = text;
     ((end = put_piece(end, pieces)), ...);
     const auto size = static_cast<std::size_t>(end - text);
     block_used_ -= room - size;
-    entries_.push_back(
-        {record, text, static_cast<std::uint32_t>(size), file_index(file), severity});
+    entries_.push_back({record, text, static_cast<std::uint32_t>(size), file, severity});
   }
+
+  // The number findings of `file` are known by here.
+  std::uint8_t file_index(std::string_view file);
 
   std::size_t size() const { return entries_.size(); }
   bool empty() const { return entries_.empty(); }
@@ -90,7 +98,6 @@ class Findings {
            !std::same_as<Number, bool>) static char* put_piece(char* out, Number number) {
     return std::to_chars(out, out + kNumberRoom, number).ptr;
   }
-  std::uint8_t file_index(std::string_view file);
   // Room for `size` bytes of text that stay where they are.
   char* room_for_text(std::size_t size);
   Finding finding_of(const Entry& e) const {

@@ -1,7 +1,7 @@
 #include "cli/report_order.h"
 
 ReportOrder::ReportOrder(const FindingSink& sink, const CheckFindings& names)
-    : sink_(sink), persons_{names.header_file, names.person_file, {}, {}} {}
+    : sink_(sink), persons_(names.header_file, names.person_file) {}
 
 void ReportOrder::pass_on(const CheckFindings& found) {
   for (const Finding& finding : found.list) sink_(finding);
@@ -21,8 +21,7 @@ RunFindings::RunFindings(std::size_t runs, const CheckFindings& names)
 CheckFindings& RunFindings::start(std::size_t run) {
   const std::lock_guard lock(mutex_);
   if (free_.empty()) {
-    free_.push_back(std::make_unique<CheckFindings>(
-        CheckFindings{names_.header_file, names_.person_file, {}, {}}));
+    free_.push_back(std::make_unique<CheckFindings>(names_.header_file, names_.person_file));
   }
   of_run_[run] = std::move(free_.back());
   free_.pop_back();
