@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 
 #include "store/person_layout.h"
@@ -32,6 +33,29 @@ std::uint64_t hash_field(std::uint64_t hash, const std::uint8_t* bytes, std::siz
   return hash;
 }
 
+// The masks of a word's first 0 to 7 bytes, in memory order.
+constexpr auto kFirstBytes = [] {
+  std::array<std::uint64_t, 8> masks{};
+  for (std::size_t n = 0; n < masks.size(); ++n) {
+    std::array<std::uint8_t, 8> bytes{};
+    for (std::size_t i = 0; i < n; ++i) bytes[i] = 0xFF;
+    masks[n] = std::bit_cast<std::uint64_t>(bytes);
+  }
+  return masks;
+}();
+
+// The age's bytes, at most six, in a word: loaded whole where the record
+// holds a word from the age on, as it does in every year.
+std::uint64_t age_word(const std::uint8_t* person, FieldPlace age) {
+  static_assert(kAgeBytes < 8);
+  if (age.offset + 8 <= kPersonRecordSize) {
+    return word_at(person + age.offset) & kFirstBytes[age.size];
+  }
+  std::uint64_t bytes = 0;
+  std::memcpy(&bytes, person + age.offset, age.size);
+  return bytes;
+}
+
 bool same_bytes(const std::uint8_t* a, const std::uint8_t* b, FieldPlace place) {
   return std::memcmp(a + place.offset, b + place.offset, place.size) == 0;
 }
@@ -46,12 +70,11 @@ static_assert(kPlaces >= 2 * kMostKeys);
 EntryKey entry_key(const std::uint8_t* person, const FieldPlace* age) {
   EntryKey key;
   key.person = person;
-  if (age != nullptr) key.age = {age->offset, std::min(age->size, kAgeBytes)};
+  key.age =
+      age == nullptr ? FieldPlace{0, 0} : FieldPlace{age->offset, std::min(age->size, kAgeBytes)};
   std::uint64_t hash = hash_field(0, person + kPersonSurname.offset, kPersonSurname.size);
   hash = hash_field(hash, person + kPersonOtherNames.offset, kPersonOtherNames.size);
-  std::uint64_t age_bytes = 0;
-  std::memcpy(&age_bytes, person + key.age.offset, key.age.size);
-  key.hash = (hash ^ age_bytes) * 0x100000001B3u;
+  key.hash = (hash ^ age_word(person, key.age)) * 0x100000001B3u;
   key.named = !blank(person, kPersonSurname) || !blank(person, kPersonOtherNames);
   return key;
 }

@@ -11,11 +11,13 @@
 // An entry as the check of entries typed twice compares it: its surname,
 // given names and age fields byte for byte, since the forms store each
 // padded to its width. `hash` is a function of those bytes alone.
+// Left unset by its own constructor, since a page's keys are made anew for
+// every page: entry_key sets each member.
 struct EntryKey {
-  const std::uint8_t* person = nullptr;  // the record, which must outlive the key
-  FieldPlace age{0, 0};                  // its first bytes; none in a year without ages
-  std::uint64_t hash = 0;
-  bool named = false;  // a surname or given names that are not blank
+  const std::uint8_t* person;  // the record, which must outlive the key
+  FieldPlace age;              // its first bytes; none in a year without ages
+  std::uint64_t hash;
+  bool named;  // a surname or given names that are not blank
 };
 
 // The key of a person record; `age` is the place of its age field, if the
