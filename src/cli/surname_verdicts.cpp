@@ -1,5 +1,6 @@
 #include "cli/surname_verdicts.h"
 
+#include <bit>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -46,10 +47,11 @@ SurnameVerdicts::Place SurnameVerdicts::key_of(const std::uint8_t* person) {
 
 SurnameVerdicts::Verdict SurnameVerdicts::of(const std::uint8_t* person) {
   Place key = key_of(person);
-  std::uint64_t hash = key.words[0] * 0x9E3779B97F4A7C15u;
-  hash = (hash ^ key.words[1]) * 0xC2B2AE3D27D4EB4Fu;
-  hash = (hash ^ key.words[2]) * 0x165667B19E3779F9u;
-  hash = (hash ^ key.tail) * 0x9E3779B97F4A7C15u;
+  // One multiplication: a place only has to be found quickly, the key is
+  // compared whole.
+  const std::uint64_t hash =
+      (key.words[0] ^ std::rotl(key.words[1], 21) ^ std::rotl(key.words[2], 42) ^ key.tail) *
+      0x9E3779B97F4A7C15u;
   std::array<Place, 2>& ways = (*sets_)[hash >> (64 - kSetBits)].ways;
   for (const Place& way : ways) {
     if (way.holds(key)) return way.verdict;
