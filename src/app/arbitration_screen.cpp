@@ -11,14 +11,17 @@
 #include "console/bars.h"
 #include "console/box.h"
 #include "console/field_editor.h"
-#include "console/grid_page.h"
+#include "console/grid_view.h"
 #include "console/help_box.h"
 #include "console/keys.h"
 #include "console/message_box.h"
-#include "console/text_routines.h"
+#include "console/page_view.h"
+#include "page/grid_page.h"
 #include "schedules/census_years.h"
 #include "schedules/population/population_schedule.h"
 #include "store/header_field.h"
+#include "text/format_text.h"
+#include "text/text_routines.h"
 
 namespace {
 using enum Difference::Kind;

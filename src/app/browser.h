@@ -3,7 +3,7 @@
 #include "app/chooser.h"
 #include "app/header_commands.h"
 #include "console/console.h"
-#include "console/text_page.h"
+#include "page/text_page.h"
 #include "report/report_encoding.h"
 #include "schedules/schedule_pages.h"
 #include "store/file_system.h"

@@ -4,7 +4,8 @@
 #include <string_view>
 
 #include "console/bars.h"
-#include "console/box_characters.h"
+#include "text/box_characters.h"
+#include "text/format_text.h"
 
 namespace {
 using namespace box_char;

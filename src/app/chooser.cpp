@@ -10,9 +10,9 @@
 #include "console/help_box.h"
 #include "console/pick_list.h"
 #include "console/program_exit.h"
-#include "console/text_routines.h"
 #include "store/database_file.h"
 #include "store/working_directory.h"
+#include "text/text_routines.h"
 
 namespace {
 constexpr HelpLine kChooserHelp[] = {

@@ -14,6 +14,7 @@
 #include "store/database_file.h"
 #include "store/new_database.h"
 #include "store/working_directory.h"
+#include "text/format_text.h"
 
 namespace {
 

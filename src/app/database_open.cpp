@@ -9,6 +9,7 @@
 #include "store/database_rewrite.h"
 #include "store/working_directory.h"
 #include "store/write_failure.h"
+#include "text/format_text.h"
 
 namespace {
 constexpr HelpLine kRejectedHelp[] = {
@@ -23,7 +24,7 @@ constexpr HelpLine kRejectedHelp[] = {
   con.write_plain("Hit any key to end program");
   con.read_key();
   con.screen().clear_window();
-  throw ProgramExit(kExitFatal, message);
+  throw ProgramExit(kExitFailure, message);
 }
 
 // A database another program has open is only read: nothing is made in it,

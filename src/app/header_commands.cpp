@@ -13,6 +13,7 @@
 #include "store/header_file.h"
 #include "store/rollback_journal.h"
 #include "store/write_failure.h"
+#include "text/format_text.h"
 
 namespace {
 // The scratch header zeroed once more; it is zeroed again at every open,
@@ -141,7 +142,7 @@ bool enter_page_entries(Console& con, OpenDatabase& db, std::uint16_t page, Sche
   }
   if (!headers_equal(read_header(db.header_file, page), copy)) {
     con.write_plain("\aError in I/O of headers\n");
-    throw ProgramExit(kExitFatal, "Error in I/O of headers");
+    throw ProgramExit(kExitFailure, "Error in I/O of headers");
   }
   return true;
 }

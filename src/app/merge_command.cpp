@@ -13,6 +13,7 @@
 #include "store/file_system.h"
 #include "store/merge_databases.h"
 #include "store/new_database.h"
+#include "text/format_text.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include "console/field_editor.h"
 #include "console/field_help.h"
 #include "console/help_box.h"
-#include "console/text_routines.h"
 #include "store/working_directory.h"
+#include "text/text_routines.h"
 
 namespace {
 constexpr HelpLine kNameKeys[] = {
@@ -33,23 +33,36 @@ void tell_refusal(Console& con, const MadeDirectory& refused) {
   con.write_at(22, 13, std::string(35, ' '));
   con.write_at(22, 14, std::string(35, ' '));
 }
+
+void ask_on_banner(Console& con) {
+  con.write_at(26, 8, "Enter name for new database");
+  con.write_at(29, 15, " or ESC to cancel");
+}
+
+constexpr NewNameQuestion kBannerQuestion{ask_on_banner, 34, 10, kNameHelp, tell_refusal};
 }  // namespace
+
+std::optional<MadeDirectory> ask_new_database_name(Console& con, const NewNameQuestion& question,
+                                                   const DatabaseDirectory& working,
+                                                   FileSystem& fs) {
+  std::array<char, kDatabaseNameLength + 1> name{};
+  for (;;) {
+    question.ask(con);
+    // The name's help, not the refusal's "Hit any key" after it.
+    const bool typed = [&] {
+      const ScreenHelp help(con, question.help);
+      return edit_field(con, question.column, question.row, static_cast<int>(kDatabaseNameLength),
+                        name)
+          .has_value();
+    }();
+    if (!typed) return std::nullopt;
+    MadeDirectory made = make_database_directory(trim_right(name.data()), working, fs);
+    if (made) return made;
+    question.tell_refusal(con, made);
+  }
+}
 
 std::optional<MadeDirectory> ask_new_database_name(Console& con, const DatabaseDirectory& working,
                                                    FileSystem& fs) {
-  for (;;) {
-    con.write_at(26, 8, "Enter name for new database");
-    con.write_at(29, 15, " or ESC to cancel");
-    std::array<char, 9> name{};
-    // The name's help, not the refusal's "Hit any key" after it.
-    const bool typed = [&] {
-      const ScreenHelp help(con, kNameHelp);
-      return edit_field(con, 34, 10, 8, name).has_value();
-    }();
-    if (!typed) return std::nullopt;
-    trim_right(name.data());
-    MadeDirectory made = make_database_directory(name.data(), working, fs);
-    if (made) return made;
-    tell_refusal(con, made);
-  }
+  return ask_new_database_name(con, kBannerQuestion, working, fs);
 }

@@ -3,6 +3,8 @@
 #include <optional>
 #include <vector>
 
+#include "console/grid_view.h"
+#include "console/page_view.h"
 #include "schedules/census_years.h"
 #include "schedules/household/household_page.h"
 #include "schedules/population/person_row.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "console/console.h"
-#include "console/text_page.h"
+#include "page/text_page.h"
 #include "schedules/schedule_pages.h"
 #include "store/header_record.h"
 #include "store/open_database.h"

@@ -10,8 +10,8 @@
 #include "app/unfinished_databases.h"
 #include "console/colour_scheme.h"
 #include "console/console.h"
-#include "console/cp437.h"
 #include "console/program_exit.h"
+#include "text/cp437.h"
 
 namespace {
 // A terminal gives no way to read the attribute in force: light grey on
@@ -86,7 +86,7 @@ int run_program(Terminal& terminal, const std::vector<std::string>& args, std::o
     exit_sequence(con);
   } catch (const std::bad_alloc&) {
     con.write_plain("\aNot enough memory");
-    return end_fatally(con, ProgramExit(kExitFatal, "Not enough memory"), err);
+    return end_fatally(con, ProgramExit(kExitFailure, "Not enough memory"), err);
   } catch (const ProgramExit& end) {
     return end_fatally(con, end, err);
   }

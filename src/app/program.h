@@ -5,11 +5,8 @@
 #include <vector>
 
 #include "console/terminal.h"
+#include "report/report_encoding.h"
 #include "store/file_system.h"
-
-// Among the arguments, asks for the reports in UTF-8 rather than code page
-// 437.
-inline constexpr const char* kUtf8ReportsArgument = "--utf8-reports";
 
 // The whole program on a terminal: start-up, the database loop and the exit
 // sequence. `args` are the command-line arguments after the program name:

@@ -1,7 +1,7 @@
 #include "app/search_command.h"
 
 #include "app/browser_screen.h"
-#include "search/criteria_window.h"
+#include "app/criteria_window.h"
 #include "search/header_scan.h"
 #include "search/prepared_criteria.h"
 #include "search/result_order.h"

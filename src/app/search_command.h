@@ -1,7 +1,7 @@
 #pragma once
 
+#include "app/result_screen.h"
 #include "console/console.h"
-#include "search/result_screen.h"
 #include "store/open_database.h"
 
 // The browser's S command: the criteria form, the scan of every header, and

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "cli/database_check.h"
-#include "cli/exit_codes.h"
+#include "exit/exit_status.h"
 
 namespace {
 std::string counted(std::size_t count, const char* noun) {
@@ -83,5 +83,5 @@ int run_check(const CommandLine& line, VerbContext& context) {
     errors = lines.finish() || errors;
   }
   if (unopened) return kExitNoInput;
-  return errors ? 1 : 0;
+  return errors ? kExitFailure : kExitOk;
 }

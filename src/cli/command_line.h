@@ -3,15 +3,12 @@
 #include <cstddef>
 #include <functional>
 #include <map>
-#include <memory>
 #include <optional>
 #include <ostream>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "console/terminal.h"
 
 // The command line: a verb, its options and its operands. Options are long
 // (`--state ST`, `--state=ST`); an option may also be written with one dash
@@ -37,14 +34,17 @@ struct CommandLine {
   std::optional<std::string> value(std::string_view name) const;
 };
 
-// Opens the terminal for a verb that draws on one; main decides from the
-// verb whether one is opened at all.
-using TerminalOpener = std::function<std::unique_ptr<Terminal>()>;
+// The full-screen program on a terminal of its own with the program's
+// arguments, answering its exit code. The verbs reach no screen: main, which
+// alone links the screens, passes the program in, and decides from the verb
+// whether it runs at all.
+using ScreenProgram =
+    std::function<int(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)>;
 
 struct VerbContext {
   std::ostream& out;
   std::ostream& err;
-  TerminalOpener open_terminal;
+  ScreenProgram run_screen_program;
 };
 
 struct VerbSpec {

@@ -1,8 +1,8 @@
 #include "cli/compare_verb.h"
 
-#include "cli/exit_codes.h"
 #include "compare/compare_report.h"
 #include "compare/transcription_compare.h"
+#include "exit/exit_status.h"
 
 int run_compare(const CommandLine& line, VerbContext& context) {
   ExportDatabase a, b;
@@ -30,5 +30,5 @@ int run_compare(const CommandLine& line, VerbContext& context) {
     context.err << "rolvane compare: cannot write the differences to standard output\n";
     return kExitIoError;
   }
-  return summary.differences == 0 ? 0 : 1;
+  return summary.differences == 0 ? kExitOk : kExitFailure;
 }

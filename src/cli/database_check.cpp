@@ -11,12 +11,10 @@
 #include "cli/field_terminators.h"
 #include "cli/named_records.h"
 #include "cli/parallel_parts.h"
-#include "cli/read_only_database.h"
 #include "cli/report_order.h"
 #include "cli/run_records.h"
 #include "cli/state_codes.h"
 #include "cli/stored_text.h"
-#include "console/cp437.h"
 #include "report/pieces_in_order.h"
 #include "store/database_rewrite.h"
 #include "store/header_layout.h"
@@ -24,9 +22,11 @@
 #include "store/little_endian.h"
 #include "store/open_database.h"
 #include "store/person_layout.h"
+#include "store/read_only_database.h"
 #include "store/record_reader.h"
 #include "store/unfinished_database.h"
 #include "store/working_directory.h"
+#include "text/cp437.h"
 
 namespace fs = std::filesystem;
 

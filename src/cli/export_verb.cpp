@@ -1,32 +1,20 @@
 #include "cli/export_verb.h"
 
-#include <algorithm>
-#include <array>
-#include <utility>
-
-#include "cli/exit_codes.h"
+#include "exit/exit_status.h"
+#include "exit/usage_error.h"
 #include "export/export_command.h"
-
-namespace {
-constexpr std::array<std::pair<std::string_view, ExportOptions::Format>, 4> kFormats = {{
-    {"csv", ExportOptions::Format::csv},
-    {"gedcom", ExportOptions::Format::gedcom},
-    {"sqlite", ExportOptions::Format::sqlite},
-    {"xlsx", ExportOptions::Format::xlsx},
-}};
-}  // namespace
 
 int run_export_verb(const CommandLine& line, VerbContext& context) {
   const std::string& format = line.operands.front();
   ExportOptions options;
-  const auto known = std::find_if(kFormats.begin(), kFormats.end(),
-                                  [&](const auto& entry) { return entry.first == format; });
-  if (known == kFormats.end()) {
-    context.err << "rolvane export: unknown format '" << format
-                << "' (csv, gedcom, sqlite or xlsx)\nTry 'rolvane --help' for more information.\n";
+  const NamedExportFormat* known = find_export_format(format);
+  if (known == nullptr) {
+    context.err << usage_error_message(
+        "rolvane export",
+        "unknown format '" + format + "' (" + export_format_names(", ", " or ") + ")");
     return kExitUsage;
   }
-  options.format = known->second;
+  options.format = known->format;
   options.database = line.operands.back();
   options.year = line.value("year").value_or("");
   options.output = line.value("o").value_or("");

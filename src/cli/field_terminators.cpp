@@ -8,50 +8,47 @@
 #include "cli/field_ends.h"
 #include "schedules/household/household_schedule.h"
 #include "schedules/population/population_schedule.h"
+#include "store/header_field.h"
 #include "store/header_layout.h"
 #include "store/person_layout.h"
 
 namespace {
-struct NamedField {
-  const char* name;
-  FieldPlace place;
-};
-
-constexpr NamedField kHeaderFields[] = {
-    {"year", kHeaderYear},
-    {"written page number", kHeaderWrittenPageNo},
-    {"district", kHeaderDistrict},
-    {"county", kHeaderCounty},
-    {"state", kHeaderState},
-    {"post office or city", kHeaderPostOfficeOrCity},
-    {"ward", kHeaderWard},
-    {"institution", kHeaderInstitution},
-    {"date", kHeaderDate},
-    {"supervisor's district", kHeaderSupervisorDistrict},
-    {"enumeration district", kHeaderEnumerationDistrict},
-    {"sheet number", kHeaderSheetNo},
-    {"enumerator", kHeaderEnumerator},
-    {"street", kHeaderStreet},
-    {"house number", kHeaderHouseNo},
-    {"dwelling number", kHeaderDwellingNo},
-    {"family number", kHeaderFamilyNo},
-    {"page number", kHeaderPrintedPageNo},
-    {"first neighbors", kHeaderNeighbors[0]},
-    {"second neighbors", kHeaderNeighbors[1]},
-    {"notes", kHeaderNotes},
-};
-
 bool terminated(const std::uint8_t* record, FieldPlace place) {
   return std::memchr(record + place.offset, 0, place.size) != nullptr;
 }
 
-const FieldEnds<kHeaderRecordSize>& header_field_ends() {
-  static const FieldEnds<kHeaderRecordSize> ends = [] {
-    std::vector<FieldPlace> places;
-    for (const NamedField& field : kHeaderFields) places.push_back(field.place);
-    return FieldEnds<kHeaderRecordSize>(places);
-  }();
-  return ends;
+// The places of `fields`, for their ends to be tested.
+template <typename Field>
+std::vector<FieldPlace> places_of(const std::vector<Field>& fields) {
+  std::vector<FieldPlace> all;
+  for (const Field& field : fields) all.push_back(field.place);
+  return all;
+}
+
+// A text field of a header record and how a warning names it.
+struct LabelledField {
+  std::string_view label;
+  FieldPlace place;
+};
+
+// The year, then the named fields in their order.
+std::vector<LabelledField> labelled_header_fields() {
+  std::vector<LabelledField> all{{"year", kHeaderYear}};
+  for (const NamedHeaderField& field : kNamedHeaderFields) {
+    all.push_back({field.label, header_field_place(field.field)});
+  }
+  return all;
+}
+
+// The header's text fields and their last bytes to test, laid out once.
+struct HeaderFields {
+  std::vector<LabelledField> fields = labelled_header_fields();
+  FieldEnds<kHeaderRecordSize> ends{places_of(fields)};
+};
+
+const HeaderFields& header_fields() {
+  static const HeaderFields fields;
+  return fields;
 }
 
 // A text field of a person record and how a warning names it.
@@ -97,13 +94,7 @@ struct PersonFields {
   FieldEnds<kPersonRecordSize> ends;
 
   explicit PersonFields(std::vector<PersonField> list)
-      : fields(std::move(list)), ends(places(fields)) {}
-
-  static std::vector<FieldPlace> places(const std::vector<PersonField>& fields) {
-    std::vector<FieldPlace> all;
-    for (const PersonField& field : fields) all.push_back(field.place);
-    return all;
-  }
+      : fields(std::move(list)), ends(places_of(fields)) {}
 };
 
 // Laid out once, first for a record of no known year, then for each year in
@@ -130,10 +121,11 @@ void check_person_terminators(const std::uint8_t* person, std::uint64_t n, const
 }
 
 void check_header_terminators(const std::uint8_t* header, std::uint64_t n, CheckFindings& found) {
-  if (header_field_ends().all_nul(header)) return;
-  for (const NamedField& field : kHeaderFields) {
+  const HeaderFields& text = header_fields();
+  if (text.ends.all_nul(header)) return;
+  for (const LabelledField& field : text.fields) {
     if (!terminated(header, field.place)) {
-      found.header_warning(n, "the ", field.name, " field has no closing NUL");
+      found.header_warning(n, "the ", field.label, " field has no closing NUL");
     }
   }
 }

@@ -1,6 +1,10 @@
 #include "cli/help_text.h"
 
+#include <iterator>
 #include <string>
+
+#include "exit/exit_status.h"
+#include "schedules/census_years.h"
 
 namespace {
 constexpr std::size_t kHelpColumn = 28;
@@ -45,13 +49,26 @@ void print_options(std::ostream& out, const VerbSpec& verb) {
   print_entry(out, "    --version", "output version information and exit");
 }
 
+// One line a code, its number in a column of two, the last line ending the
+// sentence.
+void print_exit_statuses(std::ostream& out) {
+  out << "\nExit status:\n";
+  for (const ExitStatus& status : kExitStatuses) {
+    std::string code = std::to_string(status.code);
+    code.resize(2, ' ');
+    out << ' ' << code << " if " << status.help
+        << (&status == std::end(kExitStatuses) - 1 ? ".\n" : ",\n");
+  }
+}
+
 void print_program_help(std::ostream& out, std::span<const VerbSpec> verbs,
                         const VerbSpec& program) {
   out << "Usage: " << usage_of(program) << '\n';
   for (const VerbSpec& verb : verbs) {
     if (&verb != &program) out << "  or:  " << usage_of(verb) << '\n';
   }
-  out << "Transcribe the pages of the US federal census (1790 to 1920) into small\n"
+  out << "Transcribe the pages of the US federal census (" << census_year_span()
+      << ") into small\n"
          "databases, and browse, search and print them. Without a verb, work\n"
          "full-screen on the databases in DIR (default: the current directory);\n"
          "a terminal of at least 80 columns and 25 rows is needed.\n";
@@ -67,15 +84,8 @@ void print_program_help(std::ostream& out, std::span<const VerbSpec> verbs,
     out << "\nOptions of " << verb.name << ":\n";
     for (const OptionSpec& option : verb.options) print_option(out, option);
   }
-  out << "\n'rolvane VERB --help' shows the help of a verb.\n"
-         "\nExit status:\n"
-         " 0  if all went well,\n"
-         " 1  if a database has errors, nothing was found, or the program failed,\n"
-         " 3  if the program ended abnormally,\n"
-         " 64 if the command line is wrong,\n"
-         " 66 if a directory or database cannot be opened,\n"
-         " 73 if search cannot write its report or its new database,\n"
-         " 74 if an export or standard output cannot be written.\n";
+  out << "\n'rolvane VERB --help' shows the help of a verb.\n";
+  print_exit_statuses(out);
 }
 
 void print_verb_help(std::ostream& out, const VerbSpec& verb) {

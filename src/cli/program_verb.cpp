@@ -5,8 +5,8 @@
 #include <cerrno>
 #include <cstring>
 
-#include "app/program.h"
-#include "cli/exit_codes.h"
+#include "exit/exit_status.h"
+#include "report/report_encoding.h"
 
 int run_full_screen(const CommandLine& line, VerbContext& context) {
   if (!line.operands.empty()) {
@@ -19,6 +19,5 @@ int run_full_screen(const CommandLine& line, VerbContext& context) {
   std::vector<std::string> args;
   if (line.has("mono")) args.emplace_back("-mono");
   if (line.has("utf8-reports")) args.emplace_back(kUtf8ReportsArgument);
-  const std::unique_ptr<Terminal> terminal = context.open_terminal();
-  return run_program(*terminal, args, context.out, context.err);
+  return context.run_screen_program(args, context.out, context.err);
 }

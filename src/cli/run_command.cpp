@@ -3,8 +3,9 @@
 #include <cerrno>
 #include <system_error>
 
-#include "cli/exit_codes.h"
 #include "cli/help_text.h"
+#include "exit/exit_status.h"
+#include "exit/usage_error.h"
 
 namespace {
 // What went to standard output must have reached it: results lost to a
@@ -14,7 +15,7 @@ int checked_output(const VerbSpec& verb, VerbContext& context, int code) {
   errno = 0;
   if (context.out.flush()) return code;
   const int why = errno;
-  if (code > 1) return code;
+  if (code != kExitOk && code != kExitFailure) return code;
   context.err << command_name(verb) << ": writing to standard output failed";
   if (why != 0) context.err << ": " << std::generic_category().message(why);
   context.err << '\n';
@@ -31,8 +32,7 @@ int run_parsed(std::span<const VerbSpec> verbs, const ParsedCommand& parsed, Ver
       print_version(context.out);
       return 0;
     case ParsedCommand::Action::usage_error:
-      context.err << command_name(verb) << ": " << parsed.error << ". Try '" << command_name(verb)
-                  << " --help' for more information.\n";
+      context.err << usage_error_message(command_name(verb), parsed.error);
       return kExitUsage;
     case ParsedCommand::Action::run:
       break;

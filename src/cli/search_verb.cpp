@@ -4,10 +4,9 @@
 #include <filesystem>
 #include <span>
 
-#include "cli/exit_codes.h"
-#include "cli/read_only_database.h"
 #include "cli/stored_text.h"
-#include "console/cp437.h"
+#include "exit/exit_status.h"
+#include "exit/usage_error.h"
 #include "export/export_output.h"
 #include "report/report_encoding.h"
 #include "search/header_scan.h"
@@ -16,13 +15,12 @@
 #include "search/search_report.h"
 #include "search/split_database.h"
 #include "store/header_slots.h"
+#include "store/read_only_database.h"
 #include "store/record_reader.h"
 #include "store/working_directory.h"
+#include "text/cp437.h"
 
 namespace {
-// The split asks for a name of this many characters.
-constexpr std::size_t kSplitNameWidth = 8;
-
 struct Failure {
   int code;
   std::string message;
@@ -101,8 +99,10 @@ std::optional<Failure> write_report(const std::string& path, ReportEncoding enco
 std::optional<Failure> split_name_fault(const CommandLine& line) {
   const std::optional<std::string> name = line.value("split");
   if (!name) return std::nullopt;
-  if (name->size() > kSplitNameWidth || !is_plain_directory_name(*name)) {
-    return Failure{kExitUsage, "--split: a database name of 1 to 8 characters, without '/'"};
+  if (name->size() > kDatabaseNameLength || !is_plain_directory_name(*name)) {
+    return Failure{kExitUsage, "--split: a database name of 1 to " +
+                                   std::to_string(kDatabaseNameLength) +
+                                   " characters, without '/'"};
   }
   return std::nullopt;
 }
@@ -143,7 +143,7 @@ std::optional<Failure> search(const CommandLine& line, VerbContext& context) {
   std::vector<std::uint16_t> results = scan_headers(*db, prepare_criteria(criteria));
   sort_results(db->header_file, results);
   print_results(context.out, *db, results);
-  if (results.empty()) return Failure{1, ""};
+  if (results.empty()) return Failure{kExitFailure, ""};
   if (const auto file = line.value("report")) {
     const ReportEncoding encoding =
         line.has("utf8-reports") ? ReportEncoding::utf8 : ReportEncoding::cp437;
@@ -156,7 +156,11 @@ std::optional<Failure> search(const CommandLine& line, VerbContext& context) {
 
 int run_search(const CommandLine& line, VerbContext& context) {
   const std::optional<Failure> failure = search(line, context);
-  if (!failure) return 0;
-  if (!failure->message.empty()) context.err << "rolvane search: " << failure->message << '\n';
+  if (!failure) return kExitOk;
+  if (failure->code == kExitUsage) {
+    context.err << usage_error_message("rolvane search", failure->message);
+  } else if (!failure->message.empty()) {
+    context.err << "rolvane search: " << failure->message << '\n';
+  }
   return failure->code;
 }

@@ -6,6 +6,7 @@
 #include "cli/link_verb.h"
 #include "cli/program_verb.h"
 #include "cli/search_verb.h"
+#include "export/export_format.h"
 
 namespace {
 constexpr OptionSpec kProgramOptions[] = {
@@ -41,11 +42,14 @@ constexpr OptionSpec kCompareOptions[] = {
 
 constexpr OptionSpec kLinkOptions[] = {
     {"o", "FILE", "output FILE, - for standard output", true},
+    {"links", "FILE", "the links judged so far (default: rolvane-links.tsv beside the first DB)"},
 };
 
 constexpr std::size_t kAny = static_cast<std::size_t>(-1);
 
-constexpr VerbSpec kVerbs[] = {
+const std::string kExportOperands = export_format_names("|", "|") + " DB";
+
+const VerbSpec kVerbs[] = {
     {"", "[DIR]", 0, 1, "work on the databases in DIR (default: the current directory)",
      kProgramOptions, true, run_full_screen},
     {"check",
@@ -58,7 +62,7 @@ constexpr VerbSpec kVerbs[] = {
      run_check},
     {"search", "DB", 1, 1, "list the pages the browser's search finds", kSearchOptions, false,
      run_search},
-    {"export", "csv|gedcom|sqlite|xlsx DB", 2, 2, "write the database's entries for other programs",
+    {"export", kExportOperands, 2, 2, "write the database's entries for other programs",
      kExportOptions, false, run_export_verb},
     {"compare", "A B", 2, 2, "list where two transcriptions of the pages differ", kCompareOptions,
      false, run_compare},

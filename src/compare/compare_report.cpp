@@ -6,7 +6,7 @@
 #include <iterator>
 #include <string>
 
-#include "console/cp437.h"
+#include "text/cp437.h"
 
 namespace {
 using enum Difference::Kind;

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "console/cp437.h"
 #include "export/export_text.h"
+#include "text/cp437.h"
 
 std::string compared_text(std::string_view text, bool fold_case) {
   std::string kept(trimmed(text));

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "compare/compared_text.h"
-#include "console/cp437.h"
 #include "export/export_text.h"
 #include "store/ditto_mark.h"
 #include "store/person_layout.h"
+#include "text/cp437.h"
 
 namespace {
 bool holds(const ExportColumn& c, FieldPlace place) {

@@ -15,7 +15,7 @@ std::size_t year_index(const CensusYear& year) {
 FieldTally::FieldTally() {
   for (const CensusYear& year : census_years()) {
     std::vector<std::size_t>& header = header_places_.emplace_back();
-    for (const NamedHeaderField& named : header_field_names()) {
+    for (const NamedHeaderField& named : kNamedHeaderFields) {
       if (has_header_field(year_columns(year), named.field)) {
         header.push_back(place_of(std::string(named.name)));
       }

@@ -1,7 +1,6 @@
 #include "compare/page_pair_compare.h"
 
 #include <algorithm>
-#include <array>
 
 #include "compare/compared_text.h"
 #include "compare/entry_fields.h"
@@ -12,15 +11,6 @@
 
 namespace {
 using enum Difference::Kind;
-
-// The header fields the header forms upper-case or capitalise.
-constexpr std::array kCaseFreeHeaderFields = {HeaderField::state, HeaderField::county,
-                                              HeaderField::district, HeaderField::date};
-
-bool header_case_free(HeaderField field) {
-  return std::find(kCaseFreeHeaderFields.begin(), kCaseFreeHeaderFields.end(), field) !=
-         kCaseFreeHeaderFields.end();
-}
 
 // One page's entries as compared: their fields and their surnames with
 // the dittos read.
@@ -141,10 +131,10 @@ class StepComparison {
   void compare_headers(const PageCitation& citation, const CensusPage& a, const CensusPage& b) {
     const std::vector<std::size_t>& index = field_tally().header_places(a.year);
     std::size_t next = 0;
-    for (const NamedHeaderField& named : header_field_names()) {
+    for (const NamedHeaderField& named : kNamedHeaderFields) {
       if (!has_header_field(a.columns, named.field)) continue;
       const std::string_view va = page_field(a, named.field), vb = page_field(b, named.field);
-      const bool agreed = same_reading(va, vb, header_case_free(named.field));
+      const bool agreed = same_reading(va, vb, header_field_case_free(named.field));
       count(index[next++], agreed);
       if (agreed) continue;
       place_.header_field = named.field;

@@ -2,9 +2,10 @@
 
 #include <string>
 
-#include "console/box_characters.h"
 #include "console/screen.h"
+#include "text/box_characters.h"
 #include "text/cp437_letters.h"
+#include "text/format_text.h"
 
 namespace {
 // The medium shade of code page 437, of which shade lines are drawn.

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "console/box_characters.h"
+#include "text/box_characters.h"
 
 namespace {
 using namespace box_char;

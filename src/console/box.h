@@ -1,7 +1,7 @@
 #pragma once
 
 #include "console/console.h"
-#include "console/rect.h"
+#include "page/rect.h"
 
 // A double-line frame in the current attribute; the inside is not cleared.
 // With a height of 2 only the two horizontal lines are drawn.

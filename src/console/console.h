@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdarg>
 #include <deque>
 #include <functional>
 #include <optional>
@@ -76,7 +75,3 @@ class Console {
   int action_key_ = 0;
   std::function<void()> action_;
 };
-
-// printf-style formatting into a std::string, for the program's fixed formats.
-std::string format_text(const char* format, ...) __attribute__((format(printf, 1, 2)));
-std::string vformat_text(const char* format, va_list args);

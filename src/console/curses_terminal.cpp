@@ -19,11 +19,11 @@
 #include <utility>
 
 #include "console/colour_scheme.h"
-#include "console/cp437.h"
 #include "console/curses_terminfo.h"
 #include "console/keys.h"
 #include "console/program_exit.h"
 #include "console/terminal_restore.h"
+#include "text/cp437.h"
 
 namespace {
 
@@ -199,7 +199,7 @@ std::optional<int> CursesTerminal::next_key(Wait wait) {
         in_paste_ = false;
         return std::nullopt;
       }
-      if (input_hung_up()) throw ProgramExit(kExitFatal, "rolvane: the terminal has gone away");
+      if (input_hung_up()) throw ProgramExit(kExitFailure, "rolvane: the terminal has gone away");
       follow_resize();
     } else if (input == KEY_RESIZE) {
       redraw();

@@ -4,8 +4,8 @@
 #include <cstring>
 #include <string>
 
-#include "console/cp437.h"
 #include "console/keys.h"
+#include "text/cp437.h"
 
 namespace {
 bool ends_edit(int key) {

@@ -5,8 +5,8 @@
 #include <array>
 #include <cwchar>
 
-#include "console/cp437.h"
 #include "console/keys.h"
+#include "text/cp437.h"
 
 namespace {
 

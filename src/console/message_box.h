@@ -6,7 +6,7 @@
 
 #include "console/console.h"
 #include "console/help_list.h"
-#include "console/rect.h"
+#include "page/rect.h"
 
 // A framed box in the current attribute, its inside cleared in
 // `inside_attribute` and the lines written from its top left (wrapping

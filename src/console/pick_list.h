@@ -5,7 +5,7 @@
 #include <string>
 
 #include "console/console.h"
-#include "console/rect.h"
+#include "page/rect.h"
 
 // Lists of short texts in the screen rectangle `rect`, one
 // item a row, each cut to its width less one. The arrow keys move a bar

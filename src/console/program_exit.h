@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "exit/exit_status.h"
+
 // Thrown wherever the program must end: the run function catches it, restores
 // the terminal, writes `message` to standard error and returns `code`.
 // Nothing below the run function calls exit().
@@ -17,8 +19,3 @@ class ProgramExit : public std::runtime_error {
   int code_;
   std::string message_;
 };
-
-// Exit code 3 ends the program "abnormally"; the run function adds the
-// runtime's words for it.
-inline constexpr int kExitAbnormal = 3;
-inline constexpr int kExitFatal = 1;

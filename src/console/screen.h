@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "console/cell.h"
-#include "console/rect.h"
+#include "page/cell.h"
+#include "page/rect.h"
 
 // The program's own copy of the 80 x 25 text screen: the one truth of what is
 // shown. It never touches a terminal; a Terminal presents it.

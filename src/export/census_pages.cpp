@@ -7,21 +7,15 @@
 
 #include "export/year_columns.h"
 #include "search/result_order.h"
-#include "store/database_file.h"
-#include "store/database_rewrite.h"
 #include "store/fixed_records.h"
 #include "store/header_layout.h"
 #include "store/header_slots.h"
 #include "store/open_database.h"
 #include "store/person_layout.h"
+#include "store/read_only_database.h"
 #include "store/record_reader.h"
-#include "store/rollback_journal.h"
 
 namespace {
-RecordFile open_read_only(const std::string& path, std::error_code& error) {
-  return RecordFile::open(path_as_recovered(path), RecordFile::Mode::read_only, error);
-}
-
 // Header records 2 onward (record 1 is the scratch header) in census order.
 std::vector<std::uint16_t> pages_in_census_order(const ExportDatabase& db) {
   std::vector<std::uint16_t> pages(db.header_count > 1 ? db.header_count - 1 : 0);
@@ -55,14 +49,14 @@ std::size_t read_entries(const ExportDatabase& db, RecordReader& persons,
 
 bool open_export_database(const std::string& directory, ExportDatabase& db,
                           std::error_code& error) {
-  if (change_cut_short(directory)) {
-    error = change_cut_short_error();
+  ReadFailure failure;
+  std::optional<DatabaseFiles> files = open_database_files(directory, failure);
+  if (!files) {
+    error = failure.error;
     return false;
   }
-  db.header_file = open_read_only(header_file_path(directory), error);
-  if (!db.header_file.is_open()) return false;
-  db.person_file = open_read_only(person_file_path(directory), error);
-  if (!db.person_file.is_open()) return false;
+  db.header_file = std::move(files->header_file);
+  db.person_file = std::move(files->person_file);
   const std::uint64_t headers = count_records(db.header_file, kHeaderRecordSize);
   db.header_count = static_cast<std::uint16_t>(std::min(headers, kMaxHeaderCount));
   const std::uint64_t persons = count_records(db.person_file, kPersonRecordSize);

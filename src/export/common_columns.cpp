@@ -10,67 +10,45 @@ namespace {
 using enum CommonColumn::Source;
 using enum HeaderField;
 
+// A page's field, under the name the store gives it.
+constexpr CommonColumn header_column(HeaderField field) {
+  return {named_header_field(field).name, header, field};
+}
+
 constexpr std::array<CommonColumn, 27> kCommonColumns = {{
     {"header_no", header_no},
     {"entry_no", entry_no},
     {"slot", slot},
     {"year", year},
-    {"state", header, state},
-    {"county", header, county},
-    {"district", header, district},
-    {"post_office_or_city", header, post_office_or_city},
-    {"ward", header, ward},
-    {"institution", header, institution},
-    {"supervisor_district", header, supervisor_district},
-    {"enumeration_district", header, enumeration_district},
-    {"written_page_no", header, written_page_no},
-    {"printed_page_no", header, printed_page_no},
-    {"sheet_no", header, sheet_no},
-    {"date", header, date},
-    {"enumerator", header, enumerator},
-    {"street", header, street},
-    {"house_no", header, house_no},
-    {"dwelling_no", header, dwelling_no},
-    {"family_no", header, family_no},
-    {"neighbors_1", header, neighbors_1},
-    {"neighbors_2", header, neighbors_2},
-    {"notes", header, notes},
+    header_column(state),
+    header_column(county),
+    header_column(district),
+    header_column(post_office_or_city),
+    header_column(ward),
+    header_column(institution),
+    header_column(supervisor_district),
+    header_column(enumeration_district),
+    header_column(written_page_no),
+    header_column(printed_page_no),
+    header_column(sheet_no),
+    header_column(date),
+    header_column(enumerator),
+    header_column(street),
+    header_column(house_no),
+    header_column(dwelling_no),
+    header_column(family_no),
+    header_column(neighbors_1),
+    header_column(neighbors_2),
+    header_column(notes),
     {"surname", person, {}, kPersonSurname},
     {"given_names", person, {}, kPersonOtherNames},
     {"soundex", person, {}, kPersonSoundex},
-}};
-
-constexpr std::array<NamedHeaderField, 20> kHeaderFieldNames = {{
-    {"written_page_no", written_page_no},
-    {"district", district},
-    {"county", county},
-    {"state", state},
-    {"post_office_or_city", post_office_or_city},
-    {"ward", ward},
-    {"institution", institution},
-    {"date", date},
-    {"supervisor_district", supervisor_district},
-    {"enumeration_district", enumeration_district},
-    {"sheet_no", sheet_no},
-    {"enumerator", enumerator},
-    {"street", street},
-    {"house_no", house_no},
-    {"dwelling_no", dwelling_no},
-    {"family_no", family_no},
-    {"printed_page_no", printed_page_no},
-    {"neighbors_1", neighbors_1},
-    {"neighbors_2", neighbors_2},
-    {"notes", notes},
 }};
 
 }  // namespace
 
 std::span<const CommonColumn> common_columns() {
   return kCommonColumns;
-}
-
-std::span<const NamedHeaderField> header_field_names() {
-  return kHeaderFieldNames;
 }
 
 std::string_view page_field(const CensusPage& page, HeaderField field) {

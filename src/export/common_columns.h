@@ -50,10 +50,3 @@ std::string_view common_value(const CensusPage& page, const CensusEntry& entry,
 // The header field's text on the page, padding trimmed; empty where the
 // year's form lacks the field.
 std::string_view page_field(const CensusPage& page, HeaderField field);
-
-// Every field of a header record by its name, in record order.
-struct NamedHeaderField {
-  std::string_view name;
-  HeaderField field;
-};
-std::span<const NamedHeaderField> header_field_names();

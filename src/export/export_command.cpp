@@ -2,11 +2,14 @@
 
 #include <charconv>
 
+#include "exit/exit_status.h"
+#include "exit/usage_error.h"
 #include "export/census_pages.h"
 #include "export/csv_export.h"
 #include "export/gedcom_export.h"
 #include "export/sqlite_export.h"
 #include "export/xlsx_export.h"
+#include "schedules/census_years.h"
 
 namespace {
 // The database's own name: the last part of its path.
@@ -27,8 +30,8 @@ bool read_year(const std::string& text, const CensusYear*& year) {
 }
 
 int usage_error(std::ostream& err, const std::string& message) {
-  err << "rolvane: export: " << message << "\nTry 'rolvane --help' for more information.\n";
-  return kExportUsage;
+  err << usage_error_message("rolvane export", message);
+  return kExitUsage;
 }
 
 // What a damaged database kept out of the export.
@@ -68,14 +71,15 @@ int export_format(const ExportDatabase& db, const ExportOptions& options, const 
     case ExportOptions::Format::xlsx:
       return export_xlsx(db, {year, options.output.empty() ? "-" : options.output}, out, err, pass);
   }
-  return kExportUsage;
+  return kExitUsage;
 }
 }  // namespace
 
 int run_export(const ExportOptions& options, std::ostream& out, std::ostream& err) {
   const CensusYear* year = nullptr;
   if (!read_year(options.year, year)) {
-    return usage_error(err, "'" + options.year + "' is not a census year (1790 to 1920, no 1890)");
+    return usage_error(
+        err, "'" + options.year + "' is not a census year (" + census_year_span_and_gaps() + ")");
   }
   if (options.format == ExportOptions::Format::gedcom && options.gedcom_version != "7.0" &&
       options.gedcom_version != "5.5.1") {
@@ -94,7 +98,7 @@ int run_export(const ExportOptions& options, std::ostream& out, std::ostream& er
   if (!open_export_database(options.database, db, error)) {
     err << "rolvane: export: " << options.database
         << ": cannot open the database: " << open_failure(error) << '\n';
-    return kExportNoInput;
+    return kExitNoInput;
   }
   CensusPass pass;
   const int code = export_format(db, options, year, out, err, pass);

@@ -3,10 +3,12 @@
 #include <ostream>
 #include <string>
 
-// The export verb: `rolvane export csv|gedcom|sqlite|xlsx DB ...`, its options as
-// the command line gives them.
+#include "export/export_format.h"
+
+// The export verb: `rolvane export FORMAT DB ...`, its options as the
+// command line gives them.
 struct ExportOptions {
-  enum class Format { csv, gedcom, sqlite, xlsx };
+  using Format = ExportFormat;
   Format format = Format::csv;
   std::string database = {};  // the database directory
   std::string year = {};      // one census year; empty for all
@@ -16,12 +18,6 @@ struct ExportOptions {
   bool bom = false;                    // CSV: a byte-order mark first
   std::string gedcom_version = "7.0";  // or "5.5.1"
 };
-
-// Exit codes of the verb.
-inline constexpr int kExportOk = 0;
-inline constexpr int kExportUsage = 64;    // a bad option value
-inline constexpr int kExportNoInput = 66;  // the database cannot be opened
-inline constexpr int kExportIoError = 74;  // the output cannot be written
 
 // Runs the export, writing standard output's share to `out` and messages
 // to `err`; answers the exit code. The database is only read.

@@ -6,6 +6,8 @@
 
 #include <cerrno>
 
+#include "exit/exit_status.h"
+
 namespace {
 std::error_code last_error() {
   return {errno, std::generic_category()};
@@ -127,7 +129,7 @@ void ExportOutput::abandon() {
 
 int report_write_failure(std::ostream& err, const std::string& what, std::error_code error) {
   err << "rolvane: export: " << what << ": " << error.message() << '\n';
-  return 74;
+  return kExitIoError;
 }
 
 ExportStreamBuffer::int_type ExportStreamBuffer::overflow(int_type c) {

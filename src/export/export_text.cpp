@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "console/cp437.h"
+#include "text/cp437.h"
 
 namespace {
 // Up to three bytes of UTF-8 for each byte, and how many.

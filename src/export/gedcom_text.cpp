@@ -1,7 +1,7 @@
 #include "export/gedcom_text.h"
 
-#include "console/cp437.h"
 #include "export/export_text.h"
+#include "text/cp437.h"
 
 namespace {
 bool needs_care(char c) {

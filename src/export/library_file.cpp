@@ -8,12 +8,11 @@
 #include <optional>
 #include <system_error>
 
+#include "exit/exit_status.h"
 #include "export/export_output.h"
 #include "store/replace_file.h"
 
 namespace {
-constexpr int kWriteFailed = 74;
-
 // Copies the finished file into `target`, which is never replaced.
 std::error_code copy_into(const std::string& from, ExportOutput& target) {
   const int fd = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
@@ -64,7 +63,7 @@ std::string output_name(const std::string& output) {
 
 int report_fill_failure(std::ostream& err, const std::string& output, const std::string& failure) {
   err << "rolvane: export: " << output_name(output) << ": " << failure << '\n';
-  return kWriteFailed;
+  return kExitIoError;
 }
 
 int copy_to_special(const std::string& output, std::ostream& out, std::ostream& err,

@@ -70,7 +70,7 @@ std::vector<const CommonColumn*> entry_columns() {
 
 std::string create_pages_sql() {
   std::string sql = "CREATE TABLE pages (header_no INTEGER PRIMARY KEY, year INTEGER NOT NULL";
-  for (const NamedHeaderField& f : header_field_names()) {
+  for (const NamedHeaderField& f : kNamedHeaderFields) {
     sql += ", ";
     sql += f.name;
     sql += sql_type(false);
@@ -109,7 +109,7 @@ class SqliteTables {
   explicit SqliteTables(SqliteDatabase& db)
       : db_(with_tables(db)),
         pages_(db,
-               "INSERT INTO pages VALUES (" + placeholders(header_field_names().size() + 2) + ")"),
+               "INSERT INTO pages VALUES (" + placeholders(kNamedHeaderFields.size() + 2) + ")"),
         entries_(db,
                  "INSERT INTO entries VALUES (" + placeholders(entry_columns().size() + 2) + ")"),
         page_row_(pages_),
@@ -122,7 +122,7 @@ class SqliteTables {
   void add_page(const CensusPage& page) {
     page_row_.add_number(page.header_no);
     page_row_.add_number(page.year.year);
-    for (const NamedHeaderField& f : header_field_names()) {
+    for (const NamedHeaderField& f : kNamedHeaderFields) {
       page_row_.add_text(page_field(page, f.field));
     }
     page_row_.insert();

@@ -22,14 +22,14 @@ std::vector<std::string_view> year_headings(const YearColumns& columns) {
 
 std::vector<std::string_view> page_headings() {
   std::vector<std::string_view> names = {"header_no", "year"};
-  for (const NamedHeaderField& f : header_field_names()) names.push_back(f.name);
+  for (const NamedHeaderField& f : kNamedHeaderFields) names.push_back(f.name);
   return names;
 }
 
 void add_page_row(XlsxSheet& sheet, const CensusPage& page) {
   sheet.number(page.header_no);
   sheet.number(static_cast<std::uint32_t>(page.year.year));
-  for (const NamedHeaderField& f : header_field_names()) sheet.text(page_field(page, f.field));
+  for (const NamedHeaderField& f : kNamedHeaderFields) sheet.text(page_field(page, f.field));
   sheet.end_row();
 }
 

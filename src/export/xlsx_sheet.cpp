@@ -6,8 +6,8 @@
 #include <array>
 #include <charconv>
 
-#include "console/cp437.h"
 #include "export/export_text.h"
+#include "text/cp437.h"
 
 namespace {
 // Wider than this a column would hide its neighbours; the cell keeps all.

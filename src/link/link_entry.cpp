@@ -70,7 +70,7 @@ LinkEntry entry_of(const CensusPage& page, const CensusEntry& entry, std::size_t
        {HeaderField::sheet_no, HeaderField::written_page_no, HeaderField::printed_page_no}) {
     if (e.page.empty()) e.page = page_field(page, f);
   }
-  e.surname = record_field(*entry.bytes, kPersonSurname);
+  e.surname = resolved_surname;
   e.given_names = record_field(*entry.bytes, kPersonOtherNames);
   e.plain_surname = plain_name(resolved_surname);
   e.given = standard_given_name(e.given_names);

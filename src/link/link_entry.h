@@ -16,7 +16,8 @@ struct LinkEntry {
   std::uint16_t header_no = 0;
   std::size_t slot = 0;  // 1-based
   std::string state, county, district, page;
-  std::string surname, given_names;  // as transcribed, code page 437
+  // As transcribed, code page 437; a ditto mark as the surname it stands for.
+  std::string surname, given_names;
 
   std::string plain_surname;  // capitals, accents folded
   std::string given;          // the first given name, its nickname read

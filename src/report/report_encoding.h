@@ -13,6 +13,10 @@ enum class ReportEncoding {
   utf8,
 };
 
+// Among the full-screen program's arguments, asks for the reports in UTF-8
+// rather than code page 437.
+inline constexpr const char* kUtf8ReportsArgument = "--utf8-reports";
+
 // Runs `write` on a stream whose text reaches `out` in `encoding`, every
 // byte of it through one transform. When `out` fails to take it, `out` is
 // made bad.

@@ -32,6 +32,19 @@ std::size_t page_entry_count(const std::uint8_t* header) {
   return page_entry_count(find_census_year(header_year(header)), slot_count(header));
 }
 
+std::string census_year_span() {
+  return std::to_string(census_years().front().year) + " to " +
+         std::to_string(census_years().back().year);
+}
+
+std::string census_year_span_and_gaps() {
+  std::string span = census_year_span();
+  for (int year = census_years().front().year; year < census_years().back().year; year += 10) {
+    if (find_census_year(year) == nullptr) span += ", no " + std::to_string(year);
+  }
+  return span;
+}
+
 std::span<const std::string> census_year_texts() {
   static const std::array<std::string, std::size(kCensusYears)> texts = year_texts();
   return texts;

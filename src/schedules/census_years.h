@@ -56,6 +56,11 @@ constexpr std::span<const CensusYear> census_years() {
 }
 // The census year `year` names, or nullptr for a year of no census.
 const CensusYear* find_census_year(int year);
+// The census years as a message gives them: "1790 to 1920", and with the
+// years of the decades between in which there was none, "1790 to 1920, no
+// 1890".
+std::string census_year_span();
+std::string census_year_span_and_gaps();
 // The years as the year list of the Add command shows them.
 std::span<const std::string> census_year_texts();
 // How many of a page's `filled` slots (those before the first empty one)

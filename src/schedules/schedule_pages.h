@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "console/grid_page.h"
-#include "console/text_page.h"
+#include "page/grid_page.h"
+#include "page/text_page.h"
 
 struct HouseholdSchedule;
 

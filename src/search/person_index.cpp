@@ -5,13 +5,13 @@
 #include <future>
 #include <string>
 
-#include "console/report_line.h"
 #include "report/pieces_in_order.h"
 #include "schedules/census_years.h"
 #include "store/header_layout.h"
 #include "store/header_slots.h"
 #include "store/person_layout.h"
 #include "store/record_reader.h"
+#include "text/report_line.h"
 
 namespace {
 constexpr std::size_t kPageLines = 57;

@@ -2,11 +2,11 @@
 
 #include <cstring>
 
-#include "console/text_routines.h"
 #include "search/record_text.h"
 #include "search/text_match.h"
 #include "store/soundex.h"
 #include "text/cp437_letters.h"
+#include "text/text_routines.h"
 
 namespace {
 // The text as typed, or nothing when it is blank.

@@ -1,6 +1,6 @@
 #include "search/search_criteria.h"
 
-#include "console/text_routines.h"
+#include "text/text_routines.h"
 
 namespace {
 template <int N>

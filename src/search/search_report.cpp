@@ -4,7 +4,6 @@
 #include <future>
 #include <vector>
 
-#include "console/report_line.h"
 #include "report/block_buffer.h"
 #include "report/pieces_in_order.h"
 #include "report/print_census_page.h"
@@ -13,6 +12,7 @@
 #include "search/person_index.h"
 #include "store/reading_view.h"
 #include "store/working_directory.h"
+#include "text/report_line.h"
 
 namespace {
 // Pages are formatted in runs of this many, each run on whichever worker

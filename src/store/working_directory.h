@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -41,6 +42,11 @@ struct MadeDirectory {
   std::error_code error;
   explicit operator bool() const { return refusal == DirectoryRefusal::none; }
 };
+
+// The longest name a new database takes: eight characters, as the DOS
+// disks this data came from named directories. The name prompts hold that
+// many and the command line refuses a longer one.
+inline constexpr std::size_t kDatabaseNameLength = 8;
 
 // Creates a new database directory directly in `parent` under the upper
 // case form of `name`, the way the file systems this data came from store

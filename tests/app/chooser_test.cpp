@@ -113,6 +113,8 @@ TEST_F(ChooserTest, RefusedNamesBringTheMessageAndANewPrompt) {
     EXPECT_EQ(row(12, 21, 55), std::string(35, ' '));
     EXPECT_EQ(row(13, 22, 56), std::string(35, ' '));
     EXPECT_EQ(row(8, 26, 52), "Enter name for new database");
+    EXPECT_EQ(row(10, 34, 41), (std::string(c.name) + "        ").substr(0, 8))
+        << "the name refused stays typed";
   }
   EXPECT_FALSE(std::filesystem::exists(dir() / "SMITH"));
   EXPECT_FALSE(std::filesystem::exists(dir() / "A"));

@@ -2,11 +2,11 @@
 
 #include <filesystem>
 
-#include "console/cp437.h"
 #include "console/keys.h"
 #include "support/file_size_limit.h"
 #include "support/program_fixture.h"
 #include "support/record_bytes.h"
+#include "text/cp437.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 
 #include <filesystem>
 
-#include "console/cp437.h"
 #include "console/keys.h"
 #include "support/file_size_limit.h"
 #include "support/program_fixture.h"
 #include "support/record_bytes.h"
+#include "text/cp437.h"
 
 namespace {
 
@@ -234,6 +234,9 @@ TEST_F(SearchCommandTest, SplitAsksAgainForANameThatExistsThenCopiesTheFoundPage
   EXPECT_EQ(row(11, 6, 33), "Name for new data directory?");
   EXPECT_EQ(row(13, 6, 32), "Cannot duplicate directory!");
   EXPECT_EQ(row(14, 6, 28), "Hit any key to continue");
+  // The question comes back in a cleared box.
+  run_until_waiting(plus(soundex_smyth(), {'S', "old", key::kEnter, 'x'}));
+  EXPECT_EQ(row(11, 35, 42), std::string(8, ' '));
   run_until_waiting(plus(soundex_smyth(), {'S', "old", key::kEnter, 'x', "part", key::kEnter}));
   EXPECT_TRUE(std::filesystem::is_empty(dir() / "OLD"));
   EXPECT_EQ(row(2, 10, 26), "2 Record(s) Found");

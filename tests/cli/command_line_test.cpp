@@ -133,6 +133,31 @@ TEST(CommandLine, UsageErrorsAreOneLineAndExit64) {
             "search --help' for more information.\n");
 }
 
+// The values a verb refuses after the command line was read are usage
+// errors like the parser's, in its words.
+TEST(CommandLine, AVerbRefusingAValueSaysSoAsTheParserDoes) {
+  const struct {
+    std::vector<std::string> args;
+    std::string what;
+  } cases[] = {
+      {{"export", "pdf", "DB"}, "unknown format 'pdf' (csv, gedcom, sqlite or xlsx)"},
+      {{"export", "csv", "DB", "--year", "1890"},
+       "'1890' is not a census year (1790 to 1920, no 1890)"},
+      {{"export", "sqlite", "DB"}, "an SQLite database needs a file: -o FILE"},
+      {{"search", "DB", "--state", "ILL"}, "--state: at most 2 characters"},
+      {{"search", "DB", "--split", "NINELONGS"},
+       "--split: a database name of 1 to 8 characters, without '/'"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.args));
+    const VerbRun run = run_verb(c.args);
+    const std::string command = "rolvane " + c.args.front();
+    EXPECT_EQ(run.code, 64);
+    EXPECT_EQ(run.err,
+              command + ": " + c.what + ". Try '" + command + " --help' for more information.\n");
+  }
+}
+
 TEST(CommandLine, HelpNamesEveryVerbAndOption) {
   const VerbRun help = run_verb({"--help"});
   EXPECT_EQ(help.code, 0);
@@ -179,7 +204,7 @@ BinaryRun run_binary(const std::string& args) {
 TEST(CommandLine, HelpAndVersionNeedNoTerminal) {
   const BinaryRun version = run_binary("--version");
   EXPECT_EQ(version.code, 0);
-  EXPECT_TRUE(version.out.starts_with("rolvane (ROLVANE) 1.0.0\n")) << version.out;
+  EXPECT_TRUE(version.out.starts_with("rolvane (ROLVANE) " ROLVANE_VERSION "\n")) << version.out;
   const BinaryRun help = run_binary("--help");
   EXPECT_EQ(help.code, 0);
   EXPECT_TRUE(help.out.starts_with("Usage: rolvane ")) << help.out;

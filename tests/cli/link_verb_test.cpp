@@ -1,12 +1,18 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
+
 #include "../compare/transcription.h"
 #include "../store/scratch_directory.h"
 #include "export/year_columns.h"
 #include "verb_run.h"
 
 namespace {
+std::vector<std::uint8_t> bytes_of(const std::string& text) {
+  return {text.begin(), text.end()};
+}
+
 TranscribedPage one_person(int year, const char* surname, const char* age) {
   const CensusYear& y = *find_census_year(year);
   TranscribedPage p{&y, {{HeaderField::state, "IL"}, {HeaderField::county, "Adams"}}, {}};
@@ -33,6 +39,45 @@ TEST(LinkVerbTest, EachProposalIsOneLineNamingBothEntriesByTheirCitation) {
             "1870\t" + dir.file("A") + "\t2\tIL\tAdams\t\t\t1\tMueller\tJohn\t1880\t" +
                 dir.file("B") + "\t2\tIL\tAdams\t\t\t1\tMueller\tJohn");
   EXPECT_NE(line.find("surname, given name, born 0 years apart, born in NY"), std::string::npos);
+}
+
+TEST(LinkVerbTest, APairTheUserJudgedIsNeverProposedAgain) {
+  ScratchDirectory dir;
+  for (auto [name, year, age] : {std::tuple{"A", 1870, "30"}, {"B", 1880, "40"}}) {
+    ::mkdir(dir.file(name).c_str(), 0777);
+    write_transcription(dir.file(name), {one_person(year, "Mueller", age)});
+  }
+  const std::string links = dir.file("rolvane-links.tsv");
+  const std::string heading =
+      "verdict\tyear_a\tstate_a\tcounty_a\tdistrict_a\tpage_a\tslot_a\tsurname_a\t"
+      "given_names_a\tyear_b\tstate_b\tcounty_b\tdistrict_b\tpage_b\tslot_b\tsurname_b\t"
+      "given_names_b\n";
+  const auto lines_out = [&](std::initializer_list<std::string> arguments) {
+    const VerbRun run = run_verb(arguments);
+    EXPECT_EQ(run.code, 0) << run.err;
+    return std::count(run.out.begin(), run.out.end(), '\n');
+  };
+  EXPECT_EQ(lines_out({"link", dir.file("A"), dir.file("B")}), 2);
+  write_file(
+      links,
+      bytes_of(heading + "rejected\t1870\tIL\tADAMS\t\t\t1\tMUELLER\tJohn\t1880\tIL\tAdams\t\t\t1\t"
+                         "Mueller\tJOHN\n"));
+  EXPECT_EQ(lines_out({"link", dir.file("A"), dir.file("B")}), 1);
+  // A links file named elsewhere is the one read.
+  const std::string other = dir.file("A/links.tsv");
+  write_file(other, bytes_of(heading));
+  EXPECT_EQ(lines_out({"link", "--links", other, dir.file("A"), dir.file("B")}), 2);
+}
+
+TEST(LinkVerbTest, ALinksFileThatCannotBeReadStopsTheVerb) {
+  ScratchDirectory dir;
+  ::mkdir(dir.file("A").c_str(), 0777);
+  write_transcription(dir.file("A"), {one_person(1870, "Mueller", "30")});
+  write_file(dir.file("rolvane-links.tsv"), bytes_of("year\n"));
+  const VerbRun run = run_verb({"link", dir.file("A")});
+  EXPECT_EQ(run.code, 66);
+  EXPECT_EQ(run.err, "rolvane link: " + dir.file("rolvane-links.tsv") +
+                         ": cannot read the links: line 1 is not the heading of a links file\n");
 }
 
 TEST(LinkVerbTest, ADatabaseThatCannotBeOpenedIsExit66) {

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "../store/scratch_directory.h"
-#include "console/cp437.h"
 #include "export/year_columns.h"
 #include "store/person_layout.h"
+#include "text/cp437.h"
 #include "transcription.h"
 
 namespace {

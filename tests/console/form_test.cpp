@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "console/keys.h"
-#include "console/text_routines.h"
 #include "console_fixture.h"
+#include "text/text_routines.h"
 
 namespace {
 

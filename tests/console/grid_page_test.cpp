@@ -1,8 +1,10 @@
-#include "console/grid_page.h"
+#include "page/grid_page.h"
 
 #include <string>
 
+#include "console/grid_view.h"
 #include "console/keys.h"
+#include "console/page_view.h"
 #include "console_fixture.h"
 
 namespace {

@@ -1,10 +1,11 @@
-#include "console/text_page.h"
+#include "page/text_page.h"
 
 #include <sstream>
 #include <string>
 #include <type_traits>
 
 #include "console/keys.h"
+#include "console/page_view.h"
 #include "console_fixture.h"
 
 namespace {

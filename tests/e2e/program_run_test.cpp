@@ -8,10 +8,10 @@
 #include <string>
 
 #include "app/sign_off.h"
-#include "console/cp437.h"
 #include "pty_session.h"
 #include "scratch_directory.h"
 #include "shared_steps.h"
+#include "text/cp437.h"
 
 // The built program from start to end, as a user at an xterm sees it.
 namespace {

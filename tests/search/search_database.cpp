@@ -21,3 +21,22 @@ SearchDatabase::SearchDatabase(const std::vector<std::string>& headers,
   if (count_records_and_clear_scratch_header(db_) != SizeCheck::accepted)
     throw std::runtime_error("bad database");
 }
+
+SearchDatabase many_pages() {
+  namespace hf = header_field;
+  const char* years[] = {"1790", "1850", "1880"};
+  const char* names[] = {"SMITH", "BROWN", "JONES", "ADAMS", "SMITH"};
+  std::vector<std::string> headers;
+  std::vector<std::string> persons;
+  for (std::uint16_t h = 2; h < 302; ++h) {
+    RawHeader header;
+    header.field(hf::kYear, 4, years[h % 3]).field(hf::kCounty, 20, "County " + std::to_string(h));
+    for (int slot = 0; slot <= h % 4; ++slot) {
+      persons.push_back(
+          entry_bytes(h, names[persons.size() % 5], "", "Given " + std::to_string(h)));
+      header.slot(slot, static_cast<std::uint32_t>(persons.size()));
+    }
+    headers.push_back(header.bytes);
+  }
+  return SearchDatabase(headers, persons);
+}

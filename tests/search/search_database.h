@@ -23,3 +23,7 @@ class SearchDatabase {
   ScratchDirectory dir_;
   OpenDatabase db_;
 };
+
+// Three hundred pages, more than one worker's share, of a household year
+// and two population years, each with one to four entries.
+SearchDatabase many_pages();

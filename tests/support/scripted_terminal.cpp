@@ -1,6 +1,6 @@
 #include "support/scripted_terminal.h"
 
-#include "console/cp437.h"
+#include "text/cp437.h"
 
 std::vector<int> keys(std::initializer_list<KeyStep> steps) {
   std::vector<int> out;

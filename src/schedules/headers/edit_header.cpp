@@ -5,6 +5,7 @@
 
 #include "console/bars.h"
 #include "console/box.h"
+#include "console/console.h"
 #include "console/field_editor.h"
 #include "console/field_help.h"
 #include "console/form.h"
@@ -14,12 +15,12 @@
 #include "console/keys.h"
 #include "console/message_box.h"
 #include "console/notice.h"
-#include "console/text_routines.h"
 #include "schedules/headers/header_form.h"
 #include "store/header_file.h"
 #include "store/rollback_journal.h"
 #include "store/text_field.h"
 #include "store/write_failure.h"
+#include "text/text_routines.h"
 
 namespace {
 constexpr int kLabelColumn = 2;
@@ -44,10 +45,22 @@ void write_labels(Console& con, const HeaderForm& form, HeaderRecord& header) {
 }
 
 void finish(HeaderRecord& h) {
-  upper_case(h.state);
-  capitalize_words(left_justify(h.county));
-  capitalize_words(left_justify(h.district));
-  capitalize_words(h.date);
+  for (const NamedHeaderField& named : kNamedHeaderFields) {
+    const std::span<char> slot = header_field(h, named.field);
+    switch (named.finish) {
+      case HeaderFieldFinish::as_typed:
+        break;
+      case HeaderFieldFinish::capitals:
+        upper_case(slot);
+        break;
+      case HeaderFieldFinish::capitalised_words:
+        capitalize_words(slot);
+        break;
+      case HeaderFieldFinish::left_capitalised_words:
+        capitalize_words(left_justify(slot));
+        break;
+    }
+  }
 }
 
 void set_year_text(HeaderRecord& header, int year) {

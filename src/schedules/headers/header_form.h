@@ -2,10 +2,13 @@
 
 #include <span>
 
-#include "console/console.h"
 #include "store/header_field.h"
 #include "store/header_record.h"
 #include "store/open_database.h"
+
+// The screens that run this pass their console in; the code that only reads
+// or prints the census years never reaches the console.
+class Console;
 
 // One line of a header form: the label format, written at column 2 with
 // the field's text as its one argument, and the field edited after the

@@ -8,18 +8,20 @@
 #include <string_view>
 
 #include "console/bars.h"
+#include "console/console.h"
 #include "console/field_editor.h"
 #include "console/field_help.h"
 #include "console/help_box.h"
 #include "console/keys.h"
 #include "console/notice.h"
-#include "console/text_routines.h"
+#include "console/page_view.h"
 #include "schedules/household/household_field.h"
 #include "schedules/household/household_page.h"
 #include "store/named_records.h"
 #include "store/person_file.h"
 #include "store/rollback_journal.h"
 #include "store/soundex.h"
+#include "text/text_routines.h"
 
 namespace {
 

@@ -6,10 +6,11 @@
 #include <string_view>
 #include <vector>
 
-#include "console/box_characters.h"
-#include "console/made_per_thread.h"
+#include "console/console.h"
 #include "schedules/household/household_field.h"
 #include "store/unreadable_entry.h"
+#include "text/box_characters.h"
+#include "text/made_per_thread.h"
 
 namespace {
 

@@ -1,9 +1,12 @@
 #pragma once
 
-#include "console/console.h"
-#include "console/text_page.h"
+#include "page/text_page.h"
 #include "schedules/household/household_schedule.h"
 #include "store/person_record.h"
+
+// The screens that run this pass their console in; the code that only reads
+// or prints the census years never reaches the console.
+class Console;
 
 // Draws the year's form with the household's values into the year's page,
 // which is created on first use (79 columns by the year's height, in the

@@ -4,13 +4,13 @@
 #include <string>
 #include <string_view>
 
-#include "console/box_characters.h"
-#include "console/console.h"
-#include "console/made_per_thread.h"
-#include "console/report_line.h"
 #include "schedules/household/household_page.h"
 #include "store/person_file.h"
 #include "store/text_field.h"
+#include "text/box_characters.h"
+#include "text/format_text.h"
+#include "text/made_per_thread.h"
+#include "text/report_line.h"
 
 namespace {
 

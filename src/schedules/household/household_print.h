@@ -2,7 +2,7 @@
 
 #include <ostream>
 
-#include "console/text_page.h"
+#include "page/text_page.h"
 #include "schedules/household/household_schedule.h"
 #include "store/header_record.h"
 #include "store/open_database.h"

@@ -4,17 +4,19 @@
 #include <vector>
 
 #include "console/bars.h"
+#include "console/console.h"
 #include "console/field_editor.h"
 #include "console/field_help.h"
+#include "console/grid_view.h"
 #include "console/help_box.h"
 #include "console/keys.h"
 #include "console/notice.h"
 #include "console/screen_key_action.h"
-#include "console/text_routines.h"
 #include "schedules/population/page_entries.h"
 #include "schedules/population/person_columns.h"
 #include "schedules/population/person_row.h"
 #include "store/text_field.h"
+#include "text/text_routines.h"
 
 namespace {
 constexpr int kNoKey = 0;

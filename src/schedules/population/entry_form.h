@@ -2,12 +2,15 @@
 
 #include <system_error>
 
-#include "console/console.h"
-#include "console/grid_page.h"
-#include "console/text_page.h"
+#include "page/grid_page.h"
+#include "page/text_page.h"
 #include "schedules/population/population_schedule.h"
 #include "store/header_record.h"
 #include "store/open_database.h"
+
+// The screens that run this pass their console in; the code that only reads
+// or prints the census years never reaches the console.
+class Console;
 
 // The entry form of a population page: the page's 24 rows on the grid,
 // seen 12 rows and 78 columns at a time, edited column by column until F7.

@@ -2,8 +2,8 @@
 
 #include <cstddef>
 
-#include "console/box_characters.h"
-#include "console/report_line.h"
+#include "text/box_characters.h"
+#include "text/report_line.h"
 
 namespace {
 // Appends `text` padded with spaces to `width`, on the right when

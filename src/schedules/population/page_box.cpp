@@ -4,15 +4,15 @@
 #include <string>
 #include <vector>
 
-#include "console/box_characters.h"
-#include "console/console.h"
-#include "console/made_per_thread.h"
-#include "console/report_line.h"
-#include "console/two_columns.h"
 #include "schedules/population/person_row.h"
 #include "store/header_layout.h"
 #include "store/person_file.h"
 #include "store/text_field.h"
+#include "text/box_characters.h"
+#include "text/format_text.h"
+#include "text/made_per_thread.h"
+#include "text/report_line.h"
+#include "text/two_columns.h"
 
 namespace {
 using namespace box_char;

@@ -4,7 +4,6 @@
 #include <cstring>
 #include <optional>
 
-#include "console/text_routines.h"
 #include "schedules/population/person_columns.h"
 #include "store/ditto_mark.h"
 #include "store/named_records.h"
@@ -13,6 +12,7 @@
 #include "store/rollback_journal.h"
 #include "store/soundex.h"
 #include "store/text_field.h"
+#include "text/text_routines.h"
 
 namespace {
 // A ditto mark stands for the surname above, as a blank surname does.

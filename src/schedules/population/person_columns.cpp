@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "console/text_routines.h"
 #include "store/person_layout.h"
+#include "text/text_routines.h"
 
 namespace {
 template <typename Person>

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "console/grid_page.h"
+#include "page/grid_page.h"
 #include "schedules/population/population_schedule.h"
 #include "store/person_record.h"
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "console/console.h"
-#include "console/text_page.h"
+#include "page/text_page.h"
 #include "schedules/household/household_entry.h"
 #include "schedules/household/household_schedule.h"
 #include "scratch_directory.h"

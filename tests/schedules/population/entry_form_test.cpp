@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "console/grid_view.h"
 #include "console/keys.h"
 #include "page_fixture.h"
 #include "schedules/population/person_row.h"

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "console/console.h"
+#include "console/grid_view.h"
 #include "page_fixture.h"
 #include "support/scripted_terminal.h"
 

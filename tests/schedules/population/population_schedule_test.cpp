@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "console/report_line.h"
 #include "schedules/population/header_line.h"
 #include "store/header_field.h"
+#include "text/report_line.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "search/criteria_window.h"
+#include "app/criteria_window.h"
 
 #include <array>
 #include <span>

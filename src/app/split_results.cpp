@@ -1,20 +1,17 @@
-#include "search/split_results.h"
+#include "app/split_results.h"
 
-#include <array>
 #include <optional>
 #include <string>
 
+#include "app/new_database_name.h"
 #include "console/box.h"
-#include "console/field_editor.h"
 #include "console/field_help.h"
 #include "console/help_box.h"
-#include "console/text_routines.h"
 #include "search/split_database.h"
 #include "store/working_directory.h"
 
 namespace {
 constexpr Rect kFrame{5, 10, 75, 15};
-constexpr int kNameWidth = 8;
 
 constexpr HelpLine kNameKeys[] = {
     {"ENTER", "split the pages found off into a database of this name"},
@@ -40,26 +37,13 @@ void tell_refusal(Console& con, const MadeDirectory& refused) {
   con.read_key();
 }
 
-// Asks until a directory is made in `working` (held open) or ESC (nothing);
-// the name typed stays for the next try.
-std::optional<MadeDirectory> ask_new_directory(Console& con, const DatabaseDirectory& working,
-                                               FileSystem& fs) {
-  std::array<char, kNameWidth + 1> name{};
-  for (;;) {
-    con.screen().clear_window();
-    con.write_at(1, 1, "Name for new data directory?");
-    con.write_at(1, 4, "ESC to cancel");
-    // The name's help, not the refusal's "Hit any key" after it.
-    const bool typed = [&] {
-      const ScreenHelp help(con, kNameHelp);
-      return edit_field(con, 30, 1, kNameWidth, name).has_value();
-    }();
-    if (!typed) return std::nullopt;
-    MadeDirectory made = make_database_directory(trim_right(name.data()), working, fs);
-    if (made) return made;
-    tell_refusal(con, made);
-  }
+void ask_for_directory(Console& con) {
+  con.screen().clear_window();
+  con.write_at(1, 1, "Name for new data directory?");
+  con.write_at(1, 4, "ESC to cancel");
 }
+
+constexpr NewNameQuestion kSplitQuestion{ask_for_directory, 30, 1, kNameHelp, tell_refusal};
 
 void tell_outcome(Console& con, NewDatabaseOutcome outcome) {
   switch (outcome) {
@@ -85,7 +69,8 @@ void split_results(Console& con, const OpenDatabase& db, std::span<const std::ui
   draw_box(con, kFrame);
   screen.set_window(kFrame.inside());
   const DatabaseDirectory working = open_working_directory();
-  if (const std::optional<MadeDirectory> made = ask_new_directory(con, working, fs)) {
+  if (const std::optional<MadeDirectory> made =
+          ask_new_database_name(con, kSplitQuestion, working, fs)) {
     tell_outcome(con, write_split_database(fs, db, results, working, *made));
   }
   screen.set_full_window();

@@ -1,9 +1,9 @@
-#include "console/two_columns.h"
+#include "text/two_columns.h"
 
 #include <vector>
 
-#include "console/report_line.h"
-#include "console/text_routines.h"
+#include "text/report_line.h"
+#include "text/text_routines.h"
 
 namespace {
 constexpr int kIndent = 6;

@@ -1,4 +1,4 @@
-#include "search/search_report_command.h"
+#include "app/search_report_command.h"
 
 #include <string>
 #include <string_view>

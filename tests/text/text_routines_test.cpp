@@ -1,4 +1,4 @@
-#include "console/text_routines.h"
+#include "text/text_routines.h"
 
 #include <gtest/gtest.h>
 

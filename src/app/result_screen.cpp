@@ -1,14 +1,15 @@
-#include "search/result_screen.h"
+#include "app/result_screen.h"
 
 #include <cctype>
 #include <vector>
 
+#include "app/search_report_command.h"
+#include "app/split_results.h"
 #include "console/bars.h"
 #include "console/help_box.h"
 #include "console/keys.h"
 #include "search/result_order.h"
-#include "search/search_report_command.h"
-#include "search/split_results.h"
+#include "text/format_text.h"
 
 namespace {
 constexpr HelpLine kResultHelp[] = {

@@ -1,4 +1,4 @@
-#include "console/two_columns.h"
+#include "text/two_columns.h"
 
 #include <gtest/gtest.h>
 

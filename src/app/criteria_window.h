@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "console/cell.h"
 #include "console/console.h"
+#include "page/cell.h"
 #include "search/search_criteria.h"
 
 // The framed window of the search over the browser screen: the criteria

@@ -1,13 +1,13 @@
 #pragma once
 
 #include <cstdarg>
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "console/cell.h"
-#include "console/console.h"
-#include "console/rect.h"
+#include "page/cell.h"
+#include "page/rect.h"
 
 // The browser's view of a page, between its header and its key help. The
 // program keeps one view rectangle and passes it to every show, grab and
@@ -41,6 +41,14 @@ struct TextPage {
   bool allocated() const { return !cells.empty(); }
 };
 
+// Whether page column `column` and row `row` name one of the page's cells.
+bool on_page(const TextPage& page, int column, int row);
+// The cell at page column `column` and row `row`, which is on the page.
+template <typename Page>
+auto& page_cell(Page& page, int column, int row) {
+  return page.cells[static_cast<std::size_t>((row - 1) * page.width + (column - 1))];
+}
+
 // Spaces in every cell; the attributes stay.
 void clear_page(TextPage& page);
 void set_page_cursor(TextPage& page, int column, int row);
@@ -51,23 +59,6 @@ void page_printf(TextPage& page, const char* format, ...) __attribute__((format(
 void page_vprintf(TextPage& page, const char* format, va_list args);
 // The same for text that needs no formatting.
 void page_write(TextPage& page, std::string_view text);
-
-// Puts the page, from page column `column` and row `row` on, into the view
-// rectangle, and makes that the page's view position. Callers keep the view
-// inside the page.
-void show_page(Console& con, const Rect& view, TextPage& page, int column, int row);
-void set_page_view_row(Console& con, const Rect& view, TextPage& page, int row);
-// The reverse of show_page at the page's view position: after editing on the
-// screen, the page holds what the screen shows.
-void grab_page_from_screen(const Console& con, const Rect& view, TextPage& page);
-
-// Move the view by n cells and show the page, as long as the view stays
-// inside the page; otherwise nothing moves, the bell rings and keys typed
-// ahead are dropped.
-void scroll_page_right(Console& con, const Rect& view, TextPage& page, int n);
-void scroll_page_left(Console& con, const Rect& view, TextPage& page, int n);
-void scroll_page_up(Console& con, const Rect& view, TextPage& page, int n);
-void scroll_page_down(Console& con, const Rect& view, TextPage& page, int n);
 
 // Appends the characters of every row (no attributes, no trimming), each
 // row ending in a report line end.

@@ -1,9 +1,9 @@
-#include "console/text_routines.h"
+#include "text/text_routines.h"
 
 #include <algorithm>
 #include <cstring>
 
-#include "console/cp437.h"
+#include "text/cp437.h"
 
 char* fill_string(char* buffer, int count, char ch) {
   std::memset(buffer, ch, static_cast<std::size_t>(count));

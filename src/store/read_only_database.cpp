@@ -1,4 +1,4 @@
-#include "cli/read_only_database.h"
+#include "store/read_only_database.h"
 
 #include <filesystem>
 #include <system_error>
@@ -12,12 +12,17 @@
 namespace {
 // The file is named as the directory holds it, also where a switch cut
 // short has it read from the new file beside it.
-bool open_file(const std::string& path, RecordFile& file, std::string& name, std::string& failure) {
+bool open_file(const std::string& path, RecordFile& file, std::string& name, ReadFailure& failure) {
   name = std::filesystem::path(resolve_database_path(path)).filename().string();
   std::error_code error;
   file = RecordFile::open(path_as_recovered(path), RecordFile::Mode::read_only, error);
-  if (!file.is_open()) failure = "cannot open " + name + ": " + error.message();
+  if (!file.is_open()) failure = {error, name};
   return file.is_open();
+}
+
+std::string failure_text(const ReadFailure& failure) {
+  if (failure.file.empty()) return failure.error.message();
+  return "cannot open " + failure.file + ": " + failure.error.message();
 }
 
 bool countable(const RecordFile& file, const std::string& name, std::size_t record_size,
@@ -34,14 +39,14 @@ bool countable(const RecordFile& file, const std::string& name, std::size_t reco
 }  // namespace
 
 std::optional<DatabaseFiles> open_database_files(const std::string& directory,
-                                                 std::string& failure) {
+                                                 ReadFailure& failure) {
   std::error_code ec;
   if (!std::filesystem::is_directory(directory, ec)) {
-    failure = ec ? ec.message() : "not a directory";
+    failure = {ec ? ec : std::make_error_code(std::errc::not_a_directory), ""};
     return std::nullopt;
   }
   if (change_cut_short(directory)) {
-    failure = change_cut_short_error().message();
+    failure = {change_cut_short_error(), ""};
     return std::nullopt;
   }
   DatabaseFiles files;
@@ -52,13 +57,22 @@ std::optional<DatabaseFiles> open_database_files(const std::string& directory,
   return files;
 }
 
+std::optional<DatabaseFiles> open_database_files(const std::string& directory,
+                                                 std::string& failure) {
+  ReadFailure why;
+  std::optional<DatabaseFiles> files = open_database_files(directory, why);
+  if (!files) failure = failure_text(why);
+  return files;
+}
+
 std::optional<OpenDatabase> open_read_only_database(const std::string& directory,
                                                     std::string& failure) {
   std::optional<DatabaseFiles> files = open_database_files(directory, failure);
   if (!files ||
       !countable(files->header_file, files->header_name, kHeaderRecordSize, kMaxHeaderCount,
                  failure) ||
-      !countable(files->person_file, files->person_name, kPersonRecordSize, 0xFFFFFFFFu, failure)) {
+      !countable(files->person_file, files->person_name, kPersonRecordSize, kMaxPersonCount,
+                 failure)) {
     return std::nullopt;
   }
   OpenDatabase db;

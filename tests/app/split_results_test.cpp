@@ -1,4 +1,4 @@
-#include "search/split_results.h"
+#include "app/split_results.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "console/keys.h"
-#include "search_database.h"
+#include "search/search_database.h"
 #include "support/faulty_file_system.h"
 #include "support/in_directory.h"
 #include "support/reopened_database.h"

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "link/link_entry.h"
+
+// An entry named the way a researcher cites it: the census year, the place
+// and page of the sheet, the line on it and the person's names (code page
+// 437, as transcribed). Never by record or header numbers, nor by the
+// database that holds it: a page keeps its citation through delete, merge,
+// split and compare, which move and renumber records.
+struct LinkCitation {
+  int year = 0;
+  std::string state, county, district, page;
+  std::size_t slot = 0;
+  std::string surname, given_names;
+
+  bool operator==(const LinkCitation&) const = default;
+};
+
+LinkCitation citation_of(const LinkEntry& entry);
+
+// Finds the entries a citation names among those read. Text is compared as
+// the linker reads names (case, accents, punctuation and spaces folded), so
+// that retyping a county in capitals or an accent loses no link. On a page
+// the names choose the entry and the slot only tells apart entries of one
+// name, so that an entry moved up a line is still found.
+class CitationIndex {
+ public:
+  explicit CitationIndex(const std::vector<LinkEntry>& entries);
+
+  // Every entry the citation names: one in each database that holds the
+  // page (a merged database and the one it was merged from both do); none
+  // when no page of that citation holds the person, or when it holds
+  // several of the name and none on the cited line.
+  std::vector<std::size_t> find(const LinkCitation& citation) const;
+
+ private:
+  const std::vector<LinkEntry>& entries_;
+  std::unordered_map<std::string, std::vector<std::size_t>> by_key_;
+};
