@@ -36,7 +36,8 @@ void BM_CheckDatabase(benchmark::State& state) {
   for (auto _ : state) {
     std::size_t findings = 0;
     std::string failure;
-    if (!check_database(directory, [&](const Finding&) { ++findings; }, failure)) {
+    if (!check_database(
+            directory, [&](const Finding&) { ++findings; }, failure)) {
       state.SkipWithError(failure.c_str());
       return;
     }
