@@ -36,11 +36,16 @@ const std::uint8_t* RunRecords::header(std::uint64_t n) const {
   return headers_.data() + (n - first_page_) * kHeaderRecordSize;
 }
 
-const std::uint8_t* RunRecords::person(std::uint32_t p) const {
-  const auto after =
-      std::upper_bound(stretches_.begin(), stretches_.end(), p,
-                       [](std::uint32_t n, const Stretch& s) { return n < s.first; });
-  const Stretch& stretch = *(after - 1);
+const std::uint8_t* RunRecords::person(std::uint32_t p) {
+  // Slots name records one after another: nearly always in the stretch of
+  // the record before.
+  if (!stretches_[last_].holds(p)) {
+    last_ = static_cast<std::size_t>(
+        std::upper_bound(stretches_.begin(), stretches_.end(), p,
+                         [](std::uint32_t n, const Stretch& s) { return n < s.first; }) -
+        stretches_.begin() - 1);
+  }
+  const Stretch& stretch = stretches_[last_];
   return persons_.data() + stretch.at + std::size_t{p - stretch.first} * kPersonRecordSize;
 }
 
@@ -79,6 +84,7 @@ void RunRecords::find_stretches() {
 }
 
 void RunRecords::read_stretches() {
+  last_ = 0;
   std::size_t bytes = 0;
   for (Stretch& s : stretches_) {
     s.at = bytes;

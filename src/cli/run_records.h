@@ -23,13 +23,15 @@ class RunRecords {
   const std::uint8_t* header(std::uint64_t n) const;
   // Person record p, one that a slot of the run's pages names and that lies
   // in the file.
-  const std::uint8_t* person(std::uint32_t p) const;
+  const std::uint8_t* person(std::uint32_t p);
 
  private:
   struct Stretch {
     std::uint32_t first;  // the first record
     std::uint32_t count;
     std::size_t at;  // where its bytes begin in persons_
+
+    bool holds(std::uint32_t p) const { return p >= first && p - first < count; }
   };
 
   void find_stretches();
@@ -42,5 +44,6 @@ class RunRecords {
   std::uint64_t pages_ = 0;
   std::vector<std::uint8_t> headers_;
   std::vector<Stretch> stretches_;
+  std::size_t last_ = 0;  // the stretch of the record asked for last
   std::vector<std::uint8_t> persons_;
 };
