@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -16,7 +17,9 @@
 #include "console/bars.h"
 #include "console/grid_view.h"
 #include "console/help_box.h"
+#include "console/kept_screen.h"
 #include "console/keys.h"
+#include "console/message_box.h"
 #include "console/page_view.h"
 #include "schedules/census_years.h"
 #include "store/header_file.h"
@@ -38,6 +41,12 @@ constexpr HelpLine kBrowserHelp[] = {
     {"ESC", "close the database: back to the list of databases"},
 };
 
+// The page asked for, where the database still has it; else its last.
+std::uint16_t asked_page(const PageRequest& asked, const OpenDatabase& db) {
+  return asked.header_no >= 2 && asked.header_no <= db.header_count ? asked.header_no
+                                                                    : db.header_count;
+}
+
 class Browser {
  public:
   Browser(Console& con, OpenDatabase& db, ShellState& shell, const DatabasePaths& paths)
@@ -51,6 +60,9 @@ class Browser {
   void act_on(int key);
   void add();
   void enter_entries();
+  void other_years(std::size_t slot);
+  void go_where_asked();
+  std::string database_name() const;
   void write_strip();
   void strip_left();
   void strip_right();
@@ -116,11 +128,46 @@ void Browser::strip_right() {
 // it runs; then the browser as it was, showing the page's new entries.
 void Browser::enter_entries() {
   draw_shade_line(con_, 2);
-  enter_page_entries(con_, db_, page_, shell_.pages);
+  enter_page_entries(con_, db_, page_, shell_.pages,
+                     [this](std::size_t slot) { other_years(slot); });
   draw_browser_command_bar(con_);
   draw_shade_line(con_, 6);
   show_browser_status_line(con_);
   show_header(page_);
+  go_where_asked();
+}
+
+std::string Browser::database_name() const {
+  return std::filesystem::path(paths_.header_path).parent_path().string();
+}
+
+// F6 in the entry form: the entry as saved, in the other census years of
+// the working directory's databases. Going to a page finishes the form as
+// F7 does, saving its entries, before the page is shown.
+void Browser::other_years(std::size_t slot) {
+  const KeptScreenState form(con_);
+  // Proposing the links of a folder anew can take seconds.
+  show_status_line(con_, "Looking for this entry in the other census years ...");
+  con_.present();
+  shell_.links.refresh(".");
+  const std::optional<std::size_t> entry = shell_.links.find(database_name(), page_, slot);
+  if (!entry) {
+    show_message_box(
+        con_, {12, 10, 68, 15}, con_.colours().highlight,
+        {"\aThis entry is not saved yet: F7 saves the page's\r\n",
+         "entries; then F6 finds it in other census years.\r\n", "Hit any key to continue"});
+    return;
+  }
+  shell_.go_to = run_other_years_screen(con_, *shell_.fs, shell_.links, *entry);
+  if (shell_.go_to) con_.push_back_key(key::kF7);
+}
+
+// A page asked for in the open database is shown at once; one of another
+// database ends the browser, for the database loop to open that one.
+void Browser::go_where_asked() {
+  if (!shell_.go_to || shell_.go_to->database != database_name()) return;
+  show_header(asked_page(*shell_.go_to, db_));
+  shell_.go_to.reset();
 }
 
 void Browser::add() {
@@ -184,7 +231,7 @@ int Browser::read_command() {
 }
 
 void Browser::run_key_loop() {
-  for (;;) {
+  while (!shell_.go_to) {
     int key = read_command();
     if (key == key::kEsc) return;
     if (key <= 255) key = std::toupper(key);
@@ -224,7 +271,12 @@ BrowserEnd run_browser(Console& con, const DatabasePaths& paths, ShellState& she
     return *key == key::kEsc ? BrowserEnd::kEndProgram : BrowserEnd::kToChooser;
   }
   Browser browser(con, db, shell, paths);
-  browser.show_header(db.header_count > 1 ? db.header_count : 1);
+  if (shell.go_to) {
+    browser.show_header(asked_page(*shell.go_to, db));
+    shell.go_to.reset();
+  } else {
+    browser.show_header(db.header_count > 1 ? db.header_count : 1);
+  }
   con.goto_xy(80, 25);
   // A database without pages starts with the Add command.
   if (db.header_count == 1 && !db.read_only) con.push_back_key('A');

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <optional>
+
 #include "app/chooser.h"
 #include "app/header_commands.h"
+#include "app/other_years_screen.h"
 #include "console/console.h"
 #include "page/text_page.h"
 #include "report/report_encoding.h"
@@ -20,6 +23,12 @@ struct ShellState {
   FileSystem* fs = &real_file_system();
   // The encoding the O and T commands write their reports in.
   ReportEncoding reports = ReportEncoding::cp437;
+  // The working directory's entries and proposed links, for F6 in the
+  // entry form, read again only when a database changed.
+  FolderLinks links;
+  // The page asked for in another screen, to be shown next: in the open
+  // database, or in another, which the browser opens in its place.
+  std::optional<PageRequest> go_to;
 };
 
 enum class BrowserEnd {
@@ -28,5 +37,6 @@ enum class BrowserEnd {
 };
 
 // Opens the database at `paths`, runs the header browser until ESC and
-// closes the database again.
+// closes the database again; or until a page of another database is asked
+// for in shell.go_to. It opens on shell.go_to's page, when one is asked for.
 BrowserEnd run_browser(Console& con, const DatabasePaths& paths, ShellState& shell);

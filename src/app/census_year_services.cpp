@@ -5,7 +5,7 @@
 
 std::error_code enter_census_persons(Console& con, OpenDatabase& db, SchedulePages& pages,
                                      const CensusYear& year, std::uint16_t header_no,
-                                     HeaderRecord& header_copy) {
+                                     HeaderRecord& header_copy, const EntryAction& other_years) {
   return visit_schedule(
       year,
       [&](const HouseholdSchedule& s) {
@@ -13,7 +13,8 @@ std::error_code enter_census_persons(Console& con, OpenDatabase& db, SchedulePag
                              header_copy);
       },
       [&](const PopulationSchedule& s) {
-        return enter_persons(con, db, pages.view, pages.grid, s, header_no, header_copy);
+        return enter_persons(con, db, pages.view, pages.grid, s, header_no, header_copy,
+                             other_years);
       });
 }
 

@@ -118,7 +118,8 @@ void modify_header(Console& con, OpenDatabase& db, std::uint16_t page) {
   }
 }
 
-bool enter_page_entries(Console& con, OpenDatabase& db, std::uint16_t page, SchedulePages& pages) {
+bool enter_page_entries(Console& con, OpenDatabase& db, std::uint16_t page, SchedulePages& pages,
+                        const EntryAction& other_years) {
   HeaderRecord copy;
   if (const std::error_code error = read_header(db.header_file, page, copy)) {
     show_wide_notice(con, write_failure_text("The page could not be read", error));
@@ -132,7 +133,7 @@ bool enter_page_entries(Console& con, OpenDatabase& db, std::uint16_t page, Sche
   // The entries and the header that names them are saved together or not
   // at all.
   const std::error_code error = change_in_place(db, page_records(page, copy), [&] {
-    std::error_code error = enter_census_persons(con, db, pages, *year, page, copy);
+    std::error_code error = enter_census_persons(con, db, pages, *year, page, copy, other_years);
     if (!error) error = begin_change(db);
     return error ? error : write_header(db.header_file, page, copy);
   });

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "console/console.h"
+#include "schedules/population/entry_form.h"
 #include "schedules/schedule_pages.h"
 #include "store/open_database.h"
 
@@ -25,5 +26,7 @@ void modify_header(Console& con, OpenDatabase& db, std::uint16_t page);
 // header, then writes the copy back and checks it reads back the same; the
 // entries and the header are saved together or not at all. A header that
 // cannot be read is not entered: a notice says why. Answers false, after
-// saying so, when the header has no census year.
-bool enter_page_entries(Console& con, OpenDatabase& db, std::uint16_t page, SchedulePages& pages);
+// saying so, when the header has no census year. F6 in a population
+// year's form runs `other_years` on an entry.
+bool enter_page_entries(Console& con, OpenDatabase& db, std::uint16_t page, SchedulePages& pages,
+                        const EntryAction& other_years);

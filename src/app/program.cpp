@@ -11,6 +11,7 @@
 #include "console/colour_scheme.h"
 #include "console/console.h"
 #include "console/program_exit.h"
+#include "store/database_file.h"
 #include "text/cp437.h"
 
 namespace {
@@ -18,12 +19,21 @@ namespace {
 // black is what a console starts with.
 constexpr int kStartAttribute = 7;
 
+// The database of a page asked for in another, which the chooser then
+// offers first; else the one the user chooses.
+std::optional<DatabasePaths> next_database(Console& con, ShellState& shell) {
+  if (!shell.go_to) return choose_database(con, shell.chooser, *shell.fs);
+  shell.chooser.name = shell.go_to->database;
+  return DatabasePaths{header_file_path(shell.go_to->database),
+                       person_file_path(shell.go_to->database)};
+}
+
 void database_loop(Console& con, FileSystem& fs, ReportEncoding reports) {
   ShellState shell;
   shell.fs = &fs;
   shell.reports = reports;
   clear_unfinished_databases(con, fs);
-  while (auto paths = choose_database(con, shell.chooser, *shell.fs)) {
+  while (auto paths = next_database(con, shell)) {
     if (run_browser(con, *paths, shell) == BrowserEnd::kEndProgram) return;
   }
 }

@@ -2,11 +2,15 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "cli/database_check.h"
+#include "cli/link_check.h"
 #include "exit/exit_status.h"
+#include "link/folder_entries.h"
 
 namespace {
 std::string counted(std::size_t count, const char* noun) {
@@ -66,6 +70,23 @@ class FindingLines {
   std::size_t errors_ = 0;
   std::size_t warnings_ = 0;
 };
+
+// The links files of the databases' data folders, each folder once.
+bool report_link_findings(std::ostream& out, const std::vector<std::string>& databases) {
+  std::vector<std::string> folders;
+  bool errors = false;
+  for (const std::string& db : databases) {
+    const std::string folder = data_folder_of(db);
+    if (std::ranges::find(folders, folder) != folders.end()) continue;
+    folders.push_back(folder);
+    if (const std::optional<Findings> findings = check_links(folder)) {
+      FindingLines lines(out, folder);
+      for (const Finding& finding : *findings) lines.add(finding);
+      errors = lines.finish() || errors;
+    }
+  }
+  return errors;
+}
 }  // namespace
 
 int run_check(const CommandLine& line, VerbContext& context) {
@@ -82,6 +103,7 @@ int run_check(const CommandLine& line, VerbContext& context) {
     }
     errors = lines.finish() || errors;
   }
+  errors = report_link_findings(context.out, line.operands) || errors;
   if (unopened) return kExitNoInput;
   return errors ? kExitFailure : kExitOk;
 }

@@ -2,8 +2,8 @@
 
 #include <cstdio>
 #include <deque>
-#include <filesystem>
 
+#include "cli/links_file.h"
 #include "exit/exit_status.h"
 #include "export/export_output.h"
 #include "link/kept_links.h"
@@ -35,28 +35,6 @@ std::string proposal_line(const LinkProposal& p, const std::vector<LinkEntry>& e
   return citation(entries[p.earlier], databases) + '\t' + citation(entries[p.later], databases) +
          '\t' + score + '\t' + p.reasons + '\n';
 }
-// The links file named, or the one of the first database's data folder.
-std::filesystem::path links_file_of(const CommandLine& line) {
-  if (std::optional<std::string> named = line.value("links")) return *named;
-  std::filesystem::path database = line.operands.front();
-  if (!database.has_filename()) database = database.parent_path();
-  return database.parent_path() / kLinksFileName;
-}
-
-// The links the user judged, or nothing when they cannot be read (a missing
-// file holds none).
-std::optional<KeptLinks> judged_links(const std::filesystem::path& file, std::ostream& err) {
-  std::error_code error;
-  const std::string folder = file.has_parent_path() ? file.parent_path().string() : ".";
-  const DatabaseDirectory directory = DatabaseDirectory::open(folder, error);
-  std::string problem = error.message();
-  std::optional<KeptLinks> links;
-  if (!error) links = read_kept_links(real_file_system(), directory, file.filename(), problem);
-  if (!links)
-    err << "rolvane link: " << file.string() << ": cannot read the links: " << problem << '\n';
-  return links;
-}
-
 }  // namespace
 
 int run_link(const CommandLine& line, VerbContext& context) {
@@ -72,7 +50,8 @@ int run_link(const CommandLine& line, VerbContext& context) {
     }
     read_link_entries(databases.back(), databases.size() - 1, households, entries);
   }
-  const std::optional<KeptLinks> links = judged_links(links_file_of(line), context.err);
+  const std::optional<KeptLinks> links =
+      judged_links(links_file_of(line, line.operands.front()), "rolvane link: ", context.err);
   if (!links) return kExitNoInput;
   const std::vector<LinkProposal> proposals = propose_links(entries);
   // A pair the user accepted or rejected is never proposed again.

@@ -29,11 +29,17 @@ constexpr OptionSpec kSearchOptions[] = {
     {"split", "NAME", "also copy the pages found into a new database"},
 };
 
+// The links file the user's verdicts are kept in, read by export and link.
+constexpr OptionSpec kLinksOption = {"links", "FILE",
+                                     "the judged links (default: rolvane-links.tsv by DB)"};
+
 constexpr OptionSpec kExportOptions[] = {
     {"o", "FILE", "output FILE (- standard output; a folder for CSV)", true},
     {"year", "YEAR", "only the pages of this census year"},
     {"bom", "", "CSV: begin each file with a byte-order mark"},
     {"gedcom", "VERSION", "GEDCOM: 7.0 (the default) or 5.5.1"},
+    kLinksOption,
+    {"proposed", "", "SQLite: add the linker's proposals to the links"},
 };
 
 constexpr OptionSpec kCompareOptions[] = {
@@ -42,7 +48,7 @@ constexpr OptionSpec kCompareOptions[] = {
 
 constexpr OptionSpec kLinkOptions[] = {
     {"o", "FILE", "output FILE, - for standard output", true},
-    {"links", "FILE", "the links judged so far (default: rolvane-links.tsv beside the first DB)"},
+    kLinksOption,
 };
 
 constexpr std::size_t kAny = static_cast<std::size_t>(-1);

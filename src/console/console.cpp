@@ -1,5 +1,6 @@
 #include "console/console.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "console/help_box.h"
@@ -21,10 +22,13 @@ int Console::read_plain_key() {
 int Console::read_key() {
   for (;;) {
     const int key = read_plain_key();
+    const auto action = std::ranges::find(actions_, key, &KeyAction::key);
     if (key == key::kF1 && !help_.empty()) {
       show_help_box(*this, help_);
-    } else if (key == action_key_ && action_) {
-      action_();
+    } else if (action != actions_.end()) {
+      // A copy: the action may set other actions for a screen of its own.
+      const std::function<void()> act = action->action;
+      act();
     } else {
       return key;
     }

@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "console/colour_scheme.h"
 #include "console/help_list.h"
@@ -32,9 +33,9 @@ class Console {
 
   // Shows the screen and waits for one key; pushed-back keys come first.
   // F1 shows the help in force (see ScreenHelp) and reads on, and so does
-  // the key of the key action in force, after its action.
+  // the key of a key action in force, after its action.
   int read_key();
-  // The same without F1's help or the key action: the next key as typed.
+  // The same without F1's help or the key actions: the next key as typed.
   int read_plain_key();
   void push_back_key(int key) { pushed_back_.push_front(key); }
   // Keys read next, in their order, before any other: a command that fills
@@ -51,12 +52,14 @@ class Console {
   HelpList help() const { return help_; }
   void set_help(HelpList help) { help_ = help; }
 
-  // A key a screen acts on wherever the program waits for a key, even
-  // inside a field's edit. One at a time; an empty action removes it.
-  void set_key_action(int key, std::function<void()> action) {
-    action_key_ = key;
-    action_ = std::move(action);
-  }
+  // The keys a screen acts on wherever the program waits for a key, even
+  // inside a field's edit (see ScreenKeyActions).
+  struct KeyAction {
+    int key;
+    std::function<void()> action;
+  };
+  const std::vector<KeyAction>& key_actions() const { return actions_; }
+  void set_key_actions(std::vector<KeyAction> actions) { actions_ = std::move(actions); }
 
   // Writing at a screen position (window-relative, as goto_xy).
   void write_at(int column, int row, std::string_view text);
@@ -72,6 +75,5 @@ class Console {
   Screen screen_;
   std::deque<int> pushed_back_;
   HelpList help_;
-  int action_key_ = 0;
-  std::function<void()> action_;
+  std::vector<KeyAction> actions_;
 };

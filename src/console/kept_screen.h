@@ -21,3 +21,30 @@ class KeptScreen {
   Rect area_;
   std::vector<Cell> cells_;
 };
+
+// Keeps the whole screen as a screen shown over it finds it: its cells,
+// window, cursor and attribute, put back when the screen over it ends.
+class KeptScreenState {
+ public:
+  explicit KeptScreenState(Console& con)
+      : con_(con),
+        cells_(con),
+        window_(con.screen().window()),
+        column_(con.screen().cursor_column()),
+        row_(con.screen().cursor_row()),
+        attribute_(con.screen().attribute()) {}
+  ~KeptScreenState() {
+    Screen& screen = con_.screen();
+    screen.set_window(window_);
+    screen.goto_xy(column_ - window_.left + 1, row_ - window_.top + 1);
+    screen.set_attribute(attribute_);
+  }
+  KeptScreenState(const KeptScreenState&) = delete;
+  KeptScreenState& operator=(const KeptScreenState&) = delete;
+
+ private:
+  Console& con_;
+  KeptScreen cells_;
+  Rect window_;
+  int column_, row_, attribute_;
+};

@@ -13,6 +13,7 @@ inline constexpr int kShiftTab = 256 + 15;
 inline constexpr int kF1 = 256 + 59;
 inline constexpr int kF3 = 256 + 61;
 inline constexpr int kF5 = 256 + 63;
+inline constexpr int kF6 = 256 + 64;
 inline constexpr int kF7 = 256 + 65;
 inline constexpr int kF10 = 256 + 68;
 inline constexpr int kHome = 256 + 71;

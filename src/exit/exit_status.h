@@ -47,7 +47,7 @@ inline constexpr ExitStatus kExitStatuses[] = {
      "version other than 7.0 and 5.5.1, SQLite without\n"
      ".BR \\-o )."},
     {kExitNoInput, "a directory or database cannot be opened",
-     "A directory or a database cannot be opened."},
+     "A directory or a database cannot be opened, or a links file cannot be read."},
     {kExitCannotCreate, "search cannot write its report or its new database",
      ".B search\n"
      "could not write its report or its new database."},

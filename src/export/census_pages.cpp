@@ -24,6 +24,11 @@ std::vector<std::uint16_t> pages_in_census_order(const ExportDatabase& db) {
   return pages;
 }
 
+// Whether a slot's record lies in the person file, which an entry's must.
+bool in_person_file(const ExportDatabase& db, std::uint32_t record) {
+  return record <= db.person_count;
+}
+
 // The page's entries that lie in the person file, copied into `people`.
 std::size_t read_entries(const ExportDatabase& db, RecordReader& persons,
                          const std::uint8_t* header,
@@ -34,7 +39,7 @@ std::size_t read_entries(const ExportDatabase& db, RecordReader& persons,
   std::size_t kept = 0;
   for (std::size_t slot = 0; slot < count; ++slot) {
     const std::uint32_t record = slot_at(header, slot);
-    if (record > db.person_count) {
+    if (!in_person_file(db, record)) {
       ++missing;
       continue;
     }
@@ -106,6 +111,21 @@ void visit_census_pages(const ExportDatabase& db, std::span<const CensusPageRef>
     const CensusPage page{ref.header_no, header, *ref.year, year_columns(*ref.year),
                           std::span<const CensusEntry>(entries.data(), kept)};
     if (!visit(page)) break;
+  }
+}
+
+void visit_census_slots(const ExportDatabase& db, std::span<const CensusPageRef> pages,
+                        const VisitSlots& visit) {
+  RecordReader headers(db.header_file, kHeaderRecordSize, RecordReader::Pattern::scattered);
+  std::array<std::size_t, kPersonSlotCount> slots;
+  for (const CensusPageRef& ref : pages) {
+    const std::uint8_t* header = headers.record(ref.header_no);
+    const std::size_t count = page_entry_count(header);
+    std::size_t kept = 0;
+    for (std::size_t slot = 0; slot < count; ++slot) {
+      if (in_person_file(db, slot_at(header, slot))) slots[kept++] = slot + 1;
+    }
+    visit(ref.header_no, std::span<const std::size_t>(slots.data(), kept));
   }
 }
 

@@ -91,5 +91,12 @@ using VisitPage = std::function<bool(const CensusPage&)>;
 void visit_census_pages(const ExportDatabase& db, std::span<const CensusPageRef> pages,
                         const VisitPage& visit, CensusPass& pass);
 
+// The slots (1-based) of each page's entries, as visit_census_pages gives
+// them, read from the headers alone: for a pass that needs to know only
+// where the entries stand.
+using VisitSlots = std::function<void(std::uint16_t header_no, std::span<const std::size_t> slots)>;
+void visit_census_slots(const ExportDatabase& db, std::span<const CensusPageRef> pages,
+                        const VisitSlots& visit);
+
 // Both in one: every page of the database (of `only_year`) in census order.
 CensusPass for_each_census_page(const ExportDatabase& db, int only_year, const VisitPage& visit);

@@ -21,8 +21,8 @@ std::string output_name(const std::string& output) {
 // The year's header row and the rows of its pages, formatted on worker
 // threads and written in census order.
 void write_year(const ExportDatabase& db, const YearColumns& columns,
-                std::span<const CensusPageRef> pages, bool bom, ExportOutput& output,
-                CensusPass& pass) {
+                std::span<const CensusPageRef> pages, bool bom, const ExportPersons& persons,
+                ExportOutput& output, CensusPass& pass) {
   append_csv_header(output.buffer(), columns, bom);
   const std::size_t workers = report_workers();
   std::vector<CsvRows> rows(workers);
@@ -40,7 +40,7 @@ void write_year(const ExportDatabase& db, const YearColumns& columns,
               pages.subspan(piece * kPagesPerPiece)
                   .first(std::min(kPagesPerPiece, pages.size() - piece * kPagesPerPiece)),
               [&](const CensusPage& page) {
-                rows[worker].add_page(page);
+                rows[worker].add_page(page, persons);
                 return true;
               },
               passes[worker]);
@@ -64,7 +64,9 @@ int export_one_year(const ExportDatabase& db, const CsvRequest& request, std::os
     if (error) return report_write_failure(err, request.output, error);
   }
   const auto pages = census_order(db, request.year->year, pass);
-  write_year(db, year_columns(*request.year), pages, request.bom, *output, pass);
+  std::optional<ExportPersons> alone;
+  write_year(db, year_columns(*request.year), pages, request.bom,
+             persons_or_alone(request.persons, db, pages, alone), *output, pass);
   if (auto failure = output->finish()) {
     return report_write_failure(err, output_name(request.output), failure);
   }
@@ -77,6 +79,8 @@ int export_every_year(const ExportDatabase& db, const CsvRequest& request, std::
                       CensusPass& pass) {
   const std::string folder = request.output.empty() ? "." : request.output;
   const auto pages = census_order(db, 0, pass);
+  std::optional<ExportPersons> alone;
+  const ExportPersons& persons = persons_or_alone(request.persons, db, pages, alone);
   for (std::size_t first = 0; first < pages.size();) {
     const CensusYear& year = *pages[first].year;
     std::size_t end = first;
@@ -87,7 +91,7 @@ int export_every_year(const ExportDatabase& db, const CsvRequest& request, std::
     ExportOutput output(path, error);
     if (error) return report_write_failure(err, path, error);
     write_year(db, year_columns(year), std::span(pages).subspan(first, end - first), request.bom,
-               output, pass);
+               persons, output, pass);
     if (auto failure = output.finish()) return report_write_failure(err, path, failure);
     first = end;
   }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "export/census_pages.h"
+#include "export/export_persons.h"
 
 // The CSV export: one census year to a file or standard output, or every
 // year present to a file of its own in a folder.
@@ -12,6 +13,8 @@ struct CsvRequest {
   std::string output;         // as ExportOptions::output
   std::string database_name;  // names the files of every year: NAME-1850.csv
   bool bom;
+  // Who the entries are; nullptr: every entry a person of its own.
+  const ExportPersons* persons = nullptr;
 };
 
 // Answers the exit code; messages go to `err`, what was read to `pass`.

@@ -10,6 +10,7 @@
 namespace {
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view kLineEnd = "\r\n";
+constexpr std::string_view kPersonColumn = "person_id";
 
 // What a byte asks of a field: quotes around it, or a change to UTF-8.
 constexpr unsigned char kQuote = 1, kHigh = 2;
@@ -56,7 +57,7 @@ char* write_text(char* out, std::string_view text) {
 
 // The most bytes one row can take.
 std::size_t most_row_bytes(const std::vector<CsvRows::Cell>& cells) {
-  std::size_t bytes = kLineEnd.size();
+  std::size_t bytes = kLineEnd.size() + most_field_bytes(11);  // the person
   for (const CsvRows::Cell& c : cells) {
     bytes += c.kind == CsvRows::Cell::Kind::page
                  ? (c.end - c.first) * most_field_bytes(66)
@@ -120,7 +121,7 @@ void append_csv_header(std::string& out, const YearColumns& columns, bool bom) {
     out += c.name;
     out += ',';
   }
-  out.pop_back();
+  out += kPersonColumn;
   out += kLineEnd;
 }
 
@@ -153,7 +154,7 @@ const std::vector<CsvRows::Cell>& CsvRows::cells(const YearColumns& columns) {
   return cells_.emplace_back(&columns, std::move(cells)).second;
 }
 
-void CsvRows::add_page(const CensusPage& page) {
+void CsvRows::add_page(const CensusPage& page, const ExportPersons& persons) {
   if (page.entries.empty()) return;
   const std::vector<Cell>& row = cells(page.columns);
   const auto common = common_columns();
@@ -195,7 +196,7 @@ void CsvRows::add_page(const CensusPage& page) {
       }
       *out++ = ',';
     }
-    out = write_text(out - 1, kLineEnd);
+    out = write_text(write_number(out, persons.person(page, entry)), kLineEnd);
   }
   size_ = static_cast<std::size_t>(out - block_.get());
 }

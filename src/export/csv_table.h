@@ -6,10 +6,12 @@
 #include <vector>
 
 #include "export/census_pages.h"
+#include "export/export_persons.h"
 #include "export/year_columns.h"
 
 // CSV (RFC 4180) in UTF-8 with CR LF line ends: a header row naming the
-// common columns and then the year's own, and one row per entry. A field
+// common columns, then the year's own, then person_id, and one row per
+// entry. A field
 // holding a comma, a quote or a line break is quoted, its quotes doubled.
 
 // The header row, after a byte-order mark when `bom`.
@@ -21,7 +23,7 @@ class CsvRows {
  public:
   // Empties the block.
   void clear() { size_ = 0; }
-  void add_page(const CensusPage& page);
+  void add_page(const CensusPage& page, const ExportPersons& persons);
   std::string_view text() const { return {block_.get(), size_}; }
 
   // One cell of a row, or a run of cells whose values are the page's:

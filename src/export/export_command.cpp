@@ -55,21 +55,25 @@ std::string open_failure(std::error_code error) {
 }
 
 int export_format(const ExportDatabase& db, const ExportOptions& options, const CensusYear* year,
-                  std::ostream& out, std::ostream& err, CensusPass& pass) {
+                  const ExportPersons& persons, std::ostream& out, std::ostream& err,
+                  CensusPass& pass) {
   switch (options.format) {
     case ExportOptions::Format::csv:
-      return export_csv(db, {year, options.output, database_name(options.database), options.bom},
-                        out, err, pass);
+      return export_csv(
+          db, {year, options.output, database_name(options.database), options.bom, &persons}, out,
+          err, pass);
     case ExportOptions::Format::gedcom:
       return export_gedcom(
           db,
           {year, options.output,
-           options.gedcom_version == "5.5.1" ? GedcomVersion::v551 : GedcomVersion::v70},
+           options.gedcom_version == "5.5.1" ? GedcomVersion::v551 : GedcomVersion::v70, &persons},
           out, err, pass);
     case ExportOptions::Format::sqlite:
-      return export_sqlite(db, {year, options.output}, out, err, pass);
+      return export_sqlite(db, {year, options.output, &persons}, out, err, pass);
     case ExportOptions::Format::xlsx:
-      return export_xlsx(db, {year, options.output.empty() ? "-" : options.output}, out, err, pass);
+      return export_xlsx(
+          db, {year, options.output.empty() ? "-" : options.output, kMostSheetRows, &persons}, out,
+          err, pass);
   }
   return kExitUsage;
 }
@@ -100,8 +104,13 @@ int run_export(const ExportOptions& options, std::ostream& out, std::ostream& er
         << ": cannot open the database: " << open_failure(error) << '\n';
     return kExitNoInput;
   }
+  std::vector<PersonLink> links;
+  if (options.read_links && !options.read_links(db, links, err)) return kExitNoInput;
+  CensusPass counted_by_the_export;
+  const ExportPersons persons(db, census_order(db, year ? year->year : 0, counted_by_the_export),
+                              links);
   CensusPass pass;
-  const int code = export_format(db, options, year, out, err, pass);
+  const int code = export_format(db, options, year, persons, out, err, pass);
   warn_of_damage(err, options.database, pass);
   return code;
 }

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <functional>
 #include <ostream>
 #include <string>
+#include <vector>
 
+#include "export/census_pages.h"
 #include "export/export_format.h"
+#include "export/export_persons.h"
 
 // The export verb: `rolvane export FORMAT DB ...`, its options as the
 // command line gives them.
@@ -17,6 +21,11 @@ struct ExportOptions {
   std::string output = {};
   bool bom = false;                    // CSV: a byte-order mark first
   std::string gedcom_version = "7.0";  // or "5.5.1"
+  // Reads the links among the database's entries into the vector; false,
+  // having said why on the stream, when they cannot be read. None: every
+  // entry a person of its own.
+  std::function<bool(const ExportDatabase&, std::vector<PersonLink>&, std::ostream&)> read_links =
+      {};
 };
 
 // Runs the export, writing standard output's share to `out` and messages

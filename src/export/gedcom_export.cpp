@@ -39,10 +39,9 @@ struct SourceKey {
 };
 
 // What the first pass learns of a page: the title of its source where it
-// is not that of the page before in the same piece, and its entries.
+// is not that of the page before in the same piece.
 struct PageFacts {
   std::string title;
-  std::uint32_t entries = 0;
 };
 
 // Pages in census order come county by county, so a title is made only
@@ -68,7 +67,7 @@ std::vector<PageFacts> facts_of(const ExportDatabase& db, std::span<const Census
                                   fact->title = gedcom_source_title(page);
                                   last = std::move(key);
                                 }
-                                fact++->entries = static_cast<std::uint32_t>(page.entries.size());
+                                ++fact;
                                 return true;
                               },
                               passes[worker]);
@@ -89,7 +88,6 @@ GedcomPlan plan_of(const ExportDatabase& db, std::span<const CensusPageRef> page
   GedcomPlan plan;
   plan.pages.reserve(pages.size());
   std::map<std::string, std::string> xrefs;  // title -> cross-reference
-  std::uint32_t individual = 1;
   std::string xref;
   for (PageFacts& fact : facts_of(db, pages, pass)) {
     if (!fact.title.empty()) {
@@ -97,10 +95,41 @@ GedcomPlan plan_of(const ExportDatabase& db, std::span<const CensusPageRef> page
       if (added) plan.sources.push_back(std::move(fact.title));
       xref = found->second;
     }
-    plan.pages.push_back({xref, individual});
-    individual += fact.entries;
+    plan.pages.push_back({xref});
   }
   return plan;
+}
+
+// The entries joined to an earlier one of their person, formatted before
+// the pages that hold their individuals.
+GedcomJoinedEntries joined_entries(const ExportDatabase& db, std::span<const CensusPageRef> pages,
+                                   const GedcomPlan& plan, const ExportPersons& persons,
+                                   GedcomVersion version) {
+  const std::vector<std::uint16_t> holding = persons.pages_joined_to_earlier();
+  std::vector<CensusPageRef> refs;
+  std::vector<const GedcomPageIds*> ids;
+  for (std::size_t i = 0; i < pages.size(); ++i) {
+    if (std::binary_search(holding.begin(), holding.end(), pages[i].header_no)) {
+      refs.push_back(pages[i]);
+      ids.push_back(&plan.pages[i]);
+    }
+  }
+  GedcomJoinedEntries joined;
+  std::size_t at = 0;
+  CensusPass counted_by_the_plan;
+  visit_census_pages(
+      db, refs,
+      [&](const CensusPage& page) {
+        for (const CensusEntry& entry : page.entries) {
+          if (persons.joined_to_earlier(page, entry))
+            joined.emplace(persons.entry_number(page.header_no, entry.slot),
+                           gedcom_joined_entry(version, page, entry, *ids[at]));
+        }
+        ++at;
+        return true;
+      },
+      counted_by_the_plan);
+  return joined;
 }
 
 void head(GedcomLines& lines) {
@@ -136,7 +165,8 @@ std::string opening(const GedcomPlan& plan, GedcomVersion version) {
 // The pages' records, formatted on worker threads and written in census
 // order.
 void write_pages(const ExportDatabase& db, std::span<const CensusPageRef> pages,
-                 const GedcomPlan& plan, GedcomVersion version, ExportOutput& output) {
+                 const GedcomPlan& plan, const ExportPersons& persons,
+                 const GedcomJoinedEntries& joined, GedcomVersion version, ExportOutput& output) {
   const std::size_t workers = report_workers();
   std::vector<std::string> texts(workers);
   ExportStreamBuffer buffer(output);
@@ -153,7 +183,8 @@ void write_pages(const ExportDatabase& db, std::span<const CensusPageRef> pages,
                             visit_census_pages(
                                 db, piece_of(pages, piece),
                                 [&](const CensusPage& page) {
-                                  append_gedcom_page(lines, page, plan.pages[at++]);
+                                  append_gedcom_page(lines, page, plan.pages[at++], persons,
+                                                     joined);
                                   return true;
                                 },
                                 counted_by_the_plan);
@@ -178,8 +209,11 @@ int export_gedcom(const ExportDatabase& db, const GedcomRequest& request, std::o
   }
   const auto pages = census_order(db, request.year ? request.year->year : 0, pass);
   const GedcomPlan plan = plan_of(db, pages, pass);
+  std::optional<ExportPersons> alone;
+  const ExportPersons& persons = persons_or_alone(request.persons, db, pages, alone);
   output->write(opening(plan, request.version));
-  write_pages(db, pages, plan, request.version, *output);
+  write_pages(db, pages, plan, persons, joined_entries(db, pages, plan, persons, request.version),
+              request.version, *output);
   output->write("0 TRLR\n");
   if (auto failure = output->finish()) {
     return report_write_failure(err, to_stream ? "standard output" : request.output, failure);

@@ -24,6 +24,8 @@ class GedcomLines {
   void record(std::string_view xref, std::string_view tag, std::string_view payload = {});
   // A line pointing at a record.
   void pointer(int level, std::string_view tag, std::string_view xref);
+  // Lines formatted beforehand, in the same version.
+  void formatted(std::string_view lines) { out_ += lines; }
 
  private:
   void emit(int level, std::string_view xref, std::string_view tag, std::string_view text);

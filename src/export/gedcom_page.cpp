@@ -1,5 +1,9 @@
 #include "export/gedcom_page.h"
 
+#include <algorithm>
+#include <span>
+#include <vector>
+
 #include "export/common_columns.h"
 #include "export/gedcom_place.h"
 #include "export/gedcom_role.h"
@@ -44,13 +48,24 @@ class GedcomPage {
         where_(citation_page()),
         address_(gedcom_address(page)) {}
 
-  void write(const GedcomPageIds& ids) {
-    const std::string note = "N" + std::to_string(page_.header_no);
-    page_note(note);
-    std::uint32_t individual = ids.first_individual;
+  void write(const GedcomPageIds& ids, const ExportPersons& persons,
+             const GedcomJoinedEntries& joined) {
+    page_note(note_xref());
     for (const CensusEntry& entry : page_.entries) {
-      person(entry, "I" + std::to_string(individual++), ids.source, note);
+      if (persons.joined_to_earlier(page_, entry)) continue;
+      std::vector<const GedcomJoinedEntry*> later;
+      for (const EntryPlace& place : persons.later_entries(page_, entry)) {
+        later.push_back(&joined.at(persons.entry_number(place.header_no, place.slot)));
+      }
+      person(entry, "I" + std::to_string(persons.person(page_, entry)), ids.source, later);
     }
+  }
+
+  // The entry as it joins the individual of an earlier entry: its event
+  // goes to the lines.
+  GedcomJoinedEntry joined(const CensusEntry& entry, const GedcomPageIds& ids) {
+    census_event(entry, ids.source);
+    return {name_of(entry), sex_of(entry), {}};
   }
 
  private:
@@ -139,14 +154,39 @@ class GedcomPage {
     return text;
   }
 
-  void person(const CensusEntry& entry, const std::string& xref, const std::string& source,
-              const std::string& note) {
+  std::string note_xref() const { return "N" + std::to_string(page_.header_no); }
+
+  std::string name_of(const CensusEntry& entry) const {
     const std::string surname = name_part(gedcom_text(record_field(*entry.bytes, kPersonSurname)));
     const std::string given = name_part(gedcom_text(record_field(*entry.bytes, kPersonOtherNames)));
+    return given + (given.empty() ? "/" : " /") + surname + "/";
+  }
+
+  std::string sex_of(const CensusEntry& entry) const {
+    std::string sex = value_of(entry, "sex");
+    return sex == "M" || sex == "F" ? sex : std::string{};
+  }
+
+  // The person's individual: each name the entries give it, once, the
+  // first entry's first; the first sex an entry gives; the entries' census
+  // events in census order.
+  void person(const CensusEntry& entry, const std::string& xref, const std::string& source,
+              std::span<const GedcomJoinedEntry* const> later) {
     lines_.record(xref, "INDI");
-    lines_.text(1, "NAME", given + (given.empty() ? "/" : " /") + surname + "/");
-    const std::string sex = value_of(entry, "sex");
-    if (sex == "M" || sex == "F") lines_.text(1, "SEX", sex);
+    std::vector<std::string> names = {name_of(entry)};
+    std::string sex = sex_of(entry);
+    for (const GedcomJoinedEntry* joined : later) {
+      if (std::find(names.begin(), names.end(), joined->name) == names.end())
+        names.push_back(joined->name);
+      if (sex.empty()) sex = joined->sex;
+    }
+    for (const std::string& name : names) lines_.text(1, "NAME", name);
+    if (!sex.empty()) lines_.text(1, "SEX", sex);
+    census_event(entry, source);
+    for (const GedcomJoinedEntry* joined : later) lines_.formatted(joined->event);
+  }
+
+  void census_event(const CensusEntry& entry, const std::string& source) {
     lines_.text(1, "CENS");
     lines_.text(2, "DATE", date_);
     lines_.text(2, "PLAC", place_);
@@ -157,7 +197,7 @@ class GedcomPage {
       const std::string tallies = transcribed_row(entry, true);
       if (!tallies.empty()) lines_.text(2, "NOTE", tallies);
     }
-    lines_.pointer(2, v70() ? "SNOTE" : "NOTE", note);
+    lines_.pointer(2, v70() ? "SNOTE" : "NOTE", note_xref());
     citation(entry, source);
   }
 
@@ -214,6 +254,16 @@ std::string gedcom_source_title(const CensusPage& page) {
   return title;
 }
 
-void append_gedcom_page(GedcomLines& lines, const CensusPage& page, const GedcomPageIds& ids) {
-  GedcomPage(lines, page).write(ids);
+GedcomJoinedEntry gedcom_joined_entry(GedcomVersion version, const CensusPage& page,
+                                      const CensusEntry& entry, const GedcomPageIds& ids) {
+  std::string event;
+  GedcomLines lines(event, version);
+  GedcomJoinedEntry joined = GedcomPage(lines, page).joined(entry, ids);
+  joined.event = std::move(event);
+  return joined;
+}
+
+void append_gedcom_page(GedcomLines& lines, const CensusPage& page, const GedcomPageIds& ids,
+                        const ExportPersons& persons, const GedcomJoinedEntries& joined) {
+  GedcomPage(lines, page).write(ids, persons, joined);
 }

@@ -56,6 +56,10 @@ void SqliteDatabase::Statement::bind_integer(int index, std::int64_t value) {
   if (statement_) sqlite3_bind_int64(statement_, index, value);
 }
 
+void SqliteDatabase::Statement::bind_real(int index, double value) {
+  if (statement_) sqlite3_bind_double(statement_, index, value);
+}
+
 void SqliteDatabase::Statement::run() {
   if (!statement_ || db_.failed()) return;
   db_.check(sqlite3_step(statement_));

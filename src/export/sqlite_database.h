@@ -32,6 +32,7 @@ class SqliteDatabase {
     // `run`. Empty text binds NULL.
     void bind_text(int index, std::string_view text);
     void bind_integer(int index, std::int64_t value);
+    void bind_real(int index, double value);
     // Steps the statement once and resets it for the next row.
     void run();
 

@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "export/common_columns.h"
@@ -87,8 +88,15 @@ std::string create_entries_sql() {
     sql += c->name;
     sql += sql_type(program_number(*c));
   }
-  return sql + ")";
+  return sql + ", person_id INTEGER NOT NULL)";
 }
+
+// The earlier entry of a link comes first in census order; a proposal
+// keeps the linker's score, an accepted link has none.
+constexpr std::string_view kCreateLinksSql =
+    "CREATE TABLE links (earlier_entry_id INTEGER NOT NULL REFERENCES entries (entry_id), "
+    "later_entry_id INTEGER NOT NULL REFERENCES entries (entry_id), "
+    "verdict TEXT NOT NULL CHECK (verdict IN ('accepted', 'proposed')), score REAL)";
 
 std::string create_year_sql(const YearColumns& columns) {
   std::string sql = "CREATE TABLE " + year_table_name(columns.year) +
@@ -106,12 +114,13 @@ std::string create_year_sql(const YearColumns& columns) {
 // find the same tables in every export.
 class SqliteTables {
  public:
-  explicit SqliteTables(SqliteDatabase& db)
+  SqliteTables(SqliteDatabase& db, const ExportPersons& persons)
       : db_(with_tables(db)),
+        persons_(persons),
         pages_(db,
                "INSERT INTO pages VALUES (" + placeholders(kNamedHeaderFields.size() + 2) + ")"),
         entries_(db,
-                 "INSERT INTO entries VALUES (" + placeholders(entry_columns().size() + 2) + ")"),
+                 "INSERT INTO entries VALUES (" + placeholders(entry_columns().size() + 3) + ")"),
         page_row_(pages_),
         entry_row_(entries_) {
     for (const CensusYear& year : census_years()) {
@@ -133,6 +142,7 @@ class SqliteTables {
       entry_row_.add_number(id);
       entry_row_.add_number(page.header_no);
       for (const CommonColumn* c : entry_columns()) add_entry_value(page, entry, *c, digits);
+      entry_row_.add_number(persons_.person(page, entry));
       entry_row_.insert();
       year.row.add_number(id);
       year.row.add_number(page.header_no);
@@ -147,12 +157,28 @@ class SqliteTables {
     }
   }
 
+  void add_links() {
+    Statement insert(db_, "INSERT INTO links VALUES (?, ?, ?, ?)");
+    for (const ExportLink& link : persons_.links()) {
+      insert.bind_integer(1, link.earlier);
+      insert.bind_integer(2, link.later);
+      insert.bind_text(3, link.proposed ? "proposed" : "accepted");
+      if (link.proposed) {
+        insert.bind_real(4, link.score);
+      } else {
+        insert.bind_text(4, {});
+      }
+      insert.run();
+    }
+  }
+
   // The indexes, made once the rows are in.
   void add_indexes() {
     db_.execute("CREATE INDEX pages_printed_page_no ON pages (printed_page_no)");
     db_.execute("CREATE INDEX entries_header_no ON entries (header_no)");
     db_.execute("CREATE INDEX entries_surname ON entries (surname)");
     db_.execute("CREATE INDEX entries_soundex ON entries (soundex)");
+    db_.execute("CREATE INDEX entries_person_id ON entries (person_id)");
     for (const CensusYear& year : census_years()) {
       const std::string table = year_table_name(year.year);
       db_.execute("CREATE INDEX " + table + "_header_no ON " + table + " (header_no)");
@@ -174,6 +200,7 @@ class SqliteTables {
   static SqliteDatabase& with_tables(SqliteDatabase& db) {
     db.execute(create_pages_sql());
     db.execute(create_entries_sql());
+    db.execute(std::string(kCreateLinksSql));
     return db;
   }
   static SqliteDatabase& with_year_table(SqliteDatabase& db, const YearColumns& columns) {
@@ -188,6 +215,7 @@ class SqliteTables {
   }
 
   SqliteDatabase& db_;
+  const ExportPersons& persons_;
   Statement pages_;
   Statement entries_;
   RowValues page_row_;
@@ -197,16 +225,23 @@ class SqliteTables {
 };
 // Fills the database file at `path`; answers the connection's failure, if
 // any.
-std::string fill_database(const ExportDatabase& db, const CensusYear* year, const std::string& path,
-                          CensusPass& pass) {
+std::string fill_database(const ExportDatabase& db, const SqliteRequest& request,
+                          const std::string& path, CensusPass& pass) {
   SqliteDatabase out(path);
   {
-    SqliteTables tables(out);
+    pass = {};
+    const auto pages = census_order(db, request.year ? request.year->year : 0, pass);
+    std::optional<ExportPersons> alone;
+    SqliteTables tables(out, persons_or_alone(request.persons, db, pages, alone));
     out.execute("BEGIN");
-    pass = for_each_census_page(db, year ? year->year : 0, [&](const CensusPage& page) {
-      tables.add_page(page);
-      return !out.failed();
-    });
+    visit_census_pages(
+        db, pages,
+        [&](const CensusPage& page) {
+          tables.add_page(page);
+          return !out.failed();
+        },
+        pass);
+    tables.add_links();
     out.execute("COMMIT");
     tables.add_indexes();
     add_views(out);
@@ -221,5 +256,5 @@ int export_sqlite(const ExportDatabase& db, const SqliteRequest& request, std::o
                   std::ostream& err, CensusPass& pass, FileSystem& fs) {
   return write_library_file(
       request.output, out, err,
-      [&](const std::string& path) { return fill_database(db, request.year, path, pass); }, fs);
+      [&](const std::string& path) { return fill_database(db, request, path, pass); }, fs);
 }

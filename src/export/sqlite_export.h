@@ -4,11 +4,14 @@
 #include <string>
 
 #include "export/census_pages.h"
+#include "export/export_persons.h"
 #include "store/file_system.h"
 
 // The SQLite export: a table `pages` (one row per page, every header field
 // by name), a table `entries` (one row per entry: its page, slot, person
-// record and names) and one table per census year (`census_1880`) with
+// record, names and person_id, shared by the entries of one person), a
+// table `links` (the pairs of entries linked, accepted or only proposed)
+// and one table per census year (`census_1880`) with
 // that year's own columns by name, each row pointing at its entry and page;
 // views `persons` and `households` over the years. What was typed is TEXT,
 // the program's own numbers INTEGER. The file is built beside its name and
@@ -16,6 +19,8 @@
 struct SqliteRequest {
   const CensusYear* year;  // nullptr: every year
   std::string output;      // the database file to make
+  // Who the entries are; nullptr: every entry a person of its own.
+  const ExportPersons* persons = nullptr;
 };
 
 // Answers the exit code; "-" goes to `out`, messages to `err`, what was read to `pass`.

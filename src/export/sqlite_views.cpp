@@ -41,7 +41,7 @@ constexpr std::array<PersonMeaning, 17> kPersonMeanings = {{
 constexpr std::string_view kPlaceAndEntry =
     "p.year, p.state, p.county, p.district, p.post_office_or_city, p.ward, "
     "p.enumeration_district, p.printed_page_no, p.dwelling_no, p.family_no, e.header_no, "
-    "e.entry_id, e.entry_no, e.slot, e.surname, e.given_names, e.soundex";
+    "e.entry_id, e.entry_no, e.slot, e.surname, e.given_names, e.soundex, e.person_id";
 
 std::string from_year(int year) {
   return " FROM " + year_table_name(year) +

@@ -3,6 +3,7 @@
 #include <xlsxwriter.h>
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <utility>
 #include <vector>
@@ -17,6 +18,7 @@ std::vector<std::string_view> year_headings(const YearColumns& columns) {
   std::vector<std::string_view> names;
   for (const CommonColumn& c : common_columns()) names.push_back(c.name);
   for (const ExportColumn& c : columns.columns) names.push_back(c.name);
+  names.push_back("person_id");
   return names;
 }
 
@@ -33,7 +35,8 @@ void add_page_row(XlsxSheet& sheet, const CensusPage& page) {
   sheet.end_row();
 }
 
-void add_entry_row(XlsxSheet& sheet, const CensusPage& page, const CensusEntry& entry) {
+void add_entry_row(XlsxSheet& sheet, const CensusPage& page, const CensusEntry& entry,
+                   const ExportPersons& persons) {
   NumberDigits digits;
   for (const CommonColumn& c : common_columns()) {
     if (program_number(c)) {
@@ -52,6 +55,7 @@ void add_entry_row(XlsxSheet& sheet, const CensusPage& page, const CensusEntry& 
       sheet.number(count_number(byte));
     }
   }
+  sheet.number(persons.person(page, entry));
   sheet.end_row();
 }
 
@@ -82,8 +86,8 @@ std::vector<std::size_t> entries_by_year(const ExportDatabase& db,
 class Workbook {
  public:
   Workbook(lxw_workbook* workbook, std::span<const std::size_t> entries,
-           std::uint32_t rows_per_sheet)
-      : workbook_(workbook), years_(entries.size()), filling_(entries.size()) {
+           std::uint32_t rows_per_sheet, const ExportPersons& persons)
+      : workbook_(workbook), years_(entries.size()), filling_(entries.size()), persons_(persons) {
     lxw_format* bold = workbook_add_format(workbook);
     format_set_bold(bold);
     const std::size_t rows = rows_per_sheet - 1;  // below the headings
@@ -107,7 +111,7 @@ class Workbook {
     const std::size_t y = year_index(page.year);
     for (const CensusEntry& entry : page.entries) {
       if (years_[y][filling_[y]]->full() && filling_[y] + 1 < years_[y].size()) ++filling_[y];
-      add_entry_row(*years_[y][filling_[y]], page, entry);
+      add_entry_row(*years_[y][filling_[y]], page, entry, persons_);
     }
   }
 
@@ -128,6 +132,7 @@ class Workbook {
   // filled.
   std::vector<std::vector<std::unique_ptr<XlsxSheet>>> years_;
   std::vector<std::size_t> filling_;
+  const ExportPersons& persons_;
   std::unique_ptr<XlsxSheet> pages_;
 };
 
@@ -141,7 +146,9 @@ std::string fill_workbook(const ExportDatabase& db, const XlsxRequest& request,
   lxw_workbook* made = workbook_new_opt(path.c_str(), &options);
   if (!made) return "cannot begin the workbook";
   const auto pages = census_order(db, request.year ? request.year->year : 0, pass);
-  Workbook workbook(made, entries_by_year(db, pages), request.rows_per_sheet);
+  std::optional<ExportPersons> alone;
+  Workbook workbook(made, entries_by_year(db, pages), request.rows_per_sheet,
+                    persons_or_alone(request.persons, db, pages, alone));
   visit_census_pages(
       db, pages,
       [&](const CensusPage& page) {

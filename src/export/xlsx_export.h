@@ -5,10 +5,11 @@
 #include <string>
 
 #include "export/census_pages.h"
+#include "export/export_persons.h"
 
 // The workbook export (Office Open XML, for LibreOffice Calc and Excel): a
 // sheet for each census year present, named by the year, with the CSV's
-// columns (a year too large for one sheet goes on over sheets "1880 (2)"
+// columns (person_id the last) (a year too large for one sheet goes on over sheets "1880 (2)"
 // and so on), then a sheet "Pages" with every header field of every page.
 // Every typed value is a text cell, so that "045" and "3/12" stay as typed
 // and every letter is kept; the numbers the program gives (header_no,
@@ -21,6 +22,8 @@ struct XlsxRequest {
   std::string output;      // the workbook file, or "-" for standard output
   // A year with more rows goes on over further sheets.
   std::uint32_t rows_per_sheet = kMostSheetRows;
+  // Who the entries are; nullptr: every entry a person of its own.
+  const ExportPersons* persons = nullptr;
 };
 
 // Answers the exit code; "-" goes to `out`, messages to `err`, what was

@@ -79,10 +79,12 @@ LinkEntry entry_of(const CensusPage& page, const CensusEntry& entry, std::size_t
   const std::string sex = plain_name(column(page, entry, "sex", digits));
   e.sex = sex.empty() ? 0 : sex[0];
   e.race = plain_name(column(page, entry, "color", digits));
-  e.birthplace = standard_birthplace(column(page, entry, "birthplace", digits));
+  e.birthplace_text = trimmed(column(page, entry, "birthplace", digits));
+  e.birthplace = standard_birthplace(e.birthplace_text);
+  e.age_text = trimmed(column(page, entry, "age", digits));
   e.relationship = plain_name(column(page, entry, "relationship", digits));
   const int born = leading_number(column(page, entry, "birth_year", digits));
-  const double age = age_in_years(column(page, entry, "age", digits));
+  const double age = age_in_years(e.age_text);
   if (born > 1700) {
     e.birth_year = born + 0.5;
     e.birth_year_known = true;

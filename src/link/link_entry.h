@@ -31,9 +31,13 @@ struct LinkEntry {
   bool birth_year_known = false;
   std::string birthplace;
   std::string relationship;  // plain, "HEAD", "WIFE", ...
+  // As transcribed, to be shown beside another entry.
+  std::string age_text, birthplace_text;
   // The household among all entries read: entries of one household follow
   // one another.
   std::size_t household = 0;
+
+  bool operator==(const LinkEntry&) const = default;
 };
 
 // Every population entry of the database, in census order, as number

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "console/keys.h"
-#include "console/screen_key_action.h"
+#include "console/screen_key_actions.h"
 #include "console_fixture.h"
 
 namespace {
@@ -62,11 +62,11 @@ TEST_F(HelpBoxTest, APromptsKeysStandInForTheScreensUntilItEnds) {
 TEST_F(HelpBoxTest, KeyActionRunsAndItsKeysComeFirst) {
   int runs = 0;
   {
-    const ScreenKeyAction action(con, key::kF5, [&] {
-      ++runs;
-      const int typed[] = {'a', 'b'};
-      con.push_back_keys(typed);
-    });
+    const ScreenKeyActions action(con, {{key::kF5, [&] {
+                                           ++runs;
+                                           const int typed[] = {'a', 'b'};
+                                           con.push_back_keys(typed);
+                                         }}});
     script({'x', key::kF5, 'y'});
     EXPECT_EQ(con.read_key(), 'x');
     EXPECT_EQ(con.read_key(), 'a');
@@ -78,10 +78,26 @@ TEST_F(HelpBoxTest, KeyActionRunsAndItsKeysComeFirst) {
   EXPECT_EQ(runs, 1);
 }
 
+// A screen opened by an action runs none of the form's actions, and they
+// are back when it ends.
+TEST_F(HelpBoxTest, AScreenOverAFormPutsTheFormsKeyActionsAside) {
+  std::string ran;
+  const ScreenKeyActions form(
+      con, {{key::kF5, [&] { ran += '5'; }}, {key::kF6, [&] {
+                                                ran += '6';
+                                                const ScreenKeyActions screen(con, {});
+                                                EXPECT_EQ(con.read_key(), key::kF5);
+                                                EXPECT_EQ(con.read_key(), key::kF6);
+                                              }}});
+  script({key::kF6, key::kF5, key::kF6, key::kF5, 'x'});
+  EXPECT_EQ(con.read_key(), 'x');
+  EXPECT_EQ(ran, "65");
+}
+
 // In the help box F1 and the action's key are keys like any other.
 TEST_F(HelpBoxTest, F1AndTheActionKeyCloseTheBox) {
   int runs = 0;
-  const ScreenKeyAction action(con, key::kF5, [&] { ++runs; });
+  const ScreenKeyActions action(con, {{key::kF5, [&] { ++runs; }}});
   const ScreenHelp help(con, kScreenKeys);
   script({key::kF1, key::kF5, key::kF1, key::kF1, 'y'});
   EXPECT_EQ(con.read_key(), 'y');

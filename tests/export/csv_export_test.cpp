@@ -27,9 +27,10 @@ TEST_F(CsvExportTest, EveryYearReadsBackFieldForField) {
     const auto rows = read_csv(path);
     ASSERT_EQ(rows.size(), page.entries.size() + 1);
     const auto& names = rows[0];
-    ASSERT_EQ(names.size(), kCommonColumns + page.entries[0].columns.size());
+    ASSERT_EQ(names.size(), kCommonColumns + page.entries[0].columns.size() + 1);
     EXPECT_EQ(names[0], "header_no");
     EXPECT_EQ(names[26], "soundex");
+    EXPECT_EQ(names.back(), "person_id");
     for (std::size_t e = 0; e < page.entries.size(); ++e) {
       const SampleEntry& entry = page.entries[e];
       const auto& row = rows[e + 1];
@@ -40,6 +41,8 @@ TEST_F(CsvExportTest, EveryYearReadsBackFieldForField) {
       for (std::size_t c = 0; c < entry.columns.size(); ++c) {
         EXPECT_EQ(row[kCommonColumns + c], entry.columns[c]) << names[kCommonColumns + c];
       }
+      // Without links every entry is a person of its own, numbered in turn.
+      EXPECT_EQ(row.back(), std::to_string(e + 1));
     }
   }
 }
@@ -56,7 +59,7 @@ TEST_F(CsvExportTest, ColumnsAreNamedByLetterAndShortNameOrByCaption) {
             std::string::npos);
   ASSERT_EQ(run({.format = ExportOptions::Format::csv, .year = "1790"}), 0);
   EXPECT_NE(out().find(",soundex,males_16_upwards,males_under_16,females,slaves,"
-                       "all_other_free_persons_except_indians_not_taxed\r\n"),
+                       "all_other_free_persons_except_indians_not_taxed,person_id\r\n"),
             std::string::npos);
 }
 
@@ -72,9 +75,10 @@ TEST_F(CsvExportTest, EveryColumnHasANameOfItsOwn) {
     }
   }
   ASSERT_EQ(run({.format = ExportOptions::Format::csv, .year = "1910"}), 0);
-  EXPECT_NE(out().find(",1_farm_or_house,2_farm_schedule_no,3_civil_war_veteran,4_blind,5_deaf_dumb"
-                       "\r\n"),
-            std::string::npos);
+  EXPECT_NE(
+      out().find(",1_farm_or_house,2_farm_schedule_no,3_civil_war_veteran,4_blind,5_deaf_dumb,"
+                 "person_id\r\n"),
+      std::string::npos);
 }
 
 TEST_F(CsvExportTest, LinesEndInCrLfAndQuotedFieldsKeepTheirLineBreaks) {

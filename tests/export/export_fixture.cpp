@@ -8,6 +8,29 @@
 #include <cstdio>
 #include <fstream>
 
+const SamplePage& sample_page(const CensusSample& sample, int year) {
+  return *std::find_if(sample.pages.begin(), sample.pages.end(),
+                       [&](const SamplePage& p) { return p.year == year; });
+}
+
+std::vector<PersonLink> sample_links(const CensusSample& sample) {
+  const auto at = [&](int year, std::size_t slot) {
+    return EntryPlace{sample_page(sample, year).header_no, slot};
+  };
+  return {{at(1850, 1), at(1860, 1)},
+          {at(1870, 1), at(1860, 1)},
+          {at(1850, 2), at(1860, 2), true, 0.91},
+          {at(1850, 1), {999, 1}}};
+}
+
+ExportOptions with_links(ExportOptions options, std::vector<PersonLink> links) {
+  options.read_links = [links](const ExportDatabase&, std::vector<PersonLink>& out, std::ostream&) {
+    out = links;
+    return true;
+  };
+  return options;
+}
+
 std::string command_output(const std::string& command, int* status) {
   std::string out;
   FILE* pipe = ::popen(command.c_str(), "r");

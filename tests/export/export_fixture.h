@@ -39,6 +39,18 @@ class ExportFixture {
   std::ostringstream out_, err_;
 };
 
+// The sample's links: the first entries of its 1850, 1860 and 1870 pages
+// accepted as one person in two links (1850 with 1860, 1870 with 1860),
+// the second entries of 1850 and 1860 proposed with a score of 0.91, and
+// the first entry of 1850 accepted with an entry that no page holds.
+std::vector<PersonLink> sample_links(const CensusSample& sample);
+
+// The options reading `links` as the database's links.
+ExportOptions with_links(ExportOptions options, std::vector<PersonLink> links);
+
+// The sample's page of `year`.
+const SamplePage& sample_page(const CensusSample& sample, int year);
+
 // Runs a shell command and answers what it wrote to standard output.
 std::string command_output(const std::string& command, int* status = nullptr);
 std::string read_text(const std::string& path);

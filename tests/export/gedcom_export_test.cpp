@@ -7,6 +7,7 @@
 
 #include "census_header.h"
 #include "export_fixture.h"
+#include "gedcom7_checker.h"
 
 namespace {
 class GedcomExportTest : public ::testing::Test, public ExportFixture {
@@ -239,6 +240,75 @@ TEST_F(GedcomExportTest, AnyNumberOfProcessorsWritesTheSameFile) {
                             "population schedule, County " + std::to_string(s - 1)),
               std::string::npos);
   }
+}
+
+// The individual's record: from its first line to the next record.
+std::string record_of(const std::string& text, const std::string& xref) {
+  const auto begin = text.find("\n0 @" + xref + "@ INDI\n");
+  if (begin == std::string::npos) return {};
+  return text.substr(begin + 1, text.find("\n0 ", begin + 1) - begin);
+}
+
+// Entries linked as one person are one individual, with each entry's
+// census event citing its own page; a proposal joins no one, and the file
+// still holds to the standard.
+TEST_F(GedcomExportTest, EntriesLinkedAsOnePersonAreOneIndividualWithAnEventForEach) {
+  ASSERT_EQ(run(with_links({.format = ExportOptions::Format::gedcom}, sample_links(sample()))), 0)
+      << err();
+  const std::string text = out();
+  const auto faults = Gedcom7Checker(GEDCOM7_TABLES).check(text);
+  EXPECT_TRUE(faults.empty()) << faults.front();
+  std::size_t entries = 0, before_1850 = 0;
+  for (const SamplePage& page : sample().pages) {
+    if (page.year < 1850) before_1850 += page.entries.size();
+    entries += page.entries.size();
+  }
+  std::size_t individuals = 0;
+  for (std::size_t at = 0; (at = text.find(" INDI\n", at + 1)) != std::string::npos;) ++individuals;
+  EXPECT_EQ(individuals, entries - 2);
+  EXPECT_EQ(record_of(text, "I" + std::to_string(entries - 1)), "");
+  // The first entry of 1850 is the individual after those of 1790 to 1840.
+  const std::string person = record_of(text, "I" + std::to_string(before_1850 + 1));
+  std::vector<std::string> events;
+  const std::string event = "\n1 CENS\n2 DATE ";
+  for (std::size_t at = 0; (at = person.find(event, at + 1)) != std::string::npos;) {
+    const std::size_t date = at + event.size();
+    events.push_back(person.substr(person.find('\n', date) - 4, 4));
+  }
+  EXPECT_EQ(events, (std::vector<std::string>{"1850", "1860", "1870"})) << person;
+  for (int year : {1850, 1860, 1870}) {
+    const std::string note = "N" + std::to_string(sample_page(sample(), year).header_no);
+    EXPECT_NE(person.find("2 SNOTE @" + note + "@\n2 SOUR @S"), std::string::npos) << note;
+  }
+  EXPECT_EQ(person.find("1 SEX", person.find("1 CENS")), std::string::npos) << person;
+  // The second entries of 1850 and 1860, only proposed, stay apart.
+  EXPECT_EQ(record_of(text, "I" + std::to_string(before_1850 + 2)).find("1860"), std::string::npos);
+}
+
+// Gramps, where it is installed, makes one person of the linked entries,
+// with a Census event for each year.
+TEST_F(GedcomExportTest, GrampsImportsALinkedPersonAsOnePersonWithSeveralCensusEvents) {
+  if (!has_gramps()) GTEST_SKIP() << "gramps is not installed";
+  const std::string ged = file("linked.ged");
+  ASSERT_EQ(run(with_links(
+                {.format = ExportOptions::Format::gedcom, .output = ged, .gedcom_version = "5.5.1"},
+                sample_links(sample()))),
+            0)
+      << err();
+  const auto [log, people] = gramps_read(ged, R"(
+events = {e.get('handle'): e for e in root.iter(tag + 'event')}
+for p in root.iter(tag + 'person'):
+    years = [events[r.get('hlink')].find(tag + 'dateval').get('val')[:4]
+             for r in p.findall(tag + 'eventref')
+             if events[r.get('hlink')].find(tag + 'type').text == 'Census']
+    print(len(p.findall(tag + 'name')), ' '.join(years))
+)");
+  EXPECT_NE(log.find("No errors detected"), std::string::npos) << log;
+  std::size_t entries = 0;
+  for (const SamplePage& page : sample().pages) entries += page.entries.size();
+  EXPECT_EQ(static_cast<std::size_t>(std::count(people.begin(), people.end(), '\n')), entries - 2)
+      << people;
+  EXPECT_NE(people.find(" 1850 1860 1870\n"), std::string::npos) << people;
 }
 
 // A full disk stops the workers; the export says so and fails.

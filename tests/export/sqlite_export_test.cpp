@@ -37,7 +37,8 @@ TEST_F(SqliteExportTest, TheShellOpensItAndItsCountsAreTheRecords) {
             "13\n");
   EXPECT_EQ(query("SELECT name FROM sqlite_master WHERE type='index' AND tbl_name IN "
                   "('pages','entries') ORDER BY name"),
-            "entries_header_no\nentries_soundex\nentries_surname\npages_printed_page_no\n");
+            "entries_header_no\nentries_person_id\nentries_soundex\nentries_surname\n"
+            "pages_printed_page_no\n");
   EXPECT_EQ(folder_names(file("")), (std::vector<std::string>{"SAMPLE", "out.db"}));
 }
 
@@ -79,7 +80,7 @@ TEST_F(SqliteExportTest, WhatWasTypedIsTextAndOnlyThePrograms_NumbersAreIntegers
             "text|text|integer\n");
   std::string expected =
       "pages.header_no\npages.year\nentries.entry_id\nentries.header_no\nentries.entry_no\n"
-      "entries.slot\n";
+      "entries.slot\nentries.person_id\n";
   const auto integer = [&](const std::string& table, std::string_view column) {
     expected += table + "." + std::string(column) + "\n";
   };
@@ -91,13 +92,16 @@ TEST_F(SqliteExportTest, WhatWasTypedIsTextAndOnlyThePrograms_NumbersAreIntegers
       if (c.kind == ExportColumn::Kind::count) integer(table, c.name);
     }
   }
+  expected += "links.earlier_entry_id\nlinks.later_entry_id\nlinks.score\n";
   EXPECT_EQ(query("SELECT m.name || '.' || c.name FROM sqlite_master AS m, "
                   "pragma_table_info(m.name) AS c WHERE m.type = 'table' AND c.type <> 'TEXT' "
                   "ORDER BY m.name = 'pages' DESC, m.name = 'entries' DESC, m.name, c.cid"),
             expected);
-  EXPECT_EQ(query("SELECT count(*) FROM sqlite_master AS m, pragma_table_info(m.name) AS c "
+  // But the linker's score, which is no one's typing.
+  EXPECT_EQ(query("SELECT m.name || '.' || c.name FROM sqlite_master AS m, "
+                  "pragma_table_info(m.name) AS c "
                   "WHERE m.type = 'table' AND c.type NOT IN ('TEXT', 'INTEGER')"),
-            "0\n");
+            "links.score\n");
 }
 
 // The sample's value of the year's column `name`, "" where the year has

@@ -111,6 +111,7 @@ TEST_F(XlsxExportTest, EveryValueReadsBackAsTheRecordsField) {
   ASSERT_EQ(export_xlsx(), 0) << err();
   const auto sheets = read_back();
   ASSERT_EQ(sheets.size(), pages().size() + 1);
+  std::size_t persons_before = 0;
   for (std::size_t p = 0; p < pages().size(); ++p) {
     const SamplePage& page = pages()[p];
     SCOPED_TRACE(page.year);
@@ -124,7 +125,8 @@ TEST_F(XlsxExportTest, EveryValueReadsBackAsTheRecordsField) {
     for (const std::string& h : sheet.rows[0])
       headings += (headings.empty() ? "" : ",") + h.substr(1);
     EXPECT_EQ(headings, csv_header);
-    const std::size_t common = sheet.rows[0].size() - columns.size();
+    // The common columns, the year's own, then the person.
+    const std::size_t common = sheet.rows[0].size() - columns.size() - 1;
     for (std::size_t e = 0; e < page.entries.size(); ++e) {
       const SampleEntry& entry = page.entries[e];
       const auto& row = sheet.rows[e + 1];
@@ -142,7 +144,11 @@ TEST_F(XlsxExportTest, EveryValueReadsBackAsTheRecordsField) {
         EXPECT_EQ(row[common + c], count && !value.empty() ? "n" + value : text_cell(value))
             << columns[c].name;
       }
+      // Without links each entry is a person of its own, numbered in
+      // census order through every year.
+      EXPECT_EQ(row.back(), "n" + std::to_string(persons_before + e + 1));
     }
+    persons_before += page.entries.size();
   }
 }
 // The headings stay in view in bold, and each column is as wide as its
@@ -207,12 +213,15 @@ TEST_F(XlsxExportTest, LibreOfficeReadsWhatTheCsvHolds) {
       file("out.xlsx") + "' >/dev/null 2>&1";
   command_output(command, &status);
   ASSERT_EQ(status, 0) << command;
+  // Every year's CSV file, so that the persons are numbered through the
+  // years as in the workbook.
+  ::mkdir(file("csv").c_str(), 0777);
+  ASSERT_EQ(run({.format = ExportOptions::Format::csv, .output = file("csv")}), 0);
   for (const SamplePage& page : pages()) {
     SCOPED_TRACE(page.year);
     const std::string year = std::to_string(page.year);
-    ASSERT_EQ(run({.format = ExportOptions::Format::csv, .year = year, .output = file("y.csv")}),
-              0);
-    EXPECT_EQ(read_csv(folder + "/out-" + year + ".csv"), read_csv(file("y.csv")));
+    EXPECT_EQ(read_csv(folder + "/out-" + year + ".csv"),
+              read_csv(file("csv/SAMPLE-" + year + ".csv")));
   }
   EXPECT_EQ(read_csv(folder + "/out-1880.csv")[3][31], "045");
 }

@@ -11,7 +11,7 @@
 #include "console/help_box.h"
 #include "console/keys.h"
 #include "console/notice.h"
-#include "console/screen_key_action.h"
+#include "console/screen_key_actions.h"
 #include "schedules/population/page_entries.h"
 #include "schedules/population/person_columns.h"
 #include "schedules/population/person_row.h"
@@ -32,7 +32,8 @@ constexpr int kOtherNamesColumn = 1;
 // shows what follows.
 constexpr std::size_t kDescriptionLead = 6;
 
-constexpr std::string_view kKeyHelp = "F7 when finished    F5 copies the entry above    F1 help";
+constexpr std::string_view kKeyHelp =
+    "F7 when finished    F5 copies the entry above    F1 help    F6 other years";
 
 constexpr HelpLine kEntryKeys[] = {
     {"ENTER, TAB", "next column; after the last, the next entry"},
@@ -40,6 +41,7 @@ constexpr HelpLine kEntryKeys[] = {
     {"Up, Down", "entry above or below, same column"},
     {"Ctrl-ENTER", "column A of the next entry"},
     {"F5", "copy this column from the entry above"},
+    {"F6", "this entry in other census years: links to judge"},
     {"F7", "finished: save the page's entries"},
     {"", "A blank surname, \" or do repeats the one above"},
 };
@@ -48,7 +50,7 @@ constexpr auto kEntryHelp = join_help(kEntryKeys, kFieldUndoHelp, kFieldEditingH
 class EntryForm {
  public:
   EntryForm(Console& con, OpenDatabase& db, Rect& view, GridPage& grid, const PopulationSchedule& s,
-            std::uint16_t header_no, HeaderRecord& header)
+            std::uint16_t header_no, HeaderRecord& header, const EntryAction& other_years)
       : con_(con),
         db_(db),
         view_(view),
@@ -57,7 +59,8 @@ class EntryForm {
         header_(header),
         positions_(column_positions(s)),
         last_column_(static_cast<int>(s.columns.size()) - 1),
-        page_(load_page_entries(db, header_no, header)) {}
+        page_(load_page_entries(db, header_no, header)),
+        other_years_(other_years) {}
 
   std::error_code run();
 
@@ -86,6 +89,7 @@ class EntryForm {
   const std::vector<int> positions_;
   const int last_column_;
   PageEntries page_;
+  const EntryAction& other_years_;
   int key_ = kNoKey;
   int entry_ = 0;
   int visible_row_ = 0;
@@ -99,12 +103,16 @@ std::error_code EntryForm::run() {
   return finish();
 }
 
-// F1 and F5 are the form's only while its entries are edited: the keys
-// F5 types must never reach a message about saving, or the browser after
-// it.
+// F1, F5 and F6 are the form's only while its entries are edited: the
+// keys F5 types must never reach a message about saving, or the browser
+// after it.
 void EntryForm::edit_entries() {
   const ScreenHelp help(con_, kEntryHelp);
-  const ScreenKeyAction copy(con_, key::kF5, [this] { copy_from_above(); });
+  std::vector<Console::KeyAction> actions{{key::kF5, [this] { copy_from_above(); }}};
+  if (other_years_) {
+    actions.push_back({key::kF6, [this] { other_years_(static_cast<std::size_t>(entry_) + 1); }});
+  }
+  const ScreenKeyActions keys(con_, std::move(actions));
   while (key_ != key::kF7) {
     take_column_keys();
     if (key_ == key::kDown && move_down()) key_ = kNoKey;
@@ -283,6 +291,6 @@ std::error_code EntryForm::finish() {
 
 std::error_code enter_persons(Console& con, OpenDatabase& db, Rect& view, GridPage& grid,
                               const PopulationSchedule& s, std::uint16_t header_no,
-                              HeaderRecord& header_copy) {
-  return EntryForm(con, db, view, grid, s, header_no, header_copy).run();
+                              HeaderRecord& header_copy, const EntryAction& other_years) {
+  return EntryForm(con, db, view, grid, s, header_no, header_copy, other_years).run();
 }

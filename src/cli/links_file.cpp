@@ -1,0 +1,20 @@
+#include "cli/links_file.h"
+
+std::filesystem::path links_file_of(const CommandLine& line, const std::string& database) {
+  if (std::optional<std::string> named = line.value("links")) return *named;
+  std::filesystem::path path = database;
+  if (!path.has_filename()) path = path.parent_path();
+  return path.parent_path() / kLinksFileName;
+}
+
+std::optional<KeptLinks> judged_links(const std::filesystem::path& file, std::string_view who,
+                                      std::ostream& err) {
+  std::error_code error;
+  const std::string folder = file.has_parent_path() ? file.parent_path().string() : ".";
+  const DatabaseDirectory directory = DatabaseDirectory::open(folder, error);
+  std::string problem = error.message();
+  std::optional<KeptLinks> links;
+  if (!error) links = read_kept_links(real_file_system(), directory, file.filename(), problem);
+  if (!links) err << who << file.string() << ": cannot read the links: " << problem << '\n';
+  return links;
+}
