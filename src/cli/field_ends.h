@@ -10,9 +10,9 @@
 
 // The last bytes of the text fields of records of `RecordSize` bytes,
 // tested a word at a time: a field a form filled ends in its NUL, so
-// nearly every record of a database passes with one pass of masked loads
-// the compiler can vectorise, and only one that fails needs each field
-// looked at. No load reaches past the record.
+// nearly every record of a database passes with one masked load a word
+// (22 for a person record, not a byte test a field), and only one that
+// fails needs each field looked at. No load reaches past the record.
 template <std::size_t RecordSize>
 class FieldEnds {
   static constexpr std::size_t kWord = sizeof(std::uint64_t);
