@@ -248,8 +248,8 @@ std::size_t PageChecker::read_slots(const std::uint8_t* header, std::uint16_t n)
 // The records no page names, once every page has been read.
 void check_unnamed_persons(const CheckedFiles& shared, CheckFindings& found) {
   RecordReader persons(shared.files.person_file, kPersonRecordSize);
-  for (std::uint32_t p = 1; p <= shared.person_count; ++p) {
-    if (shared.named.named(p)) continue;
+  for (std::uint64_t p = shared.named.next_unnamed(1); p <= shared.person_count;
+       p = shared.named.next_unnamed(p + 1)) {
     found.person_warning(p,
                          "no page names this record: it is dropped at the next delete, merge "
                          "or split");

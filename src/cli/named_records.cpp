@@ -1,9 +1,21 @@
 #include "cli/named_records.h"
 
 #include <algorithm>
+#include <bit>
 
 NamedRecords::NamedRecords(std::uint64_t records)
-    : named_(records / 64 + 1), twice_(named_.size()) {}
+    : records_(records), named_(records / 64 + 1), twice_(named_.size()) {}
+
+std::uint64_t NamedRecords::next_unnamed(std::uint64_t p) const {
+  for (std::uint64_t w = p / 64; w < named_.size(); ++w) {
+    std::uint64_t unnamed = ~named_[w].load(std::memory_order_relaxed);
+    if (w == p / 64) unnamed &= ~std::uint64_t{0} << (p % 64);
+    if (unnamed != 0) {
+      return std::min(w * 64 + static_cast<std::uint64_t>(std::countr_zero(unnamed)), records_ + 1);
+    }
+  }
+  return records_ + 1;
+}
 
 void NamedRecords::name(std::uint32_t first, std::size_t count) {
   std::uint64_t p = first;

@@ -20,6 +20,9 @@ class NamedRecords {
   bool named(std::uint64_t p) const { return has(named_, p); }
   bool named_twice(std::uint64_t p) const { return has(twice_, p); }
   bool any_named_twice() const { return any_twice_.load(std::memory_order_relaxed); }
+  // The first record from `p` on that no slot names, or one past the last
+  // record: a word of named records is passed over at once.
+  std::uint64_t next_unnamed(std::uint64_t p) const;
 
  private:
   using Words = std::vector<std::atomic<std::uint64_t>>;
@@ -28,6 +31,7 @@ class NamedRecords {
            (words[p / 64].load(std::memory_order_relaxed) >> (p % 64) & 1) != 0;
   }
 
+  std::uint64_t records_;
   Words named_;
   Words twice_;
   std::atomic<bool> any_twice_{false};

@@ -27,6 +27,11 @@ TEST(NamedRecords, RunsAcrossWordsMarkEachRecordAndFindThoseNamedTwice) {
     SCOPED_TRACE(p);
     EXPECT_EQ(named.named(p), expected.count(p) > 0);
     EXPECT_EQ(named.named_twice(p), expected.count(p) > 1);
+    if (p >= 1 && p <= 301) {
+      std::uint64_t next = p;
+      while (next <= 300 && expected.count(static_cast<std::uint32_t>(next)) > 0) ++next;
+      EXPECT_EQ(named.next_unnamed(p), next);
+    }
   }
   EXPECT_TRUE(named.any_named_twice());
 }
@@ -37,6 +42,7 @@ TEST(NamedRecords, RecordsNamedOnceAreNotNamedTwice) {
   named.name(65, 936);
   EXPECT_FALSE(named.any_named_twice());
   EXPECT_TRUE(named.named(1000));
+  EXPECT_EQ(named.next_unnamed(1), 1001u) << "none unnamed: one past the last";
 }
 
 // Two threads naming the same records: each is named twice, none lost.
