@@ -3,7 +3,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include <ostream>
+#include <streambuf>
+
 #include "cli/database_check.h"
+#include "cli/run_command.h"
+#include "cli/verbs.h"
 #include "generated_database.h"
 #include "store/database_file.h"
 
@@ -24,15 +29,40 @@ void BM_ReadBothFiles(benchmark::State& state) {
 BENCHMARK(BM_ReadBothFiles)->Unit(benchmark::kMillisecond);
 
 // The check shares its work among threads: the time that counts is the
-// time on the clock.
+// time on the clock. Its findings are handed on as they are found, as to
+// the verb, here only counted.
 void BM_CheckDatabase(benchmark::State& state) {
   const std::string directory = database().directory().string();
   for (auto _ : state) {
-    const DatabaseCheck check = check_database(directory);
-    benchmark::DoNotOptimize(check.findings.data());
-    state.counters["findings"] = static_cast<double>(check.findings.size());
+    std::size_t findings = 0;
+    std::string failure;
+    if (!check_database(
+            directory, [&](const Finding&) { ++findings; }, failure)) {
+      state.SkipWithError(failure.c_str());
+      return;
+    }
+    state.counters["findings"] = static_cast<double>(findings);
   }
 }
 BENCHMARK(BM_CheckDatabase)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Takes the verb's output and keeps none of it.
+class Discarded : public std::streambuf {
+ protected:
+  std::streamsize xsputn(const char*, std::streamsize count) override { return count; }
+  int_type overflow(int_type c) override { return traits_type::not_eof(c); }
+};
+
+// The verb as a user runs it, its lines written to an output that takes
+// them as /dev/null does.
+void BM_CheckVerb(benchmark::State& state) {
+  const ParsedCommand check =
+      parse_command_line(verbs(), {"check", database().directory().string()});
+  Discarded discarded;
+  std::ostream out(&discarded);
+  VerbContext context{out, out, nullptr};
+  for (auto _ : state) benchmark::DoNotOptimize(run_command(verbs(), check, context));
+}
+BENCHMARK(BM_CheckVerb)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

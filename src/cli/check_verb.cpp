@@ -1,6 +1,11 @@
 #include "cli/check_verb.h"
 
 #include <algorithm>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
 
 #include "cli/database_check.h"
 #include "cli/link_check.h"
@@ -12,17 +17,59 @@ std::string counted(std::size_t count, const char* noun) {
   return std::to_string(count) + " " + noun + (count == 1 ? "" : "s");
 }
 
-// Answers whether the database has an error.
-bool report_findings(std::ostream& out, const std::string& db, const Findings& findings) {
-  std::size_t errors = 0;
-  for (const Finding& finding : findings) {
-    out << db << ": " << finding_line(finding) << '\n';
-    if (finding.severity == Finding::Severity::error) ++errors;
+// The lines of one database's findings, written in large pieces as they
+// come: a damaged database has hundreds of thousands.
+class FindingLines {
+ public:
+  FindingLines(std::ostream& out, const std::string& db)
+      : out_(out),
+        db_(db),
+        prefix_(db + ": "),
+        buffer_(std::make_unique_for_overwrite<char[]>(kBufferSize)) {}
+
+  void add(const Finding& finding) {
+    if (finding.file != file_) {
+      file_ = finding.file;
+      prefix_ = db_ + ": " + file_;
+    }
+    const std::size_t room = db_.size() + 2 + finding_line_room(finding) + 1;
+    if (kBufferSize - used_ < room) write();
+    if (kBufferSize < room) {
+      out_ << db_ << ": " << finding_line(finding) << '\n';
+    } else {
+      char* out = buffer_.get() + used_;
+      out = put_finding_after_file(std::copy(prefix_.begin(), prefix_.end(), out), finding);
+      *out++ = '\n';
+      used_ = static_cast<std::size_t>(out - buffer_.get());
+    }
+    ++(finding.severity == Finding::Severity::error ? errors_ : warnings_);
   }
-  out << db << ": " << counted(errors, "error") << ", "
-      << counted(findings.size() - errors, "warning") << '\n';
-  return errors > 0;
-}
+  // Answers whether the database has an error.
+  bool finish() {
+    write();
+    out_ << db_ << ": " << counted(errors_, "error") << ", " << counted(warnings_, "warning")
+         << '\n';
+    return errors_ > 0;
+  }
+
+ private:
+  static constexpr std::size_t kBufferSize = std::size_t{1} << 20;
+
+  void write() {
+    out_.write(buffer_.get(), static_cast<std::streamsize>(used_));
+    used_ = 0;
+  }
+
+  std::ostream& out_;
+  const std::string& db_;
+  // "DB: FILE", for the file of the finding before.
+  std::string file_;
+  std::string prefix_;
+  std::unique_ptr<char[]> buffer_;
+  std::size_t used_ = 0;
+  std::size_t errors_ = 0;
+  std::size_t warnings_ = 0;
+};
 
 // The links files of the databases' data folders, each folder once.
 bool report_link_findings(std::ostream& out, const std::vector<std::string>& databases) {
@@ -32,8 +79,11 @@ bool report_link_findings(std::ostream& out, const std::vector<std::string>& dat
     const std::string folder = data_folder_of(db);
     if (std::ranges::find(folders, folder) != folders.end()) continue;
     folders.push_back(folder);
-    if (const std::optional<Findings> findings = check_links(folder))
-      errors = report_findings(out, folder, *findings) || errors;
+    if (const std::optional<Findings> findings = check_links(folder)) {
+      FindingLines lines(out, folder);
+      for (const Finding& finding : *findings) lines.add(finding);
+      errors = lines.finish() || errors;
+    }
   }
   return errors;
 }
@@ -43,13 +93,15 @@ int run_check(const CommandLine& line, VerbContext& context) {
   bool unopened = false;
   bool errors = false;
   for (const std::string& db : line.operands) {
-    const DatabaseCheck check = check_database(db);
-    if (!check.opened) {
-      context.err << "rolvane check: " << db << ": " << check.failure << '\n';
+    FindingLines lines(context.out, db);
+    std::string failure;
+    if (!check_database(
+            db, [&](const Finding& finding) { lines.add(finding); }, failure)) {
+      context.err << "rolvane check: " << db << ": " << failure << '\n';
       unopened = true;
       continue;
     }
-    errors = report_findings(context.out, db, check.findings) || errors;
+    errors = lines.finish() || errors;
   }
   errors = report_link_findings(context.out, line.operands) || errors;
   if (unopened) return kExitNoInput;

@@ -9,19 +9,15 @@
 #include <utility>
 #include <vector>
 
+#include "cli/repeated_entries.h"
 #include "cli/stored_text.h"
 #include "schedules/census_years.h"
-#include "store/ditto_mark.h"
 #include "store/header_layout.h"
 #include "store/person_layout.h"
-#include "store/soundex.h"
 #include "store/text_field.h"
 #include "text/cp437_letters.h"
 
 namespace {
-// The age column is five characters wide in every year.
-constexpr std::size_t kAgeBytes = 6;
-
 // The columns the checks read, found by their finishing rule and by the
 // caption that follows the column's letter on the census form.
 struct EntryColumns {
@@ -93,128 +89,74 @@ std::optional<char> implied_sex(std::string_view relationship) {
   return std::nullopt;
 }
 
-std::string slot_name(std::size_t slot) {
-  return "slot " + std::to_string(slot + 1);
-}
-
 void check_one_entry(const std::uint8_t* person, std::size_t slot, std::uint64_t page,
                      const EntryColumns& columns, CheckFindings& found) {
   const std::string_view age = column_text(person, columns.age);
   if (!age.empty() && !is_age(age)) {
-    found.header_warning(page, slot_name(slot) + ": age " + quoted(age) +
-                                   " is neither a number nor a fraction like 3/12");
+    found.header_warning(page, "slot ", slot + 1, ": age ", quoted(age),
+                         " is neither a number nor a fraction like 3/12");
   }
   const std::string_view sex = column_text(person, columns.sex);
   if (!sex.empty() && sex != "M" && sex != "F") {
-    found.header_warning(page, slot_name(slot) + ": sex " + quoted(sex) + " is neither M nor F");
+    found.header_warning(page, "slot ", slot + 1, ": sex ", quoted(sex), " is neither M nor F");
   }
   const std::string_view relationship = column_text(person, columns.relationship);
   const std::optional<char> implied = implied_sex(relationship);
   if (implied && sex.size() == 1 && (sex[0] == 'M' || sex[0] == 'F') && sex[0] != *implied) {
-    found.header_warning(page, slot_name(slot) + ": relationship " + quoted(relationship) +
-                                   " contradicts sex " + std::string(sex));
+    found.header_warning(page, "slot ", slot + 1, ": relationship ", quoted(relationship),
+                         " contradicts sex ", sex);
   }
 }
 
 // Older versions stored a ditto mark as the surname itself: such an entry
 // is filed under the mark instead of the name it repeats.
 void check_ditto_surname(const std::uint8_t* person, std::size_t slot, std::uint64_t page,
-                         CheckFindings& found) {
-  const std::string_view surname = stored_text(person, kPersonSurname);
-  if (!is_ditto_mark(surname)) return;
-  found.header_warning(page, slot_name(slot) + ": surname " + quoted(surname) +
-                                 " is a ditto mark: type the surname it repeats");
+                         SurnameVerdicts& verdicts, CheckFindings& found) {
+  if (!verdicts.of(person).ditto_mark) return;
+  found.header_warning(page, "slot ", slot + 1, ": surname ",
+                       quoted(stored_text(person, kPersonSurname)),
+                       " is a ditto mark: type the surname it repeats");
 }
 
-bool blank(const std::uint8_t* person, FieldPlace place) {
-  for (std::size_t at = place.offset; at < place.end() && person[at] != 0; ++at) {
-    if (person[at] != ' ') return false;
-  }
-  return true;
+// The age field's place, if the year has one.
+std::optional<FieldPlace> age_place(const PopulationColumn* age) {
+  if (age == nullptr) return std::nullopt;
+  return FieldPlace{static_cast<std::size_t>(age->offset),
+                    static_cast<std::size_t>(age->width) + 1};
 }
 
-// An entry as stored: its surname, given names and age fields byte for
-// byte, since the forms store each padded to its width.
-struct EntryKey {
-  std::array<std::uint8_t, kPersonSurname.size + kPersonOtherNames.size + kAgeBytes> bytes{};
-  std::uint64_t hash = 0;
-  bool named = false;
-};
-
-EntryKey entry_key(const std::uint8_t* person, const PopulationColumn* age) {
-  EntryKey key;
-  std::memcpy(key.bytes.data(), person + kPersonSurname.offset,
-              kPersonSurname.size + kPersonOtherNames.size);
-  if (age != nullptr) {
-    const std::size_t size =
-        std::min<std::size_t>(static_cast<std::size_t>(age->width) + 1, kAgeBytes);
-    std::memcpy(key.bytes.data() + kPersonSurname.size + kPersonOtherNames.size,
-                person + age->offset, size);
-  }
-  for (std::size_t at = 0; at + 8 <= key.bytes.size(); at += 8) {
-    std::uint64_t word;
-    std::memcpy(&word, key.bytes.data() + at, sizeof word);
-    key.hash = (key.hash ^ word) * 0x100000001B3u;
-  }
-  key.named = !blank(person, kPersonSurname) || !blank(person, kPersonOtherNames);
-  return key;
-}
-
-// Each entry is compared only with those of the same hash: the check runs
-// over every page of a database.
 void check_twice_entered(std::span<const std::uint8_t* const> entries, std::uint64_t page,
                          const EntryColumns& columns, CheckFindings& found) {
+  const std::optional<FieldPlace> age = age_place(columns.age);
   std::array<EntryKey, kPersonSlotCount> keys;
-  std::array<std::size_t, kPersonSlotCount> order;
   for (std::size_t i = 0; i < entries.size(); ++i) {
-    keys[i] = entry_key(entries[i], columns.age);
-    order[i] = i;
+    keys[i] = entry_key(entries[i], age ? &*age : nullptr);
   }
-  const auto by_hash = std::span(order).first(entries.size());
-  std::sort(by_hash.begin(), by_hash.end(), [&](std::size_t a, std::size_t b) {
-    return keys[a].hash != keys[b].hash ? keys[a].hash < keys[b].hash : a < b;
-  });
-  std::vector<std::pair<std::size_t, std::size_t>> twice;
-  for (std::size_t k = 0; k < by_hash.size(); ++k) {
-    const EntryKey& key = keys[by_hash[k]];
-    if (!key.named) continue;
-    for (std::size_t m = k + 1; m < by_hash.size() && keys[by_hash[m]].hash == key.hash; ++m) {
-      if (keys[by_hash[m]].bytes != key.bytes) continue;
-      twice.emplace_back(by_hash[k], by_hash[m]);
-      break;
-    }
-  }
-  std::sort(twice.begin(), twice.end());
-  for (const auto& [first, second] : twice) {
-    found.header_warning(page, "slots " + std::to_string(first + 1) + " and " +
-                                   std::to_string(second + 1) +
-                                   " hold the same surname, given names and age");
+  for (const auto& [first, second] : repeated_entries(std::span(keys).first(entries.size()))) {
+    found.header_warning(page, "slots ", first + 1, " and ", second + 1,
+                         " hold the same surname, given names and age");
   }
 }
 }  // namespace
 
 void check_population_entries(std::span<const std::uint8_t* const> entries, std::uint64_t page,
-                              const PopulationSchedule& s, CheckFindings& found) {
+                              const PopulationSchedule& s, SurnameVerdicts& verdicts,
+                              CheckFindings& found) {
   const EntryColumns& columns = entry_columns_of(s);
   for (std::size_t slot = 0; slot < entries.size(); ++slot) {
     check_one_entry(entries[slot], slot, page, columns, found);
-    check_ditto_surname(entries[slot], slot, page, found);
+    check_ditto_surname(entries[slot], slot, page, verdicts, found);
   }
   check_twice_entered(entries, page, columns, found);
 }
 
-void check_soundex_code(const std::uint8_t* person, std::uint64_t p, CheckFindings& found) {
-  const auto field = [&](FieldPlace place) {
-    return field_text({reinterpret_cast<const char*>(person) + place.offset, place.size});
-  };
-  const std::string surname(field(kPersonSurname));
-  // A ditto mark is found as one: its code is no second finding.
-  if (is_ditto_mark(surname)) return;
+void check_soundex_code(const std::uint8_t* person, std::uint64_t p, SurnameVerdicts& verdicts,
+                        CheckFindings& found) {
+  if (verdicts.of(person).code_stands) return;
   char code[kSoundexSize];
-  soundex_code(surname.c_str(), code);
-  const std::string_view stored = field(kPersonSoundex);
-  if (stored == code) return;
-  found.person_warning(p, "soundex code " + quoted(stored) + " is not " + quoted(code) +
-                              ", the code of the surname " +
-                              quoted(stored_text(person, kPersonSurname)));
+  surname_code(person, code);
+  const std::string_view stored = field_text(
+      {reinterpret_cast<const char*>(person) + kPersonSoundex.offset, kPersonSoundex.size});
+  found.person_warning(p, "soundex code ", quoted(stored), " is not ", quoted(code),
+                       ", the code of the surname ", quoted(stored_text(person, kPersonSurname)));
 }

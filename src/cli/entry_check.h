@@ -4,6 +4,7 @@
 #include <span>
 
 #include "cli/check_findings.h"
+#include "cli/surname_verdicts.h"
 #include "schedules/population/population_schedule.h"
 
 // The checks transcribers ask for on the entries of one population page,
@@ -13,10 +14,12 @@
 // surname, given names and age twice. `entries` are the person records of the page's slots in
 // order; `s` is the schedule of a year of the census year table.
 void check_population_entries(std::span<const std::uint8_t* const> entries, std::uint64_t page,
-                              const PopulationSchedule& s, CheckFindings& found);
+                              const PopulationSchedule& s, SurnameVerdicts& verdicts,
+                              CheckFindings& found);
 
 // Warns about person record `p` when the Soundex code stored beside its
 // surname is not the one its surname has (a code made before accents were
 // folded, MÜ46 for MÜLLER, or one damaged): a Soundex search compares the
 // stored code.
-void check_soundex_code(const std::uint8_t* person, std::uint64_t p, CheckFindings& found);
+void check_soundex_code(const std::uint8_t* person, std::uint64_t p, SurnameVerdicts& verdicts,
+                        CheckFindings& found);

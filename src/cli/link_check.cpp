@@ -34,8 +34,8 @@ std::string dangling_text(const KeptLink& link, bool earlier_found, bool later_f
          citation_text(link.later) + ": " + lost;
 }
 
-Finding links_finding(Severity severity, std::string text) {
-  return Finding{std::string(kLinksFileName), 0, severity, std::move(text)};
+void add_links_finding(Findings& findings, Severity severity, const std::string& text) {
+  findings.add(kLinksFileName, 0, severity, text);
 }
 }  // namespace
 
@@ -47,13 +47,16 @@ std::optional<Findings> check_links(const std::string& folder) {
   std::string problem;
   const std::optional<KeptLinks> links =
       read_kept_links(real_file_system(), directory, std::string(kLinksFileName), problem);
-  if (!links) return Findings{links_finding(Severity::error, "cannot be read: " + problem)};
-  const FolderEntries read = read_folder_entries(folder);
   Findings findings;
+  if (!links) {
+    add_links_finding(findings, Severity::error, "cannot be read: " + problem);
+    return findings;
+  }
+  const FolderEntries read = read_folder_entries(folder);
   // Entries of a database that was not read would be reported lost.
   for (const UnreadDatabase& db : read.unread) {
-    findings.push_back(links_finding(Severity::warning, "the links were not checked: " + db.name +
-                                                            " cannot be read: " + db.problem));
+    add_links_finding(findings, Severity::warning,
+                      "the links were not checked: " + db.name + " cannot be read: " + db.problem);
   }
   if (!read.unread.empty()) return findings;
   const CitationIndex index(read.entries);
@@ -61,7 +64,7 @@ std::optional<Findings> check_links(const std::string& folder) {
     const bool earlier = !index.find(link.earlier).empty();
     const bool later = !index.find(link.later).empty();
     if (!earlier || !later)
-      findings.push_back(links_finding(Severity::warning, dangling_text(link, earlier, later)));
+      add_links_finding(findings, Severity::warning, dangling_text(link, earlier, later));
   }
   return findings;
 }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <iterator>
-#include <string>
 
 #include "text/cp437_letters.h"
 
@@ -19,11 +18,17 @@ constexpr std::string_view kCodes[] = {
     // The territories since gone.
     "DT", "IT", "OT",
 };
+static_assert(std::all_of(std::begin(kCodes), std::end(kCodes),
+                          [](std::string_view code) { return code.size() == 2; }));
 // clang-format on
 }  // namespace
 
+// Every code is two letters: compared a letter at a time, since every page
+// of a database is checked.
 bool is_census_state_code(std::string_view code) {
-  std::string upper(code);
-  for (char& c : upper) c = cp437_upper(c);
-  return std::find(std::begin(kCodes), std::end(kCodes), upper) != std::end(kCodes);
+  if (code.size() != 2) return false;
+  const char first = cp437_upper(code[0]), second = cp437_upper(code[1]);
+  return std::any_of(std::begin(kCodes), std::end(kCodes), [&](std::string_view known) {
+    return known[0] == first && known[1] == second;
+  });
 }

@@ -331,6 +331,51 @@ TEST_F(CheckVerbTest, ARecordNamedThreeTimesIsOwnedByItsFirstSlot) {
   EXPECT_EQ(run.code, 1);
 }
 
+// Pages are checked a run at a time on several threads: a database of
+// many runs reports its pages in order, its person records in order after
+// them, and a record named by pages of different runs once, against the
+// first.
+TEST_F(CheckVerbTest, ADatabaseOfManyRunsReportsInFileAndRecordOrder) {
+  constexpr std::uint32_t kPages = 1200;
+  Database d{{std::string(495, '\0')}, {}, "", "", {}};
+  std::string expected_pages, expected_persons;
+  for (std::uint32_t n = 2; n <= kPages + 1; ++n) {
+    const std::uint32_t p = n - 1;
+    d.headers.push_back(page("1850", {p}).bytes);
+    d.persons.push_back(entry_bytes(static_cast<std::uint16_t>(n), "SMITH", "S530", "John"));
+    if (n % 97 == 0) {
+      put(d.headers.back(), hf::kPrintedPageNo, "x");
+      expected_pages += "rol$head.dta record " + std::to_string(n) +
+                        ": warning: page number \"x\" is not a number\n";
+    }
+    if (n % 301 == 0) {
+      d.persons.back() = entry_bytes(static_cast<std::uint16_t>(n), "SMITH", "S500", "John");
+      expected_persons += "rol$pers.dta record " + std::to_string(p) +
+                          ": warning: soundex code \"S500\" is not \"S530\", the code of the "
+                          "surname \"SMITH\"\n";
+    }
+  }
+  // Record 3 is named by page 4, its owner, and again by page 1100.
+  d.headers[1099] = page("1850", {1099, 3}).bytes;
+  d.persons[2] = entry_bytes(4, "SMITH", "S530", "Ann");
+  std::string named_twice =
+      "rol$pers.dta record 3: error: named by slot 1 of header record 4 "
+      "and by slot 2 of header record 1100\n";
+  expected_persons = named_twice + expected_persons;
+  const std::string db = write(d);
+  const VerbRun run = run_verb({"check", db});
+  std::string expected;
+  for (const std::string& lines : {expected_pages, expected_persons}) {
+    for (std::size_t at = 0; at < lines.size();) {
+      const std::size_t end = lines.find('\n', at) + 1;
+      expected += db + ": " + lines.substr(at, end - at);
+      at = end;
+    }
+  }
+  expected += db + ": 1 error, " + std::to_string(kPages / 97 + 3) + " warnings\n";
+  EXPECT_EQ(run.out, expected);
+}
+
 TEST_F(CheckVerbTest, FileNamesInCapitalsAreFoundAndNamedAsTheyAre) {
   Database d = clean();
   d.person_tail = "x";
