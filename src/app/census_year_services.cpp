@@ -1,7 +1,7 @@
 #include "app/census_year_services.h"
 
-#include "schedules/household/household_entry.h"
-#include "schedules/population/entry_form.h"
+#include "app/entry_form.h"
+#include "app/household_entry.h"
 
 std::error_code enter_census_persons(Console& con, OpenDatabase& db, SchedulePages& pages,
                                      const CensusYear& year, std::uint16_t header_no,

@@ -3,9 +3,9 @@
 #include <string>
 #include <system_error>
 
+#include "app/entry_form.h"
 #include "console/console.h"
 #include "schedules/census_years.h"
-#include "schedules/population/entry_form.h"
 #include "schedules/schedule_pages.h"
 #include "store/header_record.h"
 #include "store/open_database.h"

@@ -1,6 +1,7 @@
 #include "app/header_commands.h"
 
 #include "app/census_year_services.h"
+#include "app/edit_header.h"
 #include "app/notice.h"
 #include "console/box.h"
 #include "console/help_box.h"
@@ -9,7 +10,6 @@
 #include "console/pick_list.h"
 #include "console/program_exit.h"
 #include "schedules/census_years.h"
-#include "schedules/headers/header_form.h"
 #include "store/header_file.h"
 #include "store/rollback_journal.h"
 #include "store/write_failure.h"

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "app/entry_form.h"
 #include "console/console.h"
-#include "schedules/population/entry_form.h"
 #include "schedules/schedule_pages.h"
 #include "store/open_database.h"
 

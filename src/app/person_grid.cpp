@@ -3,10 +3,10 @@
 #include <optional>
 #include <vector>
 
+#include "app/household_screen.h"
 #include "console/grid_view.h"
 #include "console/page_view.h"
 #include "schedules/census_years.h"
-#include "schedules/household/household_page.h"
 #include "schedules/population/person_row.h"
 #include "store/person_file.h"
 

@@ -6,7 +6,6 @@
 #include <string_view>
 #include <vector>
 
-#include "console/console.h"
 #include "schedules/household/household_field.h"
 #include "store/unreadable_entry.h"
 #include "text/box_characters.h"
@@ -92,21 +91,6 @@ const std::vector<std::uint8_t>& empty_form(const HouseholdSchedule& s) {
 }
 
 }  // namespace
-
-void draw_household(Console& con, Rect& view, const HouseholdSchedule& s, TextPage& page,
-                    const PersonRecord& person) {
-  if (!page.allocated()) {
-    page = TextPage(kHouseholdPageWidth, s.page_height, con.colours().highlight);
-    view = kPageView;
-  }
-  draw_household_page(s, page, person);
-}
-
-void draw_unreadable_household(Console& con, Rect& view, const HouseholdSchedule& s,
-                               TextPage& page) {
-  draw_household(con, view, s, page, PersonRecord{});
-  mark_unreadable_household(s, page);
-}
 
 void mark_unreadable_household(const HouseholdSchedule& s, TextPage& page) {
   for (const HouseholdField& field : s.fields) {

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "household_fixture.h"
+#include "household_records.h"
 
 namespace {
 

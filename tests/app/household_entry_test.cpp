@@ -1,4 +1,4 @@
-#include "schedules/household/household_entry.h"
+#include "app/household_entry.h"
 
 #include <gtest/gtest.h>
 

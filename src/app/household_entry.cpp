@@ -1,4 +1,4 @@
-#include "schedules/household/household_entry.h"
+#include "app/household_entry.h"
 
 #include <algorithm>
 #include <cctype>
@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/household_screen.h"
 #include "console/bars.h"
 #include "console/console.h"
 #include "console/field_editor.h"
@@ -16,7 +17,6 @@
 #include "console/notice.h"
 #include "console/page_view.h"
 #include "schedules/household/household_field.h"
-#include "schedules/household/household_page.h"
 #include "store/named_records.h"
 #include "store/person_file.h"
 #include "store/rollback_journal.h"

@@ -1,3 +1,5 @@
+#include "app/edit_header.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <string>

@@ -1,4 +1,4 @@
-#include "schedules/population/entry_form.h"
+#include "app/entry_form.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "schedules/population/entry_form.h"
+#include "app/entry_form.h"
 
 #include <string_view>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "schedules/household/household_page.h"
+#include "app/household_screen.h"
 
 #include <gtest/gtest.h>
 

@@ -4,15 +4,12 @@
 #include <functional>
 #include <system_error>
 
+#include "console/console.h"
 #include "page/grid_page.h"
 #include "page/text_page.h"
 #include "schedules/population/population_schedule.h"
 #include "store/header_record.h"
 #include "store/open_database.h"
-
-// The screens that run this pass their console in; the code that only reads
-// or prints the census years never reaches the console.
-class Console;
 
 // What F6 does on an entry of the form, given the entry's slot (1-based);
 // none leaves F6 an ordinary key.

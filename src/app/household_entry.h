@@ -2,14 +2,11 @@
 
 #include <system_error>
 
+#include "console/console.h"
 #include "page/text_page.h"
 #include "schedules/household/household_schedule.h"
 #include "store/header_record.h"
 #include "store/open_database.h"
-
-// The screens that run this pass their console in; the code that only reads
-// or prints the census years never reaches the console.
-class Console;
 
 // The household entry form of the year of header record `header_no`, whose
 // copy `header` is, run until F7, when the

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "app/household_screen.h"
 #include "household_fixture.h"
-#include "schedules/household/household_page.h"
 
 namespace {
 
