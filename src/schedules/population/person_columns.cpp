@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
 
 #include "store/person_layout.h"
 #include "text/text_routines.h"
@@ -24,6 +25,14 @@ std::span<char> column_field(PersonRecord& person, const PopulationColumn& colum
 std::string_view column_text(const PersonRecord& person, const PopulationColumn& column) {
   const auto text = field_of(person, column).first(static_cast<std::size_t>(column.width));
   return {text.begin(), std::find(text.begin(), text.end(), '\0')};
+}
+
+// A column's offset is the field's place in the record.
+std::string_view column_text(const std::uint8_t* record, const PopulationColumn& column) {
+  const char* text = reinterpret_cast<const char*>(record) + column.offset;
+  const auto width = static_cast<std::size_t>(column.width);
+  const void* nul = std::memchr(text, '\0', width);
+  return {text, nul != nullptr ? static_cast<const char*>(nul) : text + width};
 }
 
 void finish_columns(const PopulationSchedule& s, PersonRecord& person) {
