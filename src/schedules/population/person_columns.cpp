@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <cstring>
 
 #include "store/person_layout.h"
 #include "text/text_routines.h"
@@ -30,9 +29,7 @@ std::string_view column_text(const PersonRecord& person, const PopulationColumn&
 // A column's offset is the field's place in the record.
 std::string_view column_text(const std::uint8_t* record, const PopulationColumn& column) {
   const char* text = reinterpret_cast<const char*>(record) + column.offset;
-  const auto width = static_cast<std::size_t>(column.width);
-  const void* nul = std::memchr(text, '\0', width);
-  return {text, nul != nullptr ? static_cast<const char*>(nul) : text + width};
+  return {text, std::find(text, text + column.width, '\0')};
 }
 
 void finish_columns(const PopulationSchedule& s, PersonRecord& person) {
