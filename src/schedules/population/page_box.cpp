@@ -8,6 +8,7 @@
 #include "schedules/population/person_row.h"
 #include "store/header_layout.h"
 #include "store/person_file.h"
+#include "store/person_layout.h"
 #include "store/text_field.h"
 #include "text/box_characters.h"
 #include "text/made_per_thread.h"
@@ -100,14 +101,28 @@ void print_header_block(std::string& out, const PopulationSchedule& s, const Box
   out += lines.strip;
 }
 
-// The entries' records are read where they lie, in a reading view: a
-// search report lays out millions of rows.
-void print_entries(std::string& out, const OpenDatabase& db, const PopulationSchedule& s,
-                   const BoxLines& lines, const HeaderRecord& header) {
+// The records of a page's entries, read where they lie in a reading view.
+struct EntryRecords {
   std::vector<const std::uint8_t*> records;
   std::vector<std::uint8_t> buffer;
-  page_entry_records(db.person_file, header, records, buffer);
-  for (const std::uint8_t* record : records) {
+};
+
+// The records are asked of the memory before the header block is laid out,
+// so that they arrive while it is: a search report lays out millions of
+// rows from a file far larger than the processor's caches.
+void fetch_entries(EntryRecords& entries, const OpenDatabase& db, const HeaderRecord& header) {
+  constexpr std::size_t kCacheLine = 64;
+  page_entry_records(db.person_file, header, entries.records, entries.buffer);
+  for (const std::uint8_t* record : entries.records) {
+    for (std::size_t at = 0; record != nullptr && at < kPersonRecordSize; at += kCacheLine) {
+      __builtin_prefetch(record + at);
+    }
+  }
+}
+
+void print_entries(std::string& out, const PopulationSchedule& s, const BoxLines& lines,
+                   const EntryRecords& entries) {
+  for (const std::uint8_t* record : entries.records) {
     out += lines.person_top;
     out += kDoubleVertical;
     if (record != nullptr) {
@@ -166,8 +181,10 @@ void print_page(std::ostream& report, const OpenDatabase& db, const PopulationSc
   box.reserve(most_lines * static_cast<std::size_t>(box_width(s) + 2) + descriptions_of(s).size() +
               1);
   const BoxLines& lines = box_lines_of(s);
+  EntryRecords entries;
+  fetch_entries(entries, db, header);
   print_header_block(box, s, lines, header);
-  print_entries(box, db, s, lines, header);
+  print_entries(box, s, lines, entries);
   box += lines.rows_end;
   print_notes_block(box, s, lines, header);
   box += descriptions_of(s);
