@@ -11,6 +11,18 @@ HeaderRecord read_header(const RecordFile& header_file, std::uint16_t n) {
 }
 
 std::error_code read_header(const RecordFile& header_file, std::uint16_t n, HeaderRecord& header) {
+  // In a reading view the record is decoded where it lies: a report reads
+  // every header of the database.
+  const std::uint64_t count = count_records(header_file, kHeaderRecordSize);
+  const auto in_view =
+      count == 0
+          ? std::span<const std::uint8_t>()
+          : header_file.mapped((std::clamp<std::uint64_t>(n, 1, count) - 1) * kHeaderRecordSize,
+                               kHeaderRecordSize);
+  if (!in_view.empty()) {
+    header = decode_header(in_view.first<kHeaderRecordSize>());
+    return {};
+  }
   HeaderBytes bytes;
   const std::error_code error = read_clamped_record(header_file, n, bytes);
   header = decode_header(bytes);

@@ -34,7 +34,7 @@ HeaderBytes encode_header(const HeaderRecord& header) {
   return bytes;
 }
 
-HeaderRecord decode_header(const HeaderBytes& bytes) {
+HeaderRecord decode_header(std::span<const std::uint8_t, kHeaderRecordSize> bytes) {
   HeaderRecord header{};
   for_each_text_field(header, [&](auto& field, FieldPlace place) {
     std::memcpy(field, bytes.data() + place.offset, place.size);

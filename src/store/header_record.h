@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 
 #include "store/header_layout.h"
 
@@ -42,7 +43,7 @@ using HeaderBytes = std::array<std::uint8_t, kHeaderRecordSize>;
 
 // The record as it lies in the header file. The reserved bytes are zero.
 HeaderBytes encode_header(const HeaderRecord& header);
-HeaderRecord decode_header(const HeaderBytes& bytes);
+HeaderRecord decode_header(std::span<const std::uint8_t, kHeaderRecordSize> bytes);
 
 // A header of 495 zero bytes: the scratch header, record 1 of every header
 // file.

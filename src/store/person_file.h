@@ -21,6 +21,15 @@ std::optional<PersonRecord> read_person(const RecordFile& person_file, std::uint
 std::vector<std::optional<PersonRecord>> read_page_entries(const RecordFile& person_file,
                                                            const HeaderRecord& header);
 
+// The records of the entries read_page_entries reads, each as its bytes
+// (kPersonRecordSize of them), or nullptr where it reads nothing. While the
+// file is in a reading view the bytes are the view's own, not copied;
+// otherwise they are read into `buffer`. Valid until `buffer` is used
+// again, and no longer than the view.
+void page_entry_records(const RecordFile& person_file, const HeaderRecord& header,
+                        std::vector<const std::uint8_t*>& records,
+                        std::vector<std::uint8_t>& buffer);
+
 // Writes `person` as record n, where n runs from 1 to the count + 1 (which
 // appends). Answers no error when written; std::errc::invalid_argument when
 // n is outside that range and nothing was written; else why the write

@@ -28,7 +28,7 @@ PersonBytes encode_person(const PersonRecord& person) {
   return bytes;
 }
 
-PersonRecord decode_person(const PersonBytes& bytes) {
+PersonRecord decode_person(std::span<const std::uint8_t, kPersonRecordSize> bytes) {
   PersonRecord person{};
   person.header_no = get_u16(bytes.data() + kPersonHeaderNo.offset);
   for_each_byte_field(person, [&](auto& field, FieldPlace place) {

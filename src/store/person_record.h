@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 
 #include "store/person_layout.h"
 
@@ -21,4 +22,4 @@ using PersonBytes = std::array<std::uint8_t, kPersonRecordSize>;
 
 // The record as it lies in the person file. The reserved bytes are zero.
 PersonBytes encode_person(const PersonRecord& person);
-PersonRecord decode_person(const PersonBytes& bytes);
+PersonRecord decode_person(std::span<const std::uint8_t, kPersonRecordSize> bytes);

@@ -40,4 +40,39 @@ TEST(SearchReport, ALongReportReadsAsOneWrittenPageByPage) {
   EXPECT_EQ(out.str(), one_at_a_time(data.db(), results, positions));
 }
 
+// Slots that name records the person file does not hold, between runs of
+// records it does: each page reads as the record report prints it.
+TEST(SearchReport, DamagedPagesReadAsOneWrittenPageByPage) {
+  namespace hf = header_field;
+  struct Page {
+    const char* year;
+    std::vector<std::uint32_t> slots;
+  };
+  const Page pages[] = {
+      {"1850", {1, 2, 99, 3}}, {"1880", {4, 5, 6}}, {"1910", {7, 1000, 8}},
+      {"1790", {99}},          {"1820", {9}},       {"1900", {9, 8, 7}},
+  };
+  std::vector<std::string> headers;
+  for (const Page& page : pages) {
+    RawHeader header;
+    header.field(hf::kYear, 4, page.year);
+    for (std::size_t slot = 0; slot < page.slots.size(); ++slot)
+      header.slot(slot, page.slots[slot]);
+    headers.push_back(header.bytes);
+  }
+  std::vector<std::string> persons;
+  for (std::uint16_t n = 1; n <= 9; ++n) {
+    persons.push_back(entry_bytes(n, "SMITH", "", "Given " + std::to_string(n)));
+  }
+  SearchDatabase data(headers, persons);
+  std::vector<std::uint16_t> results;
+  for (std::uint16_t h = 2; h < 2 + std::size(pages); ++h) results.push_back(h);
+  const std::vector<std::uint16_t> positions = result_positions(results, data.db().header_count);
+  std::ostringstream out;
+  print_search_report(out, data.db(), results, positions);
+  const std::string report = out.str();
+  EXPECT_EQ(report, one_at_a_time(data.db(), results, positions));
+  EXPECT_NE(report.find("(unreadable)"), std::string::npos);
+}
+
 }  // namespace

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 
 #include "scratch_directory.h"
 #include "store/database_file.h"
+#include "store/reading_view.h"
 
 namespace {
 
@@ -40,18 +42,29 @@ class HeaderFileTest : public testing::Test {
   RecordFile file_ = open_database_file(path_).file;
 };
 
+// The same with the file in a reading view, whose records are decoded
+// where they lie.
 TEST_F(HeaderFileTest, ReadClampsTheRecordNumber) {
   make_file(3);
   const std::vector<std::pair<std::uint16_t, std::uint32_t>> cases = {{0, 1}, {1, 1}, {2, 2},
                                                                       {3, 3}, {4, 3}, {65535, 3}};
-  for (const auto& [n, record] : cases) {
-    EXPECT_EQ(read_header(file_, n).person_slots[0], record) << "n = " << n;
+  for (const bool in_view : {false, true}) {
+    std::optional<ReadingView> view;
+    if (in_view) view.emplace(file_);
+    for (const auto& [n, record] : cases) {
+      EXPECT_EQ(read_header(file_, n).person_slots[0], record)
+          << "n = " << n << ", view " << in_view;
+    }
   }
 }
 
-TEST_F(HeaderFileTest, ReadOfAnEmptyFileIsTheEmptyHeader) {
+// A file shorter than one record holds none, in a view or not.
+TEST_F(HeaderFileTest, ReadOfAFileOfNoWholeRecordIsTheEmptyHeader) {
   EXPECT_EQ(encode_header(read_header(file_, 1)), HeaderBytes{});
   EXPECT_EQ(encode_header(read_header(file_, 7)), HeaderBytes{});
+  write_file(path_, std::vector<std::uint8_t>(100, 'A'));
+  const ReadingView view(file_);
+  EXPECT_EQ(encode_header(read_header(file_, 1)), HeaderBytes{});
 }
 
 TEST_F(HeaderFileTest, ReadReturnsTheRecordAsWritten) {

@@ -6,9 +6,11 @@
 #include <cstring>
 #include <filesystem>
 #include <limits>
+#include <optional>
 
 #include "scratch_directory.h"
 #include "store/database_file.h"
+#include "store/reading_view.h"
 #include "support/file_size_limit.h"
 
 namespace {
@@ -38,13 +40,19 @@ class PersonFileTest : public testing::Test {
 // A record the file does not hold is not another record: 0 and numbers past
 // the last read nothing, so that a damaged slot is never taken for the last
 // record and written through.
+// The same with the file in a reading view, whose records are read where
+// they lie.
 TEST_F(PersonFileTest, ReadGivesOnlyTheRecordsTheFileHolds) {
   make_file(3);
   const std::vector<std::pair<std::uint32_t, int>> cases = {
       {0, -1}, {1, 1}, {3, 3}, {4, -1}, {std::numeric_limits<std::uint32_t>::max(), -1}};
-  for (const auto& [n, record] : cases) {
-    const std::optional<PersonRecord> person = read_person(file_, n);
-    EXPECT_EQ(person ? person->header_no : -1, record) << "n = " << n;
+  for (const bool in_view : {false, true}) {
+    std::optional<ReadingView> view;
+    if (in_view) view.emplace(file_);
+    for (const auto& [n, record] : cases) {
+      const std::optional<PersonRecord> person = read_person(file_, n);
+      EXPECT_EQ(person ? person->header_no : -1, record) << "n = " << n << ", view " << in_view;
+    }
   }
 }
 
@@ -65,14 +73,18 @@ TEST_F(PersonFileTest, PageEntriesReadAsEachSlotNamesThem) {
       {{7, 1, 2}, {-1, 1, 2}},
       {{1, 0, 3}, {1}},  // the first empty slot ends the page
   };
-  for (const Case& c : cases) {
-    HeaderRecord header{};
-    std::copy(c.slots.begin(), c.slots.end(), header.person_slots.begin());
-    std::vector<int> read;
-    for (const std::optional<PersonRecord>& p : read_page_entries(file_, header)) {
-      read.push_back(p ? p->header_no : -1);
+  for (const bool in_view : {false, true}) {
+    std::optional<ReadingView> view;
+    if (in_view) view.emplace(file_);
+    for (const Case& c : cases) {
+      HeaderRecord header{};
+      std::copy(c.slots.begin(), c.slots.end(), header.person_slots.begin());
+      std::vector<int> read;
+      for (const std::optional<PersonRecord>& p : read_page_entries(file_, header)) {
+        read.push_back(p ? p->header_no : -1);
+      }
+      EXPECT_EQ(read, c.records) << testing::PrintToString(c.slots) << ", view " << in_view;
     }
-    EXPECT_EQ(read, c.records) << testing::PrintToString(c.slots);
   }
 }
 

@@ -1,5 +1,6 @@
 #include "schedules/population/page_box.h"
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -7,9 +8,9 @@
 #include "schedules/population/person_row.h"
 #include "store/header_layout.h"
 #include "store/person_file.h"
+#include "store/person_layout.h"
 #include "store/text_field.h"
 #include "text/box_characters.h"
-#include "text/format_text.h"
 #include "text/made_per_thread.h"
 #include "text/report_line.h"
 #include "text/two_columns.h"
@@ -45,10 +46,6 @@ std::string column_rule(const PopulationSchedule& s, const Rule& rule) {
   return out;
 }
 
-void print_column_rule(std::string& out, const PopulationSchedule& s, const Rule& rule) {
-  out += column_rule(s, rule);
-}
-
 void print_framed(std::string& out, std::string_view text) {
   out += kDoubleVertical;
   out += text;
@@ -65,47 +62,96 @@ std::string divided_strip(const PopulationSchedule& s) {
   return strip;
 }
 
-void print_header_block(std::string& out, const PopulationSchedule& s, const HeaderRecord& header) {
+// The lines of a year's box that no page changes.
+struct BoxLines {
+  std::string top;
+  std::string strip;  // with the rule above it
+  std::string person_top;
+  std::string rows_end;
+  std::string bottom;  // and the empty line below it
+};
+
+BoxLines box_lines(const PopulationSchedule& s) {
   const auto inside = static_cast<std::size_t>(box_width(s) - 2);
-  out += kDoubleDownRight;
-  out.append(inside, kDoubleHorizontal);
-  out += kDoubleDownLeft;
-  out += kReportLineEnd;
-  for (const HeaderLine& line : s.header_lines) append_header_line(out, line, header);
-  print_column_rule(out, s, kStripTop);
-  print_framed(out, std::string_view(divided_strip(s)).substr(0, inside));
+  BoxLines lines;
+  lines.top = kDoubleDownRight;
+  lines.top.append(inside, kDoubleHorizontal);
+  lines.top += kDoubleDownLeft;
+  lines.top += kReportLineEnd;
+  lines.strip = column_rule(s, kStripTop);
+  print_framed(lines.strip, std::string_view(divided_strip(s)).substr(0, inside));
+  lines.person_top = column_rule(s, kPersonTop);
+  lines.rows_end = column_rule(s, kRowsEnd);
+  lines.bottom = kDoubleUpRight;
+  lines.bottom.append(inside, kDoubleHorizontal);
+  lines.bottom += kDoubleUpLeft;
+  lines.bottom += kReportLineEnd;
+  lines.bottom += kReportLineEnd;
+  return lines;
 }
 
-void print_entries(std::string& out, const OpenDatabase& db, const PopulationSchedule& s,
-                   const HeaderRecord& header) {
-  const std::string rule = column_rule(s, kPersonTop);
-  std::string row;
-  for (const std::optional<PersonRecord>& person : read_page_entries(db.person_file, header)) {
-    out += rule;
-    row.clear();
-    if (person) {
-      append_row_image(row, s, *person, kSingleVertical);
-    } else {
-      row = unreadable_row_image(s, kSingleVertical);
+const BoxLines& box_lines_of(const PopulationSchedule& s) {
+  return made_per_thread<PopulationSchedule, BoxLines, box_lines>(s);
+}
+
+void print_header_block(std::string& out, const PopulationSchedule& s, const BoxLines& lines,
+                        const HeaderRecord& header) {
+  out += lines.top;
+  for (const HeaderLine& line : s.header_lines) append_header_line(out, line, header);
+  out += lines.strip;
+}
+
+// The records of a page's entries, read where they lie in a reading view.
+struct EntryRecords {
+  std::vector<const std::uint8_t*> records;
+  std::vector<std::uint8_t> buffer;
+};
+
+// The records are asked of the memory before the header block is laid out,
+// so that they arrive while it is: a search report lays out millions of
+// rows from a file far larger than the processor's caches.
+void fetch_entries(EntryRecords& entries, const OpenDatabase& db, const HeaderRecord& header) {
+  constexpr std::size_t kCacheLine = 64;
+  page_entry_records(db.person_file, header, entries.records, entries.buffer);
+  for (const std::uint8_t* record : entries.records) {
+    for (std::size_t at = 0; record != nullptr && at < kPersonRecordSize; at += kCacheLine) {
+      __builtin_prefetch(record + at);
     }
-    print_framed(out, row);
   }
 }
 
-void print_notes_block(std::string& out, const PopulationSchedule& s, const HeaderRecord& header) {
-  const int width = box_width(s) - 14;
-  const auto line = [&](const char* label, std::string_view text) {
-    print_framed(
-        out, format_text("%s%-*.*s ", label, width, static_cast<int>(text.size()), text.data()));
+void print_entries(std::string& out, const PopulationSchedule& s, const BoxLines& lines,
+                   const EntryRecords& entries) {
+  for (const std::uint8_t* record : entries.records) {
+    out += lines.person_top;
+    out += kDoubleVertical;
+    if (record != nullptr) {
+      append_row_image(out, s, record, kSingleVertical);
+    } else {
+      out += unreadable_row_image(s, kSingleVertical);
+    }
+    out += kDoubleVertical;
+    out += kReportLineEnd;
+  }
+}
+
+void print_notes_block(std::string& out, const PopulationSchedule& s, const BoxLines& lines,
+                       const HeaderRecord& header) {
+  const auto width = static_cast<std::size_t>(box_width(s) - 14);
+  // The label, then the text padded to the width (a longer one kept whole)
+  // and a space.
+  const auto line = [&](std::string_view label, std::string_view text) {
+    out += kDoubleVertical;
+    out += label;
+    out += text;
+    out.append(width - std::min(width, text.size()) + 1, ' ');
+    out += kDoubleVertical;
+    out += kReportLineEnd;
   };
   line("Neighbors: ", field_text(header.neighbors[0]));
   line("           ", field_text(header.neighbors[1]));
   line("Notes:     ", field_text(header.notes));
-  out += kDoubleUpRight;
-  out.append(static_cast<std::size_t>(box_width(s) - 2), kDoubleHorizontal);
-  out += kDoubleUpLeft;
-  out += kReportLineEnd;
-  out += kReportLineEnd;
+  out += lines.bottom;
 }
 
 std::string descriptions_text(const PopulationSchedule& s) {
@@ -130,13 +176,17 @@ const std::string& descriptions_of(const PopulationSchedule& s) {
 void print_page(std::ostream& report, const OpenDatabase& db, const PopulationSchedule& s,
                 const HeaderRecord& header) {
   // Room for the longest box, so that it is never moved as it grows.
-  const std::size_t lines = s.header_lines.size() + 2 * kPersonSlotCount + 8;
+  const std::size_t most_lines = s.header_lines.size() + 2 * kPersonSlotCount + 8;
   std::string box;
-  box.reserve(lines * static_cast<std::size_t>(box_width(s) + 2) + descriptions_of(s).size() + 1);
-  print_header_block(box, s, header);
-  print_entries(box, db, s, header);
-  print_column_rule(box, s, kRowsEnd);
-  print_notes_block(box, s, header);
+  box.reserve(most_lines * static_cast<std::size_t>(box_width(s) + 2) + descriptions_of(s).size() +
+              1);
+  const BoxLines& lines = box_lines_of(s);
+  EntryRecords entries;
+  fetch_entries(entries, db, header);
+  print_header_block(box, s, lines, header);
+  print_entries(box, s, lines, entries);
+  box += lines.rows_end;
+  print_notes_block(box, s, lines, header);
   box += descriptions_of(s);
   box += kFormFeed;
   report.write(box.data(), static_cast<std::streamsize>(box.size()));

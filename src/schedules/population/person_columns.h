@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <string_view>
 
@@ -12,6 +13,8 @@
 std::span<char> column_field(PersonRecord& person, const PopulationColumn& column);
 // The column's text: its bytes up to the first NUL, at most `width` of them.
 std::string_view column_text(const PersonRecord& person, const PopulationColumn& column);
+// The same of a record as it lies in the person file.
+std::string_view column_text(const std::uint8_t* record, const PopulationColumn& column);
 
 // Applies every column's finishing rule to the entry's texts.
 void finish_columns(const PopulationSchedule& s, PersonRecord& person);

@@ -11,10 +11,12 @@ std::string row_image(const PopulationSchedule& s, const PersonRecord& person, c
   return image;
 }
 
+namespace {
 // The row is laid out in spaces at once, then each text is put in place:
 // a search report lays out millions of rows.
-void append_row_image(std::string& out, const PopulationSchedule& s, const PersonRecord& person,
-                      char separator) {
+template <typename Person>
+void append_columns(std::string& out, const PopulationSchedule& s, const Person& person,
+                    char separator) {
   const std::size_t start = out.size();
   out.append(static_cast<std::size_t>(row_image_length(s)), ' ');
   char* at = out.data() + start;
@@ -25,6 +27,17 @@ void append_row_image(std::string& out, const PopulationSchedule& s, const Perso
     at = std::copy(text.begin(), text.end(),
                    at + (static_cast<std::size_t>(column.width) - text.size()));
   }
+}
+}  // namespace
+
+void append_row_image(std::string& out, const PopulationSchedule& s, const PersonRecord& person,
+                      char separator) {
+  append_columns(out, s, person, separator);
+}
+
+void append_row_image(std::string& out, const PopulationSchedule& s, const std::uint8_t* record,
+                      char separator) {
+  append_columns(out, s, record, separator);
 }
 
 namespace {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "page/grid_page.h"
@@ -12,6 +13,9 @@
 std::string row_image(const PopulationSchedule& s, const PersonRecord& person, char separator);
 // The same appended to `out`.
 void append_row_image(std::string& out, const PopulationSchedule& s, const PersonRecord& person,
+                      char separator);
+// The same of a record as it lies in the person file.
+void append_row_image(std::string& out, const PopulationSchedule& s, const std::uint8_t* record,
                       char separator);
 
 // Writes the person's row image into grid row index + 1 from column 1,
