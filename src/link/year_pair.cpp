@@ -32,30 +32,40 @@ std::vector<std::pair<std::uint32_t, std::uint32_t>> household_ranges(const Link
 }
 
 // The later entries in the order a search looks them up: by surname and
-// sex, then given name and birth.
+// sex, then given name and birth. Each run of one surname, sex and given
+// name is found by hashing, and only its births are searched: a search
+// through all the entries would miss the cache at every step.
 class LaterIndex {
-  struct Keyed {
-    std::uint64_t family;
-    NamePool::Id given;
-    double born;
-    std::uint32_t person;
-    std::tuple<std::uint64_t, NamePool::Id, double, std::uint32_t> key() const {
-      return std::tuple(family, given, born, person);
-    }
-  };
-
  public:
+  // The later entries of one surname and sex, by given name.
+  using Family = std::unordered_map<NamePool::Id, std::pair<std::uint32_t, std::uint32_t>>;
+
   LaterIndex(const LinkPeople& people, const std::vector<std::uint32_t>& later) {
+    struct Keyed {
+      std::uint64_t family;
+      NamePool::Id given;
+      double born;
+      std::uint32_t person;
+      std::tuple<std::uint64_t, NamePool::Id, double, std::uint32_t> key() const {
+        return std::tuple(family, given, born, person);
+      }
+    };
+    std::vector<Keyed> entries;
     for (std::uint32_t j : later) {
       const LinkPerson& p = people.people[j];
-      if (searchable(p)) entries_.push_back({family(p), p.given, p.birth_year, j});
+      if (searchable(p))
+        entries.push_back({family_key(p.plain_surname, p.sex), p.given, p.birth_year, j});
     }
-    std::sort(entries_.begin(), entries_.end(),
+    std::sort(entries.begin(), entries.end(),
               [](const Keyed& x, const Keyed& y) { return x.key() < y.key(); });
-    for (std::size_t k = 0; k < entries_.size(); ++k) {
-      auto& [first, last] = families_[entries_[k].family];
+    born_.reserve(entries.size());
+    person_.reserve(entries.size());
+    for (std::size_t k = 0; k < entries.size(); ++k) {
+      auto& [first, last] = families_[entries[k].family][entries[k].given];
       if (last == 0) first = static_cast<std::uint32_t>(k);
       last = static_cast<std::uint32_t>(k + 1);
+      born_.push_back(entries[k].born);
+      person_.push_back(entries[k].person);
     }
   }
 
@@ -63,40 +73,37 @@ class LaterIndex {
     return p.birth_year_known && p.plain_surname != NamePool::kEmpty && p.given != NamePool::kEmpty;
   }
 
-  // The later entries of a surname and sex, first to past last; empty
-  // where there are none.
-  std::pair<std::uint32_t, std::uint32_t> family_of(NamePool::Id surname, char sex) const {
-    const auto range = families_.find(family_key(surname, sex));
-    return range == families_.end() ? std::pair<std::uint32_t, std::uint32_t>{} : range->second;
+  // The later entries of a surname and sex; none where there are none.
+  const Family* family_of(NamePool::Id surname, char sex) const {
+    const auto family = families_.find(family_key(surname, sex));
+    return family == families_.end() ? nullptr : &family->second;
   }
 
-  // Calls `found(later entry)` for each entry of the family `range` of the
-  // given name, born within the window of `born`; none where more than
+  // Calls `found(later entry)` for each entry of `family` of the given
+  // name, born within the window of `born`, by birth; none where more than
   // kMostNamesakes are: among so many namesakes an entry is found, if at
   // all, through the others of its household, and scoring them all would
   // cost the square of their number.
   template <typename Found>
-  void find(std::pair<std::uint32_t, std::uint32_t> range, NamePool::Id given, double born,
-            Found found) const {
-    const auto by_key = [](const Keyed& x, const Keyed& y) { return x.key() < y.key(); };
-    const auto last = entries_.begin() + range.second;
-    const std::uint64_t family = entries_[range.first].family;
-    const auto from = std::lower_bound(entries_.begin() + range.first, last,
-                                       Keyed{family, given, born - kBirthWindow, 0}, by_key);
-    const auto to =
-        std::upper_bound(from, last, Keyed{family, given, born + kBirthWindow, ~0u}, by_key);
+  void find(const Family& family, NamePool::Id given, double born, Found found) const {
+    const auto run = family.find(given);
+    if (run == family.end()) return;
+    const auto first = born_.begin() + run->second.first, last = born_.begin() + run->second.second;
+    const auto from = std::lower_bound(first, last, born - kBirthWindow);
+    const auto to = std::upper_bound(from, last, born + kBirthWindow);
     if (to - from > kMostNamesakes) return;
-    for (auto at = from; at != to; ++at) found(at->person);
+    for (auto at = from; at != to; ++at)
+      found(person_[static_cast<std::size_t>(at - born_.begin())]);
   }
 
  private:
   static std::uint64_t family_key(NamePool::Id surname, char sex) {
     return std::uint64_t{surname} << 8 | static_cast<unsigned char>(sex);
   }
-  static std::uint64_t family(const LinkPerson& p) { return family_key(p.plain_surname, p.sex); }
 
-  std::vector<Keyed> entries_;
-  std::unordered_map<std::uint64_t, std::pair<std::uint32_t, std::uint32_t>> families_;
+  std::vector<double> born_;  // in the order searched
+  std::vector<std::uint32_t> person_;
+  std::unordered_map<std::uint64_t, Family> families_;
 };
 
 // Finds the candidates of the earlier entries one household at a time.
@@ -147,9 +154,10 @@ class HouseholdSearch {
     const LinkPerson& a = people_.people[i];
     if (!LaterIndex::searchable(a)) return;
     for (const Family& family : families_like(a)) {
-      for (NamePool::Id given : context_.given_names.of(a.given)) {
-        index_.find(family.range, given, a.birth_year,
-                    [&](std::uint32_t j) { add(i, j, score_.score(i, j, family.grade)); });
+      for (const SimilarGivenNames::Similar& given : context_.given_names.of(a.given)) {
+        index_.find(*family.later, given.name, a.birth_year, [&](std::uint32_t j) {
+          add(i, j, score_.score(i, j, family.grade, given.points));
+        });
       }
     }
   }
@@ -158,7 +166,7 @@ class HouseholdSearch {
   // looked up once for each surname and sex, as the commonest come again
   // and again.
   struct Family {
-    std::pair<std::uint32_t, std::uint32_t> range;
+    const LaterIndex::Family* later;
     SurnameGrade grade;
   };
   const std::vector<Family>& families_like(const LinkPerson& a) {
@@ -168,8 +176,8 @@ class HouseholdSearch {
     if (known != families_like_.end()) return known->second;
     std::vector<Family> families;
     for (const SimilarSurnames::Similar& s : context_.surnames.of(a.plain_surname)) {
-      const auto range = index_.family_of(s.surname, a.sex);
-      if (range.second > range.first) families.push_back({range, s.grade});
+      if (const LaterIndex::Family* later = index_.family_of(s.surname, a.sex))
+        families.push_back({later, s.grade});
     }
     return families_like_.emplace(key, std::move(families)).first->second;
   }
