@@ -1,6 +1,7 @@
 #include "link/year_pair.h"
 
 #include <algorithm>
+#include <span>
 #include <tuple>
 #include <unordered_map>
 
@@ -32,51 +33,57 @@ std::vector<std::pair<std::uint32_t, std::uint32_t>> household_ranges(const Link
 }
 
 // The later entries in the order a search looks them up: by surname and
-// sex, then given name and birth. Each run of one surname, sex and given
-// name is found by hashing, and only its births are searched: a search
-// through all the entries would miss the cache at every step.
+// sex, then given name and birth. A surname's families are found by its
+// number, and only the births of one given name are searched: a search
+// through all the entries, or a hash of them, would miss the cache at
+// every step.
 class LaterIndex {
  public:
-  // The later entries of one surname and sex, by given name.
-  using Family = std::unordered_map<NamePool::Id, std::pair<std::uint32_t, std::uint32_t>>;
+  // The later entries of one surname, sex and given name, from first to
+  // past last.
+  struct Run {
+    NamePool::Id given;
+    std::uint32_t first, last;
+  };
+  // The runs of one surname and sex, by given name.
+  using Family = std::span<const Run>;
 
-  LaterIndex(const LinkPeople& people, const std::vector<std::uint32_t>& later) {
-    struct Keyed {
-      std::uint64_t family;
-      NamePool::Id given;
-      double born;
-      std::uint32_t person;
-      std::tuple<std::uint64_t, NamePool::Id, double, std::uint32_t> key() const {
-        return std::tuple(family, given, born, person);
-      }
-    };
-    std::vector<Keyed> entries;
-    for (std::uint32_t j : later) {
-      const LinkPerson& p = people.people[j];
-      if (searchable(p))
-        entries.push_back({family_key(p.plain_surname, p.sex), p.given, p.birth_year, j});
-    }
-    std::sort(entries.begin(), entries.end(),
-              [](const Keyed& x, const Keyed& y) { return x.key() < y.key(); });
+  LaterIndex(const LinkPeople& people, const std::vector<std::uint32_t>& later)
+      : by_surname_(people.names.size() + 1, 0) {
+    const std::vector<Keyed> entries = sorted_entries(people, later);
     born_.reserve(entries.size());
     person_.reserve(entries.size());
     for (std::size_t k = 0; k < entries.size(); ++k) {
-      auto& [first, last] = families_[entries[k].family][entries[k].given];
-      if (last == 0) first = static_cast<std::uint32_t>(k);
-      last = static_cast<std::uint32_t>(k + 1);
-      born_.push_back(entries[k].born);
-      person_.push_back(entries[k].person);
+      const Keyed& e = entries[k];
+      const bool new_family =
+          k == 0 || e.surname != entries[k - 1].surname || e.sex != entries[k - 1].sex;
+      if (new_family) {
+        families_.push_back({e.surname, e.sex, static_cast<std::uint32_t>(runs_.size())});
+        ++by_surname_[e.surname + 1];
+      }
+      if (new_family || e.given != entries[k - 1].given)
+        runs_.push_back({e.given, static_cast<std::uint32_t>(k), 0});
+      runs_.back().last = static_cast<std::uint32_t>(k + 1);
+      born_.push_back(e.born);
+      person_.push_back(e.person);
     }
+    families_.push_back({0, 0, static_cast<std::uint32_t>(runs_.size())});
+    for (std::size_t s = 1; s < by_surname_.size(); ++s) by_surname_[s] += by_surname_[s - 1];
   }
 
   static bool searchable(const LinkPerson& p) {
     return p.birth_year_known && p.plain_surname != NamePool::kEmpty && p.given != NamePool::kEmpty;
   }
 
-  // The later entries of a surname and sex; none where there are none.
-  const Family* family_of(NamePool::Id surname, char sex) const {
-    const auto family = families_.find(family_key(surname, sex));
-    return family == families_.end() ? nullptr : &family->second;
+  // The later entries of a surname and sex; empty where there are none.
+  Family family_of(NamePool::Id surname, char sex) const {
+    if (surname + 1 >= by_surname_.size()) return {};
+    for (std::uint32_t f = by_surname_[surname]; f < by_surname_[surname + 1]; ++f) {
+      if (families_[f].sex == sex)
+        return Family(runs_).subspan(families_[f].first_run,
+                                     families_[f + 1].first_run - families_[f].first_run);
+    }
+    return {};
   }
 
   // Calls `found(later entry)` for each entry of `family` of the given
@@ -85,10 +92,11 @@ class LaterIndex {
   // all, through the others of its household, and scoring them all would
   // cost the square of their number.
   template <typename Found>
-  void find(const Family& family, NamePool::Id given, double born, Found found) const {
-    const auto run = family.find(given);
-    if (run == family.end()) return;
-    const auto first = born_.begin() + run->second.first, last = born_.begin() + run->second.second;
+  void find(Family family, NamePool::Id given, double born, Found found) const {
+    const auto run = std::lower_bound(family.begin(), family.end(), given,
+                                      [](const Run& r, NamePool::Id g) { return r.given < g; });
+    if (run == family.end() || run->given != given) return;
+    const auto first = born_.begin() + run->first, last = born_.begin() + run->last;
     const auto from = std::lower_bound(first, last, born - kBirthWindow);
     const auto to = std::upper_bound(from, last, born + kBirthWindow);
     if (to - from > kMostNamesakes) return;
@@ -97,13 +105,37 @@ class LaterIndex {
   }
 
  private:
-  static std::uint64_t family_key(NamePool::Id surname, char sex) {
-    return std::uint64_t{surname} << 8 | static_cast<unsigned char>(sex);
+  struct Keyed {
+    NamePool::Id surname;
+    char sex;
+    NamePool::Id given;
+    double born;
+    std::uint32_t person;
+    auto key() const { return std::tuple(surname, sex, given, born, person); }
+  };
+  static std::vector<Keyed> sorted_entries(const LinkPeople& people,
+                                           const std::vector<std::uint32_t>& later) {
+    std::vector<Keyed> entries;
+    for (std::uint32_t j : later) {
+      const LinkPerson& p = people.people[j];
+      if (searchable(p)) entries.push_back({p.plain_surname, p.sex, p.given, p.birth_year, j});
+    }
+    std::sort(entries.begin(), entries.end(),
+              [](const Keyed& x, const Keyed& y) { return x.key() < y.key(); });
+    return entries;
   }
+
+  struct FamilyRuns {
+    NamePool::Id surname;
+    char sex;
+    std::uint32_t first_run;  // into runs_; the next family's ends it
+  };
 
   std::vector<double> born_;  // in the order searched
   std::vector<std::uint32_t> person_;
-  std::unordered_map<std::uint64_t, Family> families_;
+  std::vector<Run> runs_;
+  std::vector<FamilyRuns> families_;       // one more at the end
+  std::vector<std::uint32_t> by_surname_;  // by surname, into families_; one more at the end
 };
 
 // Finds the candidates of the earlier entries one household at a time.
@@ -155,7 +187,7 @@ class HouseholdSearch {
     if (!LaterIndex::searchable(a)) return;
     for (const Family& family : families_like(a)) {
       for (const SimilarGivenNames::Similar& given : context_.given_names.of(a.given)) {
-        index_.find(*family.later, given.name, a.birth_year, [&](std::uint32_t j) {
+        index_.find(family.later, given.name, a.birth_year, [&](std::uint32_t j) {
           add(i, j, score_.score(i, j, family.grade, given.points));
         });
       }
@@ -166,7 +198,7 @@ class HouseholdSearch {
   // looked up once for each surname and sex, as the commonest come again
   // and again.
   struct Family {
-    const LaterIndex::Family* later;
+    LaterIndex::Family later;
     SurnameGrade grade;
   };
   const std::vector<Family>& families_like(const LinkPerson& a) {
@@ -176,8 +208,8 @@ class HouseholdSearch {
     if (known != families_like_.end()) return known->second;
     std::vector<Family> families;
     for (const SimilarSurnames::Similar& s : context_.surnames.of(a.plain_surname)) {
-      if (const LaterIndex::Family* later = index_.family_of(s.surname, a.sex))
-        families.push_back({later, s.grade});
+      const LaterIndex::Family later = index_.family_of(s.surname, a.sex);
+      if (!later.empty()) families.push_back({later, s.grade});
     }
     return families_like_.emplace(key, std::move(families)).first->second;
   }
