@@ -98,8 +98,11 @@ class LaterIndex {
     if (run == family.end() || run->given != given) return;
     const auto first = born_.begin() + run->first, last = born_.begin() + run->last;
     const auto from = std::lower_bound(first, last, born - kBirthWindow);
-    const auto to = std::upper_bound(from, last, born + kBirthWindow);
-    if (to - from > kMostNamesakes) return;
+    // Among many namesakes one look past the most tells there are too many.
+    const bool many = last - from > kMostNamesakes;
+    if (many && from[kMostNamesakes] <= born + kBirthWindow) return;
+    const auto to =
+        std::upper_bound(from, many ? from + kMostNamesakes : last, born + kBirthWindow);
     for (auto at = from; at != to; ++at)
       found(person_[static_cast<std::size_t>(at - born_.begin())]);
   }
