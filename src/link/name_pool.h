@@ -1,10 +1,8 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
-#include <string>
+#include <memory>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 // Every text of a linking run kept once and named by a small number: the
@@ -24,12 +22,22 @@ class NamePool {
 
   // The number of `text`, added when it is new.
   Id intern(std::string_view text);
-  std::string_view text(Id id) const { return *texts_[id]; }
+  std::string_view text(Id id) const { return texts_[id]; }
   std::size_t size() const { return texts_.size(); }
 
  private:
-  // A deque's elements stay where they are, so the index may name them.
-  std::deque<std::string> storage_;
-  std::vector<const std::string*> texts_;
-  std::unordered_map<std::string_view, Id> ids_;
+  std::string_view keep(std::string_view text);
+  void grow();
+
+  // The texts' letters, in blocks that never move, so the views may name
+  // them.
+  std::vector<std::unique_ptr<char[]>> blocks_;
+  std::size_t block_left_ = 0;
+  char* block_at_ = nullptr;
+  std::vector<std::string_view> texts_;
+  // Open addressing, at most half full: each slot the text's number plus
+  // one in its low half, 0 where empty, and the high half of the text's
+  // hash, which settles most lookups without reading the text. A lookup
+  // among millions of texts then misses the cache once, not three times.
+  std::vector<std::uint64_t> slots_;
 };

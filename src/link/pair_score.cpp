@@ -84,10 +84,13 @@ bool married_in_name(HouseholdRole earlier, HouseholdRole later, SurnameGrade su
 }
 
 double PairScore::score(std::size_t i, std::size_t j, SurnameGrade surname) {
+  return score(i, j, surname, given_points(people_.people[i].given, people_.people[j].given));
+}
+
+double PairScore::score(std::size_t i, std::size_t j, SurnameGrade surname, double given) const {
   const LinkPerson& a = people_.people[i];
   const LinkPerson& b = people_.people[j];
   if (a.sex != 0 && b.sex != 0 && a.sex != b.sex) return kImpossible;
-  const double given = given_points(a.given, b.given);
   if (given < 0) return kImpossible;
   const double born = birth_points(a, b);
   if (born < 0) return kImpossible;

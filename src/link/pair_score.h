@@ -35,6 +35,8 @@ class PairScore {
 
   // Entries `a` and `b` of `people`.
   double score(std::size_t a, std::size_t b, SurnameGrade surname);
+  // The same, the points of their given names known already.
+  double score(std::size_t a, std::size_t b, SurnameGrade surname, double given) const;
   // What a pair loses when none of its households is found with it, though
   // the two entries' places in their households say they would be: a wife
   // with her husband, a child with its parents.

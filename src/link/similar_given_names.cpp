@@ -25,15 +25,16 @@ SimilarGivenNames::SimilarGivenNames(const LinkPeople& people)
   for (NamePool::Id id = 0; id < given.size(); ++id) {
     first_[id] = static_cast<std::uint32_t>(similar_.size());
     if (!given[id]) continue;
-    similar_.push_back(id);
+    similar_.push_back({id, given_name_points(people, id, id)});
     for (NamePool::Id other : by_initial[static_cast<unsigned char>(people.text(id)[0])]) {
-      if (other != id && given_name_points(people, id, other) > 0) similar_.push_back(other);
+      const double points = other == id ? -1 : given_name_points(people, id, other);
+      if (points > 0) similar_.push_back({other, points});
     }
   }
   first_.back() = static_cast<std::uint32_t>(similar_.size());
 }
 
-std::span<const NamePool::Id> SimilarGivenNames::of(NamePool::Id given) const {
+std::span<const SimilarGivenNames::Similar> SimilarGivenNames::of(NamePool::Id given) const {
   if (given + 1 >= first_.size()) return {};
   return std::span(similar_).subspan(first_[given], first_[given + 1] - first_[given]);
 }

@@ -52,19 +52,46 @@ std::vector<std::uint64_t> keys_of(const LinkPeople& people, const LinkPerson& p
 // Each key with a surname that has it, by key.
 using Keyed = std::pair<std::uint64_t, std::uint32_t>;
 
+// The keys sorted, with where each key's run of surnames begins and ends,
+// and where each surname's keys are among them: a surname finds the
+// others that share a key without searching for it.
+struct KeyRuns {
+  explicit KeyRuns(std::vector<Keyed> sorted, std::size_t surnames)
+      : keyed(std::move(sorted)), first(keyed.size()), last(keyed.size()), of(surnames + 1, 0) {
+    for (std::size_t k = 0; k < keyed.size();) {
+      std::size_t end = k;
+      while (end < keyed.size() && keyed[end].first == keyed[k].first) ++end;
+      for (std::size_t m = k; m < end; ++m) {
+        first[m] = static_cast<std::uint32_t>(k);
+        last[m] = static_cast<std::uint32_t>(end);
+      }
+      k = end;
+    }
+    for (const Keyed& k : keyed) ++of[k.second + 1];
+    for (std::size_t n = 1; n < of.size(); ++n) of[n] += of[n - 1];
+    at.resize(keyed.size());
+    std::vector<std::uint32_t> next(of.begin(), of.end() - 1);
+    for (std::uint32_t k = 0; k < keyed.size(); ++k) at[next[keyed[k].second]++] = k;
+  }
+
+  std::vector<Keyed> keyed;
+  std::vector<std::uint32_t> first, last;  // by position in keyed
+  std::vector<std::uint32_t> of;           // by surname, into at; one more at the end
+  std::vector<std::uint32_t> at;           // positions in keyed, by surname
+};
+
 // Grades the surnames that share a key with surname `s` and adds those
 // alike to `similar`, itself first.
 void grade_near(const LinkPeople& people, const std::vector<const LinkPerson*>& surnames,
-                std::size_t s, const std::vector<Keyed>& keyed,
+                std::size_t s, const KeyRuns& runs, std::vector<std::uint32_t>& near,
                 std::vector<std::pair<NamePool::Id, SimilarSurnames::Similar>>& similar) {
   using Similar = SimilarSurnames::Similar;
-  std::vector<std::uint32_t> near;
-  for (std::uint64_t key : keys_of(people, *surnames[s])) {
-    const auto [first, last] =
-        std::equal_range(keyed.begin(), keyed.end(), Keyed{key, 0},
-                         [](const Keyed& x, const Keyed& y) { return x.first < y.first; });
-    if (last - first <= static_cast<std::ptrdiff_t>(kMostSharingACode) || is_spelling(key)) {
-      for (auto k = first; k != last; ++k) near.push_back(k->second);
+  near.clear();
+  for (std::uint32_t n = runs.of[s]; n < runs.of[s + 1]; ++n) {
+    const std::uint32_t k = runs.at[n];
+    if (runs.last[k] - runs.first[k] <= kMostSharingACode || is_spelling(runs.keyed[k].first)) {
+      for (std::uint32_t m = runs.first[k]; m < runs.last[k]; ++m)
+        near.push_back(runs.keyed[m].second);
     }
   }
   std::sort(near.begin(), near.end());
@@ -93,12 +120,15 @@ SimilarSurnames::SimilarSurnames(const LinkPeople& people) : first_(people.names
     for (std::uint64_t key : keys_of(people, *surnames[s])) keyed.push_back({key, s});
   }
   std::sort(keyed.begin(), keyed.end());
+  const KeyRuns runs(std::move(keyed), surnames.size());
   // In the order of the surnames, which is the pool's.
   const auto similar = on_workers<std::pair<NamePool::Id, Similar>>(
       surnames.size(), 1024,
       [&](std::size_t first, std::size_t last) {
         std::vector<std::pair<NamePool::Id, Similar>> made;
-        for (std::size_t s = first; s < last; ++s) grade_near(people, surnames, s, keyed, made);
+        std::vector<std::uint32_t> near;
+        for (std::size_t s = first; s < last; ++s)
+          grade_near(people, surnames, s, runs, near, made);
         return made;
       },
       [](std::size_t s) { return s; });

@@ -1,6 +1,7 @@
 #include "link/year_pair.h"
 
 #include <algorithm>
+#include <span>
 #include <tuple>
 #include <unordered_map>
 
@@ -32,71 +33,112 @@ std::vector<std::pair<std::uint32_t, std::uint32_t>> household_ranges(const Link
 }
 
 // The later entries in the order a search looks them up: by surname and
-// sex, then given name and birth.
+// sex, then given name and birth. A surname's families are found by its
+// number, and only the births of one given name are searched: a search
+// through all the entries, or a hash of them, would miss the cache at
+// every step.
 class LaterIndex {
-  struct Keyed {
-    std::uint64_t family;
-    NamePool::Id given;
-    double born;
-    std::uint32_t person;
-    std::tuple<std::uint64_t, NamePool::Id, double, std::uint32_t> key() const {
-      return std::tuple(family, given, born, person);
-    }
-  };
-
  public:
-  LaterIndex(const LinkPeople& people, const std::vector<std::uint32_t>& later) {
-    for (std::uint32_t j : later) {
-      const LinkPerson& p = people.people[j];
-      if (searchable(p)) entries_.push_back({family(p), p.given, p.birth_year, j});
+  // The later entries of one surname, sex and given name, from first to
+  // past last.
+  struct Run {
+    NamePool::Id given;
+    std::uint32_t first, last;
+  };
+  // The runs of one surname and sex, by given name.
+  using Family = std::span<const Run>;
+
+  LaterIndex(const LinkPeople& people, const std::vector<std::uint32_t>& later)
+      : by_surname_(people.names.size() + 1, 0) {
+    const std::vector<Keyed> entries = sorted_entries(people, later);
+    born_.reserve(entries.size());
+    person_.reserve(entries.size());
+    for (std::size_t k = 0; k < entries.size(); ++k) {
+      const Keyed& e = entries[k];
+      const bool new_family =
+          k == 0 || e.surname != entries[k - 1].surname || e.sex != entries[k - 1].sex;
+      if (new_family) {
+        families_.push_back({e.surname, e.sex, static_cast<std::uint32_t>(runs_.size())});
+        ++by_surname_[e.surname + 1];
+      }
+      if (new_family || e.given != entries[k - 1].given)
+        runs_.push_back({e.given, static_cast<std::uint32_t>(k), 0});
+      runs_.back().last = static_cast<std::uint32_t>(k + 1);
+      born_.push_back(e.born);
+      person_.push_back(e.person);
     }
-    std::sort(entries_.begin(), entries_.end(),
-              [](const Keyed& x, const Keyed& y) { return x.key() < y.key(); });
-    for (std::size_t k = 0; k < entries_.size(); ++k) {
-      auto& [first, last] = families_[entries_[k].family];
-      if (last == 0) first = static_cast<std::uint32_t>(k);
-      last = static_cast<std::uint32_t>(k + 1);
-    }
+    families_.push_back({0, 0, static_cast<std::uint32_t>(runs_.size())});
+    for (std::size_t s = 1; s < by_surname_.size(); ++s) by_surname_[s] += by_surname_[s - 1];
   }
 
   static bool searchable(const LinkPerson& p) {
     return p.birth_year_known && p.plain_surname != NamePool::kEmpty && p.given != NamePool::kEmpty;
   }
 
-  // The later entries of a surname and sex, first to past last; empty
-  // where there are none.
-  std::pair<std::uint32_t, std::uint32_t> family_of(NamePool::Id surname, char sex) const {
-    const auto range = families_.find(family_key(surname, sex));
-    return range == families_.end() ? std::pair<std::uint32_t, std::uint32_t>{} : range->second;
+  // The later entries of a surname and sex; empty where there are none.
+  Family family_of(NamePool::Id surname, char sex) const {
+    if (surname + 1 >= by_surname_.size()) return {};
+    for (std::uint32_t f = by_surname_[surname]; f < by_surname_[surname + 1]; ++f) {
+      if (families_[f].sex == sex)
+        return Family(runs_).subspan(families_[f].first_run,
+                                     families_[f + 1].first_run - families_[f].first_run);
+    }
+    return {};
   }
 
-  // Calls `found(later entry)` for each entry of the family `range` of the
-  // given name, born within the window of `born`; none where more than
+  // Calls `found(later entry)` for each entry of `family` of the given
+  // name, born within the window of `born`, by birth; none where more than
   // kMostNamesakes are: among so many namesakes an entry is found, if at
   // all, through the others of its household, and scoring them all would
   // cost the square of their number.
   template <typename Found>
-  void find(std::pair<std::uint32_t, std::uint32_t> range, NamePool::Id given, double born,
-            Found found) const {
-    const auto by_key = [](const Keyed& x, const Keyed& y) { return x.key() < y.key(); };
-    const auto last = entries_.begin() + range.second;
-    const std::uint64_t family = entries_[range.first].family;
-    const auto from = std::lower_bound(entries_.begin() + range.first, last,
-                                       Keyed{family, given, born - kBirthWindow, 0}, by_key);
+  void find(Family family, NamePool::Id given, double born, Found found) const {
+    const auto run = std::lower_bound(family.begin(), family.end(), given,
+                                      [](const Run& r, NamePool::Id g) { return r.given < g; });
+    if (run == family.end() || run->given != given) return;
+    const auto first = born_.begin() + run->first, last = born_.begin() + run->last;
+    const auto from = std::lower_bound(first, last, born - kBirthWindow);
+    // Among many namesakes one look past the most tells there are too many.
+    const bool many = last - from > kMostNamesakes;
+    if (many && from[kMostNamesakes] <= born + kBirthWindow) return;
     const auto to =
-        std::upper_bound(from, last, Keyed{family, given, born + kBirthWindow, ~0u}, by_key);
-    if (to - from > kMostNamesakes) return;
-    for (auto at = from; at != to; ++at) found(at->person);
+        std::upper_bound(from, many ? from + kMostNamesakes : last, born + kBirthWindow);
+    for (auto at = from; at != to; ++at)
+      found(person_[static_cast<std::size_t>(at - born_.begin())]);
   }
 
  private:
-  static std::uint64_t family_key(NamePool::Id surname, char sex) {
-    return std::uint64_t{surname} << 8 | static_cast<unsigned char>(sex);
+  struct Keyed {
+    NamePool::Id surname;
+    char sex;
+    NamePool::Id given;
+    double born;
+    std::uint32_t person;
+    auto key() const { return std::tuple(surname, sex, given, born, person); }
+  };
+  static std::vector<Keyed> sorted_entries(const LinkPeople& people,
+                                           const std::vector<std::uint32_t>& later) {
+    std::vector<Keyed> entries;
+    for (std::uint32_t j : later) {
+      const LinkPerson& p = people.people[j];
+      if (searchable(p)) entries.push_back({p.plain_surname, p.sex, p.given, p.birth_year, j});
+    }
+    std::sort(entries.begin(), entries.end(),
+              [](const Keyed& x, const Keyed& y) { return x.key() < y.key(); });
+    return entries;
   }
-  static std::uint64_t family(const LinkPerson& p) { return family_key(p.plain_surname, p.sex); }
 
-  std::vector<Keyed> entries_;
-  std::unordered_map<std::uint64_t, std::pair<std::uint32_t, std::uint32_t>> families_;
+  struct FamilyRuns {
+    NamePool::Id surname;
+    char sex;
+    std::uint32_t first_run;  // into runs_; the next family's ends it
+  };
+
+  std::vector<double> born_;  // in the order searched
+  std::vector<std::uint32_t> person_;
+  std::vector<Run> runs_;
+  std::vector<FamilyRuns> families_;       // one more at the end
+  std::vector<std::uint32_t> by_surname_;  // by surname, into families_; one more at the end
 };
 
 // Finds the candidates of the earlier entries one household at a time.
@@ -147,9 +189,10 @@ class HouseholdSearch {
     const LinkPerson& a = people_.people[i];
     if (!LaterIndex::searchable(a)) return;
     for (const Family& family : families_like(a)) {
-      for (NamePool::Id given : context_.given_names.of(a.given)) {
-        index_.find(family.range, given, a.birth_year,
-                    [&](std::uint32_t j) { add(i, j, score_.score(i, j, family.grade)); });
+      for (const SimilarGivenNames::Similar& given : context_.given_names.of(a.given)) {
+        index_.find(family.later, given.name, a.birth_year, [&](std::uint32_t j) {
+          add(i, j, score_.score(i, j, family.grade, given.points));
+        });
       }
     }
   }
@@ -158,7 +201,7 @@ class HouseholdSearch {
   // looked up once for each surname and sex, as the commonest come again
   // and again.
   struct Family {
-    std::pair<std::uint32_t, std::uint32_t> range;
+    LaterIndex::Family later;
     SurnameGrade grade;
   };
   const std::vector<Family>& families_like(const LinkPerson& a) {
@@ -168,8 +211,8 @@ class HouseholdSearch {
     if (known != families_like_.end()) return known->second;
     std::vector<Family> families;
     for (const SimilarSurnames::Similar& s : context_.surnames.of(a.plain_surname)) {
-      const auto range = index_.family_of(s.surname, a.sex);
-      if (range.second > range.first) families.push_back({range, s.grade});
+      const LaterIndex::Family later = index_.family_of(s.surname, a.sex);
+      if (!later.empty()) families.push_back({later, s.grade});
     }
     return families_like_.emplace(key, std::move(families)).first->second;
   }

@@ -52,13 +52,14 @@ TEST(SimilarGivenNames, AnInitialStandsForTheNamesItBegins) {
   const SimilarGivenNames similar(people);
   const auto listed = [&](const char* given) {
     std::vector<std::string> names;
-    for (NamePool::Id id : similar.of(id_of(people, given)))
-      names.push_back(std::string(people.text(id)));
+    for (const SimilarGivenNames::Similar& s : similar.of(id_of(people, given)))
+      names.push_back(std::string(people.text(s.name)) + " " + std::to_string(s.points));
     return names;
   };
-  EXPECT_EQ(listed("JOHN"), (std::vector<std::string>{"JOHN", "J"}));
-  EXPECT_EQ(listed("J"), (std::vector<std::string>{"J", "JOHN", "JAMES"}));
-  EXPECT_EQ(listed("MARY"), (std::vector<std::string>{"MARY"}));
+  EXPECT_EQ(listed("JOHN"), (std::vector<std::string>{"JOHN 0.250000", "J 0.120000"}));
+  EXPECT_EQ(listed("J"),
+            (std::vector<std::string>{"J 0.250000", "JOHN 0.120000", "JAMES 0.120000"}));
+  EXPECT_EQ(listed("MARY"), (std::vector<std::string>{"MARY 0.250000"}));
 }
 
 // The years that asked no relationship: the head first, a woman of his age
