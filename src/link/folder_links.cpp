@@ -108,17 +108,22 @@ std::vector<OtherYearEntry> FolderLinks::other_years(std::size_t entry,
       others.push_back(std::move(shown));
   };
   const std::map<EntryPair, LinkVerdict> judged = verdicts_on_entries(links, *index_);
-  for (const auto& [pair, verdict] : judged) {
-    if (verdict != LinkVerdict::accepted || (!is_copy(pair.first) && !is_copy(pair.second)))
-      continue;
-    add(is_copy(pair.first) ? pair.second : pair.first, {0, verdict, std::nullopt});
-  }
+  const auto add_judged = [&](LinkVerdict wanted) {
+    for (const auto& [pair, verdict] : judged) {
+      if (verdict != wanted || (!is_copy(pair.first) && !is_copy(pair.second))) continue;
+      add(is_copy(pair.first) ? pair.second : pair.first, {0, verdict, std::nullopt});
+    }
+  };
+  add_judged(LinkVerdict::accepted);
   for (const LinkProposal& p : proposals_) {
     if ((!is_copy(p.earlier) && !is_copy(p.later)) ||
         judged.contains(std::minmax(p.earlier, p.later)))
       continue;
     add(is_copy(p.earlier) ? p.later : p.earlier, {0, std::nullopt, p});
   }
+  // The rejected stay in sight, never proposed, so that a rejection made by
+  // mistake can be undone.
+  add_judged(LinkVerdict::rejected);
   std::ranges::stable_sort(others, {},
                            [&](const OtherYearEntry& o) { return read_.entries[o.entry].year; });
   return others;

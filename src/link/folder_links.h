@@ -41,8 +41,8 @@ class FolderLinks {
                                   std::size_t slot) const;
 
   // The entries of other years the user accepted as the same person as
-  // `entry` and those proposed for it and not judged, by year, the
-  // accepted first within a year. A page that several databases hold is
+  // `entry`, those proposed for it and not judged, and those the user
+  // rejected: by year, and within a year in that order. A page that several databases hold is
   // one page: an entry of another year is given once, from the entry's
   // own database where that holds it.
   std::vector<OtherYearEntry> other_years(std::size_t entry, const KeptLinks& links) const;

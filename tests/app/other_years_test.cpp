@@ -95,14 +95,20 @@ TEST_F(OtherYearsTest, AcceptWritesTheLinksFileAtOnceAndUndoForgetsIt) {
   expect_at(4, 3, "proposed");
 }
 
-TEST_F(OtherYearsTest, RejectWritesTheFileAndTheProposalIsGone) {
+// Rejected, a pair is never proposed again, but stays in sight for an undo.
+TEST_F(OtherYearsTest, RejectWritesTheFileAndTheProposalIsNoMore) {
   run_until_waiting(then(other_years(), {key::kDown, 'r'}));
-  EXPECT_EQ(links_file(),
-            kHeading + verdict("rejected", 1870, "12", 1, "John", 1880, "4", 1, "John"));
+  const std::string rejected = verdict("rejected", 1870, "12", 1, "John", 1880, "4", 1, "John");
+  EXPECT_EQ(links_file(), kHeading + rejected);
   expect_at(5, 3, "rejected");
   run_until_waiting(then(other_years(), {key::kDown, 'r', key::kEsc, key::kF6}));
   expect_at(4, 19, "1860 IL, Adams, page 3, line 1 ");
-  EXPECT_EQ(row(5, 2, 79), std::string(78, ' '));
+  expect_at(5, 3, "rejected        1880 IL, Adams, page 4, line 1 ");
+  run_until_waiting(then(other_years(), {key::kDown, 'r', key::kEsc, key::kF6, key::kDown, 'u'}));
+  EXPECT_EQ(links_file(), kHeading);
+  run_until_waiting(then(
+      other_years(), {key::kDown, 'r', key::kEsc, key::kF6, key::kDown, 'u', key::kEsc, key::kF6}));
+  expect_at(5, 3, "proposed  0.95  1880 IL, Adams, page 4, line 1 ");
 }
 
 TEST_F(OtherYearsTest, AnAcceptedLinkIsShownAsAccepted) {

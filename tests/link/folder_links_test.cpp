@@ -57,16 +57,19 @@ TEST_F(FolderLinksTest, APageTwoDatabasesHoldIsProposedOnce) {
   EXPECT_EQ(others(entry("B", 1880, 2)), (std::vector<std::string>{"1870 A Mary P"}));
 }
 
-TEST_F(FolderLinksTest, AcceptedLinksAreShownAndJudgedPairsAreProposedNoMore) {
+TEST_F(FolderLinksTest, JudgedLinksAreShownAsJudgedAndProposedNoMore) {
   const auto citation = [&](const char* name, int year, std::size_t line) {
     return citation_of(links_.read().entries[entry(name, year, line)]);
   };
   KeptLinks kept;
   kept.judge(LinkVerdict::accepted, citation("B", 1880, 1), citation("A", 1870, 1));
   kept.judge(LinkVerdict::rejected, citation("A", 1860, 1), citation("A", 1870, 1));
-  EXPECT_EQ(others(entry("A", 1870, 1), kept), (std::vector<std::string>{"1880 B John A"}));
-  EXPECT_EQ(others(entry("M", 1870, 1), kept), (std::vector<std::string>{"1880 M John A"}));
-  EXPECT_EQ(others(entry("A", 1860, 1), kept), (std::vector<std::string>{"1880 B John P"}));
+  EXPECT_EQ(others(entry("A", 1870, 1), kept),
+            (std::vector<std::string>{"1860 A John R", "1880 B John A"}));
+  EXPECT_EQ(others(entry("M", 1870, 1), kept),
+            (std::vector<std::string>{"1860 M John R", "1880 M John A"}));
+  EXPECT_EQ(others(entry("A", 1860, 1), kept),
+            (std::vector<std::string>{"1870 A John R", "1880 B John P"}));
 }
 
 TEST_F(FolderLinksTest, TheFolderIsReadAgainWhenADatabaseChanged) {
