@@ -10,6 +10,7 @@
 #include "export/export_output.h"
 #include "link/kept_links.h"
 #include "link/linker.h"
+#include "link/page_copies.h"
 #include "text/cp437.h"
 
 namespace {
@@ -39,27 +40,6 @@ std::string proposal_line(const LinkProposal& p, const LinkPeople& people,
   std::snprintf(score, sizeof score, "%.3f", p.score);
   return citation(people, p.earlier, databases) + '\t' + citation(people, p.later, databases) +
          '\t' + score + '\t' + p.reasons + '\n';
-}
-// A page read twice, from a database merged from others given beside it,
-// would give each of its people a twin that no proposal could choose
-// between: the first database's copy stands for the others. A copy is the
-// same citation with the same names in the same order, so that two pages
-// that only lack a page number are both kept.
-void drop_copied_pages(LinkPeople& people) {
-  std::map<std::vector<NamePool::Id>, std::uint32_t> first_read;
-  std::vector<LinkPerson> kept;
-  for (auto run = people.people.begin(); run != people.people.end();) {
-    const LinkPage& page = people.pages[run->page];
-    const auto end = std::find_if(run, people.people.end(),
-                                  [&](const LinkPerson& p) { return p.page != run->page; });
-    std::vector<NamePool::Id> key = {static_cast<NamePool::Id>(page.year), page.state, page.county,
-                                     page.district, page.page};
-    for (auto p = run; p != end; ++p) key.insert(key.end(), {p->surname, p->given_names});
-    const auto [first, is_first] = first_read.try_emplace(std::move(key), page.database);
-    if (is_first || first->second == page.database) kept.insert(kept.end(), run, end);
-    run = end;
-  }
-  people.people = std::move(kept);
 }
 }  // namespace
 

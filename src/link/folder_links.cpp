@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "link/page_copies.h"
 #include "store/working_directory.h"
 
 namespace {
@@ -45,25 +46,17 @@ void FolderLinks::refresh(const std::string& folder) {
   index_.reset();
   read_ = std::move(read);
   index_.emplace(read_.entries);
-  propose_once_a_citation();
+  propose_once_a_page();
 }
 
-// A page held by several databases (one merged from others beside them)
-// would give each of its entries twins that no proposal could choose
-// between: the linker reads the first copy of each citation alone.
-void FolderLinks::propose_once_a_citation() {
-  std::vector<LinkEntry> firsts;
-  std::vector<std::size_t> read_index;
-  for (std::size_t i = 0; i < read_.entries.size(); ++i) {
-    const std::vector<std::size_t> copies = index_->find(citation_of(read_.entries[i]));
-    if (!copies.empty() && copies.front() != i) continue;
-    firsts.push_back(read_.entries[i]);
-    read_index.push_back(i);
-  }
-  proposals_ = propose_links(firsts);
+// The linker reads each page once, however many databases hold it.
+void FolderLinks::propose_once_a_page() {
+  LinkPeople people = link_people(read_.entries);
+  const std::vector<std::size_t> was = drop_copied_pages(people);
+  proposals_ = propose_links(people);
   for (LinkProposal& p : proposals_) {
-    p.earlier = read_index[p.earlier];
-    p.later = read_index[p.later];
+    p.earlier = was[p.earlier];
+    p.later = was[p.later];
   }
 }
 

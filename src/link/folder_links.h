@@ -48,13 +48,13 @@ class FolderLinks {
   std::vector<OtherYearEntry> other_years(std::size_t entry, const KeptLinks& links) const;
 
  private:
-  void propose_once_a_citation();
+  void propose_once_a_page();
   std::vector<std::size_t> copies_of(std::size_t entry) const;
   std::size_t copy_in(std::size_t entry, std::size_t database) const;
 
   std::string folder_, fingerprint_;
   FolderEntries read_;
   std::optional<CitationIndex> index_;
-  // Between the entries read, each citation's first copy standing for all.
+  // Between the entries read, each page's first copy standing for all.
   std::vector<LinkProposal> proposals_;
 };
