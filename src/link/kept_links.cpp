@@ -127,13 +127,6 @@ std::vector<KeptLink>::iterator KeptLinks::find(const LinkCitation& a, const Lin
                       [&](const KeptLink& link) { return same_pair(link, a, b); });
 }
 
-std::optional<LinkVerdict> KeptLinks::verdict(const LinkCitation& a, const LinkCitation& b) const {
-  for (const KeptLink& link : links_) {
-    if (same_pair(link, a, b)) return link.verdict;
-  }
-  return std::nullopt;
-}
-
 void KeptLinks::judge(LinkVerdict verdict, const LinkCitation& a, const LinkCitation& b) {
   const bool in_order = a.year <= b.year;
   KeptLink link{verdict, in_order ? a : b, in_order ? b : a};

@@ -32,8 +32,6 @@ struct KeptLink {
 class KeptLinks {
  public:
   const std::vector<KeptLink>& links() const { return links_; }
-  // The verdict on the pair, given in either order.
-  std::optional<LinkVerdict> verdict(const LinkCitation& a, const LinkCitation& b) const;
   // Keeps the verdict on the pair, in place of any earlier one on it.
   void judge(LinkVerdict verdict, const LinkCitation& a, const LinkCitation& b);
   // Forgets the verdict on the pair, if there was one.

@@ -48,15 +48,26 @@ TEST(KeptLinksTest, TheFileGivesBackEveryVerdictAndEveryByteOfTheCitations) {
   expect_same(*read, links);
 }
 
+// The verdict kept on the pair, given in either order.
+std::optional<LinkVerdict> verdict_on(const KeptLinks& links, const LinkCitation& a,
+                                      const LinkCitation& b) {
+  for (const KeptLink& link : links.links()) {
+    if ((link.earlier == a && link.later == b) || (link.earlier == b && link.later == a)) {
+      return link.verdict;
+    }
+  }
+  return std::nullopt;
+}
+
 TEST(KeptLinksTest, AVerdictOnAPairTakesThePlaceOfTheOneBeforeInEitherOrder) {
   KeptLinks links = two_links();
   const LinkCitation a = citation(1850, "Smith", "Anna"), b = citation(1860, "Smith", "Ann");
-  EXPECT_EQ(links.verdict(b, a), LinkVerdict::rejected);
+  EXPECT_EQ(verdict_on(links, b, a), LinkVerdict::rejected);
   links.judge(LinkVerdict::accepted, a, b);
-  EXPECT_EQ(links.verdict(a, b), LinkVerdict::accepted);
+  EXPECT_EQ(verdict_on(links, a, b), LinkVerdict::accepted);
   EXPECT_EQ(links.links().size(), 2u);
   links.forget(b, a);
-  EXPECT_FALSE(links.verdict(a, b));
+  EXPECT_FALSE(verdict_on(links, a, b));
   EXPECT_EQ(links.links().size(), 1u);
 }
 
