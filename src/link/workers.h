@@ -1,19 +1,12 @@
 #pragma once
 
-#include <sched.h>
-
 #include <algorithm>
 #include <cstddef>
 #include <iterator>
 #include <thread>
 #include <vector>
 
-// The processors this process may run on, at most 16.
-inline std::size_t worker_count() {
-  cpu_set_t cpus;
-  if (sched_getaffinity(0, sizeof cpus, &cpus) != 0) return 1;
-  return static_cast<std::size_t>(std::clamp(CPU_COUNT(&cpus), 1, 16));
-}
+#include "report/pieces_in_order.h"
 
 // Runs `work(part, first, last)` over runs of the positions 0 to `count`,
 // each run of at least `least` positions, every run on a worker of its
@@ -21,7 +14,7 @@ inline std::size_t worker_count() {
 // where work may be split (the next household, say).
 template <typename Work, typename Cut>
 std::size_t for_each_run(std::size_t count, std::size_t least, Work work, Cut cut) {
-  const std::size_t parts = std::min(worker_count(), std::max<std::size_t>(1, count / least));
+  const std::size_t parts = std::min(report_workers(), std::max<std::size_t>(1, count / least));
   std::vector<std::size_t> ends = {0};
   for (std::size_t part = 1; part < parts; ++part) ends.push_back(cut(count * part / parts));
   ends.push_back(count);
@@ -40,7 +33,7 @@ std::size_t for_each_run(std::size_t count, std::size_t least, Work work, Cut cu
 // many there were.
 template <typename T, typename Work, typename Cut>
 std::vector<T> on_workers(std::size_t count, std::size_t least, Work work, Cut cut) {
-  std::vector<std::vector<T>> made(worker_count());
+  std::vector<std::vector<T>> made(report_workers());
   for_each_run(
       count, least,
       [&](std::size_t part, std::size_t first, std::size_t last) {
