@@ -60,6 +60,12 @@ bool in_person_file(const ExportDatabase& db, std::uint32_t record) {
   return record <= db.person_count;
 }
 
+// The header of a page, copied into `bytes` and decoded.
+HeaderRecord read_header(RecordReader& headers, std::uint16_t header_no, HeaderBytes& bytes) {
+  std::memcpy(bytes.data(), headers.record(header_no), bytes.size());
+  return decode_header(bytes);
+}
+
 // The page's entries that lie in the person file, copied into `people`.
 std::size_t read_entries(const ExportDatabase& db, RecordReader& persons,
                          const std::uint8_t* header,
@@ -130,13 +136,26 @@ void visit_census_pages(const ExportDatabase& db, std::span<const CensusPageRef>
   std::array<CensusEntry, kPersonSlotCount> entries;
   for (const CensusPageRef& ref : pages) {
     HeaderBytes bytes;
-    std::memcpy(bytes.data(), headers.record(ref.header_no), bytes.size());
-    const HeaderRecord header = decode_header(bytes);
+    const HeaderRecord header = read_header(headers, ref.header_no, bytes);
     const std::size_t kept =
         read_entries(db, persons, bytes.data(), people, entries, pass.missing_entries);
     const CensusPage page{ref.header_no, header, *ref.year, year_columns(*ref.year),
                           std::span<const CensusEntry>(entries.data(), kept)};
     if (!visit(page)) break;
+  }
+}
+
+void visit_census_headers(const ExportDatabase& db, std::span<const CensusPageRef> pages,
+                          const VisitPage& visit, CensusPass& pass) {
+  RecordReader headers(db.header_file, kHeaderRecordSize, RecordReader::Pattern::scattered);
+  for (const CensusPageRef& ref : pages) {
+    HeaderBytes bytes;
+    const HeaderRecord header = read_header(headers, ref.header_no, bytes);
+    const std::size_t count = page_entry_count(bytes.data());
+    for (std::size_t slot = 0; slot < count; ++slot) {
+      if (!in_person_file(db, slot_at(bytes.data(), slot))) ++pass.missing_entries;
+    }
+    if (!visit({ref.header_no, header, *ref.year, year_columns(*ref.year), {}})) break;
   }
 }
 

@@ -91,6 +91,13 @@ using VisitPage = std::function<bool(const CensusPage&)>;
 void visit_census_pages(const ExportDatabase& db, std::span<const CensusPageRef> pages,
                         const VisitPage& visit, CensusPass& pass);
 
+// Reads only the headers of `pages` and calls `visit` for each in turn, a
+// page without its entries, until it answers false: for a pass that needs
+// only what the pages say of themselves. The slots that lie past the person
+// file are counted in `pass` as visit_census_pages counts them.
+void visit_census_headers(const ExportDatabase& db, std::span<const CensusPageRef> pages,
+                          const VisitPage& visit, CensusPass& pass);
+
 // The slots (1-based) of each page's entries, as visit_census_pages gives
 // them, read from the headers alone: for a pass that needs to know only
 // where the entries stand.

@@ -65,6 +65,7 @@ std::uint32_t ExportPersons::entry_number(std::uint16_t header_no, std::size_t s
 
 std::span<const EntryPlace> ExportPersons::later_entries(const CensusPage& page,
                                                          const CensusEntry& entry) const {
+  if (later_.empty()) return {};
   const auto found = later_.find(entry_number(page.header_no, entry.slot));
   return found == later_.end() ? std::span<const EntryPlace>{} : found->second;
 }

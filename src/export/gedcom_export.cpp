@@ -1,6 +1,7 @@
 #include "export/gedcom_export.h"
 
 #include <algorithm>
+#include <deque>
 #include <map>
 #include <optional>
 #include <vector>
@@ -57,7 +58,7 @@ std::vector<PageFacts> facts_of(const ExportDatabase& db, std::span<const Census
                         [&](std::size_t worker, std::size_t piece, std::ostream&) {
                           PageFacts* fact = facts.data() + piece * kPagesPerPiece;
                           SourceKey last;
-                          visit_census_pages(
+                          visit_census_headers(
                               db, piece_of(pages, piece),
                               [&](const CensusPage& page) {
                                 SourceKey key{&page.year,
@@ -77,25 +78,27 @@ std::vector<PageFacts> facts_of(const ExportDatabase& db, std::span<const Census
 }
 
 // What the pages' records point at, in census order, and the titles of
-// the sources, numbered in the order their first pages come.
+// the sources, numbered in the order their first pages come (where the
+// pages' ids find them).
 struct GedcomPlan {
   std::vector<GedcomPageIds> pages;
-  std::vector<std::string> sources;
+  std::deque<std::string> sources;
 };
 
 GedcomPlan plan_of(const ExportDatabase& db, std::span<const CensusPageRef> pages,
                    CensusPass& pass) {
   GedcomPlan plan;
   plan.pages.reserve(pages.size());
-  std::map<std::string, std::string> xrefs;  // title -> cross-reference
-  std::string xref;
+  std::map<std::string, GedcomPageIds> ids;  // by title
+  const GedcomPageIds* page = nullptr;
   for (PageFacts& fact : facts_of(db, pages, pass)) {
     if (!fact.title.empty()) {
-      const auto [found, added] = xrefs.emplace(fact.title, "S" + std::to_string(xrefs.size() + 1));
-      if (added) plan.sources.push_back(std::move(fact.title));
-      xref = found->second;
+      const auto [found, added] =
+          ids.try_emplace(fact.title, "S" + std::to_string(ids.size() + 1), std::string_view{});
+      if (added) found->second.title = plan.sources.emplace_back(std::move(fact.title));
+      page = &found->second;
     }
-    plan.pages.push_back({xref});
+    plan.pages.push_back(*page);
   }
   return plan;
 }
@@ -115,17 +118,13 @@ GedcomJoinedEntries joined_entries(const ExportDatabase& db, std::span<const Cen
     }
   }
   GedcomJoinedEntries joined;
+  GedcomPages formatter(version);
   std::size_t at = 0;
   CensusPass counted_by_the_plan;
   visit_census_pages(
       db, refs,
       [&](const CensusPage& page) {
-        for (const CensusEntry& entry : page.entries) {
-          if (persons.joined_to_earlier(page, entry))
-            joined.emplace(persons.entry_number(page.header_no, entry.slot),
-                           gedcom_joined_entry(version, page, entry, *ids[at]));
-        }
-        ++at;
+        formatter.add_joined(page, *ids[at++], persons, joined);
         return true;
       },
       counted_by_the_plan);
@@ -168,26 +167,26 @@ void write_pages(const ExportDatabase& db, std::span<const CensusPageRef> pages,
                  const GedcomPlan& plan, const ExportPersons& persons,
                  const GedcomJoinedEntries& joined, GedcomVersion version, ExportOutput& output) {
   const std::size_t workers = report_workers();
-  std::vector<std::string> texts(workers);
+  std::deque<GedcomPages> formatters;
+  for (std::size_t w = 0; w < workers; ++w) formatters.emplace_back(version);
   ExportStreamBuffer buffer(output);
   std::ostream stream(&buffer);
   try {
     write_pieces_in_order(stream, piece_count(pages), workers,
                           [&](std::size_t worker, std::size_t piece, std::ostream& out) {
                             if (buffer.failed()) throw OutputFailed{};
-                            std::string& text = texts[worker];
-                            text.clear();
-                            GedcomLines lines(text, version);
+                            GedcomPages& formatter = formatters[worker];
+                            formatter.clear();
                             std::size_t at = piece * kPagesPerPiece;
                             CensusPass counted_by_the_plan;
                             visit_census_pages(
                                 db, piece_of(pages, piece),
                                 [&](const CensusPage& page) {
-                                  append_gedcom_page(lines, page, plan.pages[at++], persons,
-                                                     joined);
+                                  formatter.append(page, plan.pages[at++], persons, joined);
                                   return true;
                                 },
                                 counted_by_the_plan);
+                            const std::string_view text = formatter.text();
                             out.write(text.data(), static_cast<std::streamsize>(text.size()));
                           });
   } catch (const OutputFailed&) {

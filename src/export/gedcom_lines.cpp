@@ -5,14 +5,8 @@
 #include <string>
 
 namespace {
-// Appends `text` with its @ doubled: every one (5.5.1), or only a leading
-// one (7.0).
-void append_doubled(std::string& out, std::string_view text, bool every) {
-  if (!every) {
-    if (text.starts_with('@')) out += '@';
-    out += text;
-    return;
-  }
+// Appends `text` with every @ doubled, as 5.5.1 has it.
+void append_doubled(std::string& out, std::string_view text) {
   for (std::size_t from = 0;;) {
     const auto at = text.find('@', from);
     out += text.substr(from, at == std::string_view::npos ? at : at + 1 - from);
@@ -35,9 +29,17 @@ std::size_t split_point(std::string_view text, std::size_t room) {
   return at > 1 ? at : room;
 }
 
-void append_head(std::string& out, int level, std::string_view xref, std::string_view tag) {
+void append_level(std::string& out, int level) {
+  if (level >= 0 && level < 10) {
+    out += static_cast<char>('0' + level);
+    return;
+  }
   std::array<char, 12> digits;
   out.append(digits.data(), std::to_chars(digits.begin(), digits.end(), level).ptr);
+}
+
+void append_head(std::string& out, int level, std::string_view xref, std::string_view tag) {
+  append_level(out, level);
   if (!xref.empty()) {
     out += " @";
     out += xref;
@@ -63,30 +65,74 @@ void GedcomLines::pointer(int level, std::string_view tag, std::string_view xref
   out_ += "@\n";
 }
 
+std::string& GedcomLines::begin_line(int level, std::string_view tag) {
+  return begin(level, {}, tag, level + 1);
+}
+
+std::string& GedcomLines::begin_record(std::string_view xref, std::string_view tag) {
+  return begin(0, xref, tag, 1);
+}
+
+// A CONT line carries on its text at its own level, and so does its CONC.
+std::string& GedcomLines::begin_continued(int level) {
+  return begin(level, {}, "CONT", level);
+}
+
+std::string& GedcomLines::begin(int level, std::string_view xref, std::string_view tag,
+                                int conc_level) {
+  start_ = out_.size();
+  level_ = level;
+  conc_level_ = conc_level;
+  xref_ = xref;
+  tag_ = tag;
+  append_head(out_, level, xref, tag);
+  out_ += ' ';
+  payload_ = out_.size();
+  return out_;
+}
+
+// Most payloads are right as they were appended; the others are made
+// again from a copy.
+void GedcomLines::end_line() {
+  if (out_.size() == payload_) {
+    out_.back() = '\n';  // in place of the space before the payload
+    return;
+  }
+  const std::string_view payload(out_.data() + payload_, out_.size() - payload_);
+  if (version_ == GedcomVersion::v70) {
+    if (payload.front() == '@') out_.insert(payload_, 1, '@');
+    out_ += '\n';
+    return;
+  }
+  if (payload_ - start_ + payload.size() <= kGedcom551LineLimit &&
+      payload.find('@') == std::string_view::npos) {
+    out_ += '\n';
+    return;
+  }
+  spare_.clear();
+  append_doubled(spare_, payload);
+  out_.resize(start_);
+  emit_551(level_, xref_, tag_, spare_, conc_level_);
+}
+
+std::string GedcomLines::take_from(std::size_t at) {
+  std::string lines = out_.substr(at);
+  out_.resize(at);
+  return lines;
+}
+
 // Each line break of the text starts a CONT line one level down.
 void GedcomLines::emit(int level, std::string_view xref, std::string_view tag,
                        std::string_view text) {
   for (std::size_t from = 0;;) {
     const auto end = text.find('\n', from);
-    const std::string_view part = text.substr(from, end - from);
-    const bool first = from == 0;
-    const int line_level = first ? level : level + 1;
-    if (!first) {
-      xref = {};
-      tag = "CONT";
-    }
-    if (version_ == GedcomVersion::v551) {
-      std::string doubled;
-      append_doubled(doubled, part, true);
-      emit_551(line_level, xref, tag, doubled, level + 1);
+    if (from == 0) {
+      begin(level, xref, tag, level + 1);
     } else {
-      append_head(out_, line_level, xref, tag);
-      if (!part.empty()) {
-        out_ += ' ';
-        append_doubled(out_, part, false);
-      }
-      out_ += '\n';
+      begin_continued(level + 1);
     }
+    out_ += text.substr(from, end - from);
+    end_line();
     if (end == std::string_view::npos) break;
     from = end + 1;
   }

@@ -27,7 +27,23 @@ class GedcomLines {
   // Lines formatted beforehand, in the same version.
   void formatted(std::string_view lines) { out_ += lines; }
 
+  // A line of text whose payload the caller appends to the answer, as it
+  // makes it, until `end_line`: no copy of it is made on the way, unless
+  // the payload turns out to need its @ doubled or (5.5.1) its line cut.
+  // The payload holds no line break; a text of several lines is begun as a
+  // line and continued by CONT lines one level down. Until `end_line`, the
+  // cross-reference and the tag must stay where they are.
+  std::string& begin_line(int level, std::string_view tag);
+  std::string& begin_record(std::string_view xref, std::string_view tag);
+  std::string& begin_continued(int level);
+  void end_line();
+
+  // How long the text is; the lines from `at` on, taken out of it.
+  std::size_t size() const { return out_.size(); }
+  std::string take_from(std::size_t at);
+
  private:
+  std::string& begin(int level, std::string_view xref, std::string_view tag, int conc_level);
   void emit(int level, std::string_view xref, std::string_view tag, std::string_view text);
   // One line of 5.5.1, its payload's @ doubled, continued by CONC lines at
   // `conc_level` where it is too long.
@@ -36,6 +52,12 @@ class GedcomLines {
 
   std::string& out_;
   GedcomVersion version_;
+  // The line begun: where it starts in `out_`, where its payload does, and
+  // what it is made again from when its payload needs more than a copy.
+  std::size_t start_ = 0, payload_ = 0;
+  int level_ = 0, conc_level_ = 0;
+  std::string_view xref_, tag_;
+  std::string spare_;
 };
 
 // The 5.5.1 limit of a line, in characters.

@@ -1,7 +1,8 @@
 #include "export/gedcom_page.h"
 
 #include <algorithm>
-#include <span>
+#include <array>
+#include <charconv>
 #include <vector>
 
 #include "export/common_columns.h"
@@ -12,8 +13,18 @@
 #include "export/year_columns.h"
 #include "store/person_layout.h"
 
+// Where an entry's event finds its values among the year's columns, and
+// the heading of the pages' notes in each version, found once for every
+// year.
+struct GedcomYearPlan {
+  std::size_t age, sex, relationship;  // kNoColumn where the year has none
+  std::array<std::string, 2> heading;  // by GedcomVersion
+};
+
 namespace {
 using enum HeaderField;
+
+constexpr std::size_t kNoColumn = static_cast<std::size_t>(-1);
 
 // The 5.5.1 limit of a citation's PAGE.
 constexpr std::size_t kGedcom551PageLimit = 248;
@@ -25,223 +36,71 @@ std::size_t utf8_prefix(const std::string& text, std::size_t limit) {
   return limit;
 }
 
-// A name part: the slashes of GEDCOM's NAME mark the surname.
-std::string name_part(std::string text) {
-  for (char& c : text) {
-    if (c == '/') c = ' ';
-  }
-  return text;
-}
-
 std::string field(const CensusPage& page, HeaderField f) {
   return gedcom_text(page_field(page, f));
 }
 
-// The writer of one page's records.
-class GedcomPage {
- public:
-  GedcomPage(GedcomLines& lines, const CensusPage& page)
-      : lines_(lines),
-        page_(page),
-        date_(census_date(field(page, date), page.year)),
-        place_(gedcom_place(page)),
-        where_(citation_page()),
-        address_(gedcom_address(page)) {}
+// "label: value" of a value typed, in code page 437.
+void append_labelled(std::string& out, std::string_view label, std::string_view cp437) {
+  out += label;
+  out += ": ";
+  append_gedcom_text(out, cp437);
+}
 
-  void write(const GedcomPageIds& ids, const ExportPersons& persons,
-             const GedcomJoinedEntries& joined) {
-    page_note(note_xref());
-    for (const CensusEntry& entry : page_.entries) {
-      if (persons.joined_to_earlier(page_, entry)) continue;
-      std::vector<const GedcomJoinedEntry*> later;
-      for (const EntryPlace& place : persons.later_entries(page_, entry)) {
-        later.push_back(&joined.at(persons.entry_number(place.header_no, place.slot)));
-      }
-      person(entry, "I" + std::to_string(persons.person(page_, entry)), ids.source, later);
-    }
+// The same of a value that is GEDCOM text already.
+void append_labelled_text(std::string& out, std::string_view label, std::string_view text) {
+  out += label;
+  out += ": ";
+  out += text;
+}
+
+// The note's table heading and its rule, as the note's CONT lines.
+std::string note_heading(const YearColumns& columns, GedcomVersion version) {
+  std::string heading = "slot | surname | given_names", rule = "-----|-----|-----";
+  for (const ExportColumn& c : columns.columns) {
+    heading += " | " + c.name;
+    rule += "|-----";
   }
-
-  // The entry as it joins the individual of an earlier entry: its event
-  // goes to the lines.
-  GedcomJoinedEntry joined(const CensusEntry& entry, const GedcomPageIds& ids) {
-    census_event(entry, ids.source);
-    return {name_of(entry), sex_of(entry), {}};
+  std::string text;
+  GedcomLines lines(text, version);
+  for (const std::string& line : {heading, rule}) {
+    lines.begin_continued(1) += line;
+    lines.end_line();
   }
+  return text;
+}
 
- private:
-  bool v70() const { return lines_.version() == GedcomVersion::v70; }
+std::size_t column_index(const YearColumns& columns, std::string_view short_name) {
+  const ExportColumn* column = find_column(columns, short_name);
+  return column ? static_cast<std::size_t>(column - columns.columns.data()) : kNoColumn;
+}
 
-  // "label: value" for each of the page's numbers it has.
-  std::string citation_page() const {
-    struct Label {
-      const char* label;
-      HeaderField field;
-    };
-    static constexpr Label kLabels[] = {
-        {"Supervisor's District", supervisor_district},
-        {"ED", enumeration_district},
-        {"Page", printed_page_no},
-        {"Written Page", written_page_no},
-        {"Sheet", sheet_no},
-        {"Dwelling", dwelling_no},
-        {"Family", family_no},
-    };
-    std::string text;
-    for (const Label& l : kLabels) {
-      const std::string value = field(page_, l.field);
-      if (value.empty()) continue;
-      if (!text.empty()) text += ", ";
-      text += std::string(l.label) + ": " + value;
-    }
-    if (!v70()) text.resize(utf8_prefix(text, kGedcom551PageLimit));
-    return text;
+std::vector<GedcomYearPlan> all_year_plans() {
+  std::vector<GedcomYearPlan> plans;
+  for (const CensusYear& year : census_years()) {
+    const YearColumns& columns = year_columns(year);
+    plans.push_back(
+        {column_index(columns, "age"),
+         column_index(columns, "sex"),
+         column_index(columns, "relationship"),
+         {note_heading(columns, GedcomVersion::v70), note_heading(columns, GedcomVersion::v551)}});
   }
+  return plans;
+}
 
-  // The page's transcription: its title line, its entries as a table, then
-  // its enumerator, neighbours and notes.
-  void page_note(const std::string& xref) {
-    std::string text = gedcom_source_title(page_);
-    if (!where_.empty()) text += ", " + where_;
-    text += '\n';
-    std::string heading = "slot | surname | given_names", rule = "-----|-----|-----";
-    for (const ExportColumn& c : page_.columns.columns) {
-      heading += " | " + c.name;
-      rule += "|-----";
-    }
-    text += heading + "\n" + rule;
-    NumberDigits digits;
-    for (const CensusEntry& entry : page_.entries) {
-      text += '\n';
-      text += number_text(static_cast<std::uint32_t>(entry.slot), digits);
-      text += " | ";
-      append_gedcom_text(text, record_field(*entry.bytes, kPersonSurname));
-      text += " | ";
-      append_gedcom_text(text, record_field(*entry.bytes, kPersonOtherNames));
-      for (const ExportColumn& c : page_.columns.columns) {
-        text += " | ";
-        append_gedcom_text(text, column_value(*entry.bytes, c, digits));
-      }
-    }
-    for (auto [label, f] : {std::pair{"Enumerator", enumerator},
-                            {"Neighbors", neighbors_1},
-                            {"Neighbors", neighbors_2},
-                            {"Notes", notes}}) {
-      const std::string value = field(page_, f);
-      if (!value.empty()) text += "\n" + std::string(label) + ": " + value;
-    }
-    lines_.record(xref, v70() ? "SNOTE" : "NOTE", text);
-  }
+// Made the first time any is asked for: the workers read them without a
+// lock.
+const GedcomYearPlan& year_plan(const CensusYear& year) {
+  static const std::vector<GedcomYearPlan> all = all_year_plans();
+  return all.at(static_cast<std::size_t>(&year - census_years().data()));
+}
 
-  std::string value_of(const CensusEntry& entry, std::string_view name) const {
-    const ExportColumn* column = find_column(page_.columns, name);
-    NumberDigits digits;
-    return column ? gedcom_text(column_value(*entry.bytes, *column, digits)) : std::string{};
-  }
-
-  // The entry's filled columns as "caption: value", one a line.
-  std::string transcribed_row(const CensusEntry& entry, bool counts) const {
-    std::string text;
-    NumberDigits digits;
-    for (const ExportColumn& c : page_.columns.columns) {
-      if (counts != (c.kind == ExportColumn::Kind::count)) continue;
-      const std::string_view value = column_value(*entry.bytes, c, digits);
-      if (value.empty()) continue;
-      if (!text.empty()) text += counts ? "\n" : "; ";
-      text += c.caption;
-      text += ": ";
-      append_gedcom_text(text, value);
-    }
-    return text;
-  }
-
-  std::string note_xref() const { return "N" + std::to_string(page_.header_no); }
-
-  std::string name_of(const CensusEntry& entry) const {
-    const std::string surname = name_part(gedcom_text(record_field(*entry.bytes, kPersonSurname)));
-    const std::string given = name_part(gedcom_text(record_field(*entry.bytes, kPersonOtherNames)));
-    return given + (given.empty() ? "/" : " /") + surname + "/";
-  }
-
-  std::string sex_of(const CensusEntry& entry) const {
-    std::string sex = value_of(entry, "sex");
-    return sex == "M" || sex == "F" ? sex : std::string{};
-  }
-
-  // The person's individual: each name the entries give it, once, the
-  // first entry's first; the first sex an entry gives; the entries' census
-  // events in census order.
-  void person(const CensusEntry& entry, const std::string& xref, const std::string& source,
-              std::span<const GedcomJoinedEntry* const> later) {
-    lines_.record(xref, "INDI");
-    std::vector<std::string> names = {name_of(entry)};
-    std::string sex = sex_of(entry);
-    for (const GedcomJoinedEntry* joined : later) {
-      if (std::find(names.begin(), names.end(), joined->name) == names.end())
-        names.push_back(joined->name);
-      if (sex.empty()) sex = joined->sex;
-    }
-    for (const std::string& name : names) lines_.text(1, "NAME", name);
-    if (!sex.empty()) lines_.text(1, "SEX", sex);
-    census_event(entry, source);
-    for (const GedcomJoinedEntry* joined : later) lines_.formatted(joined->event);
-  }
-
-  void census_event(const CensusEntry& entry, const std::string& source) {
-    lines_.text(1, "CENS");
-    lines_.text(2, "DATE", date_);
-    lines_.text(2, "PLAC", place_);
-    address();
-    const std::string age = gedcom_age(value_of(entry, "age"));
-    if (!age.empty()) lines_.text(2, "AGE", age);
-    if (page_.columns.household) {
-      const std::string tallies = transcribed_row(entry, true);
-      if (!tallies.empty()) lines_.text(2, "NOTE", tallies);
-    }
-    lines_.pointer(2, v70() ? "SNOTE" : "NOTE", note_xref());
-    citation(entry, source);
-  }
-
-  // The address as its lines, and each line as its part.
-  void address() {
-    if (address_.empty()) return;
-    std::string text;
-    for (const std::string& line : address_) text += (text.empty() ? "" : "\n") + line;
-    lines_.text(2, "ADDR", text);
-    lines_.text(3, "ADR1", address_[0]);
-    if (address_.size() > 1) lines_.text(3, "ADR2", address_[1]);
-  }
-
-  // The relationship to the head is the entry's role in the event; 5.5.1
-  // has no phrase beside a role it names, but keeps the text of any other.
-  void role(const std::string& relationship) {
-    const std::string_view role = gedcom_role(relationship);
-    lines_.text(3, "EVEN", "CENS");
-    if (v70()) {
-      lines_.text(4, "ROLE", role);
-      lines_.text(5, "PHRASE", relationship);
-    } else {
-      lines_.text(4, "ROLE", role == "OTHER" ? "(" + relationship + ")" : std::string(role));
-    }
-  }
-
-  void citation(const CensusEntry& entry, const std::string& source) {
-    lines_.pointer(2, "SOUR", source);
-    if (!where_.empty()) lines_.text(3, "PAGE", where_);
-    const std::string relationship = value_of(entry, "relationship");
-    if (!relationship.empty()) role(relationship);
-    const std::string row = transcribed_row(entry, false);
-    if (!row.empty()) {
-      lines_.text(3, "DATA");
-      lines_.text(4, "TEXT", row);
-    }
-  }
-
-  GedcomLines& lines_;
-  const CensusPage& page_;
-  // What every entry's event of the page shares.
-  const std::string date_, place_, where_;
-  const std::vector<std::string> address_;
-};
+// A name part: the slashes of GEDCOM's NAME mark the surname.
+void append_name_part(std::string& out, std::string_view part) {
+  const std::size_t from = out.size();
+  out += part;
+  std::replace(out.begin() + static_cast<std::ptrdiff_t>(from), out.end(), '/', ' ');
+}
 }  // namespace
 
 std::string gedcom_source_title(const CensusPage& page) {
@@ -254,16 +113,223 @@ std::string gedcom_source_title(const CensusPage& page) {
   return title;
 }
 
-GedcomJoinedEntry gedcom_joined_entry(GedcomVersion version, const CensusPage& page,
-                                      const CensusEntry& entry, const GedcomPageIds& ids) {
-  std::string event;
-  GedcomLines lines(event, version);
-  GedcomJoinedEntry joined = GedcomPage(lines, page).joined(entry, ids);
-  joined.event = std::move(event);
-  return joined;
+void GedcomPages::append(const CensusPage& page, const GedcomPageIds& ids,
+                         const ExportPersons& persons, const GedcomJoinedEntries& joined) {
+  begin_page(page, ids);
+  page_note();
+  for (std::size_t i = 0; i < page.entries.size(); ++i) {
+    const CensusEntry& entry = page.entries[i];
+    if (persons.joined_to_earlier(page, entry)) continue;
+    later_.clear();
+    for (const EntryPlace& place : persons.later_entries(page, entry)) {
+      later_.push_back(&joined.at(persons.entry_number(place.header_no, place.slot)));
+    }
+    person(i, persons.person(page, entry), later_);
+  }
 }
 
-void append_gedcom_page(GedcomLines& lines, const CensusPage& page, const GedcomPageIds& ids,
-                        const ExportPersons& persons, const GedcomJoinedEntries& joined) {
-  GedcomPage(lines, page).write(ids, persons, joined);
+void GedcomPages::add_joined(const CensusPage& page, const GedcomPageIds& ids,
+                             const ExportPersons& persons, GedcomJoinedEntries& joined) {
+  begin_page(page, ids);
+  for (std::size_t i = 0; i < page.entries.size(); ++i) {
+    const CensusEntry& entry = page.entries[i];
+    if (!persons.joined_to_earlier(page, entry)) continue;
+    const std::size_t start = lines_.size();
+    census_event(i);
+    GedcomJoinedEntry event{{}, std::string(sex_of(i)), lines_.take_from(start)};
+    name_of(i, event.name);
+    joined.emplace(persons.entry_number(page.header_no, entry.slot), std::move(event));
+  }
+}
+
+void GedcomPages::begin_page(const CensusPage& page, const GedcomPageIds& ids) {
+  page_ = &page;
+  ids_ = &ids;
+  plan_ = &year_plan(page.year);
+  table_.fill(page);
+  append_where();
+  NumberDigits digits;
+  note_xref_ = "N";
+  note_xref_ += number_text(page.header_no, digits);
+
+  event_head_.clear();
+  GedcomLines head(event_head_, lines_.version());
+  head.text(1, "CENS");
+  head.text(2, "DATE", census_date(field(page, date), page.year));
+  head.text(2, "PLAC", gedcom_place(page));
+  append_address(head);
+
+  event_tail_.clear();
+  GedcomLines tail(event_tail_, lines_.version());
+  tail.pointer(2, v70() ? "SNOTE" : "NOTE", note_xref_);
+  tail.pointer(2, "SOUR", ids.source);
+  if (!where_.empty()) tail.text(3, "PAGE", where_);
+}
+
+// "label: value" for each of the page's numbers it has.
+void GedcomPages::append_where() {
+  struct Label {
+    const char* label;
+    HeaderField field;
+  };
+  static constexpr Label kLabels[] = {
+      {"Supervisor's District", supervisor_district},
+      {"ED", enumeration_district},
+      {"Page", printed_page_no},
+      {"Written Page", written_page_no},
+      {"Sheet", sheet_no},
+      {"Dwelling", dwelling_no},
+      {"Family", family_no},
+  };
+  where_.clear();
+  for (const Label& l : kLabels) {
+    const std::string_view value = page_field(*page_, l.field);
+    if (value.empty()) continue;
+    if (!where_.empty()) where_ += ", ";
+    append_labelled(where_, l.label, value);
+  }
+  if (!v70()) where_.resize(utf8_prefix(where_, kGedcom551PageLimit));
+}
+
+// The address as its lines, and each line as its part.
+void GedcomPages::append_address(GedcomLines& lines) const {
+  const std::vector<std::string> address = gedcom_address(*page_);
+  if (address.empty()) return;
+  std::string text;
+  for (const std::string& line : address) text += (text.empty() ? "" : "\n") + line;
+  lines.text(2, "ADDR", text);
+  lines.text(3, "ADR1", address[0]);
+  if (address.size() > 1) lines.text(3, "ADR2", address[1]);
+}
+
+// The page's transcription: its title line, its entries as a table, then
+// its enumerator, neighbours and notes, each a line of the note.
+void GedcomPages::page_note() {
+  std::string& title = lines_.begin_record(note_xref_, v70() ? "SNOTE" : "NOTE");
+  title += ids_->title;
+  if (!where_.empty()) {
+    title += ", ";
+    title += where_;
+  }
+  lines_.end_line();
+  lines_.formatted(plan_->heading[static_cast<std::size_t>(lines_.version())]);
+  for (std::size_t i = 0; i < page_->entries.size(); ++i) {
+    lines_.begin_continued(1) += table_.row(i);
+    lines_.end_line();
+  }
+  for (auto [label, f] : {std::pair{"Enumerator", enumerator},
+                          {"Neighbors", neighbors_1},
+                          {"Neighbors", neighbors_2},
+                          {"Notes", notes}}) {
+    const std::string_view value = page_field(*page_, f);
+    if (value.empty()) continue;
+    append_labelled(lines_.begin_continued(1), label, value);
+    lines_.end_line();
+  }
+}
+
+void GedcomPages::name_of(std::size_t entry, std::string& name) const {
+  name.clear();
+  append_name_part(name, table_.given_names(entry));
+  name += name.empty() ? "/" : " /";
+  append_name_part(name, table_.surname(entry));
+  name += '/';
+}
+
+std::string_view GedcomPages::value_of(std::size_t entry, std::size_t column) const {
+  return column == kNoColumn ? std::string_view{} : table_.value(entry, column);
+}
+
+std::string_view GedcomPages::sex_of(std::size_t entry) const {
+  const std::string_view sex = value_of(entry, plan_->sex);
+  return sex == "M" || sex == "F" ? sex : std::string_view{};
+}
+
+// The person's individual: each name the entries give it, once, the first
+// entry's first; the first sex an entry gives; the entries' census events
+// in census order.
+void GedcomPages::person(std::size_t entry, std::uint32_t number,
+                         const std::vector<const GedcomJoinedEntry*>& later) {
+  std::array<char, 12> xref{'I'};
+  const std::string_view id(xref.data(),
+                            std::to_chars(xref.data() + 1, xref.data() + xref.size(), number).ptr);
+  lines_.record(id, "INDI");
+  name_of(entry, name_);
+  lines_.text(1, "NAME", name_);
+  std::string_view sex = sex_of(entry);
+  for (auto joined = later.begin(); joined != later.end(); ++joined) {
+    const std::string& name = (*joined)->name;
+    if (name != name_ && std::none_of(later.begin(), joined, [&](const GedcomJoinedEntry* e) {
+          return e->name == name;
+        })) {
+      lines_.text(1, "NAME", name);
+    }
+    if (sex.empty()) sex = (*joined)->sex;
+  }
+  if (!sex.empty()) lines_.text(1, "SEX", sex);
+  census_event(entry);
+  for (const GedcomJoinedEntry* joined : later) lines_.formatted(joined->event);
+}
+
+void GedcomPages::census_event(std::size_t entry) {
+  lines_.formatted(event_head_);
+  const std::string age = gedcom_age(value_of(entry, plan_->age));
+  if (!age.empty()) lines_.text(2, "AGE", age);
+  if (page_->columns.household) tallies(entry);
+  lines_.formatted(event_tail_);
+  role(entry);
+  transcribed_row(entry);
+}
+
+// The entry's counts as "caption: value", one a line.
+void GedcomPages::tallies(std::size_t entry) {
+  std::string* line = nullptr;
+  const std::vector<ExportColumn>& columns = page_->columns.columns;
+  for (std::size_t c = 0; c < columns.size(); ++c) {
+    const std::string_view value = table_.value(entry, c);
+    if (columns[c].kind != ExportColumn::Kind::count || value.empty()) continue;
+    if (line) lines_.end_line();
+    line = line ? &lines_.begin_continued(3) : &lines_.begin_line(2, "NOTE");
+    append_labelled_text(*line, columns[c].caption, value);
+  }
+  if (line) lines_.end_line();
+}
+
+// The relationship to the head is the entry's role in the event; 5.5.1
+// has no phrase beside a role it names, but keeps the text of any other.
+void GedcomPages::role(std::size_t entry) {
+  const std::string_view relationship = value_of(entry, plan_->relationship);
+  if (relationship.empty()) return;
+  const std::string_view role = gedcom_role(relationship);
+  lines_.text(3, "EVEN", "CENS");
+  if (v70()) {
+    lines_.text(4, "ROLE", role);
+    lines_.text(5, "PHRASE", relationship);
+  } else if (role == "OTHER") {
+    std::string& line = lines_.begin_line(4, "ROLE");
+    line += '(';
+    line += relationship;
+    line += ')';
+    lines_.end_line();
+  } else {
+    lines_.text(4, "ROLE", role);
+  }
+}
+
+// The entry's filled text columns as "caption: value", one after another.
+void GedcomPages::transcribed_row(std::size_t entry) {
+  std::string* row = nullptr;
+  const std::vector<ExportColumn>& columns = page_->columns.columns;
+  for (std::size_t c = 0; c < columns.size(); ++c) {
+    const std::string_view value = table_.value(entry, c);
+    if (columns[c].kind != ExportColumn::Kind::text || value.empty()) continue;
+    if (row) {
+      *row += "; ";
+    } else {
+      lines_.text(3, "DATA");
+      row = &lines_.begin_line(4, "TEXT");
+    }
+    append_labelled_text(*row, columns[c].caption, value);
+  }
+  if (row) lines_.end_line();
 }

@@ -1,31 +1,46 @@
 #include "export/gedcom_text.h"
 
+#include <algorithm>
+
 #include "export/export_text.h"
 #include "text/cp437.h"
 
 namespace {
-bool needs_care(char c) {
+// The bytes of GEDCOM text for one byte that is not plain.
+char* write_special(char* out, char c) {
   const auto b = static_cast<unsigned char>(c);
-  return (b < 0x20 && c != '\t') || b == 0x7F;
+  if (c == '\n' || c == '\r') {
+    *out = ' ';
+    return out + 1;
+  }
+  if (b >= 0x80) return write_export_text(out, std::string_view(&c, 1));
+  const std::string glyph = cp437_to_utf8(std::string_view(&c, 1));
+  return std::copy(glyph.begin(), glyph.end(), out);
 }
 }  // namespace
 
-void append_gedcom_text(std::string& text, std::string_view cp437) {
-  cp437 = cp437.substr(0, cp437.find('\0'));
-  std::size_t from = 0;
-  while (from < cp437.size()) {
-    std::size_t to = from;
-    while (to < cp437.size() && !needs_care(cp437[to])) ++to;
-    append_export_text(text, cp437.substr(from, to - from));
-    if (to == cp437.size()) break;
-    const char c = cp437[to];
-    if (c == '\n' || c == '\r') {
-      text += ' ';
+char* write_gedcom_text(char* out, std::string_view cp437) {
+  for (const char c : cp437) {
+    if (plain_gedcom_byte(c)) {
+      *out++ = c;
+    } else if (c == '\0') {
+      break;
     } else {
-      text += cp437_to_utf8(cp437.substr(to, 1));
+      out = write_special(out, c);
     }
-    from = to + 1;
   }
+  return out;
+}
+
+// Most fields are plain ASCII, copied as they are.
+void append_gedcom_text(std::string& out, std::string_view cp437) {
+  const auto special = std::find_if_not(cp437.begin(), cp437.end(), plain_gedcom_byte);
+  out.append(cp437.begin(), special);
+  if (special == cp437.end()) return;
+  const std::string_view rest = cp437.substr(static_cast<std::size_t>(special - cp437.begin()));
+  const std::size_t size = out.size();
+  out.resize(size + 3 * rest.size());
+  out.resize(static_cast<std::size_t>(write_gedcom_text(out.data() + size, rest) - out.data()));
 }
 
 std::string gedcom_text(std::string_view cp437) {

@@ -11,3 +11,13 @@
 // the text.
 std::string gedcom_text(std::string_view cp437);
 void append_gedcom_text(std::string& out, std::string_view cp437);
+
+// Writes the same from `out` on, which has room for three bytes for each
+// byte of `cp437`; answers the end of what it wrote.
+char* write_gedcom_text(char* out, std::string_view cp437);
+
+// Whether a byte is the same in GEDCOM text: printable ASCII or the tab.
+inline bool plain_gedcom_byte(char c) {
+  const auto b = static_cast<unsigned char>(c);
+  return (b >= 0x20 && b < 0x7F) || c == '\t';
+}
