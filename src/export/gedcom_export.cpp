@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <future>
 #include <map>
 #include <optional>
 #include <vector>
@@ -207,9 +208,13 @@ int export_gedcom(const ExportDatabase& db, const GedcomRequest& request, std::o
     if (error) return report_write_failure(err, request.output, error);
   }
   const auto pages = census_order(db, request.year ? request.year->year : 0, pass);
-  const GedcomPlan plan = plan_of(db, pages, pass);
   std::optional<ExportPersons> alone;
-  const ExportPersons& persons = persons_or_alone(request.persons, db, pages, alone);
+  // The persons are numbered from the headers beside the plan; where no
+  // thread is to be had, when they are waited for.
+  auto numbering = std::async(std::launch::async | std::launch::deferred,
+                              [&] { return &persons_or_alone(request.persons, db, pages, alone); });
+  const GedcomPlan plan = plan_of(db, pages, pass);
+  const ExportPersons& persons = *numbering.get();
   output->write(opening(plan, request.version));
   write_pages(db, pages, plan, persons, joined_entries(db, pages, plan, persons, request.version),
               request.version, *output);

@@ -19,6 +19,8 @@
 struct GedcomYearPlan {
   std::size_t age, sex, relationship;  // kNoColumn where the year has none
   std::array<std::string, 2> heading;  // by GedcomVersion
+  // The columns of text, and of counts, that the event transcribes.
+  std::vector<std::size_t> texts, counts;
 };
 
 namespace {
@@ -79,11 +81,18 @@ std::vector<GedcomYearPlan> all_year_plans() {
   std::vector<GedcomYearPlan> plans;
   for (const CensusYear& year : census_years()) {
     const YearColumns& columns = year_columns(year);
-    plans.push_back(
-        {column_index(columns, "age"),
-         column_index(columns, "sex"),
-         column_index(columns, "relationship"),
-         {note_heading(columns, GedcomVersion::v70), note_heading(columns, GedcomVersion::v551)}});
+    GedcomYearPlan plan{
+        column_index(columns, "age"),
+        column_index(columns, "sex"),
+        column_index(columns, "relationship"),
+        {note_heading(columns, GedcomVersion::v70), note_heading(columns, GedcomVersion::v551)},
+        {},
+        {}};
+    for (std::size_t c = 0; c < columns.columns.size(); ++c) {
+      const bool count = columns.columns[c].kind == ExportColumn::Kind::count;
+      (count ? plan.counts : plan.texts).push_back(c);
+    }
+    plans.push_back(std::move(plan));
   }
   return plans;
 }
@@ -285,9 +294,9 @@ void GedcomPages::census_event(std::size_t entry) {
 void GedcomPages::tallies(std::size_t entry) {
   std::string* line = nullptr;
   const std::vector<ExportColumn>& columns = page_->columns.columns;
-  for (std::size_t c = 0; c < columns.size(); ++c) {
+  for (const std::size_t c : plan_->counts) {
     const std::string_view value = table_.value(entry, c);
-    if (columns[c].kind != ExportColumn::Kind::count || value.empty()) continue;
+    if (value.empty()) continue;
     if (line) lines_.end_line();
     line = line ? &lines_.begin_continued(3) : &lines_.begin_line(2, "NOTE");
     append_labelled_text(*line, columns[c].caption, value);
@@ -320,9 +329,9 @@ void GedcomPages::role(std::size_t entry) {
 void GedcomPages::transcribed_row(std::size_t entry) {
   std::string* row = nullptr;
   const std::vector<ExportColumn>& columns = page_->columns.columns;
-  for (std::size_t c = 0; c < columns.size(); ++c) {
+  for (const std::size_t c : plan_->texts) {
     const std::string_view value = table_.value(entry, c);
-    if (columns[c].kind != ExportColumn::Kind::text || value.empty()) continue;
+    if (value.empty()) continue;
     if (row) {
       *row += "; ";
     } else {
