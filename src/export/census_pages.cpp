@@ -60,6 +60,30 @@ bool in_person_file(const ExportDatabase& db, std::uint32_t record) {
   return record <= db.person_count;
 }
 
+// Pages in census order lie all over both files, so that each header, and
+// each page's entries, would be a wait for memory: what the pages ahead need
+// is asked for while an earlier one is visited. A pass of headers alone
+// asks this many pages ahead.
+constexpr std::size_t kHeadersAhead = 4;
+
+void prefetch_header(const RecordReader& headers, std::span<const CensusPageRef> pages,
+                     std::size_t page) {
+  if (page < pages.size()) headers.prefetch(pages[page].header_no, 1);
+}
+
+void prefetch_entries(const ExportDatabase& db, const RecordReader& persons,
+                      std::span<const CensusPageRef> pages, std::size_t page) {
+  if (page >= pages.size()) return;
+  const auto header = db.header_file.mapped(
+      (std::uint64_t{pages[page].header_no} - 1) * kHeaderRecordSize, kHeaderRecordSize);
+  if (header.empty()) return;
+  const std::size_t count = page_entry_count(header.data());
+  for (std::size_t slot = 0, run = 0; slot < count; slot += run) {
+    run = consecutive_run(header.data(), slot, count);
+    persons.prefetch(slot_at(header.data(), slot), run);
+  }
+}
+
 // The header of a page, copied into `bytes` and decoded.
 HeaderRecord read_header(RecordReader& headers, std::uint16_t header_no, HeaderBytes& bytes) {
   std::memcpy(bytes.data(), headers.record(header_no), bytes.size());
@@ -134,7 +158,12 @@ void visit_census_pages(const ExportDatabase& db, std::span<const CensusPageRef>
   RecordReader persons(db.person_file, kPersonRecordSize, RecordReader::Pattern::scattered);
   std::array<PersonBytes, kPersonSlotCount> people;
   std::array<CensusEntry, kPersonSlotCount> entries;
-  for (const CensusPageRef& ref : pages) {
+  for (std::size_t i = 0; i < pages.size(); ++i) {
+    const CensusPageRef& ref = pages[i];
+    // The next page's entries, as its header asked for a page ago names
+    // them, and the header of the page after.
+    prefetch_header(headers, pages, i + 2);
+    prefetch_entries(db, persons, pages, i + 1);
     HeaderBytes bytes;
     const HeaderRecord header = read_header(headers, ref.header_no, bytes);
     const std::size_t kept =
@@ -148,7 +177,9 @@ void visit_census_pages(const ExportDatabase& db, std::span<const CensusPageRef>
 void visit_census_headers(const ExportDatabase& db, std::span<const CensusPageRef> pages,
                           const VisitPage& visit, CensusPass& pass) {
   RecordReader headers(db.header_file, kHeaderRecordSize, RecordReader::Pattern::scattered);
-  for (const CensusPageRef& ref : pages) {
+  for (std::size_t i = 0; i < pages.size(); ++i) {
+    const CensusPageRef& ref = pages[i];
+    prefetch_header(headers, pages, i + kHeadersAhead);
     HeaderBytes bytes;
     const HeaderRecord header = read_header(headers, ref.header_no, bytes);
     const std::size_t count = page_entry_count(bytes.data());
@@ -163,7 +194,9 @@ void visit_census_slots(const ExportDatabase& db, std::span<const CensusPageRef>
                         const VisitSlots& visit) {
   RecordReader headers(db.header_file, kHeaderRecordSize, RecordReader::Pattern::scattered);
   std::array<std::size_t, kPersonSlotCount> slots;
-  for (const CensusPageRef& ref : pages) {
+  for (std::size_t i = 0; i < pages.size(); ++i) {
+    const CensusPageRef& ref = pages[i];
+    prefetch_header(headers, pages, i + kHeadersAhead);
     const std::uint8_t* header = headers.record(ref.header_no);
     const std::size_t count = page_entry_count(header);
     std::size_t kept = 0;
