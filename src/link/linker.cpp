@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "link/joint_choice.h"
 #include "link/pair_score.h"
 #include "link/workers.h"
 #include "link/year_pair.h"
@@ -51,6 +52,13 @@ std::vector<Candidate> unique_best(std::size_t entries, std::vector<Candidate> f
       if (c.score < settings.threshold - 1e-6 || !best[c.earlier].clear_choice(c, k, settings) ||
           !best[c.later].clear_choice(c, k, settings))
         continue;
+      linked[c.earlier] = linked[c.later] = true;
+      chosen.push_back(c);
+    }
+    std::erase_if(found, [&](const Candidate& c) { return linked[c.earlier] || linked[c.later]; });
+    if (found.size() < before) continue;
+    for (const Candidate& c :
+         joint_choice(entries, found, settings.threshold - settings.margin, settings.margin)) {
       linked[c.earlier] = linked[c.later] = true;
       chosen.push_back(c);
     }
