@@ -6,7 +6,7 @@
 namespace {
 // The most candidates a group may have: every way of pairing them is
 // weighed, and beyond a few the namesakes are too many to tell apart.
-constexpr std::size_t kMostInGroup = 12;
+constexpr std::size_t kMostInGroup = 8;
 
 class Groups {
  public:
