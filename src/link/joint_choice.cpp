@@ -8,6 +8,8 @@ namespace {
 // weighed, and beyond a few the namesakes are too many to tell apart.
 constexpr std::size_t kMostInGroup = 8;
 
+// The entries joined by candidates, each group known by one of its
+// entries.
 class Groups {
  public:
   explicit Groups(std::size_t entries) : parent_(entries) {

@@ -41,5 +41,4 @@ TEST(JointChoice, KeepsTheLinksOfAPairingThatBeatsEveryOtherByTheMargin) {
   };
   for (const Case& c : cases) EXPECT_EQ(chosen(c.left), c.links) << c.what;
 }
-
 }  // namespace
