@@ -24,7 +24,8 @@ std::vector<PersonLink> sample_links(const CensusSample& sample) {
 }
 
 ExportOptions with_links(ExportOptions options, std::vector<PersonLink> links) {
-  options.read_links = [links](const ExportDatabase&, std::vector<PersonLink>& out, std::ostream&) {
+  options.read_links = [links](const ExportDatabases&, std::vector<PersonLink>& out,
+                               std::ostream&) {
     out = links;
     return true;
   };

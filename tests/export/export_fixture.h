@@ -25,7 +25,7 @@ class ExportFixture {
 
   // Runs the verb; its standard output and messages are kept.
   int run(ExportOptions options) {
-    if (options.database.empty()) options.database = database();
+    if (options.databases.empty()) options.databases = {database()};
     out_.str("");
     err_.str("");
     return run_export(options, out_, err_);

@@ -98,7 +98,7 @@ TEST_F(GedcomExportTest, GrampsBuildsEveryPlaceLevel) {
   write_brooklyn(brooklyn);
   const std::string ged = file("brooklyn.ged");
   ASSERT_EQ(run({.format = ExportOptions::Format::gedcom,
-                 .database = brooklyn,
+                 .databases = {brooklyn},
                  .output = ged,
                  .gedcom_version = "5.5.1"}),
             0)
@@ -212,7 +212,7 @@ TEST_F(GedcomExportTest, AnyNumberOfProcessorsWritesTheSameFile) {
   ::mkdir(many.c_str(), 0777);
   const std::vector<PersonRecord> persons = write_many_pages(many);
   const auto export_many = [&] {
-    EXPECT_EQ(run({.format = ExportOptions::Format::gedcom, .database = many}), 0) << err();
+    EXPECT_EQ(run({.format = ExportOptions::Format::gedcom, .databases = {many}}), 0) << err();
     return out();
   };
   const std::string parallel = export_many();
@@ -316,8 +316,9 @@ TEST_F(GedcomExportTest, AFullDiskIsAWriteError) {
   const std::string many = file("MANY");
   ::mkdir(many.c_str(), 0777);
   write_many_pages(many);
-  EXPECT_EQ(run({.format = ExportOptions::Format::gedcom, .database = many, .output = "/dev/full"}),
-            74);
+  EXPECT_EQ(
+      run({.format = ExportOptions::Format::gedcom, .databases = {many}, .output = "/dev/full"}),
+      74);
   EXPECT_NE(err().find("/dev/full"), std::string::npos) << err();
 }
 }  // namespace
