@@ -8,13 +8,9 @@
 #include "exit/exit_status.h"
 #include "exit/usage_error.h"
 #include "export/export_command.h"
+#include "link/folder_entries.h"
 
 namespace {
-// The folder a database lies in, as links_file_of finds its links file.
-std::filesystem::path folder_of(const std::string& database) {
-  return links_file_of(CommandLine{}, database).parent_path().lexically_normal();
-}
-
 // The links file of the databases: the one --links names, or the one of
 // the data folder they share; nothing when they lie in different folders
 // and none is named, since which folder's verdicts hold is the user's to
@@ -23,7 +19,9 @@ std::optional<std::filesystem::path> shared_links_file(const CommandLine& line,
                                                        std::span<const std::string> databases) {
   if (line.has("links")) return links_file_of(line, databases.front());
   for (const std::string& d : databases.subspan(1)) {
-    if (folder_of(d) != folder_of(databases.front())) return std::nullopt;
+    if (std::filesystem::path(data_folder_of(d)).lexically_normal() !=
+        std::filesystem::path(data_folder_of(databases.front())).lexically_normal())
+      return std::nullopt;
   }
   return links_file_of(line, databases.front());
 }

@@ -7,21 +7,21 @@
 
 ExportPersons::ExportPersons(const ExportDatabases& dbs, std::span<const CensusPageRef> pages,
                              std::span<const PersonLink> links) {
-  std::size_t slots = 0;
+  std::size_t all_slots = 0;
   for (std::size_t d = 0; d < dbs.size(); ++d) {
-    first_slot_.push_back(slots);
-    slots += (std::size_t{dbs[d].header_count} + 1) * kPersonSlotCount;
+    first_slot_.push_back(all_slots);
+    all_slots += (std::size_t{dbs[d].header_count} + 1) * kPersonSlotCount;
   }
-  number_of_slot_.resize(slots);
-  // Each entry's place, by entry number - 1.
-  std::vector<EntryPlace> places;
-  visit_census_slots(
-      dbs, pages, [&](const CensusPageRef& page, std::span<const std::size_t> filled) {
-        for (const std::size_t entry : filled) {
-          places.push_back({page.header_no, entry, page.database});
-          number_of_slot_[slot_index(places.back())] = static_cast<std::uint32_t>(places.size());
-        }
-      });
+  number_of_slot_.resize(all_slots);
+  // Each entry's slot index, by entry number - 1.
+  std::vector<std::size_t> slots;
+  visit_census_slots(dbs, pages,
+                     [&](const CensusPageRef& page, std::span<const std::size_t> filled) {
+                       for (const std::size_t entry : filled) {
+                         slots.push_back(slot_index({page.header_no, entry, page.database}));
+                         number_of_slot_[slots.back()] = static_cast<std::uint32_t>(slots.size());
+                       }
+                     });
   std::vector<JoinedPair> joined;
   for (const PersonLink& link : links) {
     const std::uint32_t a = entry_number(link.a);
@@ -31,7 +31,7 @@ ExportPersons::ExportPersons(const ExportDatabases& dbs, std::span<const CensusP
     links_.push_back({earlier, later, link.proposed, link.score});
     if (!link.proposed) joined.emplace_back(earlier - 1, later - 1);
   }
-  if (!joined.empty()) join(places, joined);
+  if (!joined.empty()) join(slots, joined);
 }
 
 std::size_t ExportPersons::slot_index(const EntryPlace& place) const {
@@ -45,8 +45,17 @@ std::size_t ExportPersons::slot_index(const EntryPlace& place) const {
   return at < end ? at : number_of_slot_.size();
 }
 
-void ExportPersons::join(std::span<const EntryPlace> places, std::span<const JoinedPair> joined) {
-  const auto count = static_cast<std::uint32_t>(places.size());
+EntryPlace ExportPersons::place_of(std::size_t slot_index) const {
+  const auto d = static_cast<std::size_t>(
+      std::upper_bound(first_slot_.begin(), first_slot_.end(), slot_index) - first_slot_.begin() -
+      1);
+  const std::size_t in_database = slot_index - first_slot_[d];
+  return {static_cast<std::uint16_t>(in_database / kPersonSlotCount),
+          in_database % kPersonSlotCount + 1, static_cast<std::uint16_t>(d)};
+}
+
+void ExportPersons::join(std::span<const std::size_t> slots, std::span<const JoinedPair> joined) {
+  const auto count = static_cast<std::uint32_t>(slots.size());
   const std::vector<std::uint32_t> groups = joined_groups(count, joined);
   person_of_entry_.resize(count);
   joined_to_earlier_.resize(count);
@@ -57,8 +66,9 @@ void ExportPersons::join(std::span<const EntryPlace> places, std::span<const Joi
     } else {
       person_of_entry_[i] = person_of_entry_[groups[i]];
       joined_to_earlier_[i] = true;
-      later_[groups[i] + 1].push_back(places[i]);
-      joined_pages_.emplace_back(places[i].database, places[i].header_no);
+      const EntryPlace place = place_of(slots[i]);
+      later_[groups[i] + 1].push_back(place);
+      joined_pages_.emplace_back(place.database, place.header_no);
     }
   }
   std::sort(joined_pages_.begin(), joined_pages_.end());

@@ -71,9 +71,10 @@ class ExportPersons {
  private:
   // Numbers the persons where links join entries, `slots` each entry's
   // slot index by entry number - 1.
-  void join(std::span<const EntryPlace> places, std::span<const JoinedPair> joined);
+  void join(std::span<const std::size_t> slots, std::span<const JoinedPair> joined);
   // The slot's index in number_of_slot_, past its end for none.
   std::size_t slot_index(const EntryPlace& place) const;
+  EntryPlace place_of(std::size_t slot_index) const;
 
   // Where each database's slots begin in number_of_slot_.
   std::vector<std::size_t> first_slot_;
