@@ -97,6 +97,7 @@ std::size_t read_entries(const ExportDatabase& db, RecordReader& persons,
   }
   return kept;
 }
+
 // Calls `visit` with each run of pages of one database, by the database's
 // place, until it answers false: each run is read through readers of its
 // own database.

@@ -46,9 +46,9 @@ bool open_export_database(const std::string& directory, ExportDatabase& db, std:
 // one database's rows name none, as they always have.
 class ExportDatabases {
  public:
-  // One database alone: the usual export.
-  ExportDatabases(const ExportDatabase& db)
-      : databases_{&db} {}  // NOLINT(google-explicit-constructor)
+  // One database alone, the usual export: not explicit, so that a
+  // database is passed where its export's databases are asked for.
+  ExportDatabases(const ExportDatabase& db) : databases_{&db} {}
   // Several, each with the name its rows carry.
   ExportDatabases(std::vector<const ExportDatabase*> databases, std::vector<std::string> names)
       : databases_(std::move(databases)), names_(std::move(names)) {}

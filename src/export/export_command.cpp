@@ -78,7 +78,7 @@ std::optional<std::string> given_twice(const std::vector<std::string>& databases
     std::error_code error;
     std::filesystem::path place = std::filesystem::weakly_canonical(d, error);
     if (error) place = std::filesystem::path(d).lexically_normal();
-    if (place.has_filename() == false) place = place.parent_path();
+    if (!place.has_filename()) place = place.parent_path();
     if (std::find(seen.begin(), seen.end(), place) != seen.end()) return d;
     seen.push_back(std::move(place));
   }
