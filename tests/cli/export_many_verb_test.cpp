@@ -126,6 +126,35 @@ TEST_F(ExportManyVerbTest, SqliteLinksTableJoinsEntriesOfTwoDatabases) {
             "Y1850|1|Y1860|1|accepted|1\n");
 }
 
+// With --proposed the linker's proposals across the databases join the
+// links table, but never on a pair the user judged.
+TEST_F(ExportManyVerbTest, ProposalsAcrossDatabasesLeaveOutJudgedPairs) {
+  std::string rejected(kJohnLinked);
+  rejected.replace(0, std::string_view("accepted").size(), "rejected");
+  const struct {
+    std::string links;
+    std::string john;  // John's row in the links table
+  } cases[] = {
+      {"", "Y1850|1|Y1860|1|proposed"},
+      {std::string(kJohnLinked), "Y1850|1|Y1860|1|accepted"},
+      {rejected, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.links);
+    std::ofstream(file("rolvane-links.tsv"), std::ios::binary) << kLinksHeading << c.links;
+    std::filesystem::remove(file("out/family.db"));
+    const VerbRun r =
+        run({"sqlite", file("Y1850"), file("Y1860"), "--proposed", "-o", file("out/family.db")});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(sqlite_answer(file("out/family.db"),
+                            "SELECT a.database, a.slot, b.database, b.slot, verdict FROM links "
+                            "JOIN entries AS a ON a.entry_id = earlier_entry_id "
+                            "JOIN entries AS b ON b.entry_id = later_entry_id "
+                            "WHERE a.given_names = 'John'"),
+              c.john.empty() ? "" : c.john + "\n");
+  }
+}
+
 // Nothing is written when a database cannot be opened; the links of
 // databases in different folders are the user's to name; a database given
 // twice is a mistake.
