@@ -115,28 +115,18 @@ TEST_F(ExportManyVerbTest, CsvFilesOfEachYearShareTheLinkedPerson) {
   EXPECT_TRUE(read_file(file("out/census-1860.csv")).starts_with("database,header_no,"));
 }
 
-TEST_F(ExportManyVerbTest, SqliteLinksTableJoinsEntriesOfTwoDatabases) {
-  const VerbRun r = run({"sqlite", file("Y1850"), file("Y1860"), "-o", file("out/family.db")});
-  ASSERT_EQ(r.code, 0) << r.err;
-  EXPECT_EQ(sqlite_answer(file("out/family.db"),
-                          "SELECT a.database, a.slot, b.database, b.slot, verdict, "
-                          "a.person_id = b.person_id FROM links "
-                          "JOIN entries AS a ON a.entry_id = earlier_entry_id "
-                          "JOIN entries AS b ON b.entry_id = later_entry_id"),
-            "Y1850|1|Y1860|1|accepted|1\n");
-}
-
-// With --proposed the linker's proposals across the databases join the
-// links table, but never on a pair the user judged.
-TEST_F(ExportManyVerbTest, ProposalsAcrossDatabasesLeaveOutJudgedPairs) {
+// SQLite's links table joins entries of the two databases: the accepted
+// link, one person; with --proposed also the linker's proposals, which
+// join no one, and never on a pair the user judged.
+TEST_F(ExportManyVerbTest, SqliteLinksTableLinksEntriesOfTwoDatabases) {
   std::string rejected(kJohnLinked);
   rejected.replace(0, std::string_view("accepted").size(), "rejected");
   const struct {
     std::string links;
     std::string john;  // John's row in the links table
   } cases[] = {
-      {"", "Y1850|1|Y1860|1|proposed"},
-      {std::string(kJohnLinked), "Y1850|1|Y1860|1|accepted"},
+      {"", "Y1850|1|Y1860|1|proposed|0"},
+      {std::string(kJohnLinked), "Y1850|1|Y1860|1|accepted|1"},
       {rejected, ""},
   };
   for (const auto& c : cases) {
@@ -147,7 +137,8 @@ TEST_F(ExportManyVerbTest, ProposalsAcrossDatabasesLeaveOutJudgedPairs) {
         run({"sqlite", file("Y1850"), file("Y1860"), "--proposed", "-o", file("out/family.db")});
     ASSERT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(sqlite_answer(file("out/family.db"),
-                            "SELECT a.database, a.slot, b.database, b.slot, verdict FROM links "
+                            "SELECT a.database, a.slot, b.database, b.slot, verdict, "
+                            "a.person_id = b.person_id FROM links "
                             "JOIN entries AS a ON a.entry_id = earlier_entry_id "
                             "JOIN entries AS b ON b.entry_id = later_entry_id "
                             "WHERE a.given_names = 'John'"),

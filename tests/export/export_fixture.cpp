@@ -116,3 +116,8 @@ std::string sample_common_value(const SamplePage& page, const SampleEntry& entry
   if (name == "soundex") return entry.soundex;
   return page.fields.at(name);
 }
+
+std::string sqlite_answer(const std::string& path, const std::string& sql) {
+  return command_output("sqlite3 -batch -noheader -separator '|' '" + path + "' \"" + sql +
+                        "\" 2>&1");
+}

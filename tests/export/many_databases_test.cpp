@@ -145,10 +145,7 @@ TEST_F(ManyDatabasesTest, GedcomJoinsTheLinkedEntriesAndCitesEachDatabase) {
 TEST_F(ManyDatabasesTest, SqliteRowsNameTheirDatabaseAndTheReferencesHold) {
   ASSERT_EQ(export_both({.format = ExportOptions::Format::sqlite, .output = file("out.db")}), 0)
       << err();
-  const auto query = [&](const std::string& sql) {
-    return command_output("sqlite3 -batch -noheader -separator '|' '" + file("out.db") + "' \"" +
-                          sql + "\" 2>&1");
-  };
+  const auto query = [&](const std::string& sql) { return sqlite_answer(file("out.db"), sql); };
   const std::string persons = std::to_string(sample().persons);
   EXPECT_EQ(query("SELECT database, count(*) FROM entries GROUP BY database ORDER BY 1"),
             "OTHER|" + persons + "\nSAMPLE|" + persons + "\n");
