@@ -47,7 +47,7 @@ struct PageFacts {
 // Pages in census order come county by county, so a title is made only
 // where the year, state or county changes. The pieces are read on worker
 // threads, each into its own pages' facts.
-std::vector<PageFacts> facts_of(const ExportDatabase& db, std::span<const CensusPageRef> pages,
+std::vector<PageFacts> facts_of(const ExportDatabases& dbs, std::span<const CensusPageRef> pages,
                                 CensusPass& pass) {
   std::vector<PageFacts> facts(pages.size());
   const std::size_t workers = report_workers();
@@ -58,7 +58,7 @@ std::vector<PageFacts> facts_of(const ExportDatabase& db, std::span<const Census
                           PageFacts* fact = facts.data() + piece * kPagesPerPiece;
                           SourceKey last;
                           visit_census_pages(
-                              db, piece_of(pages, piece),
+                              dbs, piece_of(pages, piece),
                               [&](const CensusPage& page) {
                                 SourceKey key{&page.year,
                                               std::string(page_field(page, HeaderField::state)),
@@ -83,13 +83,13 @@ struct GedcomPlan {
   std::vector<std::string> sources;
 };
 
-GedcomPlan plan_of(const ExportDatabase& db, std::span<const CensusPageRef> pages,
+GedcomPlan plan_of(const ExportDatabases& dbs, std::span<const CensusPageRef> pages,
                    CensusPass& pass) {
   GedcomPlan plan;
   plan.pages.reserve(pages.size());
   std::map<std::string, std::string> xrefs;  // title -> cross-reference
   std::string xref;
-  for (PageFacts& fact : facts_of(db, pages, pass)) {
+  for (PageFacts& fact : facts_of(dbs, pages, pass)) {
     if (!fact.title.empty()) {
       const auto [found, added] = xrefs.emplace(fact.title, "S" + std::to_string(xrefs.size() + 1));
       if (added) plan.sources.push_back(std::move(fact.title));
@@ -102,14 +102,13 @@ GedcomPlan plan_of(const ExportDatabase& db, std::span<const CensusPageRef> page
 
 // The entries joined to an earlier one of their person, formatted before
 // the pages that hold their individuals.
-GedcomJoinedEntries joined_entries(const ExportDatabase& db, std::span<const CensusPageRef> pages,
+GedcomJoinedEntries joined_entries(const ExportDatabases& dbs, std::span<const CensusPageRef> pages,
                                    const GedcomPlan& plan, const ExportPersons& persons,
                                    GedcomVersion version) {
-  const std::vector<std::uint16_t> holding = persons.pages_joined_to_earlier();
   std::vector<CensusPageRef> refs;
   std::vector<const GedcomPageIds*> ids;
   for (std::size_t i = 0; i < pages.size(); ++i) {
-    if (std::binary_search(holding.begin(), holding.end(), pages[i].header_no)) {
+    if (persons.holds_joined_to_earlier(pages[i])) {
       refs.push_back(pages[i]);
       ids.push_back(&plan.pages[i]);
     }
@@ -118,11 +117,11 @@ GedcomJoinedEntries joined_entries(const ExportDatabase& db, std::span<const Cen
   std::size_t at = 0;
   CensusPass counted_by_the_plan;
   visit_census_pages(
-      db, refs,
+      dbs, refs,
       [&](const CensusPage& page) {
         for (const CensusEntry& entry : page.entries) {
           if (persons.joined_to_earlier(page, entry))
-            joined.emplace(persons.entry_number(page.header_no, entry.slot),
+            joined.emplace(persons.entry_number(page, entry),
                            gedcom_joined_entry(version, page, entry, *ids[at]));
         }
         ++at;
@@ -164,7 +163,7 @@ std::string opening(const GedcomPlan& plan, GedcomVersion version) {
 
 // The pages' records, formatted on worker threads and written in census
 // order.
-void write_pages(const ExportDatabase& db, std::span<const CensusPageRef> pages,
+void write_pages(const ExportDatabases& dbs, std::span<const CensusPageRef> pages,
                  const GedcomPlan& plan, const ExportPersons& persons,
                  const GedcomJoinedEntries& joined, GedcomVersion version, ExportOutput& output) {
   const std::size_t workers = report_workers();
@@ -181,7 +180,7 @@ void write_pages(const ExportDatabase& db, std::span<const CensusPageRef> pages,
                             std::size_t at = piece * kPagesPerPiece;
                             CensusPass counted_by_the_plan;
                             visit_census_pages(
-                                db, piece_of(pages, piece),
+                                dbs, piece_of(pages, piece),
                                 [&](const CensusPage& page) {
                                   append_gedcom_page(lines, page, plan.pages[at++], persons,
                                                      joined);
@@ -196,7 +195,7 @@ void write_pages(const ExportDatabase& db, std::span<const CensusPageRef> pages,
 }
 }  // namespace
 
-int export_gedcom(const ExportDatabase& db, const GedcomRequest& request, std::ostream& out,
+int export_gedcom(const ExportDatabases& dbs, const GedcomRequest& request, std::ostream& out,
                   std::ostream& err, CensusPass& pass) {
   std::error_code error;
   std::optional<ExportOutput> output;
@@ -207,12 +206,12 @@ int export_gedcom(const ExportDatabase& db, const GedcomRequest& request, std::o
     output.emplace(request.output, error);
     if (error) return report_write_failure(err, request.output, error);
   }
-  const auto pages = census_order(db, request.year ? request.year->year : 0, pass);
-  const GedcomPlan plan = plan_of(db, pages, pass);
+  const auto pages = census_order(dbs, request.year ? request.year->year : 0, pass);
+  const GedcomPlan plan = plan_of(dbs, pages, pass);
   std::optional<ExportPersons> alone;
-  const ExportPersons& persons = persons_or_alone(request.persons, db, pages, alone);
+  const ExportPersons& persons = persons_or_alone(request.persons, dbs, pages, alone);
   output->write(opening(plan, request.version));
-  write_pages(db, pages, plan, persons, joined_entries(db, pages, plan, persons, request.version),
+  write_pages(dbs, pages, plan, persons, joined_entries(dbs, pages, plan, persons, request.version),
               request.version, *output);
   output->write("0 TRLR\n");
   if (auto failure = output->finish()) {

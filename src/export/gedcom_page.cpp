@@ -55,7 +55,7 @@ class GedcomPage {
       if (persons.joined_to_earlier(page_, entry)) continue;
       std::vector<const GedcomJoinedEntry*> later;
       for (const EntryPlace& place : persons.later_entries(page_, entry)) {
-        later.push_back(&joined.at(persons.entry_number(place.header_no, place.slot)));
+        later.push_back(&joined.at(persons.entry_number(place)));
       }
       person(entry, "I" + std::to_string(persons.person(page_, entry)), ids.source, later);
     }
@@ -92,6 +92,11 @@ class GedcomPage {
       if (value.empty()) continue;
       if (!text.empty()) text += ", ";
       text += std::string(l.label) + ": " + value;
+    }
+    // Of several databases, the one the page was read from: copies of a
+    // page in two of them are told apart.
+    if (!page_.database_name.empty()) {
+      text += (text.empty() ? "Database: " : ", Database: ") + std::string(page_.database_name);
     }
     if (!v70()) text.resize(utf8_prefix(text, kGedcom551PageLimit));
     return text;
@@ -154,7 +159,13 @@ class GedcomPage {
     return text;
   }
 
-  std::string note_xref() const { return "N" + std::to_string(page_.header_no); }
+  // Pages of several databases share header numbers: theirs are numbered
+  // by database too.
+  std::string note_xref() const {
+    const std::string page = std::to_string(page_.header_no);
+    return page_.database_name.empty() ? "N" + page
+                                       : "N" + std::to_string(page_.database + 1) + "_" + page;
+  }
 
   std::string name_of(const CensusEntry& entry) const {
     const std::string surname = name_part(gedcom_text(record_field(*entry.bytes, kPersonSurname)));
