@@ -16,6 +16,7 @@
 #include "census_simulation.h"
 #include "generated_database.h"
 #include "link/linker.h"
+#include "scratch_folder.h"
 #include "store/database_file.h"
 
 namespace {
@@ -58,10 +59,7 @@ ChildRun in_child(Work work) {
 // benchmark's.
 class LargePair {
  public:
-  explicit LargePair(int pages)
-      : root_(fs::temp_directory_path() /
-              ("rolvane_link_scale_" + std::to_string(::getpid()) + "_" + std::to_string(pages))) {
-    fs::create_directories(root_);
+  explicit LargePair(int pages) : root_("link_scale_" + std::to_string(pages)) {
     in_child([&] {
       SimulationOptions options;
       // About four households of 1850 fill a page of 1870 and of 1880.
@@ -69,16 +67,10 @@ class LargePair {
       options.seed = 1870;
       options.years = {1870, 1880};
       options.full_pages = pages;
-      return static_cast<std::uint64_t>(simulate_censuses(root_.string(), options).years.size());
+      return static_cast<std::uint64_t>(
+          simulate_censuses(root_.path().string(), options).years.size());
     });
   }
-  ~LargePair() {
-    std::error_code ignored;
-    fs::remove_all(root_, ignored);
-  }
-  LargePair(const LargePair&) = delete;
-  LargePair& operator=(const LargePair&) = delete;
-
   std::vector<std::string> directories() const {
     return {(root_ / "C1870").string(), (root_ / "C1880").string()};
   }
@@ -92,7 +84,7 @@ class LargePair {
   }
 
  private:
-  fs::path root_;
+  ScratchFolder root_;
 };
 
 const LargePair& pair_of(int pages) {

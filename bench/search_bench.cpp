@@ -2,7 +2,6 @@
 // measurement beside the plain file work it cannot do without.
 
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <cstring>
 #include <filesystem>
@@ -12,6 +11,7 @@
 #include "large_database.h"
 #include "report/pieces_in_order.h"
 #include "schedules/schedule_pages.h"
+#include "scratch_folder.h"
 #include "search/header_scan.h"
 #include "search/person_index.h"
 #include "search/prepared_criteria.h"
@@ -37,10 +37,8 @@ struct Fixture {
     for (std::uint32_t n = 2; n <= db.header_count; ++n)
       all_pages.push_back(static_cast<std::uint16_t>(n));
   }
-  ~Fixture() { fs::remove_all(root); }
 
-  fs::path root =
-      fs::temp_directory_path() / ("rolvane_search_bench_" + std::to_string(::getpid()));
+  ScratchFolder root{"search_bench"};
   fs::path directory = [this] {
     fs::create_directories(root / "DATA");
     return root / "DATA";
@@ -169,7 +167,7 @@ void split_all_pages(benchmark::State& state, FileSystem& system) {
   std::vector<std::uint16_t> results = f.all_pages;
   sort_results(f.db.header_file, results);
   std::error_code error;
-  const DatabaseDirectory root = DatabaseDirectory::open(f.root.string(), error);
+  const DatabaseDirectory root = DatabaseDirectory::open(f.root.path().string(), error);
   for (auto _ : state) {
     fs::remove_all(f.root / "SPLIT");
     const MadeDirectory made = make_database_directory("split", root, system);
