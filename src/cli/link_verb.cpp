@@ -9,6 +9,7 @@
 #include "exit/exit_status.h"
 #include "export/export_output.h"
 #include "link/kept_links.h"
+#include "link/link_databases.h"
 #include "link/linker.h"
 #include "link/page_copies.h"
 #include "text/cp437.h"
@@ -47,16 +48,10 @@ int run_link(const CommandLine& line, VerbContext& context) {
   // Each database is closed once read: the people hold all the proposals
   // name, and the largest databases need not stay in memory beside them.
   LinkPeople people;
-  for (std::size_t d = 0; d < line.operands.size(); ++d) {
-    const std::string& directory = line.operands[d];
-    ExportDatabase database;
-    std::error_code error;
-    if (!open_export_database(directory, database, error)) {
-      context.err << "rolvane link: " << directory
-                  << ": cannot open the database: " << error.message() << '\n';
-      return kExitNoInput;
-    }
-    read_link_people(database, static_cast<std::uint32_t>(d), people);
+  if (const std::optional<UnopenedDatabase> unopened = read_link_databases(line.operands, people)) {
+    context.err << "rolvane link: " << line.operands[unopened->database]
+                << ": cannot open the database: " << unopened->error.message() << '\n';
+    return kExitNoInput;
   }
   drop_copied_pages(people);
   const std::optional<KeptLinks> links =
