@@ -45,8 +45,17 @@ class LaterIndex {
     NamePool::Id given;
     std::uint32_t first, last;
   };
-  // The runs of one surname and sex, by given name.
-  using Family = std::span<const Run>;
+  // The runs of one surname and sex, by given name, with the given names
+  // they hold as bits (each name's number modulo 64): a family none of
+  // whose bits an entry's given names have holds none of them, and is
+  // passed over without a search. Most families an entry's surname is
+  // like are of a spelling a few entries have.
+  struct Family {
+    std::span<const Run> runs;
+    std::uint64_t given_bits = 0;
+    bool empty() const { return runs.empty(); }
+  };
+  static std::uint64_t given_bit(NamePool::Id given) { return std::uint64_t{1} << (given % 64); }
 
   LaterIndex(const LinkPeople& people, const std::vector<std::uint32_t>& later)
       : by_surname_(people.names.size() + 1, 0) {
@@ -58,16 +67,17 @@ class LaterIndex {
       const bool new_family =
           k == 0 || e.surname != entries[k - 1].surname || e.sex != entries[k - 1].sex;
       if (new_family) {
-        families_.push_back({e.surname, e.sex, static_cast<std::uint32_t>(runs_.size())});
+        families_.push_back({e.surname, e.sex, static_cast<std::uint32_t>(runs_.size()), 0});
         ++by_surname_[e.surname + 1];
       }
+      families_.back().given_bits |= given_bit(e.given);
       if (new_family || e.given != entries[k - 1].given)
         runs_.push_back({e.given, static_cast<std::uint32_t>(k), 0});
       runs_.back().last = static_cast<std::uint32_t>(k + 1);
       born_.push_back(e.born);
       person_.push_back(e.person);
     }
-    families_.push_back({0, 0, static_cast<std::uint32_t>(runs_.size())});
+    families_.push_back({0, 0, static_cast<std::uint32_t>(runs_.size()), 0});
     for (std::size_t s = 1; s < by_surname_.size(); ++s) by_surname_[s] += by_surname_[s - 1];
   }
 
@@ -80,8 +90,9 @@ class LaterIndex {
     if (surname + 1 >= by_surname_.size()) return {};
     for (std::uint32_t f = by_surname_[surname]; f < by_surname_[surname + 1]; ++f) {
       if (families_[f].sex == sex)
-        return Family(runs_).subspan(families_[f].first_run,
-                                     families_[f + 1].first_run - families_[f].first_run);
+        return {std::span(runs_).subspan(families_[f].first_run,
+                                         families_[f + 1].first_run - families_[f].first_run),
+                families_[f].given_bits};
     }
     return {};
   }
@@ -93,9 +104,10 @@ class LaterIndex {
   // cost the square of their number.
   template <typename Found>
   void find(Family family, NamePool::Id given, double born, Found found) const {
-    const auto run = std::lower_bound(family.begin(), family.end(), given,
+    if ((family.given_bits & given_bit(given)) == 0) return;
+    const auto run = std::lower_bound(family.runs.begin(), family.runs.end(), given,
                                       [](const Run& r, NamePool::Id g) { return r.given < g; });
-    if (run == family.end() || run->given != given) return;
+    if (run == family.runs.end() || run->given != given) return;
     const auto first = born_.begin() + run->first, last = born_.begin() + run->last;
     const auto from = std::lower_bound(first, last, born - kBirthWindow);
     // Among many namesakes one look past the most tells there are too many.
@@ -132,6 +144,7 @@ class LaterIndex {
     NamePool::Id surname;
     char sex;
     std::uint32_t first_run;  // into runs_; the next family's ends it
+    std::uint64_t given_bits;
   };
 
   std::vector<double> born_;  // in the order searched
@@ -188,8 +201,12 @@ class HouseholdSearch {
   void by_surname(std::uint32_t i) {
     const LinkPerson& a = people_.people[i];
     if (!LaterIndex::searchable(a)) return;
+    const std::span<const SimilarGivenNames::Similar> like = context_.given_names.of(a.given);
+    std::uint64_t bits = 0;
+    for (const SimilarGivenNames::Similar& given : like) bits |= LaterIndex::given_bit(given.name);
     for (const Family& family : families_like(a)) {
-      for (const SimilarGivenNames::Similar& given : context_.given_names.of(a.given)) {
+      if ((family.later.given_bits & bits) == 0) continue;
+      for (const SimilarGivenNames::Similar& given : like) {
         index_.find(family.later, given.name, a.birth_year, [&](std::uint32_t j) {
           add(i, j, score_.score(i, j, family.grade, given.points));
         });
