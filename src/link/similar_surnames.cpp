@@ -28,6 +28,16 @@ std::vector<const LinkPerson*> one_of_each(const LinkPeople& people) {
   return first;
 }
 
+// Whether each plain surname, by its number, is one an entry looked for has.
+std::vector<bool> surnames_looked_for(const LinkPeople& people,
+                                      const std::function<bool(const LinkPerson&)>& looked_for) {
+  std::vector<bool> of(people.names.size(), false);
+  for (const LinkPerson& p : people.people) {
+    if (!of[p.plain_surname] && looked_for(p)) of[p.plain_surname] = true;
+  }
+  return of;
+}
+
 // The keys that bring two surnames together to be graded: the name
 // itself, its NYSIIS and Soundex codes, and the name with each letter left
 // out (two names a letter apart, put in, left out, misread or two swapped,
@@ -113,7 +123,13 @@ void grade_near(const LinkPeople& people, const std::vector<const LinkPerson*>& 
 }
 }  // namespace
 
-SimilarSurnames::SimilarSurnames(const LinkPeople& people) : first_(people.names.size() + 1, 0) {
+SimilarSurnames::SimilarSurnames(const LinkPeople& people)
+    : SimilarSurnames(people, [](const LinkPerson&) { return true; }) {}
+
+SimilarSurnames::SimilarSurnames(const LinkPeople& people,
+                                 const std::function<bool(const LinkPerson&)>& looked_for)
+    : first_(people.names.size() + 1, 0) {
+  const std::vector<bool> graded = surnames_looked_for(people, looked_for);
   const std::vector<const LinkPerson*> surnames = one_of_each(people);
   std::vector<Keyed> keyed;
   for (std::uint32_t s = 0; s < surnames.size(); ++s) {
@@ -127,8 +143,9 @@ SimilarSurnames::SimilarSurnames(const LinkPeople& people) : first_(people.names
       [&](std::size_t first, std::size_t last) {
         std::vector<std::pair<NamePool::Id, Similar>> made;
         std::vector<std::uint32_t> near;
-        for (std::size_t s = first; s < last; ++s)
-          grade_near(people, surnames, s, runs, near, made);
+        for (std::size_t s = first; s < last; ++s) {
+          if (graded[surnames[s]->plain_surname]) grade_near(people, surnames, s, runs, near, made);
+        }
         return made;
       },
       [](std::size_t s) { return s; });

@@ -1,6 +1,7 @@
 #include "link/year_pair.h"
 
 #include <algorithm>
+#include <bit>
 #include <span>
 #include <tuple>
 
@@ -67,11 +68,13 @@ class LaterIndex {
     NamePool::Id given;
     std::uint32_t first, last;
   };
-  // The runs of one surname and sex, by given name, with the given names
-  // they hold as bits (each name's number modulo 64): a family none of
-  // whose bits an entry's given names have holds none of them, and is
-  // passed over without a search. Most families an entry's surname is
-  // like are of a spelling a few entries have.
+  // The runs of one surname and sex, with the given names they hold as
+  // bits (each name's number modulo 64), by bit and then name: a family
+  // none of whose bits an entry's given names have holds none of them,
+  // and is passed over; in one whose names all have bits of their own, a
+  // name's run is the one after as many runs as there are bits below its
+  // own. Most families an entry's surname is like are of a spelling a few
+  // entries have.
   struct Family {
     std::span<const Run> runs;
     std::uint64_t given_bits = 0;
@@ -122,9 +125,16 @@ class LaterIndex {
   // The run of `family` of the given name; an empty one where there is
   // none.
   Run run_of(Family family, NamePool::Id given) const {
-    if ((family.given_bits & given_bit(given)) == 0) return {given, 0, 0};
-    const auto run = std::lower_bound(family.runs.begin(), family.runs.end(), given,
-                                      [](const Run& r, NamePool::Id g) { return r.given < g; });
+    const std::uint64_t bit = given_bit(given);
+    if ((family.given_bits & bit) == 0) return {given, 0, 0};
+    const auto bits = static_cast<std::size_t>(std::popcount(family.given_bits));
+    const auto run =
+        bits == family.runs.size()
+            ? family.runs.begin() + std::popcount(family.given_bits & (bit - 1))
+            : std::lower_bound(family.runs.begin(), family.runs.end(), given,
+                               [](const Run& r, NamePool::Id g) {
+                                 return std::pair(r.given % 64, r.given) < std::pair(g % 64, g);
+                               });
     if (run == family.runs.end() || run->given != given) return {given, 0, 0};
     return *run;
   }
@@ -154,7 +164,7 @@ class LaterIndex {
     NamePool::Id given;
     double born;
     std::uint32_t person;
-    auto key() const { return std::tuple(surname, sex, given, born, person); }
+    auto key() const { return std::tuple(surname, sex, given % 64, given, born, person); }
   };
   static std::vector<Keyed> sorted_entries(const LinkPeople& people,
                                            const std::vector<std::uint32_t>& later) {
@@ -225,7 +235,7 @@ class HouseholdSearch {
   // The earlier entries searched for by name at a time, whole households:
   // enough that the commonest names come again within it, few enough that
   // what is found for them stays small.
-  static constexpr std::size_t kBlock = 1 << 16;
+  static constexpr std::size_t kBlock = 1 << 17;
 
   // An earlier entry of a block, by what the search looks up.
   struct Searched {
@@ -458,10 +468,22 @@ class HouseholdSearch {
 };
 }  // namespace
 
+namespace {
+// The last census year read, whose entries are looked for in no later one.
+int last_year(const LinkPeople& people) {
+  int last = 0;
+  for (const LinkPage& page : people.pages) last = std::max(last, page.year);
+  return last;
+}
+}  // namespace
+
 LinkContext::LinkContext(const LinkPeople& linked)
     : people(linked),
       roles(household_roles(linked)),
-      surnames(linked),
+      surnames(linked,
+               [&linked, last = last_year(linked)](const LinkPerson& p) {
+                 return linked.year(p) < last && LaterIndex::searchable(p);
+               }),
       given_names(linked),
       households(household_ranges(linked)) {}
 
