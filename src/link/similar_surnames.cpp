@@ -131,11 +131,18 @@ SimilarSurnames::SimilarSurnames(const LinkPeople& people,
     : first_(people.names.size() + 1, 0) {
   const std::vector<bool> graded = surnames_looked_for(people, looked_for);
   const std::vector<const LinkPerson*> surnames = one_of_each(people);
-  std::vector<Keyed> keyed;
-  for (std::uint32_t s = 0; s < surnames.size(); ++s) {
-    for (std::uint64_t key : keys_of(people, *surnames[s])) keyed.push_back({key, s});
-  }
-  std::sort(keyed.begin(), keyed.end());
+  std::vector<Keyed> keyed = on_workers<Keyed>(
+      surnames.size(), 1024,
+      [&](std::size_t first, std::size_t last) {
+        std::vector<Keyed> made;
+        for (std::size_t s = first; s < last; ++s) {
+          for (std::uint64_t key : keys_of(people, *surnames[s]))
+            made.push_back({key, static_cast<std::uint32_t>(s)});
+        }
+        return made;
+      },
+      [](std::size_t s) { return s; });
+  sort_on_workers(keyed, std::less<Keyed>());
   const KeyRuns runs(std::move(keyed), surnames.size());
   // In the order of the surnames, which is the pool's.
   const auto similar = on_workers<std::pair<NamePool::Id, Similar>>(

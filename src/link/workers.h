@@ -44,3 +44,22 @@ std::vector<T> on_workers(std::size_t count, std::size_t least, Work work, Cut c
   for (std::vector<T>& some : made) std::move(some.begin(), some.end(), std::back_inserter(all));
   return all;
 }
+
+// Sorts `items` as std::sort does, a run on each worker, the runs then
+// merged: for elements no two of which are equal, the same order.
+template <typename T, typename Less>
+void sort_on_workers(std::vector<T>& items, Less less) {
+  std::vector<std::size_t> ends(report_workers() + 1, items.size());
+  const std::size_t parts = for_each_run(
+      items.size(), 1 << 16,
+      [&](std::size_t part, std::size_t first, std::size_t last) {
+        std::sort(items.begin() + static_cast<std::ptrdiff_t>(first),
+                  items.begin() + static_cast<std::ptrdiff_t>(last), less);
+        ends[part] = last;
+      },
+      [](std::size_t k) { return k; });
+  const auto at = [&](std::size_t k) { return items.begin() + static_cast<std::ptrdiff_t>(k); };
+  for (std::size_t part = 1; part < parts; ++part) {
+    std::inplace_merge(at(0), at(ends[part - 1]), at(ends[part]), less);
+  }
+}

@@ -173,8 +173,7 @@ class LaterIndex {
       const LinkPerson& p = people.people[j];
       if (searchable(p)) entries.push_back({p.plain_surname, p.sex, p.given, p.birth_year, j});
     }
-    std::sort(entries.begin(), entries.end(),
-              [](const Keyed& x, const Keyed& y) { return x.key() < y.key(); });
+    sort_on_workers(entries, [](const Keyed& x, const Keyed& y) { return x.key() < y.key(); });
     return entries;
   }
 
