@@ -18,14 +18,19 @@ bool is_spelling(std::uint64_t key) {
   return key % 4 == kName || key % 4 == kLetterOut;
 }
 
-// One entry with each plain surname: its codes stand for all of them.
-std::vector<const LinkPerson*> one_of_each(const LinkPeople& people) {
+// One entry with each plain surname, by the pool's order: its codes stand
+// for all of them. Copied, so that grading them reads a few megabytes
+// rather than every entry read.
+std::vector<LinkPerson> one_of_each(const LinkPeople& people) {
   std::vector<const LinkPerson*> first(people.names.size(), nullptr);
   for (const LinkPerson& p : people.people) {
     if (p.plain_surname != NamePool::kEmpty && !first[p.plain_surname]) first[p.plain_surname] = &p;
   }
-  std::erase(first, nullptr);
-  return first;
+  std::vector<LinkPerson> each;
+  for (const LinkPerson* p : first) {
+    if (p) each.push_back(*p);
+  }
+  return each;
 }
 
 // Whether each plain surname, by its number, is one an entry looked for has.
@@ -92,8 +97,8 @@ struct KeyRuns {
 
 // Grades the surnames that share a key with surname `s` and adds those
 // alike to `similar`, itself first.
-void grade_near(const LinkPeople& people, const std::vector<const LinkPerson*>& surnames,
-                std::size_t s, const KeyRuns& runs, std::vector<std::uint32_t>& near,
+void grade_near(const LinkPeople& people, const std::vector<LinkPerson>& surnames, std::size_t s,
+                const KeyRuns& runs, std::vector<std::uint32_t>& near,
                 std::vector<std::pair<NamePool::Id, SimilarSurnames::Similar>>& similar) {
   using Similar = SimilarSurnames::Similar;
   near.clear();
@@ -106,12 +111,12 @@ void grade_near(const LinkPeople& people, const std::vector<const LinkPerson*>& 
   }
   std::sort(near.begin(), near.end());
   near.erase(std::unique(near.begin(), near.end()), near.end());
-  const NamePool::Id surname = surnames[s]->plain_surname;
+  const NamePool::Id surname = surnames[s].plain_surname;
   const std::size_t from = similar.size();
   for (std::uint32_t other : near) {
-    const SurnameGrade grade = surname_grade(people, *surnames[s], *surnames[other]);
+    const SurnameGrade grade = surname_grade(people, surnames[s], surnames[other]);
     if (grade != SurnameGrade::differs) {
-      similar.push_back({surname, Similar{surnames[other]->plain_surname, grade}});
+      similar.push_back({surname, Similar{surnames[other].plain_surname, grade}});
     }
   }
   // Itself first, then by the pool's order: the same every run.
@@ -130,13 +135,13 @@ SimilarSurnames::SimilarSurnames(const LinkPeople& people,
                                  const std::function<bool(const LinkPerson&)>& looked_for)
     : first_(people.names.size() + 1, 0) {
   const std::vector<bool> graded = surnames_looked_for(people, looked_for);
-  const std::vector<const LinkPerson*> surnames = one_of_each(people);
+  const std::vector<LinkPerson> surnames = one_of_each(people);
   std::vector<Keyed> keyed = on_workers<Keyed>(
       surnames.size(), 1024,
       [&](std::size_t first, std::size_t last) {
         std::vector<Keyed> made;
         for (std::size_t s = first; s < last; ++s) {
-          for (std::uint64_t key : keys_of(people, *surnames[s]))
+          for (std::uint64_t key : keys_of(people, surnames[s]))
             made.push_back({key, static_cast<std::uint32_t>(s)});
         }
         return made;
@@ -151,7 +156,7 @@ SimilarSurnames::SimilarSurnames(const LinkPeople& people,
         std::vector<std::pair<NamePool::Id, Similar>> made;
         std::vector<std::uint32_t> near;
         for (std::size_t s = first; s < last; ++s) {
-          if (graded[surnames[s]->plain_surname]) grade_near(people, surnames, s, runs, near, made);
+          if (graded[surnames[s].plain_surname]) grade_near(people, surnames, s, runs, near, made);
         }
         return made;
       },
