@@ -377,12 +377,23 @@ class HouseholdSearch {
     for (std::uint32_t i = a_first; i < a_last; ++i) {
       for (std::uint32_t j = b_first; j < b_last; ++j) {
         if (std::find(pairs_.begin(), pairs_.end(), std::pair(i, j)) != pairs_.end()) continue;
-        const SurnameGrade grade = score_.grade(people_.people[i], people_.people[j]);
+        const SurnameGrade grade = grade_of(people_.people[i], people_.people[j]);
         add(found_, i, j,
             score_.score(i, j,
                          grade == SurnameGrade::differs ? SurnameGrade::in_household : grade));
       }
     }
+  }
+
+  // How the surnames of two members agree: the members of two households
+  // share a surname or two, and the last two surnames' grade is kept.
+  SurnameGrade grade_of(const LinkPerson& a, const LinkPerson& b) {
+    const std::pair surnames(a.plain_surname, b.plain_surname);
+    if (surnames != graded_) {
+      graded_ = surnames;
+      grade_ = score_.grade(a, b);
+    }
+    return grade_;
   }
 
   // Raises each pair by the members of its two households found together,
@@ -464,6 +475,8 @@ class HouseholdSearch {
   std::vector<std::pair<int, std::uint32_t>> families_;
   std::vector<std::size_t> matched_;
   std::vector<std::pair<std::uint32_t, std::uint32_t>> pairs_;  // of a later household
+  std::pair<NamePool::Id, NamePool::Id> graded_ = {NamePool::kEmpty, NamePool::kEmpty};
+  SurnameGrade grade_ = SurnameGrade::differs;
 };
 }  // namespace
 
