@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <optional>
 #include <span>
 #include <tuple>
 
@@ -505,10 +506,12 @@ std::vector<Candidate> year_pair_candidates(const LinkContext& context,
                                             std::size_t most) {
   const LaterIndex index(context.people, later);
   const auto household = [&](std::size_t k) { return context.people.people[earlier[k]].household; };
-  return on_workers<Candidate>(
+  std::vector<std::optional<HouseholdSearch>> searches(report_workers());
+  return on_workers_in_turn<Candidate>(
       earlier.size(), 4096,
-      [&](std::size_t first, std::size_t last) {
-        return HouseholdSearch(context, index, least, most).run(earlier, first, last);
+      [&](std::size_t worker, std::size_t first, std::size_t last) {
+        if (!searches[worker]) searches[worker].emplace(context, index, least, most);
+        return searches[worker]->run(earlier, first, last);
       },
       [&](std::size_t k) {
         while (k > 0 && k < earlier.size() && household(k) == household(k - 1)) ++k;
