@@ -192,7 +192,9 @@ class LaterIndex {
   std::vector<std::uint32_t> by_surname_;  // by surname, into families_; one more at the end
 };
 
-// Finds the candidates of the earlier entries one household at a time.
+// Finds the candidates of the earlier entries a block at a time: first
+// by their names, in the order of the names, then one household at a
+// time, by the households those found belong to.
 class HouseholdSearch {
  public:
   HouseholdSearch(const LinkContext& context, const LaterIndex& index, double least,
@@ -282,12 +284,12 @@ class HouseholdSearch {
     runs_of_ = {~NamePool::Id{0}, 0, 0};
     for (const Searched& e : searched_) {
       const auto begin = static_cast<std::uint32_t>(by_name_.size());
-      by_surname(e.entry);
+      by_name(e.entry);
       of_entry_[e.place] = {begin, static_cast<std::uint32_t>(by_name_.size())};
     }
   }
 
-  void by_surname(std::uint32_t i) {
+  void by_name(std::uint32_t i) {
     const LinkPerson& a = people_.people[i];
     for (const Like& like : runs_like(a)) {
       index_.find(like.run, a.birth_year, [&](std::uint32_t j) {
