@@ -15,6 +15,7 @@
 
 #include "census_simulation.h"
 #include "generated_database.h"
+#include "link/link_databases.h"
 #include "link/linker.h"
 #include "scratch_folder.h"
 #include "store/database_file.h"
@@ -104,7 +105,7 @@ void BM_ReadTwoDatabases(benchmark::State& state) {
   }
 }
 
-// Opens each, reads its entries and closes it, then proposes the links, as
+// Reads the entries of both, then proposes the links, as
 // the link verb does; its threads share the work, so the time on the clock counts.
 void BM_LinkTwoDatabases(benchmark::State& state) {
   const LargePair& pair = pair_of(static_cast<int>(state.range(0)));
@@ -113,13 +114,7 @@ void BM_LinkTwoDatabases(benchmark::State& state) {
   for (auto _ : state) {
     run = in_child([&] {
       LinkPeople people;
-      const std::vector<std::string> directories = pair.directories();
-      for (std::size_t d = 0; d < directories.size(); ++d) {
-        ExportDatabase database;
-        std::error_code error;
-        if (!open_export_database(directories[d], database, error)) return std::uint64_t{0};
-        read_link_people(database, static_cast<std::uint32_t>(d), people);
-      }
+      if (read_link_databases(pair.directories(), people)) return std::uint64_t{0};
       const std::vector<LinkProposal> proposals = propose_links(people);
       return static_cast<std::uint64_t>(people.people.size()) << 32 | proposals.size();
     });

@@ -108,7 +108,7 @@ std::vector<LinkProposal> propose_links(const LinkPeople& people, const LinkSett
       chosen.insert(chosen.end(), kept.begin(), kept.end());
     }
   }
-  std::sort(chosen.begin(), chosen.end(), [](const Candidate& x, const Candidate& y) {
+  sort_on_workers(chosen, [](const Candidate& x, const Candidate& y) {
     return std::pair(x.earlier, x.later) < std::pair(y.earlier, y.later);
   });
   return proposals_of(context, chosen);
