@@ -8,24 +8,6 @@
 #include "exit/exit_status.h"
 #include "exit/usage_error.h"
 #include "export/export_command.h"
-#include "link/folder_entries.h"
-
-namespace {
-// The links file of the databases: the one --links names, or the one of
-// the data folder they share; nothing when they lie in different folders
-// and none is named, since which folder's verdicts hold is the user's to
-// say.
-std::optional<std::filesystem::path> shared_links_file(const CommandLine& line,
-                                                       std::span<const std::string> databases) {
-  if (line.has("links")) return links_file_of(line, databases.front());
-  for (const std::string& d : databases.subspan(1)) {
-    if (std::filesystem::path(data_folder_of(d)).lexically_normal() !=
-        std::filesystem::path(data_folder_of(databases.front())).lexically_normal())
-      return std::nullopt;
-  }
-  return links_file_of(line, databases.front());
-}
-}  // namespace
 
 int run_export_verb(const CommandLine& line, VerbContext& context) {
   const std::string& format = line.operands.front();
@@ -48,9 +30,7 @@ int run_export_verb(const CommandLine& line, VerbContext& context) {
   const std::optional<std::filesystem::path> links_file =
       shared_links_file(line, options.databases);
   if (!links_file) {
-    context.err << usage_error_message(
-        "rolvane export",
-        "the databases lie in different folders: name their links with --links FILE");
+    context.err << usage_error_message("rolvane export", kLinksOfDifferentFolders);
     return kExitUsage;
   }
   options.year = line.value("year").value_or("");

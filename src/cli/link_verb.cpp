@@ -7,6 +7,7 @@
 
 #include "cli/links_file.h"
 #include "exit/exit_status.h"
+#include "exit/usage_error.h"
 #include "export/export_output.h"
 #include "link/kept_links.h"
 #include "link/link_databases.h"
@@ -83,6 +84,11 @@ void write_proposals(ExportOutput& output, const std::vector<LinkProposal>& prop
 }  // namespace
 
 int run_link(const CommandLine& line, VerbContext& context) {
+  const std::optional<std::filesystem::path> links_file = shared_links_file(line, line.operands);
+  if (!links_file) {
+    context.err << usage_error_message("rolvane link", kLinksOfDifferentFolders);
+    return kExitUsage;
+  }
   // Each database is closed once read: the people hold all the proposals
   // name, and the largest databases need not stay in memory beside them.
   LinkPeople people;
@@ -92,8 +98,7 @@ int run_link(const CommandLine& line, VerbContext& context) {
     return kExitNoInput;
   }
   drop_copied_pages(people);
-  const std::optional<KeptLinks> links =
-      judged_links(links_file_of(line, line.operands.front()), "rolvane link: ", context.err);
+  const std::optional<KeptLinks> links = judged_links(*links_file, "rolvane link: ", context.err);
   if (!links) return kExitNoInput;
   const std::vector<LinkProposal> proposals = propose_links(people);
   // A pair the user accepted or rejected is never proposed again. The
