@@ -19,7 +19,11 @@
 namespace {
 constexpr std::size_t kPageLines = 57;
 constexpr std::size_t kPageEntries = kPageLines * 3;
-constexpr std::size_t kIndexPagesAPiece = 16;
+// Index pages are laid out in runs of this many, each run on whichever
+// worker is free: a run of full pages, over a quarter of a megabyte, goes
+// on to the file as it is, where a shorter one is first copied into the
+// report's blocks.
+constexpr std::size_t kIndexPagesAPiece = 64;
 constexpr std::string_view kEntryGap = "                 ";  // 17 spaces
 constexpr char kFormFeed = '\f';
 
