@@ -149,12 +149,19 @@ void BM_PersonIndexOfAllPages(benchmark::State& state) {
 }
 BENCHMARK(BM_PersonIndexOfAllPages)->Unit(benchmark::kMillisecond);
 
-void BM_WriteFileOfIndexSize(benchmark::State& state) {
+// The index cannot be made without reading the header and the entries of
+// every found page, here every record of both files: its baseline reads
+// them once and writes as many bytes as the index.
+void BM_ReadBothFilesAndWriteIndexSize(benchmark::State& state) {
   Fixture& f = fixture();
   const auto size = fs::file_size(f.root / "index.txt");
-  for (auto _ : state) write_bytes(f.root / "plain.txt", size);
+  for (auto _ : state) {
+    read_whole(header_file_path(f.directory.string()));
+    read_whole(person_file_path(f.directory.string()));
+    write_bytes(f.root / "plain.txt", size);
+  }
 }
-BENCHMARK(BM_WriteFileOfIndexSize)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadBothFilesAndWriteIndexSize)->Unit(benchmark::kMillisecond);
 
 void BM_WriteFileOfReportSize(benchmark::State& state) {
   Fixture& f = fixture();
