@@ -1,5 +1,5 @@
-// The check of the largest database (65,534 pages of 24 entries) beside
-// reading both of its files once.
+// The check of the largest database (65,534 pages) beside reading both of
+// its files once.
 
 #include <benchmark/benchmark.h>
 
@@ -19,6 +19,12 @@ const GeneratedDatabase& database() {
   return generated;
 }
 
+// Made only when its benchmark runs: it takes as much room again.
+const GeneratedDatabase& damaged_database() {
+  static const GeneratedDatabase generated("check_bench_damaged", LargeDatabaseKind::damaged);
+  return generated;
+}
+
 void BM_ReadBothFiles(benchmark::State& state) {
   const std::string directory = database().directory().string();
   for (auto _ : state) {
@@ -30,9 +36,10 @@ BENCHMARK(BM_ReadBothFiles)->Unit(benchmark::kMillisecond);
 
 // The check shares its work among threads: the time that counts is the
 // time on the clock. Its findings are handed on as they are found, as to
-// the verb, here only counted.
-void BM_CheckDatabase(benchmark::State& state) {
-  const std::string directory = database().directory().string();
+// the verb, here only counted, and their number is the run's label: a
+// counter would have to be given by every run of the program for its CSV.
+void check(benchmark::State& state, const GeneratedDatabase& database) {
+  const std::string directory = database.directory().string();
   for (auto _ : state) {
     std::size_t findings = 0;
     std::string failure;
@@ -41,10 +48,21 @@ void BM_CheckDatabase(benchmark::State& state) {
       state.SkipWithError(failure.c_str());
       return;
     }
-    state.counters["findings"] = static_cast<double>(findings);
+    state.SetLabel(std::to_string(findings) + " findings");
   }
 }
+
+void BM_CheckDatabase(benchmark::State& state) {
+  check(state, database());
+}
 BENCHMARK(BM_CheckDatabase)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same pages, each household page naming 23 records it never shows:
+// the findings' way, from the check to the sink, 23 for each such page.
+void BM_CheckDamagedDatabase(benchmark::State& state) {
+  check(state, damaged_database());
+}
+BENCHMARK(BM_CheckDamagedDatabase)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Takes the verb's output and keeps none of it.
 class Discarded : public std::streambuf {

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <string>
 #include <vector>
 
 #include "compare/transcription_compare.h"
@@ -67,8 +68,10 @@ void BM_CompareTwoTranscriptions(benchmark::State& state) {
     std::uint64_t differences = 0;
     const CompareSummary summary =
         compare_transcriptions(a, b, [&](const Difference&) { ++differences; });
-    state.counters["differences"] = static_cast<double>(differences);
-    state.counters["pages_paired"] = static_cast<double>(summary.pages_paired);
+    // A label, not counters: the CSV output wants every run to give the
+    // same counters, and the read gives none.
+    state.SetLabel(std::to_string(differences) + " differences, " +
+                   std::to_string(summary.pages_paired) + " pages paired");
   }
 }
 BENCHMARK(BM_CompareTwoTranscriptions)->Unit(benchmark::kMillisecond)->UseRealTime();

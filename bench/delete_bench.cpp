@@ -3,12 +3,12 @@
 // forced to the device, and put in place of the files they replace.
 
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <vector>
 
 #include "large_database.h"
+#include "scratch_folder.h"
 #include "store/database_file.h"
 #include "store/delete_page.h"
 #include "store/file_system.h"
@@ -21,10 +21,8 @@ namespace fs = std::filesystem;
 
 struct Fixture {
   Fixture() { make_large_database(directory.string()); }
-  ~Fixture() { fs::remove_all(root); }
 
-  fs::path root =
-      fs::temp_directory_path() / ("rolvane_delete_bench_" + std::to_string(::getpid()));
+  ScratchFolder root{"delete_bench"};
   fs::path directory = [this] {
     fs::create_directories(root / "DATA");
     return root / "DATA";

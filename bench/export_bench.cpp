@@ -21,6 +21,7 @@
 #include "export/sqlite_export.h"
 #include "export/xlsx_export.h"
 #include "large_database.h"
+#include "scratch_folder.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -33,10 +34,8 @@ struct Fixture {
     std::error_code error;
     open_export_database((root / "DATA").string(), db, error);
   }
-  ~Fixture() { fs::remove_all(root); }
 
-  fs::path root =
-      fs::temp_directory_path() / ("rolvane_export_bench_" + std::to_string(::getpid()));
+  ScratchFolder root{"export_bench"};
   ExportDatabase db;
 };
 

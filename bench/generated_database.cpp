@@ -1,24 +1,14 @@
 #include "generated_database.h"
 
-#include <unistd.h>
-
 #include <fstream>
 #include <vector>
 
-#include "large_database.h"
-
 namespace fs = std::filesystem;
 
-GeneratedDatabase::GeneratedDatabase(const std::string& name)
-    : root_(fs::temp_directory_path() / ("rolvane_" + name + "_" + std::to_string(::getpid()))),
-      directory_(root_ / "DATA") {
+GeneratedDatabase::GeneratedDatabase(const std::string& name, LargeDatabaseKind kind)
+    : root_(name), directory_(root_ / "DATA") {
   fs::create_directories(directory_);
-  make_large_database(directory_.string());
-}
-
-GeneratedDatabase::~GeneratedDatabase() {
-  std::error_code ignored;
-  fs::remove_all(root_, ignored);
+  make_large_database(directory_.string(), kLargestPageCount, kMostEntriesPerPage, kind);
 }
 
 void read_whole(const fs::path& path) {

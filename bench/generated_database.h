@@ -3,21 +3,22 @@
 #include <filesystem>
 #include <string>
 
+#include "large_database.h"
+#include "scratch_folder.h"
+
 // The largest database, made by make_large_database in a directory DATA of
-// its own under the system's temporary directory, and removed with it.
+// its own scratch folder, and removed with it.
 class GeneratedDatabase {
  public:
-  // `name` tells the benchmarks' directories apart.
-  explicit GeneratedDatabase(const std::string& name);
-  ~GeneratedDatabase();
-  GeneratedDatabase(const GeneratedDatabase&) = delete;
-  GeneratedDatabase& operator=(const GeneratedDatabase&) = delete;
+  // `name` tells the benchmarks' folders apart.
+  explicit GeneratedDatabase(const std::string& name,
+                             LargeDatabaseKind kind = LargeDatabaseKind::sound);
 
-  const std::filesystem::path& root() const { return root_; }
+  const std::filesystem::path& root() const { return root_.path(); }
   const std::filesystem::path& directory() const { return directory_; }
 
  private:
-  std::filesystem::path root_;
+  ScratchFolder root_;
   std::filesystem::path directory_;
 };
 

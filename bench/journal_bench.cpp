@@ -5,12 +5,12 @@
 // the journal's own writes and the forcing of everything to the device.
 
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <cstring>
 #include <filesystem>
 #include <functional>
 
+#include "scratch_folder.h"
 #include "store/database_file.h"
 #include "store/header_file.h"
 #include "store/open_database.h"
@@ -41,8 +41,6 @@ struct Fixture {
     }
     (void)write_header(made.header_file, 2, page);
   }
-  ~Fixture() { fs::remove_all(root); }
-
   void open(OpenDatabase& db) const {
     std::error_code error;
     db.directory = DatabaseDirectory::open(directory.string(), error);
@@ -51,8 +49,7 @@ struct Fixture {
     (void)count_records_and_clear_scratch_header(db);
   }
 
-  fs::path root =
-      fs::temp_directory_path() / ("rolvane_journal_bench_" + std::to_string(::getpid()));
+  ScratchFolder root{"journal_bench"};
   fs::path directory = root / "DATA";
 };
 

@@ -8,7 +8,9 @@
 #include <random>
 #include <span>
 #include <stdexcept>
+#include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "schedules/census_years.h"
@@ -63,47 +65,101 @@ void put_number(std::span<char> slot, int value) {
   put_text(slot, std::to_string(value));
 }
 
+struct Page {
+  HeaderRecord header{};
+  std::vector<PersonRecord> persons;
+};
+
 class Generator {
  public:
-  HeaderRecord header(int page, std::uint32_t first_person, int entries) {
-    HeaderRecord h{};
-    put_text(h.year, census_year_texts()[pick(census_year_texts().size())]);
-    const State& state = kStates[pick(kStates.size())];
-    put_text(header_field(h, HeaderField::state), state.code);
-    put_text(header_field(h, HeaderField::county), state.counties[pick(state.counties.size())]);
-    const int page_no = 1 + static_cast<int>(pick(400));
-    // Some page numbers are typed right-aligned: they must sort by their
-    // digits all the same.
-    const std::string page_text = (page % 7 == 0 ? "  " : "") + std::to_string(page_no);
-    put_text(header_field(h, HeaderField::printed_page_no), page_text);
-    put_number(header_field(h, HeaderField::written_page_no), page_no);
-    put_number(header_field(h, HeaderField::family_no), 1 + static_cast<int>(pick(60)));
-    put_text(header_field(h, HeaderField::district), "District 4");
-    put_text(header_field(h, HeaderField::date), "June 1");
-    put_text(header_field(h, HeaderField::neighbors_1), kNeighbors[pick(kNeighbors.size())]);
-    put_text(header_field(h, HeaderField::neighbors_2), kNeighbors[pick(kNeighbors.size())]);
-    put_text(header_field(h, HeaderField::notes), page % 11 == 0 ? "Illegible corner" : "");
-    for (int slot = 0; slot < entries; ++slot) {
-      h.person_slots[static_cast<std::size_t>(slot)] =
-          first_person + static_cast<std::uint32_t>(slot);
-    }
-    return h;
-  }
+  explicit Generator(LargeDatabaseKind kind) : kind_(kind) {}
 
-  PersonRecord person(std::uint16_t header_no) {
-    PersonRecord p{};
-    p.header_no = header_no;
-    put_text(p.surname, kSurnames[pick(kSurnames.size())]);
-    soundex_code(p.surname, p.soundex);
-    put_text(p.other_names, kOtherNames[pick(kOtherNames.size())]);
-    return p;
+  // Page `page` (from 0) and its entries, the first of them person record
+  // `first_person`.
+  Page page(int page, std::uint32_t first_person, int entries_per_page) {
+    const CensusYear& year = census_years()[pick(census_years().size())];
+    Page made;
+    HeaderRecord& h = made.header;
+    put_number(h.year, year.year);
+    const PagePlace place{kStates[pick(kStates.size())], 1 + static_cast<int>(pick(400))};
+    // The form writes each of its fields, a blank one as spaces; the fields
+    // of other years' forms stay zero.
+    for (const HeaderFormLine& line : year.form->lines) {
+      put_text(header_field(h, line.field), text_of(line.field, page, place));
+    }
+    made.persons =
+        persons(static_cast<std::uint16_t>(page + 2), entry_count(year, entries_per_page));
+    for (std::size_t slot = 0; slot < made.persons.size(); ++slot) {
+      h.person_slots[slot] = first_person + static_cast<std::uint32_t>(slot);
+    }
+    return made;
   }
 
  private:
+  // The entries of one page, no two of the same names: a page holds a
+  // person once.
+  std::vector<PersonRecord> persons(std::uint16_t header_no, int entries) {
+    std::vector<PersonRecord> page;
+    std::vector<bool> used(kSurnames.size() * kOtherNames.size());
+    while (page.size() < static_cast<std::size_t>(entries)) {
+      const std::size_t names = pick(used.size());
+      if (used[names]) continue;
+      used[names] = true;
+      PersonRecord& p = page.emplace_back();
+      p.header_no = header_no;
+      put_text(p.surname, kSurnames[names / kOtherNames.size()]);
+      soundex_code(p.surname, p.soundex);
+      put_text(p.other_names, kOtherNames[names % kOtherNames.size()]);
+    }
+    return page;
+  }
+
+  // What a page's fields are typed from: the state and the page's number,
+  // written and printed alike.
+  struct PagePlace {
+    const State& state;
+    int page_no;
+  };
+
+  std::string text_of(HeaderField field, int page, const PagePlace& place) {
+    switch (field) {
+      case HeaderField::state:
+        return std::string(place.state.code);
+      case HeaderField::county:
+        return std::string(place.state.counties[pick(place.state.counties.size())]);
+      case HeaderField::printed_page_no:
+        // Some page numbers are typed right-aligned: they must sort by their
+        // digits all the same.
+        return (page % 7 == 0 ? "  " : "") + std::to_string(place.page_no);
+      case HeaderField::written_page_no:
+        return std::to_string(place.page_no);
+      case HeaderField::family_no:
+        return std::to_string(1 + pick(60));
+      case HeaderField::district:
+        return "District 4";
+      case HeaderField::date:
+        return "June 1";
+      case HeaderField::neighbors_1:
+      case HeaderField::neighbors_2:
+        return std::string(kNeighbors[pick(kNeighbors.size())]);
+      case HeaderField::notes:
+        return page % 11 == 0 ? "Illegible corner" : "";
+      default:
+        return "";
+    }
+  }
+
+  int entry_count(const CensusYear& year, int entries_per_page) const {
+    const bool household = std::holds_alternative<const HouseholdSchedule*>(year.schedule);
+    if (!household || kind_ == LargeDatabaseKind::damaged) return entries_per_page;
+    return std::min(entries_per_page, 1);
+  }
+
   std::size_t pick(std::size_t count) {
     return std::uniform_int_distribution<std::size_t>(0, count - 1)(random_);
   }
 
+  LargeDatabaseKind kind_;
   std::mt19937 random_{1850};
 };
 
@@ -135,23 +191,22 @@ class RecordWriter {
 
 }  // namespace
 
-void make_large_database(const std::string& directory, int pages, int entries_per_page) {
+void make_large_database(const std::string& directory, int pages, int entries_per_page,
+                         LargeDatabaseKind kind) {
   if (pages < 0 || static_cast<std::uint64_t>(pages) + 1 > kMaxHeaderCount ||
       entries_per_page < 0 || static_cast<std::size_t>(entries_per_page) > kPersonSlotCount) {
     throw std::invalid_argument("a header file holds at most 65534 pages of 24 entries");
   }
   RecordWriter headers(header_file_path(directory));
   RecordWriter persons(person_file_path(directory));
-  Generator generate;
+  Generator generate(kind);
   headers.write(encode_header(empty_header()));
   std::uint32_t next_person = 1;
   for (int page = 0; page < pages; ++page) {
-    const auto header_no = static_cast<std::uint16_t>(page + 2);
-    headers.write(encode_header(generate.header(page, next_person, entries_per_page)));
-    for (int entry = 0; entry < entries_per_page; ++entry) {
-      persons.write(encode_person(generate.person(header_no)));
-    }
-    next_person += static_cast<std::uint32_t>(entries_per_page);
+    const Page made = generate.page(page, next_person, entries_per_page);
+    headers.write(encode_header(made.header));
+    for (const PersonRecord& person : made.persons) persons.write(encode_person(person));
+    next_person += static_cast<std::uint32_t>(made.persons.size());
   }
   headers.finish();
   persons.finish();

@@ -4,7 +4,6 @@
 // and recall of both, for men and for women, for each census and the next.
 
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <cmath>
 #include <cstdio>
@@ -15,19 +14,17 @@
 
 #include "census_simulation.h"
 #include "link/linker.h"
+#include "scratch_folder.h"
 
 namespace {
 namespace fs = std::filesystem;
 
 struct Simulated {
-  Simulated(int households, unsigned seed) {
-    root = fs::temp_directory_path() /
-           ("rolvane_link_bench_" + std::to_string(::getpid()) + "_" + std::to_string(seed));
-    fs::create_directories(root);
+  Simulated(int households, unsigned seed) : root("link_bench_" + std::to_string(seed)) {
     SimulationOptions options;
     options.households = households;
     options.seed = seed;
-    censuses = simulate_censuses(root.string(), options);
+    censuses = simulate_censuses(root.path().string(), options);
     for (std::size_t d = 0; d < censuses.directories.size(); ++d) {
       ExportDatabase& db = databases.emplace_back();
       std::error_code error;
@@ -35,14 +32,12 @@ struct Simulated {
       read_link_entries(db, d, households_read, entries);
     }
   }
-  ~Simulated() { fs::remove_all(root); }
-
   int person(const LinkEntry& e) const {
     const auto it = censuses.person.find({e.database, e.header_no, e.slot});
     return it == censuses.person.end() ? -1 : it->second;
   }
 
-  fs::path root;
+  ScratchFolder root;
   SimulatedCensuses censuses;
   std::deque<ExportDatabase> databases;
   std::size_t households_read = 0;

@@ -15,7 +15,9 @@
 
 #include "census_simulation.h"
 #include "generated_database.h"
+#include "link/link_databases.h"
 #include "link/linker.h"
+#include "scratch_folder.h"
 #include "store/database_file.h"
 
 namespace {
@@ -58,10 +60,7 @@ ChildRun in_child(Work work) {
 // benchmark's.
 class LargePair {
  public:
-  explicit LargePair(int pages)
-      : root_(fs::temp_directory_path() /
-              ("rolvane_link_scale_" + std::to_string(::getpid()) + "_" + std::to_string(pages))) {
-    fs::create_directories(root_);
+  explicit LargePair(int pages) : root_("link_scale_" + std::to_string(pages)) {
     in_child([&] {
       SimulationOptions options;
       // About four households of 1850 fill a page of 1870 and of 1880.
@@ -69,16 +68,10 @@ class LargePair {
       options.seed = 1870;
       options.years = {1870, 1880};
       options.full_pages = pages;
-      return static_cast<std::uint64_t>(simulate_censuses(root_.string(), options).years.size());
+      return static_cast<std::uint64_t>(
+          simulate_censuses(root_.path().string(), options).years.size());
     });
   }
-  ~LargePair() {
-    std::error_code ignored;
-    fs::remove_all(root_, ignored);
-  }
-  LargePair(const LargePair&) = delete;
-  LargePair& operator=(const LargePair&) = delete;
-
   std::vector<std::string> directories() const {
     return {(root_ / "C1870").string(), (root_ / "C1880").string()};
   }
@@ -92,7 +85,7 @@ class LargePair {
   }
 
  private:
-  fs::path root_;
+  ScratchFolder root_;
 };
 
 const LargePair& pair_of(int pages) {
@@ -112,7 +105,7 @@ void BM_ReadTwoDatabases(benchmark::State& state) {
   }
 }
 
-// Opens each, reads its entries and closes it, then proposes the links, as
+// Reads the entries of both, then proposes the links, as
 // the link verb does; its threads share the work, so the time on the clock counts.
 void BM_LinkTwoDatabases(benchmark::State& state) {
   const LargePair& pair = pair_of(static_cast<int>(state.range(0)));
@@ -121,13 +114,7 @@ void BM_LinkTwoDatabases(benchmark::State& state) {
   for (auto _ : state) {
     run = in_child([&] {
       LinkPeople people;
-      const std::vector<std::string> directories = pair.directories();
-      for (std::size_t d = 0; d < directories.size(); ++d) {
-        ExportDatabase database;
-        std::error_code error;
-        if (!open_export_database(directories[d], database, error)) return std::uint64_t{0};
-        read_link_people(database, static_cast<std::uint32_t>(d), people);
-      }
+      if (read_link_databases(pair.directories(), people)) return std::uint64_t{0};
       const std::vector<LinkProposal> proposals = propose_links(people);
       return static_cast<std::uint64_t>(people.people.size()) << 32 | proposals.size();
     });

@@ -6,13 +6,13 @@
 // Each beside reading the folder's entries.
 
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <filesystem>
 
 #include "census_simulation.h"
 #include "link/folder_entries.h"
 #include "link/folder_links.h"
+#include "scratch_folder.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -23,16 +23,12 @@ constexpr int kHouseholds = 1000;
 const std::string& data_folder() {
   static const struct Folder {
     Folder() {
-      path =
-          (fs::temp_directory_path() / ("rolvane_other_years_bench_" + std::to_string(::getpid())))
-              .string();
-      fs::create_directories(path);
       SimulationOptions options;
       options.households = kHouseholds;
       simulate_censuses(path, options);
     }
-    ~Folder() { fs::remove_all(path); }
-    std::string path;
+    ScratchFolder root{"other_years_bench"};
+    std::string path = root.path().string();
   } folder;
   return folder.path;
 }

@@ -2,7 +2,6 @@
 // measurement beside the plain file work it cannot do without.
 
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <cstring>
 #include <filesystem>
@@ -12,6 +11,7 @@
 #include "large_database.h"
 #include "report/pieces_in_order.h"
 #include "schedules/schedule_pages.h"
+#include "scratch_folder.h"
 #include "search/header_scan.h"
 #include "search/person_index.h"
 #include "search/prepared_criteria.h"
@@ -37,10 +37,8 @@ struct Fixture {
     for (std::uint32_t n = 2; n <= db.header_count; ++n)
       all_pages.push_back(static_cast<std::uint16_t>(n));
   }
-  ~Fixture() { fs::remove_all(root); }
 
-  fs::path root =
-      fs::temp_directory_path() / ("rolvane_search_bench_" + std::to_string(::getpid()));
+  ScratchFolder root{"search_bench"};
   fs::path directory = [this] {
     fs::create_directories(root / "DATA");
     return root / "DATA";
@@ -151,12 +149,19 @@ void BM_PersonIndexOfAllPages(benchmark::State& state) {
 }
 BENCHMARK(BM_PersonIndexOfAllPages)->Unit(benchmark::kMillisecond);
 
-void BM_WriteFileOfIndexSize(benchmark::State& state) {
+// The index cannot be made without reading the header and the entries of
+// every found page, here every record of both files: its baseline reads
+// them once and writes as many bytes as the index.
+void BM_ReadBothFilesAndWriteIndexSize(benchmark::State& state) {
   Fixture& f = fixture();
   const auto size = fs::file_size(f.root / "index.txt");
-  for (auto _ : state) write_bytes(f.root / "plain.txt", size);
+  for (auto _ : state) {
+    read_whole(header_file_path(f.directory.string()));
+    read_whole(person_file_path(f.directory.string()));
+    write_bytes(f.root / "plain.txt", size);
+  }
 }
-BENCHMARK(BM_WriteFileOfIndexSize)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadBothFilesAndWriteIndexSize)->Unit(benchmark::kMillisecond);
 
 void BM_WriteFileOfReportSize(benchmark::State& state) {
   Fixture& f = fixture();
@@ -169,7 +174,7 @@ void split_all_pages(benchmark::State& state, FileSystem& system) {
   std::vector<std::uint16_t> results = f.all_pages;
   sort_results(f.db.header_file, results);
   std::error_code error;
-  const DatabaseDirectory root = DatabaseDirectory::open(f.root.string(), error);
+  const DatabaseDirectory root = DatabaseDirectory::open(f.root.path().string(), error);
   for (auto _ : state) {
     fs::remove_all(f.root / "SPLIT");
     const MadeDirectory made = make_database_directory("split", root, system);

@@ -126,9 +126,11 @@ struct PageWorker {
       : records(shared.files.header_file, shared.files.person_file, shared.person_count) {}
 };
 
-// The checks of a person record that `owner` names.
-void check_named_person(const std::uint8_t* record, std::uint32_t p, std::uint32_t owner,
-                        const CensusYear* year, SurnameVerdicts& verdicts, CheckFindings& found) {
+// The checks of a person record that `owner` names; what its surname gave,
+// for the checks of the page's entries.
+SurnameVerdicts::Verdict check_named_person(const std::uint8_t* record, std::uint32_t p,
+                                            std::uint32_t owner, const CensusYear* year,
+                                            SurnameVerdicts& verdicts, CheckFindings& found) {
   const std::uint16_t header_no = get_u16(record + kPersonHeaderNo.offset);
   if (header_no != claim_header(owner)) {
     const SlotOfHeader named = slot_of_header(owner);
@@ -136,7 +138,9 @@ void check_named_person(const std::uint8_t* record, std::uint32_t p, std::uint32
                        " of header record ", named.header, " names it");
   }
   check_person_terminators(record, p, year, found);
-  check_soundex_code(record, p, verdicts, found);
+  const SurnameVerdicts::Verdict verdict = verdicts.of(record);
+  check_soundex_code(record, p, verdict, found);
+  return verdict;
 }
 
 // The checks of a run of pages, on one thread.
@@ -163,6 +167,7 @@ class PageChecker {
   RunRecords& records_;
   CheckFindings& found_;
   std::array<const std::uint8_t*, kPersonSlotCount> entries_{};
+  std::array<SurnameVerdicts::Verdict, kPersonSlotCount> entry_verdicts_{};
 };
 
 void PageChecker::check_page(const std::uint8_t* header, std::uint16_t n) {
@@ -184,7 +189,8 @@ void PageChecker::check_page(const std::uint8_t* header, std::uint16_t n) {
         if (entries == 0) {
           found_.header_warning(n, "a population page without entries");
         } else {
-          check_population_entries(std::span(entries_).first(entries), n, p, verdicts_, found_);
+          check_population_entries(std::span(entries_).first(entries),
+                                   std::span(entry_verdicts_).first(entries), n, p, found_);
         }
       });
 }
@@ -233,8 +239,8 @@ std::size_t PageChecker::read_slots(const std::uint8_t* header, std::uint16_t n)
     entries_[entries] = records_.person(p);
     // What is found of a record named twice is found again against its
     // owner once every page has been read.
-    check_named_person(entries_[entries], p, claim_of(n, slot), shared_.years[n], verdicts_,
-                       found_);
+    entry_verdicts_[entries] = check_named_person(entries_[entries], p, claim_of(n, slot),
+                                                  shared_.years[n], verdicts_, found_);
     ++entries;
   }
   for (std::size_t slot = count + 1; slot < kPersonSlotCount; ++slot) {

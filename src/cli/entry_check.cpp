@@ -74,18 +74,22 @@ bool is_age(std::string_view text) {
   return all_digits(text.substr(0, slash)) && all_digits(text.substr(slash + 1));
 }
 
-std::string lower(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) c = cp437_lower(c);
-  return out;
+// Whether `text` is `lower_case` in letters of either case.
+bool is_word(std::string_view text, std::string_view lower_case) {
+  return text.size() == lower_case.size() &&
+         std::equal(text.begin(), text.end(), lower_case.begin(),
+                    [](char c, char lower) { return cp437_lower(c) == lower; });
 }
 
 // The sex a relationship implies, if any: the column is five characters
 // wide, so Husband is often cut short.
 std::optional<char> implied_sex(std::string_view relationship) {
-  const std::string word = lower(relationship);
-  if (word == "wife") return 'F';
-  if (word.size() >= 3 && std::string_view("husband").starts_with(word)) return 'M';
+  if (is_word(relationship, "wife")) return 'F';
+  constexpr std::string_view kHusband = "husband";
+  if (relationship.size() >= 3 && relationship.size() <= kHusband.size() &&
+      is_word(relationship, kHusband.substr(0, relationship.size()))) {
+    return 'M';
+  }
   return std::nullopt;
 }
 
@@ -100,9 +104,11 @@ void check_one_entry(const std::uint8_t* person, std::size_t slot, std::uint64_t
   if (!sex.empty() && sex != "M" && sex != "F") {
     found.header_warning(page, "slot ", slot + 1, ": sex ", quoted(sex), " is neither M nor F");
   }
+  // Only a sex of M or F can be contradicted.
+  if (sex != "M" && sex != "F") return;
   const std::string_view relationship = column_text(person, columns.relationship);
   const std::optional<char> implied = implied_sex(relationship);
-  if (implied && sex.size() == 1 && (sex[0] == 'M' || sex[0] == 'F') && sex[0] != *implied) {
+  if (implied && sex[0] != *implied) {
     found.header_warning(page, "slot ", slot + 1, ": relationship ", quoted(relationship),
                          " contradicts sex ", sex);
   }
@@ -110,9 +116,9 @@ void check_one_entry(const std::uint8_t* person, std::size_t slot, std::uint64_t
 
 // Older versions stored a ditto mark as the surname itself: such an entry
 // is filed under the mark instead of the name it repeats.
-void check_ditto_surname(const std::uint8_t* person, std::size_t slot, std::uint64_t page,
-                         SurnameVerdicts& verdicts, CheckFindings& found) {
-  if (!verdicts.of(person).ditto_mark) return;
+void check_ditto_surname(const std::uint8_t* person, SurnameVerdicts::Verdict verdict,
+                         std::size_t slot, std::uint64_t page, CheckFindings& found) {
+  if (!verdict.ditto_mark) return;
   found.header_warning(page, "slot ", slot + 1, ": surname ",
                        quoted(stored_text(person, kPersonSurname)),
                        " is a ditto mark: type the surname it repeats");
@@ -139,20 +145,21 @@ void check_twice_entered(std::span<const std::uint8_t* const> entries, std::uint
 }
 }  // namespace
 
-void check_population_entries(std::span<const std::uint8_t* const> entries, std::uint64_t page,
-                              const PopulationSchedule& s, SurnameVerdicts& verdicts,
+void check_population_entries(std::span<const std::uint8_t* const> entries,
+                              std::span<const SurnameVerdicts::Verdict> verdicts,
+                              std::uint64_t page, const PopulationSchedule& s,
                               CheckFindings& found) {
   const EntryColumns& columns = entry_columns_of(s);
   for (std::size_t slot = 0; slot < entries.size(); ++slot) {
     check_one_entry(entries[slot], slot, page, columns, found);
-    check_ditto_surname(entries[slot], slot, page, verdicts, found);
+    check_ditto_surname(entries[slot], verdicts[slot], slot, page, found);
   }
   check_twice_entered(entries, page, columns, found);
 }
 
-void check_soundex_code(const std::uint8_t* person, std::uint64_t p, SurnameVerdicts& verdicts,
-                        CheckFindings& found) {
-  if (verdicts.of(person).code_stands) return;
+void check_soundex_code(const std::uint8_t* person, std::uint64_t p,
+                        SurnameVerdicts::Verdict verdict, CheckFindings& found) {
+  if (verdict.code_stands) return;
   char code[kSoundexSize];
   surname_code(person, code);
   const std::string_view stored = field_text(

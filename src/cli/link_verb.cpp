@@ -7,10 +7,13 @@
 
 #include "cli/links_file.h"
 #include "exit/exit_status.h"
+#include "exit/usage_error.h"
 #include "export/export_output.h"
 #include "link/kept_links.h"
+#include "link/link_databases.h"
 #include "link/linker.h"
 #include "link/page_copies.h"
+#include "link/workers.h"
 #include "text/cp437.h"
 
 namespace {
@@ -20,47 +23,82 @@ constexpr std::string_view kHeading =
     "slot_b\tsurname_b\tgiven_names_b\tscore\treasons\n";
 
 // An entry by its census citation and names, never by record numbers.
-std::string citation(const LinkPeople& people, std::size_t entry,
+void append_citation(std::string& text, const LinkPeople& people, std::size_t entry,
                      const std::vector<std::string>& databases) {
   const LinkPerson& person = people.people[entry];
   const LinkPage& page = people.pages[person.page];
-  std::string text = std::to_string(page.year) + '\t' + databases[page.database] + '\t' +
-                     std::to_string(page.header_no);
+  text += std::to_string(page.year);
+  text += '\t';
+  text += databases[page.database];
+  text += '\t';
+  text += std::to_string(page.header_no);
   for (NamePool::Id field : {page.state, page.county, page.district, page.page}) {
-    text += '\t' + cp437_to_utf8(people.text(field));
+    text += '\t';
+    text += cp437_to_utf8(people.text(field));
   }
-  text += '\t' + std::to_string(person.slot) + '\t' + cp437_to_utf8(people.text(person.surname)) +
-          '\t' + cp437_to_utf8(people.text(person.given_names));
-  return text;
+  text += '\t';
+  text += std::to_string(person.slot);
+  for (NamePool::Id field : {person.surname, person.given_names}) {
+    text += '\t';
+    text += cp437_to_utf8(people.text(field));
+  }
 }
 
-std::string proposal_line(const LinkProposal& p, const LinkPeople& people,
-                          const std::vector<std::string>& databases) {
+void append_proposal(std::string& text, const LinkProposal& p, const LinkPeople& people,
+                     const std::vector<std::string>& databases) {
   char score[16];
   std::snprintf(score, sizeof score, "%.3f", p.score);
-  return citation(people, p.earlier, databases) + '\t' + citation(people, p.later, databases) +
-         '\t' + score + '\t' + p.reasons + '\n';
+  append_citation(text, people, p.earlier, databases);
+  text += '\t';
+  append_citation(text, people, p.later, databases);
+  text += '\t';
+  text += score;
+  text += '\t';
+  text += p.reasons;
+  text += '\n';
+}
+
+// The lines of the proposals not judged, in their order, a batch at a
+// time formatted on workers: the largest runs propose a million links.
+void write_proposals(ExportOutput& output, const std::vector<LinkProposal>& proposals,
+                     const std::map<EntryPair, LinkVerdict>& judged, const LinkPeople& people,
+                     const std::vector<std::string>& databases) {
+  constexpr std::size_t kBatch = 1 << 16;
+  for (std::size_t batch = 0; batch < proposals.size(); batch += kBatch) {
+    const std::size_t count = std::min(kBatch, proposals.size() - batch);
+    const std::vector<std::string> texts = on_workers<std::string>(
+        count, 4096,
+        [&](std::size_t first, std::size_t last) {
+          std::string text;
+          for (std::size_t k = batch + first; k < batch + last; ++k) {
+            const LinkProposal& p = proposals[k];
+            if (!judged.contains(std::minmax(p.earlier, p.later)))
+              append_proposal(text, p, people, databases);
+          }
+          return std::vector<std::string>{std::move(text)};
+        },
+        [](std::size_t k) { return k; });
+    for (const std::string& text : texts) output.write(text);
+  }
 }
 }  // namespace
 
 int run_link(const CommandLine& line, VerbContext& context) {
+  const std::optional<std::filesystem::path> links_file = shared_links_file(line, line.operands);
+  if (!links_file) {
+    context.err << usage_error_message("rolvane link", kLinksOfDifferentFolders);
+    return kExitUsage;
+  }
   // Each database is closed once read: the people hold all the proposals
   // name, and the largest databases need not stay in memory beside them.
   LinkPeople people;
-  for (std::size_t d = 0; d < line.operands.size(); ++d) {
-    const std::string& directory = line.operands[d];
-    ExportDatabase database;
-    std::error_code error;
-    if (!open_export_database(directory, database, error)) {
-      context.err << "rolvane link: " << directory
-                  << ": cannot open the database: " << error.message() << '\n';
-      return kExitNoInput;
-    }
-    read_link_people(database, static_cast<std::uint32_t>(d), people);
+  if (const std::optional<UnopenedDatabase> unopened = read_link_databases(line.operands, people)) {
+    context.err << "rolvane link: " << line.operands[unopened->database]
+                << ": cannot open the database: " << unopened->error.message() << '\n';
+    return kExitNoInput;
   }
   drop_copied_pages(people);
-  const std::optional<KeptLinks> links =
-      judged_links(links_file_of(line, line.operands.front()), "rolvane link: ", context.err);
+  const std::optional<KeptLinks> links = judged_links(*links_file, "rolvane link: ", context.err);
   if (!links) return kExitNoInput;
   const std::vector<LinkProposal> proposals = propose_links(people);
   // A pair the user accepted or rejected is never proposed again. The
@@ -85,10 +123,7 @@ int run_link(const CommandLine& line, VerbContext& context) {
     return kExitCannotCreate;
   }
   output->write(kHeading);
-  for (const LinkProposal& p : proposals) {
-    if (!judged.contains(std::minmax(p.earlier, p.later)))
-      output->write(proposal_line(p, people, line.operands));
-  }
+  write_proposals(*output, proposals, judged, people, line.operands);
   error = output->finish();
   if (error) {
     context.err << "rolvane link: writing " << (file == "-" ? "standard output" : file)

@@ -53,7 +53,7 @@ constexpr OptionSpec kLinkOptions[] = {
 
 constexpr std::size_t kAny = static_cast<std::size_t>(-1);
 
-const std::string kExportOperands = export_format_names("|", "|") + " DB";
+const std::string kExportOperands = export_format_names("|", "|") + " DB...";
 
 const VerbSpec kVerbs[] = {
     {"", "[DIR]", 0, 1, "work on the databases in DIR (default: the current directory)",
@@ -68,7 +68,7 @@ const VerbSpec kVerbs[] = {
      run_check},
     {"search", "DB", 1, 1, "list the pages the browser's search finds", kSearchOptions, false,
      run_search},
-    {"export", kExportOperands, 2, 2, "write the database's entries for other programs",
+    {"export", kExportOperands, 2, kAny, "write the databases' entries for other programs as one",
      kExportOptions, false, run_export_verb},
     {"compare", "A B", 2, 2, "list where two transcriptions of the pages differ", kCompareOptions,
      false, run_compare},

@@ -23,14 +23,15 @@ namespace {
 // Header records 2 onward (record 1 is the scratch header) of each census
 // year, by the year's place in the table of years, in record order; pages
 // of no census year are counted in `pass`.
-std::vector<std::vector<std::uint16_t>> pages_by_year(const ExportDatabase& db, int only_year,
+std::vector<std::vector<std::uint16_t>> pages_by_year(const ExportDatabase& db,
+                                                      std::size_t database, int only_year,
                                                       CensusPass& pass) {
   std::vector<std::vector<std::uint16_t>> pages(census_years().size());
   RecordReader headers(db.header_file, kHeaderRecordSize);
   for (std::uint32_t n = 2; n <= db.header_count; ++n) {
     const CensusYear* year = find_census_year(header_year(headers.record(n)));
     if (!year) {
-      ++pass.pages_without_year;
+      pass.page_without_year(database);
     } else if (only_year == 0 || year->year == only_year) {
       pages[static_cast<std::size_t>(year - census_years().data())].push_back(
           static_cast<std::uint16_t>(n));
@@ -53,6 +54,21 @@ void sort_each_year(const ExportDatabase& db, std::vector<std::vector<std::uint1
     // Fewer threads sort the same years.
   }
   sort_years();
+}
+
+// Each census year's pages of the database in the search's order, by the
+// year's place in the table of years.
+std::vector<std::vector<std::uint16_t>> sorted_years(const ExportDatabase& db, std::size_t database,
+                                                     int only_year, CensusPass& pass) {
+  // The order reads only the headers: meanwhile another core maps the
+  // entries, which the pages' readers then find in place.
+  const MappingWarmer warm(db.person_file);
+  // The search's order sorts by the year's text first, so that the pages of
+  // one census year, sorted apart, keep the order among themselves that it
+  // gives them; a year typed "01850" still goes with the others of 1850.
+  std::vector<std::vector<std::uint16_t>> years = pages_by_year(db, database, only_year, pass);
+  sort_each_year(db, years);
+  return years;
 }
 
 // Whether a slot's record lies in the person file, which an entry's must.
@@ -94,14 +110,14 @@ HeaderRecord read_header(RecordReader& headers, std::uint16_t header_no, HeaderB
 std::size_t read_entries(const ExportDatabase& db, RecordReader& persons,
                          const std::uint8_t* header,
                          std::array<PersonBytes, kPersonSlotCount>& people,
-                         std::array<CensusEntry, kPersonSlotCount>& entries,
-                         std::uint32_t& missing) {
+                         std::array<CensusEntry, kPersonSlotCount>& entries, std::size_t database,
+                         CensusPass& pass) {
   const std::size_t count = page_entry_count(header);
   std::size_t kept = 0;
   for (std::size_t slot = 0; slot < count; ++slot) {
     const std::uint32_t record = slot_at(header, slot);
     if (!in_person_file(db, record)) {
-      ++missing;
+      pass.missing_entry(database);
       continue;
     }
     const std::size_t run = consecutive_run(header, slot, count);
@@ -110,6 +126,19 @@ std::size_t read_entries(const ExportDatabase& db, RecordReader& persons,
     ++kept;
   }
   return kept;
+}
+
+// Calls `visit` with each run of pages of one database, by the database's
+// place, until it answers false: each run is read through readers of its
+// own database.
+template <typename Visit>
+void for_each_run(std::span<const CensusPageRef> pages, Visit visit) {
+  for (std::size_t first = 0; first < pages.size();) {
+    std::size_t end = first;
+    while (end < pages.size() && pages[end].database == pages[first].database) ++end;
+    if (!visit(pages[first].database, pages.subspan(first, end - first))) return;
+    first = end;
+  }
 }
 }  // namespace
 
@@ -136,79 +165,97 @@ bool open_export_database(const std::string& directory, ExportDatabase& db,
   return true;
 }
 
-std::vector<CensusPageRef> census_order(const ExportDatabase& db, int only_year, CensusPass& pass) {
-  // The order reads only the headers: meanwhile another core maps the
-  // entries, which the pages' readers then find in place.
-  const MappingWarmer warm(db.person_file);
-  // The search's order sorts by the year's text first, so that the pages of
-  // one census year, sorted apart, keep the order among themselves that it
-  // gives them; a year typed "01850" still goes with the others of 1850.
-  std::vector<std::vector<std::uint16_t>> years = pages_by_year(db, only_year, pass);
-  sort_each_year(db, years);
+std::vector<CensusPageRef> census_order(const ExportDatabases& dbs, int only_year,
+                                        CensusPass& pass) {
+  // Each database's years, sorted apart, then taken year by year.
+  std::vector<std::vector<std::vector<std::uint16_t>>> years_of;
+  for (std::size_t d = 0; d < dbs.size(); ++d)
+    years_of.push_back(sorted_years(dbs[d], d, only_year, pass));
   std::vector<CensusPageRef> pages;
-  for (std::size_t k = 0; k < years.size(); ++k) {
-    for (const std::uint16_t n : years[k]) pages.push_back({n, &census_years()[k]});
+  for (std::size_t k = 0; k < census_years().size(); ++k) {
+    for (std::size_t d = 0; d < dbs.size(); ++d) {
+      for (const std::uint16_t n : years_of[d][k])
+        pages.push_back({n, &census_years()[k], static_cast<std::uint16_t>(d)});
+    }
   }
   return pages;
 }
 
-void visit_census_pages(const ExportDatabase& db, std::span<const CensusPageRef> pages,
+void visit_census_pages(const ExportDatabases& dbs, std::span<const CensusPageRef> pages,
                         const VisitPage& visit, CensusPass& pass) {
-  RecordReader headers(db.header_file, kHeaderRecordSize, RecordReader::Pattern::scattered);
-  RecordReader persons(db.person_file, kPersonRecordSize, RecordReader::Pattern::scattered);
   std::array<PersonBytes, kPersonSlotCount> people;
   std::array<CensusEntry, kPersonSlotCount> entries;
-  for (std::size_t i = 0; i < pages.size(); ++i) {
-    const CensusPageRef& ref = pages[i];
-    // The next page's entries, as its header asked for a page ago names
-    // them, and the header of the page after.
-    prefetch_header(headers, pages, i + 2);
-    prefetch_entries(db, persons, pages, i + 1);
-    HeaderBytes bytes;
-    const HeaderRecord header = read_header(headers, ref.header_no, bytes);
-    const std::size_t kept =
-        read_entries(db, persons, bytes.data(), people, entries, pass.missing_entries);
-    const CensusPage page{ref.header_no, header, *ref.year, year_columns(*ref.year),
-                          std::span<const CensusEntry>(entries.data(), kept)};
-    if (!visit(page)) break;
-  }
+  for_each_run(pages, [&](std::uint16_t d, std::span<const CensusPageRef> run) {
+    const ExportDatabase& db = dbs[d];
+    RecordReader headers(db.header_file, kHeaderRecordSize, RecordReader::Pattern::scattered);
+    RecordReader persons(db.person_file, kPersonRecordSize, RecordReader::Pattern::scattered);
+    for (std::size_t i = 0; i < run.size(); ++i) {
+      const CensusPageRef& ref = run[i];
+      // The next page's entries, as its header asked for a page ago names
+      // them, and the header of the page after.
+      prefetch_header(headers, run, i + 2);
+      prefetch_entries(db, persons, run, i + 1);
+      HeaderBytes bytes;
+      const HeaderRecord header = read_header(headers, ref.header_no, bytes);
+      const std::size_t kept = read_entries(db, persons, bytes.data(), people, entries, d, pass);
+      const CensusPage page{ref.header_no,
+                            header,
+                            *ref.year,
+                            year_columns(*ref.year),
+                            std::span<const CensusEntry>(entries.data(), kept),
+                            d,
+                            dbs.name(d)};
+      if (!visit(page)) return false;
+    }
+    return true;
+  });
 }
 
-void visit_census_headers(const ExportDatabase& db, std::span<const CensusPageRef> pages,
+void visit_census_headers(const ExportDatabases& dbs, std::span<const CensusPageRef> pages,
                           const VisitPage& visit, CensusPass& pass) {
-  RecordReader headers(db.header_file, kHeaderRecordSize, RecordReader::Pattern::scattered);
-  for (std::size_t i = 0; i < pages.size(); ++i) {
-    const CensusPageRef& ref = pages[i];
-    prefetch_header(headers, pages, i + kHeadersAhead);
-    HeaderBytes bytes;
-    const HeaderRecord header = read_header(headers, ref.header_no, bytes);
-    const std::size_t count = page_entry_count(bytes.data());
-    for (std::size_t slot = 0; slot < count; ++slot) {
-      if (!in_person_file(db, slot_at(bytes.data(), slot))) ++pass.missing_entries;
+  for_each_run(pages, [&](std::uint16_t d, std::span<const CensusPageRef> run) {
+    const ExportDatabase& db = dbs[d];
+    RecordReader headers(db.header_file, kHeaderRecordSize, RecordReader::Pattern::scattered);
+    for (std::size_t i = 0; i < run.size(); ++i) {
+      const CensusPageRef& ref = run[i];
+      prefetch_header(headers, run, i + kHeadersAhead);
+      HeaderBytes bytes;
+      const HeaderRecord header = read_header(headers, ref.header_no, bytes);
+      const std::size_t count = page_entry_count(bytes.data());
+      for (std::size_t slot = 0; slot < count; ++slot) {
+        if (!in_person_file(db, slot_at(bytes.data(), slot))) pass.missing_entry(d);
+      }
+      const CensusPage page{ref.header_no, header, *ref.year, year_columns(*ref.year), {}, d,
+                            dbs.name(d)};
+      if (!visit(page)) return false;
     }
-    if (!visit({ref.header_no, header, *ref.year, year_columns(*ref.year), {}})) break;
-  }
+    return true;
+  });
 }
 
-void visit_census_slots(const ExportDatabase& db, std::span<const CensusPageRef> pages,
+void visit_census_slots(const ExportDatabases& dbs, std::span<const CensusPageRef> pages,
                         const VisitSlots& visit) {
-  RecordReader headers(db.header_file, kHeaderRecordSize, RecordReader::Pattern::scattered);
   std::array<std::size_t, kPersonSlotCount> slots;
-  for (std::size_t i = 0; i < pages.size(); ++i) {
-    const CensusPageRef& ref = pages[i];
-    prefetch_header(headers, pages, i + kHeadersAhead);
-    const std::uint8_t* header = headers.record(ref.header_no);
-    const std::size_t count = page_entry_count(header);
-    std::size_t kept = 0;
-    for (std::size_t slot = 0; slot < count; ++slot) {
-      if (in_person_file(db, slot_at(header, slot))) slots[kept++] = slot + 1;
+  for_each_run(pages, [&](std::uint16_t d, std::span<const CensusPageRef> run) {
+    const ExportDatabase& db = dbs[d];
+    RecordReader headers(db.header_file, kHeaderRecordSize, RecordReader::Pattern::scattered);
+    for (std::size_t i = 0; i < run.size(); ++i) {
+      const CensusPageRef& ref = run[i];
+      prefetch_header(headers, run, i + kHeadersAhead);
+      const std::uint8_t* header = headers.record(ref.header_no);
+      const std::size_t count = page_entry_count(header);
+      std::size_t kept = 0;
+      for (std::size_t slot = 0; slot < count; ++slot) {
+        if (in_person_file(db, slot_at(header, slot))) slots[kept++] = slot + 1;
+      }
+      visit(ref, std::span<const std::size_t>(slots.data(), kept));
     }
-    visit(ref.header_no, std::span<const std::size_t>(slots.data(), kept));
-  }
+    return true;
+  });
 }
 
-CensusPass for_each_census_page(const ExportDatabase& db, int only_year, const VisitPage& visit) {
+CensusPass for_each_census_page(const ExportDatabases& dbs, int only_year, const VisitPage& visit) {
   CensusPass pass;
-  visit_census_pages(db, census_order(db, only_year, pass), visit, pass);
+  visit_census_pages(dbs, census_order(dbs, only_year, pass), visit, pass);
   return pass;
 }

@@ -41,6 +41,32 @@ struct ExportDatabase {
 // that record numbers can name are not read.
 bool open_export_database(const std::string& directory, ExportDatabase& db, std::error_code& error);
 
+// The databases of one export, in the order given, which pages name by
+// their place in it. Several databases each give their rows their name;
+// one database's rows name none, as they always have.
+class ExportDatabases {
+ public:
+  // One database alone, the usual export: not explicit, so that a
+  // database is passed where its export's databases are asked for.
+  ExportDatabases(const ExportDatabase& db) : databases_{&db} {}
+  // Several, each with the name its rows carry.
+  ExportDatabases(std::vector<const ExportDatabase*> databases, std::vector<std::string> names)
+      : databases_(std::move(databases)), names_(std::move(names)) {}
+
+  std::size_t size() const { return databases_.size(); }
+  const ExportDatabase& operator[](std::size_t i) const { return *databases_[i]; }
+  // The name the rows of database `i` carry; empty for a database alone.
+  std::string_view name(std::size_t i) const {
+    return names_.empty() ? std::string_view{} : std::string_view(names_[i]);
+  }
+  // Whether the rows name their databases.
+  bool named() const { return !names_.empty(); }
+
+ private:
+  std::vector<const ExportDatabase*> databases_;
+  std::vector<std::string> names_;
+};
+
 // One entry of a page: the person record its slot names.
 struct CensusEntry {
   std::uint32_t record;
@@ -57,17 +83,51 @@ struct CensusPage {
   const CensusYear& year;
   const YearColumns& columns;
   std::span<const CensusEntry> entries;
+  std::uint16_t database = 0;           // its place among the export's databases
+  std::string_view database_name = {};  // as ExportDatabases::name
 };
 
-struct CensusPass {
+// What a damaged database keeps out of an export.
+struct CensusDamage {
   // Pages whose year names no census, which no year's columns can show.
   std::uint32_t pages_without_year = 0;
   // Slots naming a record past the end of the person file.
   std::uint32_t missing_entries = 0;
 
-  void add(const CensusPass& other) {
+  void add(const CensusDamage& other) {
     pages_without_year += other.pages_without_year;
     missing_entries += other.missing_entries;
+  }
+};
+
+// The damage of every database read, together and each by its place
+// among the export's.
+struct CensusPass : CensusDamage {
+  std::vector<CensusDamage> of_database;
+
+  void add(const CensusPass& other) {
+    CensusDamage::add(other);
+    if (of_database.size() < other.of_database.size()) of_database.resize(other.of_database.size());
+    for (std::size_t d = 0; d < other.of_database.size(); ++d)
+      of_database[d].add(other.of_database[d]);
+  }
+  void page_without_year(std::size_t database) {
+    ++pages_without_year;
+    of(database).pages_without_year++;
+  }
+  void missing_entry(std::size_t database) {
+    ++missing_entries;
+    of(database).missing_entries++;
+  }
+  // The damage of the database at `database`.
+  CensusDamage damage_of(std::size_t database) const {
+    return database < of_database.size() ? of_database[database] : CensusDamage{};
+  }
+
+ private:
+  CensusDamage& of(std::size_t database) {
+    if (of_database.size() <= database) of_database.resize(database + 1);
+    return of_database[database];
   }
 };
 
@@ -75,35 +135,38 @@ struct CensusPass {
 struct CensusPageRef {
   std::uint16_t header_no;
   const CensusYear* year;
+  std::uint16_t database = 0;  // its place among the export's databases
 };
 
-// The pages of the database in census order (the order of the search's
+// The pages of the databases in census order (the order of the search's
 // results), or only those of `only_year` when it is not 0; the pages of a
 // year come one after another, by year, whatever the text of their year
-// field. Pages of no census year are left out and
-// counted in `pass`.
-std::vector<CensusPageRef> census_order(const ExportDatabase& db, int only_year, CensusPass& pass);
+// field, and within a year database by database in the order given. Pages
+// of no census year are left out and counted in `pass`.
+std::vector<CensusPageRef> census_order(const ExportDatabases& dbs, int only_year,
+                                        CensusPass& pass);
 
 using VisitPage = std::function<bool(const CensusPage&)>;
 
 // Reads `pages` and calls `visit` for each in turn, until it answers false.
 // Threads may visit pages of one database at once.
-void visit_census_pages(const ExportDatabase& db, std::span<const CensusPageRef> pages,
+void visit_census_pages(const ExportDatabases& dbs, std::span<const CensusPageRef> pages,
                         const VisitPage& visit, CensusPass& pass);
 
 // Reads only the headers of `pages` and calls `visit` for each in turn, a
 // page without its entries, until it answers false: for a pass that needs
 // only what the pages say of themselves. The slots that lie past the person
 // file are counted in `pass` as visit_census_pages counts them.
-void visit_census_headers(const ExportDatabase& db, std::span<const CensusPageRef> pages,
+void visit_census_headers(const ExportDatabases& dbs, std::span<const CensusPageRef> pages,
                           const VisitPage& visit, CensusPass& pass);
 
 // The slots (1-based) of each page's entries, as visit_census_pages gives
 // them, read from the headers alone: for a pass that needs to know only
 // where the entries stand.
-using VisitSlots = std::function<void(std::uint16_t header_no, std::span<const std::size_t> slots)>;
-void visit_census_slots(const ExportDatabase& db, std::span<const CensusPageRef> pages,
+using VisitSlots =
+    std::function<void(const CensusPageRef& page, std::span<const std::size_t> slots)>;
+void visit_census_slots(const ExportDatabases& dbs, std::span<const CensusPageRef> pages,
                         const VisitSlots& visit);
 
-// Both in one: every page of the database (of `only_year`) in census order.
-CensusPass for_each_census_page(const ExportDatabase& db, int only_year, const VisitPage& visit);
+// Both in one: every page of the databases (of `only_year`) in census order.
+CensusPass for_each_census_page(const ExportDatabases& dbs, int only_year, const VisitPage& visit);

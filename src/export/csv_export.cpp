@@ -21,10 +21,10 @@ std::string output_name(const std::string& output) {
 
 // The year's header row and the rows of its pages, formatted on worker
 // threads and written in census order.
-void write_year(const ExportDatabase& db, const YearColumns& columns,
+void write_year(const ExportDatabases& dbs, const YearColumns& columns,
                 std::span<const CensusPageRef> pages, bool bom, const ExportPersons& persons,
                 ExportOutput& output, CensusPass& pass) {
-  append_csv_header(output.buffer(), columns, bom);
+  append_csv_header(output.buffer(), columns, bom, dbs.named());
   const std::size_t workers = report_workers();
   std::vector<CsvRows> rows(workers);
   std::vector<CensusPass> passes(workers);
@@ -37,7 +37,7 @@ void write_year(const ExportDatabase& db, const YearColumns& columns,
           if (buffer.failed()) throw OutputFailed{};
           rows[worker].clear();
           visit_census_pages(
-              db,
+              dbs,
               pages.subspan(piece * kPagesPerPiece)
                   .first(std::min(kPagesPerPiece, pages.size() - piece * kPagesPerPiece)),
               [&](const CensusPage& page) {
@@ -54,7 +54,7 @@ void write_year(const ExportDatabase& db, const YearColumns& columns,
   for (const CensusPass& p : passes) pass.add(p);
 }
 
-int export_one_year(const ExportDatabase& db, const CsvRequest& request, std::ostream& out,
+int export_one_year(const ExportDatabases& dbs, const CsvRequest& request, std::ostream& out,
                     std::ostream& err, CensusPass& pass) {
   std::error_code error;
   std::optional<ExportOutput> output;
@@ -64,10 +64,10 @@ int export_one_year(const ExportDatabase& db, const CsvRequest& request, std::os
     output.emplace(request.output, error);
     if (error) return report_write_failure(err, request.output, error);
   }
-  const auto pages = census_order(db, request.year->year, pass);
+  const auto pages = census_order(dbs, request.year->year, pass);
   std::optional<ExportPersons> alone;
-  write_year(db, year_columns(*request.year), pages, request.bom,
-             persons_or_alone(request.persons, db, pages, alone), *output, pass);
+  write_year(dbs, year_columns(*request.year), pages, request.bom,
+             persons_or_alone(request.persons, dbs, pages, alone), *output, pass);
   if (auto failure = output->finish()) {
     return report_write_failure(err, output_name(request.output), failure);
   }
@@ -112,12 +112,12 @@ class YearFiles {
 
 // Every year present to NAME-YEAR.csv in the folder, one year after the
 // other (census order brings a year's pages together).
-int export_every_year(const ExportDatabase& db, const CsvRequest& request, std::ostream& err,
+int export_every_year(const ExportDatabases& dbs, const CsvRequest& request, std::ostream& err,
                       CensusPass& pass) {
   const std::string folder = request.output.empty() ? "." : request.output;
-  const auto pages = census_order(db, 0, pass);
+  const auto pages = census_order(dbs, 0, pass);
   std::optional<ExportPersons> alone;
-  const ExportPersons& persons = persons_or_alone(request.persons, db, pages, alone);
+  const ExportPersons& persons = persons_or_alone(request.persons, dbs, pages, alone);
   YearFiles files(err);
   for (std::size_t first = 0; first < pages.size();) {
     const CensusYear& year = *pages[first].year;
@@ -131,7 +131,7 @@ int export_every_year(const ExportDatabase& db, const CsvRequest& request, std::
       if (const int code = files.settle()) return code;
       return report_write_failure(err, path, error);
     }
-    write_year(db, year_columns(year), std::span(pages).subspan(first, end - first), request.bom,
+    write_year(dbs, year_columns(year), std::span(pages).subspan(first, end - first), request.bom,
                persons, *output, pass);
     if (const int code = files.finish(std::move(output), path)) return code;
     first = end;
@@ -140,8 +140,8 @@ int export_every_year(const ExportDatabase& db, const CsvRequest& request, std::
 }
 }  // namespace
 
-int export_csv(const ExportDatabase& db, const CsvRequest& request, std::ostream& out,
+int export_csv(const ExportDatabases& dbs, const CsvRequest& request, std::ostream& out,
                std::ostream& err, CensusPass& pass) {
-  return request.year ? export_one_year(db, request, out, err, pass)
-                      : export_every_year(db, request, err, pass);
+  return request.year ? export_one_year(dbs, request, out, err, pass)
+                      : export_every_year(dbs, request, err, pass);
 }

@@ -18,5 +18,5 @@ struct CsvRequest {
 };
 
 // Answers the exit code; messages go to `err`, what was read to `pass`.
-int export_csv(const ExportDatabase& db, const CsvRequest& request, std::ostream& out,
+int export_csv(const ExportDatabases& dbs, const CsvRequest& request, std::ostream& out,
                std::ostream& err, CensusPass& pass);

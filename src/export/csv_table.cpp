@@ -119,8 +119,10 @@ CsvRows::Cell cell_of(const CommonColumn& c, std::size_t index) {
 }
 }  // namespace
 
-void append_csv_header(std::string& out, const YearColumns& columns, bool bom) {
+void append_csv_header(std::string& out, const YearColumns& columns, bool bom,
+                       bool named_databases) {
   if (bom) out += kByteOrderMark;
+  if (named_databases) out += "database,";
   for (const CommonColumn& c : common_columns()) {
     out += c.name;
     out += ',';
@@ -174,7 +176,9 @@ void CsvRows::add_page(const CensusPage& page, const ExportPersons& persons) {
   if (page.entries.empty()) return;
   const std::vector<Cell>& row = cells(page.columns);
   const auto common = common_columns();
-  char* out = reserve(page.entries.size() * most_row_bytes(row));
+  const std::string_view database = page.database_name;
+  char* out =
+      reserve(page.entries.size() * (most_row_bytes(row) + most_field_bytes(database.size())));
   // The page's own values, formatted once; the entries' rows copy them.
   std::array<char, 4096> page_text;
   std::array<std::string_view, 32> page_runs;
@@ -192,6 +196,10 @@ void CsvRows::add_page(const CensusPage& page, const ExportPersons& persons) {
   starts_.resize(row.size());
   for (const CensusEntry& entry : page.entries) {
     const std::uint8_t* record = entry.bytes->data();
+    if (!database.empty()) {
+      out = write_field(out, database);
+      *out++ = ',';
+    }
     for (std::size_t c = 0; c < row.size(); ++c) {
       const Cell& cell = row[c];
       starts_[c] = out;

@@ -11,11 +11,12 @@
 
 // CSV (RFC 4180) in UTF-8 with CR LF line ends: a header row naming the
 // common columns, then the year's own, then person_id, and one row per
-// entry. A field
+// entry; from several databases, a column `database` first. A field
 // holding a comma, a quote or a line break is quoted, its quotes doubled.
 
 // The header row, after a byte-order mark when `bom`.
-void append_csv_header(std::string& out, const YearColumns& columns, bool bom);
+void append_csv_header(std::string& out, const YearColumns& columns, bool bom,
+                       bool named_databases);
 
 // Formats the rows of pages into a block of its own; one for each thread
 // that formats.

@@ -49,7 +49,7 @@ struct PageFacts {
 // Pages in census order come county by county, so a title is made only
 // where the year, state or county changes. The pieces are read on worker
 // threads, each into its own pages' facts.
-std::vector<PageFacts> facts_of(const ExportDatabase& db, std::span<const CensusPageRef> pages,
+std::vector<PageFacts> facts_of(const ExportDatabases& dbs, std::span<const CensusPageRef> pages,
                                 CensusPass& pass) {
   std::vector<PageFacts> facts(pages.size());
   const std::size_t workers = report_workers();
@@ -60,7 +60,7 @@ std::vector<PageFacts> facts_of(const ExportDatabase& db, std::span<const Census
                           PageFacts* fact = facts.data() + piece * kPagesPerPiece;
                           SourceKey last;
                           visit_census_headers(
-                              db, piece_of(pages, piece),
+                              dbs, piece_of(pages, piece),
                               [&](const CensusPage& page) {
                                 SourceKey key{&page.year,
                                               std::string(page_field(page, HeaderField::state)),
@@ -86,13 +86,13 @@ struct GedcomPlan {
   std::deque<std::string> sources;
 };
 
-GedcomPlan plan_of(const ExportDatabase& db, std::span<const CensusPageRef> pages,
+GedcomPlan plan_of(const ExportDatabases& dbs, std::span<const CensusPageRef> pages,
                    CensusPass& pass) {
   GedcomPlan plan;
   plan.pages.reserve(pages.size());
   std::map<std::string, GedcomPageIds> ids;  // by title
   const GedcomPageIds* page = nullptr;
-  for (PageFacts& fact : facts_of(db, pages, pass)) {
+  for (PageFacts& fact : facts_of(dbs, pages, pass)) {
     if (!fact.title.empty()) {
       const auto [found, added] =
           ids.try_emplace(fact.title, "S" + std::to_string(ids.size() + 1), std::string_view{});
@@ -106,14 +106,13 @@ GedcomPlan plan_of(const ExportDatabase& db, std::span<const CensusPageRef> page
 
 // The entries joined to an earlier one of their person, formatted before
 // the pages that hold their individuals.
-GedcomJoinedEntries joined_entries(const ExportDatabase& db, std::span<const CensusPageRef> pages,
+GedcomJoinedEntries joined_entries(const ExportDatabases& dbs, std::span<const CensusPageRef> pages,
                                    const GedcomPlan& plan, const ExportPersons& persons,
                                    GedcomVersion version) {
-  const std::vector<std::uint16_t> holding = persons.pages_joined_to_earlier();
   std::vector<CensusPageRef> refs;
   std::vector<const GedcomPageIds*> ids;
   for (std::size_t i = 0; i < pages.size(); ++i) {
-    if (std::binary_search(holding.begin(), holding.end(), pages[i].header_no)) {
+    if (persons.holds_joined_to_earlier(pages[i])) {
       refs.push_back(pages[i]);
       ids.push_back(&plan.pages[i]);
     }
@@ -123,7 +122,7 @@ GedcomJoinedEntries joined_entries(const ExportDatabase& db, std::span<const Cen
   std::size_t at = 0;
   CensusPass counted_by_the_plan;
   visit_census_pages(
-      db, refs,
+      dbs, refs,
       [&](const CensusPage& page) {
         formatter.add_joined(page, *ids[at++], persons, joined);
         return true;
@@ -164,7 +163,7 @@ std::string opening(const GedcomPlan& plan, GedcomVersion version) {
 
 // The pages' records, formatted on worker threads and written in census
 // order.
-void write_pages(const ExportDatabase& db, std::span<const CensusPageRef> pages,
+void write_pages(const ExportDatabases& dbs, std::span<const CensusPageRef> pages,
                  const GedcomPlan& plan, const ExportPersons& persons,
                  const GedcomJoinedEntries& joined, GedcomVersion version, ExportOutput& output) {
   const std::size_t workers = report_workers();
@@ -181,7 +180,7 @@ void write_pages(const ExportDatabase& db, std::span<const CensusPageRef> pages,
                             std::size_t at = piece * kPagesPerPiece;
                             CensusPass counted_by_the_plan;
                             visit_census_pages(
-                                db, piece_of(pages, piece),
+                                dbs, piece_of(pages, piece),
                                 [&](const CensusPage& page) {
                                   formatter.append(page, plan.pages[at++], persons, joined);
                                   return true;
@@ -196,7 +195,7 @@ void write_pages(const ExportDatabase& db, std::span<const CensusPageRef> pages,
 }
 }  // namespace
 
-int export_gedcom(const ExportDatabase& db, const GedcomRequest& request, std::ostream& out,
+int export_gedcom(const ExportDatabases& dbs, const GedcomRequest& request, std::ostream& out,
                   std::ostream& err, CensusPass& pass) {
   std::error_code error;
   std::optional<ExportOutput> output;
@@ -207,16 +206,17 @@ int export_gedcom(const ExportDatabase& db, const GedcomRequest& request, std::o
     output.emplace(request.output, error);
     if (error) return report_write_failure(err, request.output, error);
   }
-  const auto pages = census_order(db, request.year ? request.year->year : 0, pass);
+  const auto pages = census_order(dbs, request.year ? request.year->year : 0, pass);
   std::optional<ExportPersons> alone;
   // The persons are numbered from the headers beside the plan; where no
   // thread is to be had, when they are waited for.
-  auto numbering = std::async(std::launch::async | std::launch::deferred,
-                              [&] { return &persons_or_alone(request.persons, db, pages, alone); });
-  const GedcomPlan plan = plan_of(db, pages, pass);
+  auto numbering = std::async(std::launch::async | std::launch::deferred, [&] {
+    return &persons_or_alone(request.persons, dbs, pages, alone);
+  });
+  const GedcomPlan plan = plan_of(dbs, pages, pass);
   const ExportPersons& persons = *numbering.get();
   output->write(opening(plan, request.version));
-  write_pages(db, pages, plan, persons, joined_entries(db, pages, plan, persons, request.version),
+  write_pages(dbs, pages, plan, persons, joined_entries(dbs, pages, plan, persons, request.version),
               request.version, *output);
   output->write("0 TRLR\n");
   if (auto failure = output->finish()) {

@@ -25,5 +25,5 @@ struct GedcomRequest {
 };
 
 // Answers the exit code; messages go to `err`, what was read to `pass`.
-int export_gedcom(const ExportDatabase& db, const GedcomRequest& request, std::ostream& out,
+int export_gedcom(const ExportDatabases& dbs, const GedcomRequest& request, std::ostream& out,
                   std::ostream& err, CensusPass& pass);

@@ -131,7 +131,7 @@ void GedcomPages::append(const CensusPage& page, const GedcomPageIds& ids,
     if (persons.joined_to_earlier(page, entry)) continue;
     later_.clear();
     for (const EntryPlace& place : persons.later_entries(page, entry)) {
-      later_.push_back(&joined.at(persons.entry_number(place.header_no, place.slot)));
+      later_.push_back(&joined.at(persons.entry_number(place)));
     }
     person(i, persons.person(page, entry), later_);
   }
@@ -147,7 +147,7 @@ void GedcomPages::add_joined(const CensusPage& page, const GedcomPageIds& ids,
     census_event(i);
     GedcomJoinedEntry event{{}, std::string(sex_of(i)), lines_.take_from(start)};
     name_of(i, event.name);
-    joined.emplace(persons.entry_number(page.header_no, entry.slot), std::move(event));
+    joined.emplace(persons.entry_number(page, entry), std::move(event));
   }
 }
 
@@ -157,9 +157,7 @@ void GedcomPages::begin_page(const CensusPage& page, const GedcomPageIds& ids) {
   plan_ = &year_plan(page.year);
   table_.fill(page);
   append_where();
-  NumberDigits digits;
-  note_xref_ = "N";
-  note_xref_ += number_text(page.header_no, digits);
+  append_note_xref();
 
   event_head_.clear();
   GedcomLines head(event_head_, lines_.version());
@@ -197,7 +195,25 @@ void GedcomPages::append_where() {
     if (!where_.empty()) where_ += ", ";
     append_labelled(where_, l.label, value);
   }
+  // Of several databases, the one the page was read from: copies of a page
+  // in two of them are told apart.
+  if (!page_->database_name.empty()) {
+    if (!where_.empty()) where_ += ", ";
+    append_labelled_text(where_, "Database", page_->database_name);
+  }
   if (!v70()) where_.resize(utf8_prefix(where_, kGedcom551PageLimit));
+}
+
+// Pages of several databases share header numbers: theirs are numbered by
+// database too.
+void GedcomPages::append_note_xref() {
+  NumberDigits digits;
+  note_xref_ = "N";
+  if (!page_->database_name.empty()) {
+    note_xref_ += number_text(page_->database + 1u, digits);
+    note_xref_ += '_';
+  }
+  note_xref_ += number_text(page_->header_no, digits);
 }
 
 // The address as its lines, and each line as its part.

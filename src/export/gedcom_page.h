@@ -70,6 +70,7 @@ class GedcomPages {
   bool v70() const { return lines_.version() == GedcomVersion::v70; }
   void begin_page(const CensusPage& page, const GedcomPageIds& ids);
   void append_where();
+  void append_note_xref();
   void append_address(GedcomLines& lines) const;
   void page_note();
   // Of the entry at its place among the page's entries.

@@ -69,26 +69,43 @@ std::vector<const CommonColumn*> entry_columns() {
   return columns;
 }
 
-std::string create_pages_sql() {
-  std::string sql = "CREATE TABLE pages (header_no INTEGER PRIMARY KEY, year INTEGER NOT NULL";
+// From several databases a page is named by its database and header
+// number, which the pages of different databases share.
+std::string_view page_key(bool named_databases) {
+  return named_databases ? "database TEXT NOT NULL, header_no INTEGER NOT NULL"
+                         : "header_no INTEGER NOT NULL REFERENCES pages (header_no)";
+}
+
+std::string_view page_reference(bool named_databases) {
+  return named_databases
+             ? ", FOREIGN KEY (database, header_no) REFERENCES pages (database, header_no)"
+             : "";
+}
+
+std::string create_pages_sql(bool named_databases) {
+  std::string sql = named_databases
+                        ? "CREATE TABLE pages (database TEXT NOT NULL, header_no INTEGER NOT NULL"
+                        : "CREATE TABLE pages (header_no INTEGER PRIMARY KEY";
+  sql += ", year INTEGER NOT NULL";
   for (const NamedHeaderField& f : kNamedHeaderFields) {
     sql += ", ";
     sql += f.name;
     sql += sql_type(false);
   }
-  return sql + ")";
+  return sql + (named_databases ? ", PRIMARY KEY (database, header_no))" : ")");
 }
 
-std::string create_entries_sql() {
-  std::string sql =
-      "CREATE TABLE entries (entry_id INTEGER PRIMARY KEY, "
-      "header_no INTEGER NOT NULL REFERENCES pages (header_no)";
+std::string create_entries_sql(bool named_databases) {
+  std::string sql = "CREATE TABLE entries (entry_id INTEGER PRIMARY KEY, ";
+  sql += page_key(named_databases);
   for (const CommonColumn* c : entry_columns()) {
     sql += ", ";
     sql += c->name;
     sql += sql_type(program_number(*c));
   }
-  return sql + ", person_id INTEGER NOT NULL)";
+  sql += ", person_id INTEGER NOT NULL";
+  sql += page_reference(named_databases);
+  return sql + ")";
 }
 
 // The earlier entry of a link comes first in census order; a proposal
@@ -98,15 +115,22 @@ constexpr std::string_view kCreateLinksSql =
     "later_entry_id INTEGER NOT NULL REFERENCES entries (entry_id), "
     "verdict TEXT NOT NULL CHECK (verdict IN ('accepted', 'proposed')), score REAL)";
 
-std::string create_year_sql(const YearColumns& columns) {
+std::string create_year_sql(const YearColumns& columns, bool named_databases) {
   std::string sql = "CREATE TABLE " + year_table_name(columns.year) +
-                    " (entry_id INTEGER PRIMARY KEY REFERENCES entries (entry_id), "
-                    "header_no INTEGER NOT NULL REFERENCES pages (header_no)";
+                    " (entry_id INTEGER PRIMARY KEY REFERENCES entries (entry_id), ";
+  sql += page_key(named_databases);
   for (const ExportColumn& c : columns.columns) {
     sql += ", " + quoted_name(c.name);
     sql += sql_type(c.kind == ExportColumn::Kind::count);
   }
+  sql += page_reference(named_databases);
   return sql + ")";
+}
+
+// The columns naming a page: its database's name first when there are
+// several.
+std::string_view page_key_columns(bool named_databases) {
+  return named_databases ? "database, header_no" : "header_no";
 }
 
 // The tables as they are filled, one page at a time. Every year has its
@@ -114,21 +138,23 @@ std::string create_year_sql(const YearColumns& columns) {
 // find the same tables in every export.
 class SqliteTables {
  public:
-  SqliteTables(SqliteDatabase& db, const ExportPersons& persons)
-      : db_(with_tables(db)),
+  SqliteTables(SqliteDatabase& db, const ExportPersons& persons, bool named_databases)
+      : named_(named_databases),
+        db_(with_tables(db, named_databases)),
         persons_(persons),
-        pages_(db,
-               "INSERT INTO pages VALUES (" + placeholders(kNamedHeaderFields.size() + 2) + ")"),
-        entries_(db,
-                 "INSERT INTO entries VALUES (" + placeholders(entry_columns().size() + 3) + ")"),
+        pages_(db, "INSERT INTO pages VALUES (" +
+                       placeholders(kNamedHeaderFields.size() + 2 + named_) + ")"),
+        entries_(db, "INSERT INTO entries VALUES (" +
+                         placeholders(entry_columns().size() + 3 + named_) + ")"),
         page_row_(pages_),
         entry_row_(entries_) {
     for (const CensusYear& year : census_years()) {
-      years_.push_back(std::make_unique<Year>(db_, year_columns(year)));
+      years_.push_back(std::make_unique<Year>(db_, year_columns(year), named_));
     }
   }
 
   void add_page(const CensusPage& page) {
+    if (named_) page_row_.add_text(page.database_name);
     page_row_.add_number(page.header_no);
     page_row_.add_number(page.year.year);
     for (const NamedHeaderField& f : kNamedHeaderFields) {
@@ -140,11 +166,13 @@ class SqliteTables {
     for (const CensusEntry& entry : page.entries) {
       const std::int64_t id = ++entry_id_;
       entry_row_.add_number(id);
+      if (named_) entry_row_.add_text(page.database_name);
       entry_row_.add_number(page.header_no);
       for (const CommonColumn* c : entry_columns()) add_entry_value(page, entry, *c, digits);
       entry_row_.add_number(persons_.person(page, entry));
       entry_row_.insert();
       year.row.add_number(id);
+      if (named_) year.row.add_text(page.database_name);
       year.row.add_number(page.header_no);
       for (const ExportColumn& c : page.columns.columns) {
         if (c.kind == ExportColumn::Kind::count) {
@@ -175,36 +203,38 @@ class SqliteTables {
   // The indexes, made once the rows are in.
   void add_indexes() {
     db_.execute("CREATE INDEX pages_printed_page_no ON pages (printed_page_no)");
-    db_.execute("CREATE INDEX entries_header_no ON entries (header_no)");
+    const std::string page = "(" + std::string(page_key_columns(named_)) + ")";
+    db_.execute("CREATE INDEX entries_header_no ON entries " + page);
     db_.execute("CREATE INDEX entries_surname ON entries (surname)");
     db_.execute("CREATE INDEX entries_soundex ON entries (soundex)");
     db_.execute("CREATE INDEX entries_person_id ON entries (person_id)");
     for (const CensusYear& year : census_years()) {
       const std::string table = year_table_name(year.year);
-      db_.execute("CREATE INDEX " + table + "_header_no ON " + table + " (header_no)");
+      db_.execute("CREATE INDEX " + table + "_header_no ON " + table + " " + page);
     }
   }
 
  private:
   struct Year {
-    Year(SqliteDatabase& db, const YearColumns& columns)
-        : insert(with_year_table(db, columns), "INSERT INTO " + year_table_name(columns.year) +
-                                                   " VALUES (" +
-                                                   placeholders(columns.columns.size() + 2) + ")"),
+    Year(SqliteDatabase& db, const YearColumns& columns, bool named_databases)
+        : insert(with_year_table(db, columns, named_databases),
+                 "INSERT INTO " + year_table_name(columns.year) + " VALUES (" +
+                     placeholders(columns.columns.size() + 2 + named_databases) + ")"),
           row(insert) {}
     Statement insert;
     RowValues row;
   };
 
   // The tables are made before the statements that fill them are prepared.
-  static SqliteDatabase& with_tables(SqliteDatabase& db) {
-    db.execute(create_pages_sql());
-    db.execute(create_entries_sql());
+  static SqliteDatabase& with_tables(SqliteDatabase& db, bool named_databases) {
+    db.execute(create_pages_sql(named_databases));
+    db.execute(create_entries_sql(named_databases));
     db.execute(std::string(kCreateLinksSql));
     return db;
   }
-  static SqliteDatabase& with_year_table(SqliteDatabase& db, const YearColumns& columns) {
-    db.execute(create_year_sql(columns));
+  static SqliteDatabase& with_year_table(SqliteDatabase& db, const YearColumns& columns,
+                                         bool named_databases) {
+    db.execute(create_year_sql(columns, named_databases));
     return db;
   }
 
@@ -214,6 +244,7 @@ class SqliteTables {
     entry_row_.add_text(common_value(page, entry, c, digits));
   }
 
+  const bool named_;  // each row names its database
   SqliteDatabase& db_;
   const ExportPersons& persons_;
   Statement pages_;
@@ -225,17 +256,17 @@ class SqliteTables {
 };
 // Fills the database file at `path`; answers the connection's failure, if
 // any.
-std::string fill_database(const ExportDatabase& db, const SqliteRequest& request,
+std::string fill_database(const ExportDatabases& dbs, const SqliteRequest& request,
                           const std::string& path, CensusPass& pass) {
   SqliteDatabase out(path);
   {
     pass = {};
-    const auto pages = census_order(db, request.year ? request.year->year : 0, pass);
+    const auto pages = census_order(dbs, request.year ? request.year->year : 0, pass);
     std::optional<ExportPersons> alone;
-    SqliteTables tables(out, persons_or_alone(request.persons, db, pages, alone));
+    SqliteTables tables(out, persons_or_alone(request.persons, dbs, pages, alone), dbs.named());
     out.execute("BEGIN");
     visit_census_pages(
-        db, pages,
+        dbs, pages,
         [&](const CensusPage& page) {
           tables.add_page(page);
           return !out.failed();
@@ -244,7 +275,7 @@ std::string fill_database(const ExportDatabase& db, const SqliteRequest& request
     tables.add_links();
     out.execute("COMMIT");
     tables.add_indexes();
-    add_views(out);
+    add_views(out, dbs.named());
   }
   out.close();
   return out.error();
@@ -252,9 +283,9 @@ std::string fill_database(const ExportDatabase& db, const SqliteRequest& request
 
 }  // namespace
 
-int export_sqlite(const ExportDatabase& db, const SqliteRequest& request, std::ostream& out,
+int export_sqlite(const ExportDatabases& dbs, const SqliteRequest& request, std::ostream& out,
                   std::ostream& err, CensusPass& pass, FileSystem& fs) {
   return write_library_file(
       request.output, out, err,
-      [&](const std::string& path) { return fill_database(db, request, path, pass); }, fs);
+      [&](const std::string& path) { return fill_database(dbs, request, path, pass); }, fs);
 }

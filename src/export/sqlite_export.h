@@ -13,7 +13,9 @@
 // table `links` (the pairs of entries linked, accepted or only proposed)
 // and one table per census year (`census_1880`) with
 // that year's own columns by name, each row pointing at its entry and page;
-// views `persons` and `households` over the years. What was typed is TEXT,
+// views `persons` and `households` over the years. From several databases
+// every table's rows name their database first (a column `database`), and
+// a page is named by its database and header_no. What was typed is TEXT,
 // the program's own numbers INTEGER. The file is built beside its name and
 // put in place, through `fs`, only when complete.
 struct SqliteRequest {
@@ -24,5 +26,5 @@ struct SqliteRequest {
 };
 
 // Answers the exit code; "-" goes to `out`, messages to `err`, what was read to `pass`.
-int export_sqlite(const ExportDatabase& db, const SqliteRequest& request, std::ostream& out,
+int export_sqlite(const ExportDatabases& dbs, const SqliteRequest& request, std::ostream& out,
                   std::ostream& err, CensusPass& pass, FileSystem& fs = real_file_system());

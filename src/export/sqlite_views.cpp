@@ -43,9 +43,16 @@ constexpr std::string_view kPlaceAndEntry =
     "p.enumeration_district, p.printed_page_no, p.dwelling_no, p.family_no, e.header_no, "
     "e.entry_id, e.entry_no, e.slot, e.surname, e.given_names, e.soundex, e.person_id";
 
-std::string from_year(int year) {
+// From several databases, each row names its own, and a page is its
+// database's.
+std::string place_and_entry(bool named_databases) {
+  return (named_databases ? "e.database, " : "") + std::string(kPlaceAndEntry);
+}
+
+std::string from_year(int year, bool named_databases) {
   return " FROM " + year_table_name(year) +
-         " AS y JOIN entries AS e USING (entry_id) JOIN pages AS p ON p.header_no = e.header_no";
+         " AS y JOIN entries AS e USING (entry_id) JOIN pages AS p ON p.header_no = e.header_no" +
+         (named_databases ? " AND p.database = e.database" : "");
 }
 
 // `column` of the year's table named `as`, or NULL named `as`.
@@ -54,12 +61,12 @@ std::string column_or_null(const ExportColumn* column, std::string_view as) {
          quoted_name(as);
 }
 
-std::string persons_select(const YearColumns& columns) {
-  std::string sql = "SELECT " + std::string(kPlaceAndEntry);
+std::string persons_select(const YearColumns& columns, bool named_databases) {
+  std::string sql = "SELECT " + place_and_entry(named_databases);
   for (const PersonMeaning& meaning : kPersonMeanings) {
     sql += ", " + column_or_null(find_column(columns, meaning.short_name), meaning.name);
   }
-  return sql + from_year(columns.year);
+  return sql + from_year(columns.year, named_databases);
 }
 
 const ExportColumn* named(const YearColumns& columns, std::string_view name) {
@@ -82,13 +89,13 @@ std::vector<std::string_view> household_column_names() {
 }
 
 std::string households_select(const YearColumns& columns,
-                              const std::vector<std::string_view>& names) {
-  std::string sql = "SELECT " + std::string(kPlaceAndEntry);
+                              const std::vector<std::string_view>& names, bool named_databases) {
+  std::string sql = "SELECT " + place_and_entry(named_databases);
   for (std::string_view name : names) sql += ", " + column_or_null(named(columns, name), name);
-  return sql + from_year(columns.year);
+  return sql + from_year(columns.year, named_databases);
 }
 
-std::string view_sql(std::string_view view, bool household) {
+std::string view_sql(std::string_view view, bool household, bool named_databases) {
   const std::vector<std::string_view> names = household_column_names();
   std::string sql = "CREATE VIEW " + std::string(view) + " AS ";
   bool first = true;
@@ -97,7 +104,8 @@ std::string view_sql(std::string_view view, bool household) {
     if (columns.household != household) continue;
     if (!first) sql += " UNION ALL ";
     first = false;
-    sql += household ? households_select(columns, names) : persons_select(columns);
+    sql += household ? households_select(columns, names, named_databases)
+                     : persons_select(columns, named_databases);
   }
   return sql;
 }
@@ -111,7 +119,7 @@ std::string quoted_name(std::string_view name) {
   return "\"" + std::string(name) + "\"";
 }
 
-void add_views(SqliteDatabase& db) {
-  db.execute(view_sql("persons", false));
-  db.execute(view_sql("households", true));
+void add_views(SqliteDatabase& db, bool named_databases) {
+  db.execute(view_sql("persons", false, named_databases));
+  db.execute(view_sql("households", true, named_databases));
 }

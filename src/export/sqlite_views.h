@@ -17,5 +17,6 @@ std::string quoted_name(std::string_view name);
 // column for each thing the years ask (NULL where a year did not ask it),
 // and `households`, every household of 1790 to 1840 with its head and
 // every year's tallies by caption. Made after the tables, which every
-// export holds for every year.
-void add_views(SqliteDatabase& db);
+// export holds for every year. From several databases (`named_databases`)
+// each row names its database first.
+void add_views(SqliteDatabase& db, bool named_databases);

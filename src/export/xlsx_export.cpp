@@ -14,21 +14,29 @@
 #include "export/year_columns.h"
 
 namespace {
-std::vector<std::string_view> year_headings(const YearColumns& columns) {
-  std::vector<std::string_view> names;
+// From several databases each row names its database first.
+std::vector<std::string_view> database_heading(bool named_databases) {
+  return named_databases ? std::vector<std::string_view>{"database"}
+                         : std::vector<std::string_view>{};
+}
+
+std::vector<std::string_view> year_headings(const YearColumns& columns, bool named_databases) {
+  std::vector<std::string_view> names = database_heading(named_databases);
   for (const CommonColumn& c : common_columns()) names.push_back(c.name);
   for (const ExportColumn& c : columns.columns) names.push_back(c.name);
   names.push_back("person_id");
   return names;
 }
 
-std::vector<std::string_view> page_headings() {
-  std::vector<std::string_view> names = {"header_no", "year"};
+std::vector<std::string_view> page_headings(bool named_databases) {
+  std::vector<std::string_view> names = database_heading(named_databases);
+  names.insert(names.end(), {"header_no", "year"});
   for (const NamedHeaderField& f : kNamedHeaderFields) names.push_back(f.name);
   return names;
 }
 
 void add_page_row(XlsxSheet& sheet, const CensusPage& page) {
+  if (!page.database_name.empty()) sheet.text(page.database_name);
   sheet.number(page.header_no);
   sheet.number(static_cast<std::uint32_t>(page.year.year));
   for (const NamedHeaderField& f : kNamedHeaderFields) sheet.text(page_field(page, f.field));
@@ -37,6 +45,7 @@ void add_page_row(XlsxSheet& sheet, const CensusPage& page) {
 
 void add_entry_row(XlsxSheet& sheet, const CensusPage& page, const CensusEntry& entry,
                    const ExportPersons& persons) {
+  if (!page.database_name.empty()) sheet.text(page.database_name);
   NumberDigits digits;
   for (const CommonColumn& c : common_columns()) {
     if (program_number(c)) {
@@ -66,12 +75,12 @@ std::size_t year_index(const CensusYear& year) {
 // How many entries of each year the pages hold, by the year's row of the
 // table of census years: a first, quick pass, so that the sheets can be
 // made in the order of the tabs before any is written.
-std::vector<std::size_t> entries_by_year(const ExportDatabase& db,
+std::vector<std::size_t> entries_by_year(const ExportDatabases& dbs,
                                          std::span<const CensusPageRef> pages) {
   std::vector<std::size_t> entries(census_years().size());
   CensusPass uncounted;  // the pass that writes counts what is left out
   visit_census_pages(
-      db, pages,
+      dbs, pages,
       [&](const CensusPage& page) {
         entries[year_index(page.year)] += page.entries.size();
         return true;
@@ -86,7 +95,7 @@ std::vector<std::size_t> entries_by_year(const ExportDatabase& db,
 class Workbook {
  public:
   Workbook(lxw_workbook* workbook, std::span<const std::size_t> entries,
-           std::uint32_t rows_per_sheet, const ExportPersons& persons)
+           std::uint32_t rows_per_sheet, const ExportPersons& persons, bool named_databases)
       : workbook_(workbook), years_(entries.size()), filling_(entries.size()), persons_(persons) {
     lxw_format* bold = workbook_add_format(workbook);
     format_set_bold(bold);
@@ -99,11 +108,13 @@ class Workbook {
         const std::string name =
             std::to_string(year.year) + (n == 1 ? "" : " (" + std::to_string(n) + ")");
         years_[y].push_back(std::make_unique<XlsxSheet>(
-            workbook, name, bold, year_headings(year_columns(year)), rows_per_sheet));
+            workbook, name, bold, year_headings(year_columns(year), named_databases),
+            rows_per_sheet));
       }
     }
     // A database has fewer pages than a sheet has rows.
-    pages_ = std::make_unique<XlsxSheet>(workbook, "Pages", bold, page_headings(), kMostSheetRows);
+    pages_ = std::make_unique<XlsxSheet>(workbook, "Pages", bold, page_headings(named_databases),
+                                         kMostSheetRows);
   }
 
   void add_page(const CensusPage& page) {
@@ -137,7 +148,7 @@ class Workbook {
 };
 
 // Writes the workbook at `path`; answers why it failed, or "".
-std::string fill_workbook(const ExportDatabase& db, const XlsxRequest& request,
+std::string fill_workbook(const ExportDatabases& dbs, const XlsxRequest& request,
                           const std::string& path, CensusPass& pass) {
   // Rows go out to the file as they come, so that a large database needs
   // no more memory than a small one.
@@ -145,12 +156,12 @@ std::string fill_workbook(const ExportDatabase& db, const XlsxRequest& request,
   options.constant_memory = LXW_TRUE;
   lxw_workbook* made = workbook_new_opt(path.c_str(), &options);
   if (!made) return "cannot begin the workbook";
-  const auto pages = census_order(db, request.year ? request.year->year : 0, pass);
+  const auto pages = census_order(dbs, request.year ? request.year->year : 0, pass);
   std::optional<ExportPersons> alone;
-  Workbook workbook(made, entries_by_year(db, pages), request.rows_per_sheet,
-                    persons_or_alone(request.persons, db, pages, alone));
+  Workbook workbook(made, entries_by_year(dbs, pages), request.rows_per_sheet,
+                    persons_or_alone(request.persons, dbs, pages, alone), dbs.named());
   visit_census_pages(
-      db, pages,
+      dbs, pages,
       [&](const CensusPage& page) {
         workbook.add_page(page);
         return true;
@@ -161,9 +172,9 @@ std::string fill_workbook(const ExportDatabase& db, const XlsxRequest& request,
 }
 }  // namespace
 
-int export_xlsx(const ExportDatabase& db, const XlsxRequest& request, std::ostream& out,
+int export_xlsx(const ExportDatabases& dbs, const XlsxRequest& request, std::ostream& out,
                 std::ostream& err, CensusPass& pass) {
   return write_library_file(request.output, out, err, [&](const std::string& path) {
-    return fill_workbook(db, request, path, pass);
+    return fill_workbook(dbs, request, path, pass);
   });
 }

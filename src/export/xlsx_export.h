@@ -28,5 +28,5 @@ struct XlsxRequest {
 
 // Answers the exit code; "-" goes to `out`, messages to `err`, what was
 // read to `pass`.
-int export_xlsx(const ExportDatabase& db, const XlsxRequest& request, std::ostream& out,
+int export_xlsx(const ExportDatabases& dbs, const XlsxRequest& request, std::ostream& out,
                 std::ostream& err, CensusPass& pass);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "link/joint_choice.h"
 #include "link/pair_score.h"
 #include "link/workers.h"
 #include "link/year_pair.h"
@@ -33,12 +34,20 @@ struct Best {
 
 // The candidates that are the clear best for both of their entries; then,
 // among the entries left, those that have become so now that the ones
-// linked are no longer in the way, until none has.
+// linked are no longer in the way; and where none has, those the pairing
+// of a few namesakes together settles; until none is left to settle.
 std::vector<Candidate> unique_best(std::size_t entries, std::vector<Candidate> found,
                                    const LinkSettings& settings) {
   std::vector<Candidate> chosen;
   std::vector<Best> best(entries);  // by entry, earlier and later alike
   std::vector<bool> linked(entries, false);
+  const auto take = [&](const Candidate& c) {
+    linked[c.earlier] = linked[c.later] = true;
+    chosen.push_back(c);
+  };
+  const auto drop_taken = [&] {
+    std::erase_if(found, [&](const Candidate& c) { return linked[c.earlier] || linked[c.later]; });
+  };
   for (std::size_t before = found.size() + 1; found.size() < before;) {
     before = found.size();
     for (const Candidate& c : found) best[c.earlier] = best[c.later] = Best{};
@@ -48,13 +57,16 @@ std::vector<Candidate> unique_best(std::size_t entries, std::vector<Candidate> f
     }
     for (std::uint32_t k = 0; k < found.size(); ++k) {
       const Candidate& c = found[k];
-      if (c.score < settings.threshold - 1e-6 || !best[c.earlier].clear_choice(c, k, settings) ||
-          !best[c.later].clear_choice(c, k, settings))
-        continue;
-      linked[c.earlier] = linked[c.later] = true;
-      chosen.push_back(c);
+      if (c.score >= settings.threshold - 1e-6 && best[c.earlier].clear_choice(c, k, settings) &&
+          best[c.later].clear_choice(c, k, settings))
+        take(c);
     }
-    std::erase_if(found, [&](const Candidate& c) { return linked[c.earlier] || linked[c.later]; });
+    drop_taken();
+    if (found.size() < before) continue;
+    for (const Candidate& c :
+         joint_choice(entries, found, settings.threshold - settings.margin, settings.margin))
+      take(c);
+    drop_taken();
   }
   return chosen;
 }
@@ -96,7 +108,7 @@ std::vector<LinkProposal> propose_links(const LinkPeople& people, const LinkSett
       chosen.insert(chosen.end(), kept.begin(), kept.end());
     }
   }
-  std::sort(chosen.begin(), chosen.end(), [](const Candidate& x, const Candidate& y) {
+  sort_on_workers(chosen, [](const Candidate& x, const Candidate& y) {
     return std::pair(x.earlier, x.later) < std::pair(y.earlier, y.later);
   });
   return proposals_of(context, chosen);

@@ -33,8 +33,9 @@ struct LinkSettings {
 // race; each pair scored, raised where members of both households link
 // along with it, and the households found again searched for the members
 // whose surnames failed; proposed only when it is the unique best for both
-// entries within the margin. In the order of the earlier entries; the same
-// for the same entries however many threads work on them.
+// entries within the margin, or, among a few namesakes, when pairing them
+// all that way is best by the margin. In the order of the earlier entries;
+// the same for the same entries however many threads work on them.
 std::vector<LinkProposal> propose_links(const std::vector<LinkEntry>& entries,
                                         const LinkSettings& settings = {});
 std::vector<LinkProposal> propose_links(const LinkPeople& people,

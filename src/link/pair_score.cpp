@@ -1,7 +1,6 @@
 #include "link/pair_score.h"
 
 #include <cmath>
-#include <cstdio>
 
 #include "link/similar_given_names.h"
 #include "link/spelling.h"
@@ -112,10 +111,8 @@ std::string PairScore::reasons(const LinkPerson& a, const LinkPerson& b, int kin
   const double given = given_points(a.given, b.given);
   text += given == 0.25 ? ", given name" : given == 0.12 ? ", initial" : ", given name alike";
   if (a.birth_year_known && b.birth_year_known) {
-    char apart[48];
-    std::snprintf(apart, sizeof apart, ", born %.0f years apart",
-                  std::round(std::fabs(a.birth_year - b.birth_year)));
-    text += apart;
+    const long years = std::lround(std::fabs(a.birth_year - b.birth_year));
+    text += ", born " + std::to_string(years) + (years == 1 ? " year apart" : " years apart");
   }
   if (a.birthplace != NamePool::kEmpty && a.birthplace == b.birthplace) {
     text += ", born in ";

@@ -26,7 +26,7 @@ class PairScore {
   static constexpr double kMostAlone = 0.85;
   // What each member of both households found together adds, up to
   // kMostKin of them: a family found again is more than its persons.
-  static constexpr double kKinBonus = 0.05;
+  static constexpr double kKinBonus = 0.1;
   static constexpr int kMostKin = 3;
   static constexpr double kKinMissing = 0.1;
 

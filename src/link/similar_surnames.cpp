@@ -18,14 +18,29 @@ bool is_spelling(std::uint64_t key) {
   return key % 4 == kName || key % 4 == kLetterOut;
 }
 
-// One entry with each plain surname: its codes stand for all of them.
-std::vector<const LinkPerson*> one_of_each(const LinkPeople& people) {
+// One entry with each plain surname, by the pool's order: its codes stand
+// for all of them. Copied, so that grading them reads a few megabytes
+// rather than every entry read.
+std::vector<LinkPerson> one_of_each(const LinkPeople& people) {
   std::vector<const LinkPerson*> first(people.names.size(), nullptr);
   for (const LinkPerson& p : people.people) {
     if (p.plain_surname != NamePool::kEmpty && !first[p.plain_surname]) first[p.plain_surname] = &p;
   }
-  std::erase(first, nullptr);
-  return first;
+  std::vector<LinkPerson> each;
+  for (const LinkPerson* p : first) {
+    if (p) each.push_back(*p);
+  }
+  return each;
+}
+
+// Whether each plain surname, by its number, is one an entry looked for has.
+std::vector<bool> surnames_looked_for(const LinkPeople& people,
+                                      const std::function<bool(const LinkPerson&)>& looked_for) {
+  std::vector<bool> of(people.names.size(), false);
+  for (const LinkPerson& p : people.people) {
+    if (!of[p.plain_surname] && looked_for(p)) of[p.plain_surname] = true;
+  }
+  return of;
 }
 
 // The keys that bring two surnames together to be graded: the name
@@ -82,8 +97,8 @@ struct KeyRuns {
 
 // Grades the surnames that share a key with surname `s` and adds those
 // alike to `similar`, itself first.
-void grade_near(const LinkPeople& people, const std::vector<const LinkPerson*>& surnames,
-                std::size_t s, const KeyRuns& runs, std::vector<std::uint32_t>& near,
+void grade_near(const LinkPeople& people, const std::vector<LinkPerson>& surnames, std::size_t s,
+                const KeyRuns& runs, std::vector<std::uint32_t>& near,
                 std::vector<std::pair<NamePool::Id, SimilarSurnames::Similar>>& similar) {
   using Similar = SimilarSurnames::Similar;
   near.clear();
@@ -96,12 +111,12 @@ void grade_near(const LinkPeople& people, const std::vector<const LinkPerson*>& 
   }
   std::sort(near.begin(), near.end());
   near.erase(std::unique(near.begin(), near.end()), near.end());
-  const NamePool::Id surname = surnames[s]->plain_surname;
+  const NamePool::Id surname = surnames[s].plain_surname;
   const std::size_t from = similar.size();
   for (std::uint32_t other : near) {
-    const SurnameGrade grade = surname_grade(people, *surnames[s], *surnames[other]);
+    const SurnameGrade grade = surname_grade(people, surnames[s], surnames[other]);
     if (grade != SurnameGrade::differs) {
-      similar.push_back({surname, Similar{surnames[other]->plain_surname, grade}});
+      similar.push_back({surname, Similar{surnames[other].plain_surname, grade}});
     }
   }
   // Itself first, then by the pool's order: the same every run.
@@ -113,13 +128,26 @@ void grade_near(const LinkPeople& people, const std::vector<const LinkPerson*>& 
 }
 }  // namespace
 
-SimilarSurnames::SimilarSurnames(const LinkPeople& people) : first_(people.names.size() + 1, 0) {
-  const std::vector<const LinkPerson*> surnames = one_of_each(people);
-  std::vector<Keyed> keyed;
-  for (std::uint32_t s = 0; s < surnames.size(); ++s) {
-    for (std::uint64_t key : keys_of(people, *surnames[s])) keyed.push_back({key, s});
-  }
-  std::sort(keyed.begin(), keyed.end());
+SimilarSurnames::SimilarSurnames(const LinkPeople& people)
+    : SimilarSurnames(people, [](const LinkPerson&) { return true; }) {}
+
+SimilarSurnames::SimilarSurnames(const LinkPeople& people,
+                                 const std::function<bool(const LinkPerson&)>& looked_for)
+    : first_(people.names.size() + 1, 0) {
+  const std::vector<bool> graded = surnames_looked_for(people, looked_for);
+  const std::vector<LinkPerson> surnames = one_of_each(people);
+  std::vector<Keyed> keyed = on_workers<Keyed>(
+      surnames.size(), 1024,
+      [&](std::size_t first, std::size_t last) {
+        std::vector<Keyed> made;
+        for (std::size_t s = first; s < last; ++s) {
+          for (std::uint64_t key : keys_of(people, surnames[s]))
+            made.push_back({key, static_cast<std::uint32_t>(s)});
+        }
+        return made;
+      },
+      [](std::size_t s) { return s; });
+  sort_on_workers(keyed, std::less<Keyed>());
   const KeyRuns runs(std::move(keyed), surnames.size());
   // In the order of the surnames, which is the pool's.
   const auto similar = on_workers<std::pair<NamePool::Id, Similar>>(
@@ -127,8 +155,9 @@ SimilarSurnames::SimilarSurnames(const LinkPeople& people) : first_(people.names
       [&](std::size_t first, std::size_t last) {
         std::vector<std::pair<NamePool::Id, Similar>> made;
         std::vector<std::uint32_t> near;
-        for (std::size_t s = first; s < last; ++s)
-          grade_near(people, surnames, s, runs, near, made);
+        for (std::size_t s = first; s < last; ++s) {
+          if (graded[surnames[s].plain_surname]) grade_near(people, surnames, s, runs, near, made);
+        }
         return made;
       },
       [](std::size_t s) { return s; });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -18,6 +19,12 @@ class SimilarSurnames {
   };
 
   explicit SimilarSurnames(const LinkPeople& people);
+  // Lists the like of only the surnames of entries `looked_for` answers
+  // true for (none of the last census, which is looked for in no later
+  // one), each still among the like of others: grading the surnames alike
+  // is the most of the work.
+  SimilarSurnames(const LinkPeople& people,
+                  const std::function<bool(const LinkPerson&)>& looked_for);
 
   // The surnames like the plain surname `surname`, itself first; none for
   // one no entry has.

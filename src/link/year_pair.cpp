@@ -1,9 +1,10 @@
 #include "link/year_pair.h"
 
 #include <algorithm>
+#include <bit>
+#include <optional>
 #include <span>
 #include <tuple>
-#include <unordered_map>
 
 #include "link/pair_score.h"
 #include "link/workers.h"
@@ -32,6 +33,29 @@ std::vector<std::pair<std::uint32_t, std::uint32_t>> household_ranges(const Link
   return ranges;
 }
 
+// std::lower_bound and std::upper_bound of births, each step a choice of
+// halves without a branch: the births searched are many and random, and a
+// branch at every step would be mispredicted half the time.
+const double* first_not_below(const double* first, const double* last, double value) {
+  auto n = static_cast<std::size_t>(last - first);
+  while (n > 1) {
+    const std::size_t half = n / 2;
+    first = first[half - 1] < value ? first + half : first;
+    n -= half;
+  }
+  return first + (n == 1 && *first < value);
+}
+
+const double* first_above(const double* first, const double* last, double value) {
+  auto n = static_cast<std::size_t>(last - first);
+  while (n > 1) {
+    const std::size_t half = n / 2;
+    first = first[half - 1] <= value ? first + half : first;
+    n -= half;
+  }
+  return first + (n == 1 && *first <= value);
+}
+
 // The later entries in the order a search looks them up: by surname and
 // sex, then given name and birth. A surname's families are found by its
 // number, and only the births of one given name are searched: a search
@@ -45,8 +69,19 @@ class LaterIndex {
     NamePool::Id given;
     std::uint32_t first, last;
   };
-  // The runs of one surname and sex, by given name.
-  using Family = std::span<const Run>;
+  // The runs of one surname and sex, with the given names they hold as
+  // bits (each name's number modulo 64), by bit and then name: a family
+  // none of whose bits an entry's given names have holds none of them,
+  // and is passed over; in one whose names all have bits of their own, a
+  // name's run is the one after as many runs as there are bits below its
+  // own. Most families an entry's surname is like are of a spelling a few
+  // entries have.
+  struct Family {
+    std::span<const Run> runs;
+    std::uint64_t given_bits = 0;
+    bool empty() const { return runs.empty(); }
+  };
+  static std::uint64_t given_bit(NamePool::Id given) { return std::uint64_t{1} << (given % 64); }
 
   LaterIndex(const LinkPeople& people, const std::vector<std::uint32_t>& later)
       : by_surname_(people.names.size() + 1, 0) {
@@ -58,16 +93,17 @@ class LaterIndex {
       const bool new_family =
           k == 0 || e.surname != entries[k - 1].surname || e.sex != entries[k - 1].sex;
       if (new_family) {
-        families_.push_back({e.surname, e.sex, static_cast<std::uint32_t>(runs_.size())});
+        families_.push_back({e.surname, e.sex, static_cast<std::uint32_t>(runs_.size()), 0});
         ++by_surname_[e.surname + 1];
       }
+      families_.back().given_bits |= given_bit(e.given);
       if (new_family || e.given != entries[k - 1].given)
         runs_.push_back({e.given, static_cast<std::uint32_t>(k), 0});
       runs_.back().last = static_cast<std::uint32_t>(k + 1);
       born_.push_back(e.born);
       person_.push_back(e.person);
     }
-    families_.push_back({0, 0, static_cast<std::uint32_t>(runs_.size())});
+    families_.push_back({0, 0, static_cast<std::uint32_t>(runs_.size()), 0});
     for (std::size_t s = 1; s < by_surname_.size(); ++s) by_surname_[s] += by_surname_[s - 1];
   }
 
@@ -80,31 +116,46 @@ class LaterIndex {
     if (surname + 1 >= by_surname_.size()) return {};
     for (std::uint32_t f = by_surname_[surname]; f < by_surname_[surname + 1]; ++f) {
       if (families_[f].sex == sex)
-        return Family(runs_).subspan(families_[f].first_run,
-                                     families_[f + 1].first_run - families_[f].first_run);
+        return {std::span(runs_).subspan(families_[f].first_run,
+                                         families_[f + 1].first_run - families_[f].first_run),
+                families_[f].given_bits};
     }
     return {};
   }
 
-  // Calls `found(later entry)` for each entry of `family` of the given
-  // name, born within the window of `born`, by birth; none where more than
-  // kMostNamesakes are: among so many namesakes an entry is found, if at
-  // all, through the others of its household, and scoring them all would
-  // cost the square of their number.
+  // The run of `family` of the given name; an empty one where there is
+  // none.
+  Run run_of(Family family, NamePool::Id given) const {
+    const std::uint64_t bit = given_bit(given);
+    if ((family.given_bits & bit) == 0) return {given, 0, 0};
+    const auto bits = static_cast<std::size_t>(std::popcount(family.given_bits));
+    const auto run =
+        bits == family.runs.size()
+            ? family.runs.begin() + std::popcount(family.given_bits & (bit - 1))
+            : std::lower_bound(family.runs.begin(), family.runs.end(), given,
+                               [](const Run& r, NamePool::Id g) {
+                                 return std::pair(r.given % 64, r.given) < std::pair(g % 64, g);
+                               });
+    if (run == family.runs.end() || run->given != given) return {given, 0, 0};
+    return *run;
+  }
+
+  // Calls `found(later entry)` for each entry of `run` born within the
+  // window of `born`, by birth; none where more than kMostNamesakes are:
+  // among so many namesakes an entry is found, if at all, through the
+  // others of its household, and scoring them all would cost the square
+  // of their number.
   template <typename Found>
-  void find(Family family, NamePool::Id given, double born, Found found) const {
-    const auto run = std::lower_bound(family.begin(), family.end(), given,
-                                      [](const Run& r, NamePool::Id g) { return r.given < g; });
-    if (run == family.end() || run->given != given) return;
-    const auto first = born_.begin() + run->first, last = born_.begin() + run->last;
-    const auto from = std::lower_bound(first, last, born - kBirthWindow);
+  void find(const Run& run, double born, Found found) const {
+    const double* first = born_.data() + run.first;
+    const double* last = born_.data() + run.last;
+    const double* from = first_not_below(first, last, born - kBirthWindow);
     // Among many namesakes one look past the most tells there are too many.
     const bool many = last - from > kMostNamesakes;
     if (many && from[kMostNamesakes] <= born + kBirthWindow) return;
-    const auto to =
-        std::upper_bound(from, many ? from + kMostNamesakes : last, born + kBirthWindow);
-    for (auto at = from; at != to; ++at)
-      found(person_[static_cast<std::size_t>(at - born_.begin())]);
+    const double* to = first_above(from, many ? from + kMostNamesakes : last, born + kBirthWindow);
+    for (const double* at = from; at != to; ++at)
+      found(person_[static_cast<std::size_t>(at - born_.data())]);
   }
 
  private:
@@ -114,7 +165,7 @@ class LaterIndex {
     NamePool::Id given;
     double born;
     std::uint32_t person;
-    auto key() const { return std::tuple(surname, sex, given, born, person); }
+    auto key() const { return std::tuple(surname, sex, given % 64, given, born, person); }
   };
   static std::vector<Keyed> sorted_entries(const LinkPeople& people,
                                            const std::vector<std::uint32_t>& later) {
@@ -123,8 +174,7 @@ class LaterIndex {
       const LinkPerson& p = people.people[j];
       if (searchable(p)) entries.push_back({p.plain_surname, p.sex, p.given, p.birth_year, j});
     }
-    std::sort(entries.begin(), entries.end(),
-              [](const Keyed& x, const Keyed& y) { return x.key() < y.key(); });
+    sort_on_workers(entries, [](const Keyed& x, const Keyed& y) { return x.key() < y.key(); });
     return entries;
   }
 
@@ -132,6 +182,7 @@ class LaterIndex {
     NamePool::Id surname;
     char sex;
     std::uint32_t first_run;  // into runs_; the next family's ends it
+    std::uint64_t given_bits;
   };
 
   std::vector<double> born_;  // in the order searched
@@ -141,7 +192,9 @@ class LaterIndex {
   std::vector<std::uint32_t> by_surname_;  // by surname, into families_; one more at the end
 };
 
-// Finds the candidates of the earlier entries one household at a time.
+// Finds the candidates of the earlier entries a block at a time: first
+// by their names, in the order of the names, then one household at a
+// time, by the households those found belong to.
 class HouseholdSearch {
  public:
   HouseholdSearch(const LinkContext& context, const LaterIndex& index, double least,
@@ -158,20 +211,45 @@ class HouseholdSearch {
   std::vector<Candidate> run(const std::vector<std::uint32_t>& earlier, std::size_t first,
                              std::size_t last) {
     std::vector<Candidate> kept;
-    for (std::size_t from = first; from < last;) {
-      std::size_t to = from + 1;
-      while (to < last && household(earlier[to]) == household(earlier[from])) ++to;
-      found_.clear();
-      for (std::size_t k = from; k < to; ++k) by_surname(earlier[k]);
-      add_families(household(earlier[from]));
-      add_kin();
-      keep_best(kept);
-      from = to;
+    for (std::size_t block = first; block < last;) {
+      std::size_t end = std::min(last, block + kBlock);
+      while (end < last && household(earlier[end]) == household(earlier[end - 1])) ++end;
+      search_block(earlier, block, end);
+      for (std::size_t from = block; from < end;) {
+        std::size_t to = from + 1;
+        while (to < end && household(earlier[to]) == household(earlier[from])) ++to;
+        found_.clear();
+        for (std::size_t k = from; k < to; ++k) {
+          const auto [begin, past] = of_entry_[k - block];
+          found_.insert(found_.end(), by_name_.begin() + begin, by_name_.begin() + past);
+        }
+        add_families(household(earlier[from]));
+        add_kin();
+        keep_best(kept);
+        from = to;
+      }
+      block = end;
     }
     return kept;
   }
 
  private:
+  // The earlier entries searched for by name at a time, whole households:
+  // enough that the commonest names come again within it, few enough that
+  // what is found for them stays small.
+  static constexpr std::size_t kBlock = 1 << 17;
+
+  // An earlier entry of a block, by what the search looks up.
+  struct Searched {
+    NamePool::Id surname;
+    char sex;
+    NamePool::Id given;
+    double born;
+    std::uint32_t entry;
+    std::uint32_t place;  // in the block
+    auto key() const { return std::tuple(surname, sex, given, born, entry); }
+  };
+
   // A candidate as it is found, its later household at hand for the
   // sorts that group by it.
   struct Found {
@@ -179,42 +257,89 @@ class HouseholdSearch {
     float base, score = 0;
     int kin = 0;
   };
-  void add(std::uint32_t i, std::uint32_t j, double base) {
-    if (base >= kKeep) found_.push_back({i, j, household(j), static_cast<float>(base)});
+  void add(std::vector<Found>& to, std::uint32_t i, std::uint32_t j, double base) {
+    if (base >= kKeep) to.push_back({i, j, household(j), static_cast<float>(base)});
   }
 
   std::uint32_t household(std::uint32_t entry) const { return people_.people[entry].household; }
 
-  void by_surname(std::uint32_t i) {
-    const LinkPerson& a = people_.people[i];
-    if (!LaterIndex::searchable(a)) return;
-    for (const Family& family : families_like(a)) {
-      for (const SimilarGivenNames::Similar& given : context_.given_names.of(a.given)) {
-        index_.find(family.later, given.name, a.birth_year, [&](std::uint32_t j) {
-          add(i, j, score_.score(i, j, family.grade, given.points));
-        });
-      }
+  // Finds the pairs of the entries `first` to `last` by their names, in
+  // the order of their surnames, sex, given names and births: entries
+  // that look up the same later families follow one another, and find
+  // them in the cache. What each found is kept by its place in the block.
+  void search_block(const std::vector<std::uint32_t>& earlier, std::size_t first,
+                    std::size_t last) {
+    searched_.clear();
+    for (std::size_t k = first; k < last; ++k) {
+      const LinkPerson& a = people_.people[earlier[k]];
+      if (LaterIndex::searchable(a))
+        searched_.push_back({a.plain_surname, a.sex, a.given, a.birth_year, earlier[k],
+                             static_cast<std::uint32_t>(k - first)});
+    }
+    std::sort(searched_.begin(), searched_.end(),
+              [](const Searched& x, const Searched& y) { return x.key() < y.key(); });
+    by_name_.clear();
+    of_entry_.assign(last - first, {0, 0});
+    families_of_ = {~NamePool::Id{0}, 0};
+    runs_of_ = {~NamePool::Id{0}, 0, 0};
+    for (const Searched& e : searched_) {
+      const auto begin = static_cast<std::uint32_t>(by_name_.size());
+      by_name(e.entry);
+      of_entry_[e.place] = {begin, static_cast<std::uint32_t>(by_name_.size())};
     }
   }
 
+  void by_name(std::uint32_t i) {
+    const LinkPerson& a = people_.people[i];
+    for (const Like& like : runs_like(a)) {
+      index_.find(like.run, a.birth_year, [&](std::uint32_t j) {
+        add(by_name_, i, j, score_.score(i, j, like.grade, like.given_points));
+      });
+    }
+  }
+
+  // The later runs of the names like the entry's, of its sex, each with
+  // how alike: looked up once for each surname, sex and given name of a
+  // block, as its entries come by them in that order.
+  struct Like {
+    LaterIndex::Run run;
+    SurnameGrade grade;
+    double given_points;
+  };
+  const std::vector<Like>& runs_like(const LinkPerson& a) {
+    const std::tuple names(a.plain_surname, a.sex, a.given);
+    if (runs_of_ == names) return runs_like_;
+    runs_of_ = names;
+    runs_like_.clear();
+    const std::span<const SimilarGivenNames::Similar> like = context_.given_names.of(a.given);
+    std::uint64_t bits = 0;
+    for (const SimilarGivenNames::Similar& given : like) bits |= LaterIndex::given_bit(given.name);
+    for (const Family& family : families_like(a)) {
+      if ((family.later.given_bits & bits) == 0) continue;
+      for (const SimilarGivenNames::Similar& given : like) {
+        const LaterIndex::Run run = index_.run_of(family.later, given.name);
+        if (run.first != run.last) runs_like_.push_back({run, family.grade, given.points});
+      }
+    }
+    return runs_like_;
+  }
+
   // The later families of the surnames like the entry's, of its sex:
-  // looked up once for each surname and sex, as the commonest come again
-  // and again.
+  // looked up once for each surname and sex of a block, as its entries
+  // come by them.
   struct Family {
     LaterIndex::Family later;
     SurnameGrade grade;
   };
   const std::vector<Family>& families_like(const LinkPerson& a) {
-    const std::uint64_t key =
-        std::uint64_t{a.plain_surname} << 8 | static_cast<unsigned char>(a.sex);
-    const auto known = families_like_.find(key);
-    if (known != families_like_.end()) return known->second;
-    std::vector<Family> families;
+    if (families_of_ == std::pair(a.plain_surname, a.sex)) return families_like_;
+    families_of_ = {a.plain_surname, a.sex};
+    families_like_.clear();
     for (const SimilarSurnames::Similar& s : context_.surnames.of(a.plain_surname)) {
       const LaterIndex::Family later = index_.family_of(s.surname, a.sex);
-      if (!later.empty()) families.push_back({later, s.grade});
+      if (!later.empty()) families_like_.push_back({later, s.grade});
     }
-    return families_like_.emplace(key, std::move(families)).first->second;
+    return families_like_;
   }
 
   // Every member of a later household that two pairs mark as this
@@ -255,12 +380,23 @@ class HouseholdSearch {
     for (std::uint32_t i = a_first; i < a_last; ++i) {
       for (std::uint32_t j = b_first; j < b_last; ++j) {
         if (std::find(pairs_.begin(), pairs_.end(), std::pair(i, j)) != pairs_.end()) continue;
-        const SurnameGrade grade = score_.grade(people_.people[i], people_.people[j]);
-        add(i, j,
+        const SurnameGrade grade = grade_of(people_.people[i], people_.people[j]);
+        add(found_, i, j,
             score_.score(i, j,
                          grade == SurnameGrade::differs ? SurnameGrade::in_household : grade));
       }
     }
+  }
+
+  // How the surnames of two members agree: the members of two households
+  // share a surname or two, and the last two surnames' grade is kept.
+  SurnameGrade grade_of(const LinkPerson& a, const LinkPerson& b) {
+    const std::pair surnames(a.plain_surname, b.plain_surname);
+    if (surnames != graded_) {
+      graded_ = surnames;
+      grade_ = score_.grade(a, b);
+    }
+    return grade_;
   }
 
   // Raises each pair by the members of its two households found together,
@@ -327,20 +463,42 @@ class HouseholdSearch {
   PairScore score_;
   double least_;
   std::size_t most_;
-  std::vector<Found> found_;
-  std::unordered_map<std::uint64_t, std::vector<Family>> families_like_;
+  std::vector<Searched> searched_;
+  // What the entries of a block found by name, and where each entry's are
+  // among them, by its place in the block.
+  std::vector<Found> by_name_;
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> of_entry_;
+  std::vector<Found> found_;  // of one household
+  std::pair<NamePool::Id, char> families_of_;
+  std::vector<Family> families_like_;
+  std::tuple<NamePool::Id, char, NamePool::Id> runs_of_;
+  std::vector<Like> runs_like_;
   // The later households marked as this one found again: how many pairs
   // mark each (less than 0, the most first), and the household.
   std::vector<std::pair<int, std::uint32_t>> families_;
   std::vector<std::size_t> matched_;
   std::vector<std::pair<std::uint32_t, std::uint32_t>> pairs_;  // of a later household
+  std::pair<NamePool::Id, NamePool::Id> graded_ = {NamePool::kEmpty, NamePool::kEmpty};
+  SurnameGrade grade_ = SurnameGrade::differs;
 };
+}  // namespace
+
+namespace {
+// The last census year read, whose entries are looked for in no later one.
+int last_year(const LinkPeople& people) {
+  int last = 0;
+  for (const LinkPage& page : people.pages) last = std::max(last, page.year);
+  return last;
+}
 }  // namespace
 
 LinkContext::LinkContext(const LinkPeople& linked)
     : people(linked),
       roles(household_roles(linked)),
-      surnames(linked),
+      surnames(linked,
+               [&linked, last = last_year(linked)](const LinkPerson& p) {
+                 return linked.year(p) < last && LaterIndex::searchable(p);
+               }),
       given_names(linked),
       households(household_ranges(linked)) {}
 
@@ -350,10 +508,12 @@ std::vector<Candidate> year_pair_candidates(const LinkContext& context,
                                             std::size_t most) {
   const LaterIndex index(context.people, later);
   const auto household = [&](std::size_t k) { return context.people.people[earlier[k]].household; };
-  return on_workers<Candidate>(
+  std::vector<std::optional<HouseholdSearch>> searches(report_workers());
+  return on_workers_in_turn<Candidate>(
       earlier.size(), 4096,
-      [&](std::size_t first, std::size_t last) {
-        return HouseholdSearch(context, index, least, most).run(earlier, first, last);
+      [&](std::size_t worker, std::size_t first, std::size_t last) {
+        if (!searches[worker]) searches[worker].emplace(context, index, least, most);
+        return searches[worker]->run(earlier, first, last);
       },
       [&](std::size_t k) {
         while (k > 0 && k < earlier.size() && household(k) == household(k - 1)) ++k;

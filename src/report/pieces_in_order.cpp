@@ -57,34 +57,32 @@ class Pipeline {
   void work(std::size_t worker) {
     std::string text;
     for (std::size_t piece; claim(piece);) {
-      text.clear();
-      StringBuffer buffer(text);
-      std::ostream out(&buffer);
-      try {
-        format_(worker, piece, out);
-      } catch (...) {
-        fail(piece, std::current_exception());
-        return;
-      }
-      {
-        const std::lock_guard lock(mutex_);
-        Slot& slot = slots_[piece % slots_.size()];
-        std::swap(slot.text, text);
-        slot.ready = true;
-      }
-      formatted_.notify_all();
+      if (!format(worker, piece, text)) return;
     }
   }
 
   // Writes the pieces in order until the last one, or until the first piece
-  // that failed.
-  void write(std::ostream& report) {
+  // that failed. While the next piece is not ready the writer formats one
+  // itself, as worker `worker`: a processor is then never left idle with
+  // the other workers held back by a full window, waiting for a writer
+  // that the system has not yet let run.
+  void write(std::ostream& report, std::size_t worker) {
     std::string text;
+    std::string own;
     for (std::size_t piece = 0; piece < count_; ++piece) {
       {
         std::unique_lock lock(mutex_);
         Slot& slot = slots_[piece % slots_.size()];
-        formatted_.wait(lock, [&] { return slot.ready || piece >= failed_piece_; });
+        while (!slot.ready && piece < failed_piece_) {
+          if (!may_claim()) {
+            formatted_.wait(lock);
+            continue;
+          }
+          const std::size_t mine = next_++;
+          lock.unlock();
+          format(worker, mine, own);
+          lock.lock();
+        }
         if (!slot.ready) return;
         text.clear();
         std::swap(slot.text, text);
@@ -109,12 +107,37 @@ class Pipeline {
   }
 
  private:
+  // Whether the next piece may be taken now: it lies within the window.
+  bool may_claim() const { return !stopped_ && next_ < count_ && next_ < written_ + slots_.size(); }
+
   bool claim(std::size_t& piece) {
     std::unique_lock lock(mutex_);
     room_.wait(lock,
                [&] { return stopped_ || next_ >= count_ || next_ < written_ + slots_.size(); });
-    if (stopped_ || next_ >= count_) return false;
+    if (!may_claim()) return false;
     piece = next_++;
+    return true;
+  }
+
+  // Formats `piece` into `text` and puts it in its slot; false when the
+  // format failed, and the work is stopped.
+  bool format(std::size_t worker, std::size_t piece, std::string& text) {
+    text.clear();
+    StringBuffer buffer(text);
+    std::ostream out(&buffer);
+    try {
+      format_(worker, piece, out);
+    } catch (...) {
+      fail(piece, std::current_exception());
+      return false;
+    }
+    {
+      const std::lock_guard lock(mutex_);
+      Slot& slot = slots_[piece % slots_.size()];
+      std::swap(slot.text, text);
+      slot.ready = true;
+    }
+    formatted_.notify_all();
     return true;
   }
 
@@ -164,8 +187,6 @@ class Workers {
     }
   }
 
-  bool none() const { return threads_.empty(); }
-
  private:
   std::vector<std::thread> threads_;
 };
@@ -177,11 +198,11 @@ void write_pieces_in_order(std::ostream& report, std::size_t count, std::size_t 
   if (workers <= 1 || count <= 1) return write_on_this_thread(report, count, format);
   Pipeline pipeline(count, workers, format);
   {
+    // The writer is the last worker.
     Workers threads;
-    threads.start(pipeline, workers);
-    if (threads.none()) return write_on_this_thread(report, count, format);
+    threads.start(pipeline, workers - 1);
     try {
-      pipeline.write(report);
+      pipeline.write(report, workers - 1);
     } catch (...) {
       pipeline.stop();
       throw;

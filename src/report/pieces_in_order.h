@@ -7,9 +7,10 @@
 // Formats the pieces 0 to count - 1 of a text, each by a call of
 // `format(worker, piece, out)`, and writes them to `report` one after the
 // other in their order. With more than one worker the pieces are formatted
-// on that many threads at once while the calling thread writes those that
-// are done; `worker` (below `workers`) names the thread, so that each can
-// keep state of its own. Only a few pieces wait in memory at any time.
+// on that many threads at once, the calling thread among them: it writes
+// those that are done, and formats one itself while the next is not.
+// `worker` (below `workers`) names the thread, so that each can keep state
+// of its own. Only a few pieces wait in memory at any time.
 //
 // An exception thrown by a call stops the work and is thrown again here,
 // after every thread has ended; the pieces before it have been written.

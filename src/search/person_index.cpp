@@ -9,6 +9,7 @@
 #include "report/pieces_in_order.h"
 #include "schedules/census_years.h"
 #include "search/index_sort.h"
+#include "search/page_prefetcher.h"
 #include "store/header_layout.h"
 #include "store/header_slots.h"
 #include "store/person_layout.h"
@@ -18,7 +19,11 @@
 namespace {
 constexpr std::size_t kPageLines = 57;
 constexpr std::size_t kPageEntries = kPageLines * 3;
-constexpr std::size_t kIndexPagesAPiece = 16;
+// Index pages are laid out in runs of this many, each run on whichever
+// worker is free: a run of full pages, over a quarter of a megabyte, goes
+// on to the file as it is, where a shorter one is first copied into the
+// report's blocks.
+constexpr std::size_t kIndexPagesAPiece = 64;
 constexpr std::string_view kEntryGap = "                 ";  // 17 spaces
 constexpr char kFormFeed = '\f';
 
@@ -84,36 +89,43 @@ class IndexWriter {
 };
 }  // namespace
 
-std::vector<IndexEntry> collect_index_entries(const OpenDatabase& db,
-                                              std::span<const std::uint16_t> results) {
-  RecordReader headers(db.header_file, kHeaderRecordSize, RecordReader::Pattern::scattered);
-  RecordReader persons(db.person_file, kPersonRecordSize, RecordReader::Pattern::scattered);
-  std::vector<IndexEntry> entries;
-  // No page has more entries than slots: the vector never grows and copies.
-  entries.reserve(results.size() * kPersonSlotCount);
-  for (std::uint16_t h : results) {
-    const std::uint8_t* header = headers.record(h);
-    const std::size_t count = page_entry_count(header);
-    for (std::size_t slot = 0, run = 0; slot < count; slot += run) {
-      run = consecutive_run(header, slot, count);
-      persons.prefetch(slot_at(header, slot), run);
-    }
-    for (std::size_t slot = 0, run = 0; slot < count; slot += run) {
-      run = consecutive_run(header, slot, count);
-      for (std::size_t k = 0; k < run; ++k) {
-        const std::uint32_t n = slot_at(header, slot + k);
-        // A slot past the last record names no entry: it has no name to list.
-        if (n > db.person_count) continue;
-        IndexEntry entry = index_entry(n, persons.record(n, run - k));
-        // The page that names the entry, not the header_no it holds: a
-        // damaged header_no must not send the reader to another page.
-        entry.header_no = h;
-        entry.slot = static_cast<std::uint8_t>(slot + k);
-        entries.push_back(entry);
-      }
+IndexCollector::IndexCollector(const OpenDatabase& db, std::size_t most_pages)
+    : db_(db),
+      headers_(db.header_file, kHeaderRecordSize, RecordReader::Pattern::scattered),
+      persons_(db.person_file, kPersonRecordSize, RecordReader::Pattern::scattered) {
+  // No page has more entries than slots.
+  entries_.reserve(most_pages * kPersonSlotCount);
+}
+
+void IndexCollector::add_page(std::uint16_t h) {
+  const std::uint8_t* header = headers_.record(h);
+  const std::size_t count = page_entry_count(header);
+  for (std::size_t slot = 0, run = 0; slot < count; slot += run) {
+    run = consecutive_run(header, slot, count);
+    for (std::size_t k = 0; k < run; ++k) {
+      const std::uint32_t n = slot_at(header, slot + k);
+      // A slot past the last record names no entry: it has no name to list.
+      if (n > db_.person_count) continue;
+      IndexEntry entry = index_entry(n, persons_.record(n, run - k));
+      // The page that names the entry, not the header_no it holds: a
+      // damaged header_no must not send the reader to another page.
+      entry.header_no = h;
+      entry.slot = static_cast<std::uint8_t>(slot + k);
+      entries_.push_back(entry);
     }
   }
-  return entries;
+}
+
+std::vector<IndexEntry> collect_index_entries(const OpenDatabase& db,
+                                              std::span<const std::uint16_t> results) {
+  IndexCollector collector(db, results.size());
+  const PagePrefetcher ahead(db);
+  for (std::size_t k = 0; k < results.size(); ++k) {
+    if (k + 2 < results.size()) ahead.header(results[k + 2]);
+    if (k + 1 < results.size()) ahead.entries(results[k + 1]);
+    collector.add_page(results[k]);
+  }
+  return std::move(collector.entries());
 }
 
 namespace {
@@ -124,15 +136,14 @@ auto beside(Work work) {
   return std::async(std::launch::async | std::launch::deferred, std::move(work));
 }
 
-// The entries of a run of the found headers and how many fall in each
-// bucket.
+// The entries of a run and how many fall in each bucket.
 struct CollectedRun {
   std::vector<IndexEntry> entries;
   std::vector<std::size_t> bucket_sizes;
 };
 
-CollectedRun collected_run(const OpenDatabase& db, std::span<const std::uint16_t> results) {
-  CollectedRun run{collect_index_entries(db, results), std::vector<std::size_t>(kIndexBuckets)};
+CollectedRun counted_run(std::vector<IndexEntry> entries) {
+  CollectedRun run{std::move(entries), std::vector<std::size_t>(kIndexBuckets)};
   for (const IndexEntry& entry : run.entries) ++run.bucket_sizes[index_bucket(entry)];
   return run;
 }
@@ -204,15 +215,25 @@ void sort_buckets(std::span<IndexEntry> entries, std::span<const std::size_t> bu
 IndexEntries sorted_index_entries(const OpenDatabase& db, std::span<const std::uint16_t> results,
                                   std::size_t parts) {
   parts = std::clamp<std::size_t>(parts, 1, std::max<std::size_t>(results.size(), 1));
-  std::vector<std::future<CollectedRun>> collecting;
+  std::vector<std::future<std::vector<IndexEntry>>> collecting;
   for (std::size_t p = 0; p < parts; ++p) {
     const std::size_t first = results.size() * p / parts;
     const std::size_t end = results.size() * (p + 1) / parts;
-    collecting.push_back(beside(
-        [&db, run = results.subspan(first, end - first)] { return collected_run(db, run); }));
+    collecting.push_back(beside([&db, run = results.subspan(first, end - first)] {
+      return collect_index_entries(db, run);
+    }));
   }
-  std::vector<CollectedRun> runs;
-  for (std::future<CollectedRun>& run : collecting) runs.push_back(run.get());
+  std::vector<std::vector<IndexEntry>> runs;
+  for (std::future<std::vector<IndexEntry>>& run : collecting) runs.push_back(run.get());
+  return sorted_index_entries(std::move(runs), parts);
+}
+
+IndexEntries sorted_index_entries(std::vector<std::vector<IndexEntry>> gathered,
+                                  std::size_t parts) {
+  parts = std::max<std::size_t>(parts, 1);
+  std::vector<CollectedRun> runs(gathered.size());
+  on_workers(gathered.size(),
+             [&](std::size_t r) { runs[r] = counted_run(std::move(gathered[r])); });
   std::vector<std::vector<std::size_t>> places = places_of(runs);
   IndexEntries entries = bucketed(std::move(runs), places);
   sort_buckets(entries, places.back(), parts);

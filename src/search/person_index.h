@@ -7,14 +7,35 @@
 
 #include "search/index_order.h"
 #include "store/open_database.h"
+#include "store/record_reader.h"
 
 // The index of the search report: every entry of the found pages, in index
 // order, with the number of the report page that transcribes its page.
 
-// The entries of the found headers, page by page in slot order, each read
-// once; not yet sorted. Each entry's header_no is the found header that
-// names it, whatever its record holds. A slot past the last person record
-// gives no entry.
+// Gathers the entries of found headers one page at a time, in slot order,
+// each read once; not yet sorted. Each entry's header_no is the found
+// header that names it, whatever its record holds. A slot past the last
+// person record gives no entry. The report gathers a page's entries right
+// after it has transcribed the page, while its person records are still in
+// the processor's caches.
+class IndexCollector {
+ public:
+  // Room for the entries of up to `most_pages` pages is set aside at once:
+  // the entries are never copied as they grow, and memory not filled is
+  // never touched.
+  IndexCollector(const OpenDatabase& db, std::size_t most_pages);
+
+  void add_page(std::uint16_t header);
+  std::vector<IndexEntry>& entries() { return entries_; }
+
+ private:
+  const OpenDatabase& db_;
+  RecordReader headers_;
+  RecordReader persons_;
+  std::vector<IndexEntry> entries_;
+};
+
+// The entries of the found headers, page by page in result order.
 std::vector<IndexEntry> collect_index_entries(const OpenDatabase& db,
                                               std::span<const std::uint16_t> results);
 
@@ -23,6 +44,10 @@ std::vector<IndexEntry> collect_index_entries(const OpenDatabase& db,
 // laid out by bucket and the buckets sorted on `parts` threads.
 IndexEntries sorted_index_entries(const OpenDatabase& db, std::span<const std::uint16_t> results,
                                   std::size_t parts);
+
+// The entries gathered in `runs`, in any order, sorted into index order on
+// `parts` threads; each run's memory is given back as it is laid out.
+IndexEntries sorted_index_entries(std::vector<std::vector<IndexEntry>> runs, std::size_t parts);
 
 // Writes the index of `entries` (sorted) in pages of 57 lines of three
 // entries, filled column by column, each page and the last ended by a form

@@ -1,7 +1,6 @@
 #include "search/search_report.h"
 
 #include <algorithm>
-#include <future>
 #include <vector>
 
 #include "report/block_buffer.h"
@@ -9,6 +8,7 @@
 #include "report/print_census_page.h"
 #include "report/report_file.h"
 #include "schedules/schedule_pages.h"
+#include "search/page_prefetcher.h"
 #include "search/person_index.h"
 #include "store/reading_view.h"
 #include "store/working_directory.h"
@@ -19,20 +19,33 @@ namespace {
 // is free.
 constexpr std::size_t kPagesAPiece = 64;
 
-void print_pages(std::ostream& report, const OpenDatabase& db,
-                 std::span<const std::uint16_t> results) {
+// Transcribes the pages on the report's workers; each worker gathers the
+// index entries of the pages it transcribes, while their person records
+// are still in its caches. Answers the entries each worker gathered.
+std::vector<std::vector<IndexEntry>> print_pages(std::ostream& report, const OpenDatabase& db,
+                                                 std::span<const std::uint16_t> results) {
   const std::size_t workers = report_workers();
   std::vector<SchedulePages> pages(workers);
   for (SchedulePages& own : pages) create_printing_pages(own);
+  // Any worker may take any share of the pages.
+  std::vector<IndexCollector> collectors;
+  for (std::size_t w = 0; w < workers; ++w) collectors.emplace_back(db, results.size());
+  const PagePrefetcher ahead(db);
   const std::size_t pieces = (results.size() + kPagesAPiece - 1) / kPagesAPiece;
   write_pieces_in_order(
       report, pieces, workers, [&](std::size_t worker, std::size_t piece, std::ostream& out) {
         const std::size_t end = std::min(results.size(), (piece + 1) * kPagesAPiece);
         for (std::size_t k = piece * kPagesAPiece; k < end; ++k) {
+          if (k + 2 < end) ahead.header(results[k + 2]);
+          if (k + 1 < end) ahead.entries(results[k + 1]);
           out << kReportLineEnd << "Page " << k + 1 << kReportLineEnd;
           print_census_page(out, db, pages[worker], results[k]);
+          collectors[worker].add_page(results[k]);
         }
       });
+  std::vector<std::vector<IndexEntry>> gathered;
+  for (IndexCollector& collector : collectors) gathered.push_back(std::move(collector.entries()));
+  return gathered;
 }
 
 }  // namespace
@@ -42,14 +55,10 @@ void print_search_report(std::ostream& report, const OpenDatabase& db,
                          std::span<const std::uint16_t> result_position) {
   const ReadingView headers(db.header_file);
   const ReadingView persons(db.person_file);
-  // The index is gathered and sorted beside the pages' transcription; a
-  // machine out of threads does it when the pages are done.
-  auto index = std::async(std::launch::async | std::launch::deferred,
-                          [&] { return sorted_index_entries(db, results, report_workers()); });
   BlockBuffer blocks(*report.rdbuf());
   std::ostream out(&blocks);
-  print_pages(out, db, results);
-  write_person_index(out, index.get(), result_position);
+  IndexEntries index = sorted_index_entries(print_pages(out, db, results), report_workers());
+  write_person_index(out, index, result_position);
   if (!out.flush()) report.setstate(std::ios::badbit);
 }
 

@@ -58,7 +58,7 @@ TEST_F(OtherYearsTest, ShowsTheProposalsOfOtherYearsBesideTheEntry) {
   expect_at(1, 30, "In other census years");
   expect_at(2, 3, "This entry: 1870 IL, Adams, page 12, line 1   MUELLER John");
   expect_at(4, 3, "proposed  0.85  1860 IL, Adams, page 3, line 1          MUELLER John");
-  expect_at(5, 3, "proposed  0.95  1880 IL, Adams, page 4, line 1          MUELLER John");
+  expect_at(5, 3, "proposed  1.00  1880 IL, Adams, page 4, line 1          MUELLER John");
   // The bar on the second, whose fields stand beside the entry's.
   EXPECT_EQ(attr(3, 5), 112);
   EXPECT_EQ(attr(3, 4), 30);
@@ -108,7 +108,7 @@ TEST_F(OtherYearsTest, RejectWritesTheFileAndTheProposalIsNoMore) {
   EXPECT_EQ(links_file(), kHeading);
   run_until_waiting(then(
       other_years(), {key::kDown, 'r', key::kEsc, key::kF6, key::kDown, 'u', key::kEsc, key::kF6}));
-  expect_at(5, 3, "proposed  0.95  1880 IL, Adams, page 4, line 1 ");
+  expect_at(5, 3, "proposed  1.00  1880 IL, Adams, page 4, line 1 ");
 }
 
 TEST_F(OtherYearsTest, AnAcceptedLinkIsShownAsAccepted) {

@@ -103,6 +103,27 @@ TEST(LinkVerbTest, APageGivenAgainByAMergedDatabaseIsReadOnce) {
   EXPECT_NE(proposal.find("1880\t" + dir.file("M")), std::string::npos) << proposal;
 }
 
+// Which folder's verdicts hold is the user's to say: the verb reads none
+// of the databases until they do.
+TEST(LinkVerbTest, DatabasesOfDifferentFoldersNeedTheirLinksNamed) {
+  ScratchDirectory dir;
+  ::mkdir(dir.file("one").c_str(), 0777);
+  ::mkdir(dir.file("two").c_str(), 0777);
+  for (auto [name, year, age] : {std::tuple{"one/A", 1870, "30"}, {"two/B", 1880, "40"}}) {
+    ::mkdir(dir.file(name).c_str(), 0777);
+    write_transcription(dir.file(name), {one_person(year, "Mueller", age)});
+  }
+  const VerbRun refused = run_verb({"link", dir.file("one/A"), dir.file("two/B")});
+  EXPECT_EQ(refused.code, 64);
+  EXPECT_NE(refused.err.find("name their links with --links FILE"), std::string::npos)
+      << refused.err;
+  EXPECT_EQ(refused.out, "");
+  const VerbRun named = run_verb(
+      {"link", dir.file("one/A"), dir.file("two/B"), "--links", dir.file("one/rolvane-links.tsv")});
+  EXPECT_EQ(named.code, 0) << named.err;
+  EXPECT_NE(named.out.find("\tMueller\tJohn\t1880\t"), std::string::npos) << named.out;
+}
+
 TEST(LinkVerbTest, ADatabaseThatCannotBeOpenedIsExit66) {
   EXPECT_EQ(run_verb({"link", "/nonexistent/DB"}).code, 66);
   EXPECT_EQ(run_verb({"link"}).code, 64);

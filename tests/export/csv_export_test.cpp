@@ -255,7 +255,7 @@ TEST_F(CsvExportTest, AFailingStandardOutputIsAWriteError) {
   std::ostringstream err;
   std::ostream refusing(nullptr);
   EXPECT_EQ(
-      run_export({.format = ExportOptions::Format::csv, .database = database(), .year = "1850"},
+      run_export({.format = ExportOptions::Format::csv, .databases = {database()}, .year = "1850"},
                  refusing, err),
       74);
   EXPECT_EQ(err.str().rfind("rolvane: export: standard output: ", 0), 0u) << err.str();
@@ -272,10 +272,11 @@ TEST_F(CsvExportTest, BadValuesAndMissingDatabasesAreRefused) {
       {{.format = ExportOptions::Format::csv, .year = "18x0"}, 64},
       {{.format = ExportOptions::Format::gedcom, .gedcom_version = "5.5"}, 64},
       {{.format = ExportOptions::Format::sqlite}, 64},
-      {{.format = ExportOptions::Format::csv, .database = "/nonexistent/DB", .year = "1850"}, 66},
+      {{.format = ExportOptions::Format::csv, .databases = {"/nonexistent/DB"}, .year = "1850"},
+       66},
   };
   for (const BadOption& c : cases) {
-    EXPECT_EQ(run(c.options), c.code) << c.options.year << c.options.database;
+    EXPECT_EQ(run(c.options), c.code) << c.options.year << c.options.databases.front();
     EXPECT_FALSE(err().empty());
     EXPECT_TRUE(out().empty());
   }

@@ -24,7 +24,8 @@ std::vector<PersonLink> sample_links(const CensusSample& sample) {
 }
 
 ExportOptions with_links(ExportOptions options, std::vector<PersonLink> links) {
-  options.read_links = [links](const ExportDatabase&, std::vector<PersonLink>& out, std::ostream&) {
+  options.read_links = [links](const ExportDatabases&, std::vector<PersonLink>& out,
+                               std::ostream&) {
     out = links;
     return true;
   };
@@ -114,4 +115,9 @@ std::string sample_common_value(const SamplePage& page, const SampleEntry& entry
   if (name == "given_names") return entry.given_names;
   if (name == "soundex") return entry.soundex;
   return page.fields.at(name);
+}
+
+std::string sqlite_answer(const std::string& path, const std::string& sql) {
+  return command_output("sqlite3 -batch -noheader -separator '|' '" + path + "' \"" + sql +
+                        "\" 2>&1");
 }

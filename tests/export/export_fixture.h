@@ -25,7 +25,7 @@ class ExportFixture {
 
   // Runs the verb; its standard output and messages are kept.
   int run(ExportOptions options) {
-    if (options.database.empty()) options.database = database();
+    if (options.databases.empty()) options.databases = {database()};
     out_.str("");
     err_.str("");
     return run_export(options, out_, err_);
@@ -54,6 +54,9 @@ const SamplePage& sample_page(const CensusSample& sample, int year);
 // Runs a shell command and answers what it wrote to standard output.
 std::string command_output(const std::string& command, int* status = nullptr);
 std::string read_text(const std::string& path);
+// The sqlite3 shell's answer to `sql` on the database file at `path`: one
+// row a line, values apart by "|".
+std::string sqlite_answer(const std::string& path, const std::string& sql);
 bool path_exists(const std::string& path);
 // The names in a folder, sorted.
 std::vector<std::string> folder_names(const std::string& folder);

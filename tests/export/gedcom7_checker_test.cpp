@@ -26,7 +26,7 @@ TEST_F(Gedcom7CheckTest, EveryLineOfAFullPlaceAndAddressPasses) {
   const std::string brooklyn = file("BROOKLYN");
   ::mkdir(brooklyn.c_str(), 0777);
   write_brooklyn(brooklyn);
-  ASSERT_EQ(run({.format = ExportOptions::Format::gedcom, .database = brooklyn}), 0) << err();
+  ASSERT_EQ(run({.format = ExportOptions::Format::gedcom, .databases = {brooklyn}}), 0) << err();
   const auto faults = checker.check(out());
   EXPECT_TRUE(faults.empty()) << faults.front();
   EXPECT_NE(out().find("1 CONT Notes: Film 7⌂ roll 5☺\n"), std::string::npos) << out();

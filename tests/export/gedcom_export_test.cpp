@@ -75,6 +75,39 @@ for p in root.iter(tag + 'person'):
   EXPECT_NE(people.find("'PEÑA' 3m "), std::string::npos) << people;
 }
 
+// Two databases exported as one, SAMPLE's first entry of 1850 linked with
+// OTHER's of 1860: Gramps makes one person of them with a census event
+// from each, each citing its own database.
+TEST_F(GedcomExportTest, GrampsImportsALinkAcrossDatabasesAsOnePerson) {
+  if (!has_gramps()) GTEST_SKIP() << "gramps is not installed";
+  const std::string other = file("OTHER");
+  ::mkdir(other.c_str(), 0777);
+  write_census_sample(other);
+  const std::string ged = file("both.ged");
+  const std::vector<PersonLink> link = {{{sample_page(sample(), 1850).header_no, 1, 0},
+                                         {sample_page(sample(), 1860).header_no, 1, 1}}};
+  ASSERT_EQ(run(with_links({.format = ExportOptions::Format::gedcom,
+                            .databases = {database(), other},
+                            .output = ged,
+                            .gedcom_version = "5.5.1"},
+                           link)),
+            0)
+      << err();
+  const auto [log, censuses] = gramps_read(ged, R"(
+events = {e.get('handle'): e for e in root.iter(tag + 'event')}
+citations = {c.get('handle'): c for c in root.iter(tag + 'citation')}
+for p in root.iter(tag + 'person'):
+    cens = [events[r.get('hlink')] for r in p.findall(tag + 'eventref')]
+    cens = [e for e in cens if e.find(tag + 'type').text == 'Census']
+    if len(cens) > 1:
+        for e in cens:
+            page = citations[e.find(tag + 'citationref').get('hlink')].find(tag + 'page').text
+            print(e.find(tag + 'dateval').get('val')[:4], page[page.rfind('Database'):])
+)");
+  EXPECT_NE(log.find("No errors detected"), std::string::npos) << log;
+  EXPECT_EQ(censuses, "1850 Database: SAMPLE\n1860 Database: OTHER\n");
+}
+
 // Gramps 5.1 reads no 7.0 and says so, but what it imports of a 7.0 file
 // keeps its letters: the byte-order mark tells it the file is UTF-8.
 TEST_F(GedcomExportTest, GrampsReadsTheLettersOfVersion70) {
@@ -98,7 +131,7 @@ TEST_F(GedcomExportTest, GrampsBuildsEveryPlaceLevel) {
   write_brooklyn(brooklyn);
   const std::string ged = file("brooklyn.ged");
   ASSERT_EQ(run({.format = ExportOptions::Format::gedcom,
-                 .database = brooklyn,
+                 .databases = {brooklyn},
                  .output = ged,
                  .gedcom_version = "5.5.1"}),
             0)
@@ -212,7 +245,7 @@ TEST_F(GedcomExportTest, AnyNumberOfProcessorsWritesTheSameFile) {
   ::mkdir(many.c_str(), 0777);
   const std::vector<PersonRecord> persons = write_many_pages(many);
   const auto export_many = [&] {
-    EXPECT_EQ(run({.format = ExportOptions::Format::gedcom, .database = many}), 0) << err();
+    EXPECT_EQ(run({.format = ExportOptions::Format::gedcom, .databases = {many}}), 0) << err();
     return out();
   };
   const std::string parallel = export_many();
@@ -316,8 +349,9 @@ TEST_F(GedcomExportTest, AFullDiskIsAWriteError) {
   const std::string many = file("MANY");
   ::mkdir(many.c_str(), 0777);
   write_many_pages(many);
-  EXPECT_EQ(run({.format = ExportOptions::Format::gedcom, .database = many, .output = "/dev/full"}),
-            74);
+  EXPECT_EQ(
+      run({.format = ExportOptions::Format::gedcom, .databases = {many}, .output = "/dev/full"}),
+      74);
   EXPECT_NE(err().find("/dev/full"), std::string::npos) << err();
 }
 }  // namespace

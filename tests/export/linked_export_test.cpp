@@ -73,10 +73,7 @@ TEST_F(LinkedExportTest, ALinkToAnEntryLeftOutOfTheExportIsLeftOut) {
 TEST_F(LinkedExportTest, SqliteSharesThePersonAndListsTheLinks) {
   ASSERT_EQ(export_linked({.format = ExportOptions::Format::sqlite, .output = file("out.db")}), 0)
       << err();
-  const auto query = [&](const std::string& sql) {
-    return command_output("sqlite3 -batch -noheader -separator '|' '" + file("out.db") + "' \"" +
-                          sql + "\" 2>&1");
-  };
+  const auto query = [&](const std::string& sql) { return sqlite_answer(file("out.db"), sql); };
   const auto expected = expected_persons();
   const auto person = [&](int year, std::size_t slot) { return expected.at({year, slot}); };
   EXPECT_EQ(query("SELECT year, slot, person_id FROM entries JOIN pages USING (header_no) "

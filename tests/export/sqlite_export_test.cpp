@@ -13,10 +13,7 @@ namespace {
 class SqliteExportTest : public ::testing::Test, public ExportFixture {
  protected:
   // The sqlite3 shell's answer to `sql` on the exported file.
-  std::string query(const std::string& sql) {
-    return command_output("sqlite3 -batch -noheader -separator '|' '" + file("out.db") + "' \"" +
-                          sql + "\" 2>&1");
-  }
+  std::string query(const std::string& sql) { return sqlite_answer(file("out.db"), sql); }
   int export_sqlite(const std::string& year = "") {
     return run({.format = ExportOptions::Format::sqlite, .year = year, .output = file("out.db")});
   }

@@ -84,6 +84,51 @@ TEST(LinkerRules, AMemberWhoseSurnameFailsIsFoundWithHerHousehold) {
   EXPECT_EQ(links[2], "1870 Scott Ann h1 -> 1880 Pcotyed Ann h2");
 }
 
+// Two men of one name in each census, each alone in his household, where
+// no one pair is the clear choice of both its entries: the pairing of all
+// four that explains them much the best settles them, and one that explains
+// them no better than another settles none.
+TEST(LinkerRules, NamesakesNoOnePairSettlesArePairedByAllOfThem) {
+  struct Case {
+    const char* what;
+    double earlier_born[2], later_born[2];
+    std::vector<std::string> links;
+  };
+  const Case cases[] = {
+      {"the elder fits one of the later much better than the other",
+       {1834.9, 1837.9},
+       {1837.9, 1838.9},
+       {"1860 Collins James h1 -> 1870 Collins James h3",
+        "1860 Collins James h2 -> 1870 Collins James h4"}},
+      {"either pairing fits as well", {1837.9, 1837.9}, {1837.9, 1838.4}, {}},
+  };
+  for (const Case& c : cases) {
+    const auto entries = entries_of({
+        {1, {1860, "Collins", "James", 'M', c.earlier_born[0]}},
+        {2, {1860, "Collins", "James", 'M', c.earlier_born[1]}},
+        {3, {1870, "Collins", "James", 'M', c.later_born[0]}},
+        {4, {1870, "Collins", "James", 'M', c.later_born[1]}},
+    });
+    EXPECT_EQ(linked(entries), c.links) << c.what;
+  }
+}
+
+// A sister found again beside him is better evidence of a man than a
+// namesake alone whose age agrees a year better.
+TEST(LinkerRules, AManFoundWithHisHouseholdOutweighsANamesakeOfCloserAge) {
+  const auto entries = entries_of({
+      {1, {1870, "Smith", "John", 'M', 1840.9}},
+      {1, {1870, "Smith", "Ada", 'F', 1845.9}},
+      {2, {1880, "Smith", "John", 'M', 1842.9, "IL", "Head"}},
+      {2, {1880, "Smith", "Ada", 'F', 1845.9, "IL", "Sister"}},
+      {3, {1880, "Smith", "John", 'M', 1840.9, "IL", "Head"}},
+  });
+  EXPECT_EQ(linked(entries), (std::vector<std::string>{
+                                 "1870 Smith John h1 -> 1880 Smith John h2",
+                                 "1870 Smith Ada h1 -> 1880 Smith Ada h2",
+                             }));
+}
+
 // The work is shared among as many workers as there are processors, a run
 // of households each: the proposals must not depend on how many.
 TEST(LinkerRules, TheSameProposalsHoweverManyProcessorsShareTheWork) {

@@ -87,6 +87,8 @@ TEST_F(LinkerTest, AFamilyIsFoundAgainTheWifeThroughHerHousehold) {
                                       "1870 Mueller Maggie -> 1880 M\x81LLER Margaret",
                                       "1870 Mueller Jno -> 1880 M\x81LLER John"}));
   EXPECT_NE(links.front().reasons.find("of the household too"), std::string::npos);
+  // 1835 by her age in 1870, 1836 by hers in 1880.
+  EXPECT_NE(links[1].reasons.find(", born 1 year apart,"), std::string::npos) << links[1].reasons;
 }
 
 TEST_F(LinkerTest, NoProposalWhereTwoCandidatesAreAsGood) {

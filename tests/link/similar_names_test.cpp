@@ -47,6 +47,23 @@ TEST(SimilarSurnames, ItselfFirstThenTheSpellingsAFamilyMayHave) {
   EXPECT_TRUE(similar.of(id_of(people, "NOBODY")).empty());
 }
 
+// A surname no entry looked for has is no one's to list, yet it is still
+// like the others.
+TEST(SimilarSurnames, OnlyTheSurnamesLookedForListTheirLike) {
+  LinkPeople people = people_named({{"SMITH", "John"}, {"SMYTH", "Jacob"}, {"BROWN", "John"}});
+  const SimilarSurnames similar(
+      people, [&](const LinkPerson& p) { return people.text(p.given) == "JOHN"; });
+  const auto listed = [&](const char* surname) {
+    std::vector<std::string> names;
+    for (const SimilarSurnames::Similar& s : similar.of(id_of(people, surname)))
+      names.push_back(std::string(people.text(s.surname)));
+    return names;
+  };
+  EXPECT_EQ(listed("SMITH"), (std::vector<std::string>{"SMITH", "SMYTH"}));
+  EXPECT_TRUE(listed("SMYTH").empty());
+  EXPECT_EQ(listed("BROWN"), (std::vector<std::string>{"BROWN"}));
+}
+
 TEST(SimilarGivenNames, AnInitialStandsForTheNamesItBegins) {
   LinkPeople people = people_named({{"A", "John"}, {"A", "J"}, {"A", "James"}, {"A", "Mary"}});
   const SimilarGivenNames similar(people);

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <limits>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -63,6 +66,29 @@ TEST(PiecesInOrderFailure, StopsAtTheFailedPieceAndThrowsItsException) {
     }
     EXPECT_EQ(out.str(), expected_text(40)) << workers << " workers";
   }
+}
+
+// The writing thread formats pieces too: a failure there stops the other
+// workers as one of theirs does. The other worker is slow, so that the
+// writer takes pieces of its own.
+TEST(PiecesInOrderFailure, AFailureOnTheWritingThreadStopsTheWork) {
+  const std::thread::id writer = std::this_thread::get_id();
+  std::atomic<std::size_t> failed = std::numeric_limits<std::size_t>::max();
+  std::ostringstream out;
+  try {
+    write_pieces_in_order(out, 200, 2, [&](std::size_t, std::size_t piece, std::ostream& to) {
+      if (std::this_thread::get_id() == writer) {
+        failed = piece;
+        throw std::runtime_error("writer");
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      to << piece_text(piece);
+    });
+    FAIL() << "no exception";
+  } catch (const std::runtime_error& e) {
+    EXPECT_STREQ(e.what(), "writer");
+  }
+  EXPECT_EQ(out.str(), expected_text(failed));
 }
 
 TEST(PiecesInOrderFailure, TheFirstFailedPieceIsTheOneReported) {

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "link/link_people.h"
+
+// A database that could not be opened, by its place among those given.
+struct UnopenedDatabase {
+  std::size_t database;
+  std::error_code error;
+};
+
+// Reads the population entries of every database in `directories` into
+// `out`, each as its number among them, just as read_link_people reads
+// them one after another: the same entries, texts and households. The
+// databases are read at once, each on a worker of its own, and each is
+// closed once read. None is read when one cannot be opened.
+std::optional<UnopenedDatabase> read_link_databases(const std::vector<std::string>& directories,
+                                                    LinkPeople& out);
