@@ -101,8 +101,8 @@ void prefetch_entries(const ExportDatabase& db, const RecordReader& persons,
 }
 
 // The header of a page, copied into `bytes` and decoded.
-HeaderRecord read_header(RecordReader& headers, std::uint16_t header_no, HeaderBytes& bytes) {
-  std::memcpy(bytes.data(), headers.record(header_no), bytes.size());
+HeaderRecord read_header(const std::uint8_t* record, HeaderBytes& bytes) {
+  std::memcpy(bytes.data(), record, bytes.size());
   return decode_header(bytes);
 }
 
@@ -139,6 +139,22 @@ void for_each_run(std::span<const CensusPageRef> pages, Visit visit) {
     if (!visit(pages[first].database, pages.subspan(first, end - first))) return;
     first = end;
   }
+}
+
+// Calls `visit` with each page's database place, the page and its header
+// record, until it answers false, the headers of the pages ahead asked for
+// meanwhile: for the passes that read the headers alone.
+template <typename Visit>
+void for_each_header(const ExportDatabases& dbs, std::span<const CensusPageRef> pages,
+                     Visit visit) {
+  for_each_run(pages, [&](std::uint16_t d, std::span<const CensusPageRef> run) {
+    RecordReader headers(dbs[d].header_file, kHeaderRecordSize, RecordReader::Pattern::scattered);
+    for (std::size_t i = 0; i < run.size(); ++i) {
+      prefetch_header(headers, run, i + kHeadersAhead);
+      if (!visit(d, run[i], headers.record(run[i].header_no))) return false;
+    }
+    return true;
+  });
 }
 }  // namespace
 
@@ -196,7 +212,7 @@ void visit_census_pages(const ExportDatabases& dbs, std::span<const CensusPageRe
       prefetch_header(headers, run, i + 2);
       prefetch_entries(db, persons, run, i + 1);
       HeaderBytes bytes;
-      const HeaderRecord header = read_header(headers, ref.header_no, bytes);
+      const HeaderRecord header = read_header(headers.record(ref.header_no), bytes);
       const std::size_t kept = read_entries(db, persons, bytes.data(), people, entries, d, pass);
       const CensusPage page{ref.header_no,
                             header,
@@ -213,45 +229,32 @@ void visit_census_pages(const ExportDatabases& dbs, std::span<const CensusPageRe
 
 void visit_census_headers(const ExportDatabases& dbs, std::span<const CensusPageRef> pages,
                           const VisitPage& visit, CensusPass& pass) {
-  for_each_run(pages, [&](std::uint16_t d, std::span<const CensusPageRef> run) {
-    const ExportDatabase& db = dbs[d];
-    RecordReader headers(db.header_file, kHeaderRecordSize, RecordReader::Pattern::scattered);
-    for (std::size_t i = 0; i < run.size(); ++i) {
-      const CensusPageRef& ref = run[i];
-      prefetch_header(headers, run, i + kHeadersAhead);
-      HeaderBytes bytes;
-      const HeaderRecord header = read_header(headers, ref.header_no, bytes);
-      const std::size_t count = page_entry_count(bytes.data());
-      for (std::size_t slot = 0; slot < count; ++slot) {
-        if (!in_person_file(db, slot_at(bytes.data(), slot))) pass.missing_entry(d);
-      }
-      const CensusPage page{ref.header_no, header, *ref.year, year_columns(*ref.year), {}, d,
-                            dbs.name(d)};
-      if (!visit(page)) return false;
-    }
-    return true;
-  });
+  for_each_header(
+      dbs, pages, [&](std::uint16_t d, const CensusPageRef& ref, const std::uint8_t* record) {
+        HeaderBytes bytes;
+        const HeaderRecord header = read_header(record, bytes);
+        const std::size_t count = page_entry_count(record);
+        for (std::size_t slot = 0; slot < count; ++slot) {
+          if (!in_person_file(dbs[d], slot_at(record, slot))) pass.missing_entry(d);
+        }
+        return visit(
+            {ref.header_no, header, *ref.year, year_columns(*ref.year), {}, d, dbs.name(d)});
+      });
 }
 
 void visit_census_slots(const ExportDatabases& dbs, std::span<const CensusPageRef> pages,
                         const VisitSlots& visit) {
   std::array<std::size_t, kPersonSlotCount> slots;
-  for_each_run(pages, [&](std::uint16_t d, std::span<const CensusPageRef> run) {
-    const ExportDatabase& db = dbs[d];
-    RecordReader headers(db.header_file, kHeaderRecordSize, RecordReader::Pattern::scattered);
-    for (std::size_t i = 0; i < run.size(); ++i) {
-      const CensusPageRef& ref = run[i];
-      prefetch_header(headers, run, i + kHeadersAhead);
-      const std::uint8_t* header = headers.record(ref.header_no);
-      const std::size_t count = page_entry_count(header);
-      std::size_t kept = 0;
-      for (std::size_t slot = 0; slot < count; ++slot) {
-        if (in_person_file(db, slot_at(header, slot))) slots[kept++] = slot + 1;
-      }
-      visit(ref, std::span<const std::size_t>(slots.data(), kept));
-    }
-    return true;
-  });
+  for_each_header(dbs, pages,
+                  [&](std::uint16_t d, const CensusPageRef& ref, const std::uint8_t* record) {
+                    const std::size_t count = page_entry_count(record);
+                    std::size_t kept = 0;
+                    for (std::size_t slot = 0; slot < count; ++slot) {
+                      if (in_person_file(dbs[d], slot_at(record, slot))) slots[kept++] = slot + 1;
+                    }
+                    visit(ref, std::span<const std::size_t>(slots.data(), kept));
+                    return true;
+                  });
 }
 
 CensusPass for_each_census_page(const ExportDatabases& dbs, int only_year, const VisitPage& visit) {
