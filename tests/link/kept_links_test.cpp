@@ -222,4 +222,13 @@ TEST_F(CitationIndexTest, ACitationFindsItsEntryThroughRetypingMovesAndCopies) {
     EXPECT_EQ(index.find(c.citation), c.found) << c.citation.surname << " " << c.citation.slot;
   }
 }
+// A first entry of a page with no surname (a child not yet named, a name
+// unreadable) has no phonetic code, yet is cited like any other.
+TEST_F(CitationIndexTest, AnEntryWithoutASurnameIsCitedByItsPlaceAndGivenName) {
+  read({page("Adams", {{"", "Infant"}, {"Smith", "John"}})});
+  ASSERT_EQ(entries_.size(), 2u);
+  EXPECT_STREQ(entries_[0].soundex, "");
+  EXPECT_EQ(CitationIndex(entries_).find(cited("Adams", 1, "", "Infant")),
+            std::vector<std::size_t>{0});
+}
 }  // namespace
