@@ -16,6 +16,7 @@
 #include "search/split_database.h"
 #include "store/header_slots.h"
 #include "store/read_only_database.h"
+#include "store/reading_view.h"
 #include "store/record_reader.h"
 #include "store/working_directory.h"
 #include "text/cp437.h"
@@ -66,6 +67,8 @@ std::string text_of(const std::uint8_t* header, FieldPlace place) {
 void print_results(std::ostream& out, const OpenDatabase& db,
                    std::span<const std::uint16_t> results) {
   out << "header_no\tyear\tstate\tcounty\tdistrict\tpage\tfamily\tentries\n";
+  // Read from a mapping of the file, not a read for each of 65,534 pages.
+  const ReadingView view(db.header_file);
   RecordReader headers(db.header_file, kHeaderRecordSize, RecordReader::Pattern::scattered);
   for (const std::uint16_t n : results) {
     const std::uint8_t* h = headers.record(n);

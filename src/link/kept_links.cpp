@@ -19,6 +19,13 @@ bool same_pair(const KeptLink& link, const LinkCitation& a, const LinkCitation& 
   return (link.earlier == a && link.later == b) || (link.earlier == b && link.later == a);
 }
 
+// The same for the pair in either order, as same_pair compares them.
+std::size_t pair_hash(const LinkCitation& a, const LinkCitation& b) {
+  const std::size_t x = hash_of(a), y = hash_of(b);
+  const std::size_t low = std::min(x, y), high = std::max(x, y);
+  return low ^ (high + 0x9e3779b97f4a7c15 + (low << 6) + (low >> 2));
+}
+
 bool is_control(unsigned char byte) {
   return byte < 0x20 || byte == 0x7f;
 }
@@ -123,8 +130,15 @@ std::optional<KeptLink> parse_line(std::string_view line) {
 }  // namespace
 
 std::vector<KeptLink>::iterator KeptLinks::find(const LinkCitation& a, const LinkCitation& b) {
-  return std::find_if(links_.begin(), links_.end(),
-                      [&](const KeptLink& link) { return same_pair(link, a, b); });
+  const auto [from, to] = by_pair_.equal_range(pair_hash(a, b));
+  for (auto at = from; at != to; ++at) {
+    if (same_pair(links_[at->second], a, b)) return links_.begin() + static_cast<long>(at->second);
+  }
+  return links_.end();
+}
+
+void KeptLinks::index(std::size_t position) {
+  by_pair_.emplace(pair_hash(links_[position].earlier, links_[position].later), position);
 }
 
 void KeptLinks::judge(LinkVerdict verdict, const LinkCitation& a, const LinkCitation& b) {
@@ -133,6 +147,7 @@ void KeptLinks::judge(LinkVerdict verdict, const LinkCitation& a, const LinkCita
   const auto kept = find(a, b);
   if (kept == links_.end()) {
     links_.push_back(std::move(link));
+    index(links_.size() - 1);
   } else {
     *kept = std::move(link);
   }
@@ -140,7 +155,12 @@ void KeptLinks::judge(LinkVerdict verdict, const LinkCitation& a, const LinkCita
 
 void KeptLinks::forget(const LinkCitation& a, const LinkCitation& b) {
   const auto kept = find(a, b);
-  if (kept != links_.end()) links_.erase(kept);
+  if (kept == links_.end()) return;
+  // Every verdict after it moves up one: forgetting is the user's one
+  // pair at a time, and costs no more than the erase.
+  links_.erase(kept);
+  by_pair_.clear();
+  for (std::size_t position = 0; position < links_.size(); ++position) index(position);
 }
 
 std::map<EntryPair, LinkVerdict> verdicts_on_entries(const KeptLinks& links,

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -39,7 +40,13 @@ class KeptLinks {
 
  private:
   std::vector<KeptLink>::iterator find(const LinkCitation& a, const LinkCitation& b);
+  void index(std::size_t position);
+
+  // In the order they were first judged, as the file keeps them.
   std::vector<KeptLink> links_;
+  // The position in links_ of each pair, by a hash of the pair in either
+  // order: a file of a hundred thousand verdicts is read in one pass.
+  std::unordered_multimap<std::size_t, std::size_t> by_pair_;
 };
 
 // The verdicts as pairs of the entries read (their indices, the lesser

@@ -1,5 +1,6 @@
 #include "link/link_citation.h"
 
+#include <functional>
 #include <map>
 #include <utility>
 
@@ -24,6 +25,19 @@ std::string key_of(const LinkCitation& c) {
 
 LinkCitation citation_of(const LinkEntry& e) {
   return {e.year, e.state, e.county, e.district, e.page, e.slot, e.surname, e.given_names};
+}
+
+std::size_t hash_of(const LinkCitation& c) {
+  std::size_t hash = std::hash<int>{}(c.year);
+  const auto mix = [&](std::size_t h) {
+    hash ^= h + 0x9e3779b97f4a7c15 + (hash << 6) + (hash >> 2);
+  };
+  for (const std::string* text :
+       {&c.state, &c.county, &c.district, &c.page, &c.surname, &c.given_names}) {
+    mix(std::hash<std::string>{}(*text));
+  }
+  mix(std::hash<std::size_t>{}(c.slot));
+  return hash;
 }
 
 CitationIndex::CitationIndex(const std::vector<LinkEntry>& entries) : entries_(entries) {

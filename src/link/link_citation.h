@@ -23,6 +23,9 @@ struct LinkCitation {
 
 LinkCitation citation_of(const LinkEntry& entry);
 
+// A hash of every field, byte for byte, as operator== compares them.
+std::size_t hash_of(const LinkCitation& citation);
+
 // Finds the entries a citation names among those read. Text is compared as
 // the linker reads names (case, accents, punctuation and spaces folded), so
 // that retyping a county in capitals or an accent loses no link. On a page

@@ -1,7 +1,6 @@
 #include "link/link_entry.h"
 
 #include <algorithm>
-#include <cstring>
 
 LinkEntry link_entry(const LinkPeople& people, const LinkPerson& person) {
   const LinkPage& page = people.pages[person.page];
@@ -20,8 +19,9 @@ LinkEntry link_entry(const LinkPeople& people, const LinkPerson& person) {
   e.plain_surname = text(person.plain_surname);
   e.given = text(person.given);
   e.nysiis = text(person.nysiis);
-  const std::string_view soundex = people.text(person.soundex);
-  std::memcpy(e.soundex, soundex.data(), std::min(soundex.size(), sizeof e.soundex - 1));
+  // The empty text is a view of no letters and no address, which memcpy
+  // may not be given even to copy nothing.
+  people.text(person.soundex).copy(e.soundex, sizeof e.soundex - 1);
   e.sex = person.sex;
   e.race = text(person.race);
   e.birth_year = person.birth_year;

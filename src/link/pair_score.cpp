@@ -61,6 +61,9 @@ SurnameGrade surname_grade(const LinkPeople& people, const LinkPerson& a, const 
 
 double PairScore::given_points(NamePool::Id a, NamePool::Id b) {
   if (a == b) return a == NamePool::kEmpty ? kImpossible : 0.25;
+  // One key for either order: the points of two names are symmetric (as
+  // Jaro-Winkler is), so which order a worker met the pair in first
+  // cannot change them.
   const std::uint64_t key = std::uint64_t{std::min(a, b)} << 32 | std::max(a, b);
   const auto known = given_.find(key);
   if (known != given_.end()) return known->second;

@@ -71,6 +71,28 @@ TEST(KeptLinksTest, AVerdictOnAPairTakesThePlaceOfTheOneBeforeInEitherOrder) {
   EXPECT_EQ(links.links().size(), 1u);
 }
 
+// Verdicts keep the order they were first given in, through forgetting
+// one before them: the file is the user's record of what was judged.
+TEST(KeptLinksTest, AVerdictAfterOneForgottenStillReplacesItsOwnPairInPlace) {
+  KeptLinks links;
+  const auto pair = [](int n) {
+    return std::pair{citation(1870, "Smith", "Ann", n), citation(1880, "Smith", "Ann", n)};
+  };
+  for (int n = 1; n <= 4; ++n) links.judge(LinkVerdict::accepted, pair(n).first, pair(n).second);
+  links.forget(pair(2).second, pair(2).first);
+  links.judge(LinkVerdict::rejected, pair(4).second, pair(4).first);
+  links.judge(LinkVerdict::rejected, pair(2).first, pair(2).second);
+  const std::pair<int, LinkVerdict> want[] = {{1, LinkVerdict::accepted},
+                                              {3, LinkVerdict::accepted},
+                                              {4, LinkVerdict::rejected},
+                                              {2, LinkVerdict::rejected}};
+  ASSERT_EQ(links.links().size(), std::size(want));
+  for (std::size_t i = 0; i < std::size(want); ++i) {
+    EXPECT_EQ(links.links()[i].earlier, pair(want[i].first).first) << i;
+    EXPECT_EQ(links.links()[i].verdict, want[i].second) << i;
+  }
+}
+
 TEST(KeptLinksTest, ADamagedFileIsRefusedWholeNamingTheLine) {
   const std::string heading = links_file_text(KeptLinks{});
   const std::string good = links_file_text(two_links()).substr(heading.size());
@@ -199,5 +221,14 @@ TEST_F(CitationIndexTest, ACitationFindsItsEntryThroughRetypingMovesAndCopies) {
   for (const auto& c : cases) {
     EXPECT_EQ(index.find(c.citation), c.found) << c.citation.surname << " " << c.citation.slot;
   }
+}
+// A first entry of a page with no surname (a child not yet named, a name
+// unreadable) has no phonetic code, yet is cited like any other.
+TEST_F(CitationIndexTest, AnEntryWithoutASurnameIsCitedByItsPlaceAndGivenName) {
+  read({page("Adams", {{"", "Infant"}, {"Smith", "John"}})});
+  ASSERT_EQ(entries_.size(), 2u);
+  EXPECT_STREQ(entries_[0].soundex, "");
+  EXPECT_EQ(CitationIndex(entries_).find(cited("Adams", 1, "", "Infant")),
+            std::vector<std::size_t>{0});
 }
 }  // namespace

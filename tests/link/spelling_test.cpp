@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 namespace {
 TEST(OneLetterApart, PutInLeftOutMisreadOrSwapped) {
@@ -27,6 +28,18 @@ TEST(JaroWinkler, TheMeasuresPublishedExamplesGive) {
   EXPECT_NEAR(jaro_winkler("DIXON", "DICKSONX"), 0.813, 0.001);
   EXPECT_DOUBLE_EQ(jaro_winkler("", "SMITH"), 0);
   EXPECT_DOUBLE_EQ(jaro_winkler("ABC", "XYZ"), 0);
+}
+
+// The measure is of the two texts, not of their order: the linker keeps
+// the points of a pair of names once for either order, and each worker
+// meets pairs in its own order.
+TEST(JaroWinkler, EitherOrderGivesTheSameMeasure) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"DIXON", "DICKSONX"},    {"DWAYNE", "DUANE"}, {"JON", "JOHNATHAN"}, {"ABCA", "BAAC"},
+      {"CATHARINE", "KATHRYN"}, {"AABAB", "BBAAAA"}, {"MARTHA", "MARHTA"}, {"A", "BCDEFGA"},
+  };
+  for (const auto& [a, b] : cases)
+    EXPECT_EQ(jaro_winkler(a, b), jaro_winkler(b, a)) << a << " " << b;
 }
 
 // Texts longer than the marks kept on the stack are measured alike.
