@@ -11,7 +11,11 @@ std::string key_of(int year, const std::string& state, const std::string& county
                    const std::string& district, const std::string& page, const std::string& surname,
                    const std::string& given_names) {
   std::string key = std::to_string(year);
-  for (const std::string* text : {&state, &county, &district, &page, &surname, &given_names}) {
+  for (const std::string* text : {&state, &county, &district, &page}) {
+    key += '\t';
+    key += plain_place(*text);
+  }
+  for (const std::string* text : {&surname, &given_names}) {
     key += '\t';
     key += plain_name(*text);
   }

@@ -165,10 +165,13 @@ std::string_view looked_up(std::string_view name, std::span<const Alias> aliases
 }
 }  // namespace
 
-std::string plain_name(std::string_view text) {
+namespace {
+// The text's folded letters, and its digits where they count, with single
+// spaces between words.
+std::string plain_text(std::string_view text, bool digits) {
   std::string plain;
   for (char upper : fold_letters(text)) {
-    if (upper >= 'A' && upper <= 'Z') {
+    if ((upper >= 'A' && upper <= 'Z') || (digits && upper >= '0' && upper <= '9')) {
       plain += upper;
     } else if (upper == ' ' && !plain.empty() && plain.back() != ' ') {
       plain += ' ';
@@ -176,6 +179,15 @@ std::string plain_name(std::string_view text) {
   }
   if (!plain.empty() && plain.back() == ' ') plain.pop_back();
   return plain;
+}
+}  // namespace
+
+std::string plain_name(std::string_view text) {
+  return plain_text(text, false);
+}
+
+std::string plain_place(std::string_view text) {
+  return plain_text(text, true);
 }
 
 std::string standard_given_name(std::string_view given_names) {

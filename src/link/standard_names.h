@@ -10,6 +10,10 @@
 // (MÜLLER as MULLER), punctuation dropped, spaces run together.
 std::string plain_name(std::string_view text);
 
+// A place or page of a citation the same way, keeping its digits: page 12
+// is not page 257, nor District 4 District 14.
+std::string plain_place(std::string_view text);
+
 // The first given name as the name it stands for: the enumerators'
 // abbreviations (Wm, Jno, Chas, Geo, Thos) and the common nicknames (Maggie,
 // Lizzie, Polly, Bill) as the full name; any other as it stands.

@@ -222,6 +222,37 @@ TEST_F(CitationIndexTest, ACitationFindsItsEntryThroughRetypingMovesAndCopies) {
     EXPECT_EQ(index.find(c.citation), c.found) << c.citation.surname << " " << c.citation.slot;
   }
 }
+// A county's pages and districts are told apart by their numbers, which
+// fold as the names do but are never dropped.
+TEST_F(CitationIndexTest, PagesAndDistrictsOfOneCountyAreToldApartByTheirNumbers) {
+  const auto numbered = [](const char* district, const char* page) {
+    TranscribedPage p{find_census_year(1870),
+                      {{HeaderField::state, "IL"},
+                       {HeaderField::county, "Adams"},
+                       {HeaderField::district, district},
+                       {HeaderField::written_page_no, page}},
+                      {{"Smith", "John", {}}}};
+    return p;
+  };
+  read(
+      {numbered("District 4", "12"), numbered("District 4", "257"), numbered("District 14", "12")});
+  const CitationIndex index(entries_);
+  const struct {
+    const char* district;
+    const char* page;
+    std::vector<std::size_t> found;
+  } cases[] = {
+      {"District 4", "12", {0}},
+      {"district  4", "257", {1}},
+      {"District 14", "12", {2}},
+      {"District 4", "13", {}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(index.find({1870, "IL", "Adams", c.district, c.page, 1, "Smith", "John"}), c.found)
+        << c.district << " page " << c.page;
+  }
+}
+
 // A first entry of a page with no surname (a child not yet named, a name
 // unreadable) has no phonetic code, yet is cited like any other.
 TEST_F(CitationIndexTest, AnEntryWithoutASurnameIsCitedByItsPlaceAndGivenName) {
