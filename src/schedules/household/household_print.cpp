@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "schedules/household/household_page.h"
+#include "schedules/population/header_line.h"
 #include "store/person_file.h"
 #include "store/text_field.h"
 #include "text/box_characters.h"
@@ -35,27 +36,35 @@ void put_rule(std::string& out, char left, char right) {
   out += right;
 }
 
-template <std::size_t N>
-std::string text_of(const char (&field)[N]) {
-  return std::string(field_text(field));
-}
+// The header's fields in the frame, as a 1790 form and as the later ones
+// space them.
+constexpr HeaderLine kFieldLines1790[] = {
+    {"%c  District: %-20s   County: %-20s   State: %-2s  %c\n",
+     {HeaderField::district, HeaderField::county, HeaderField::state}},
+    {"%c  Date: %-15s           Ass't Marshall: %-15s            %c\n",
+     {HeaderField::date, HeaderField::enumerator}},
+};
+constexpr HeaderLine kFieldLinesLater[] = {
+    {"%c  District: %-20s    County: %-20s   State: %-2s %c\n",
+     {HeaderField::district, HeaderField::county, HeaderField::state}},
+    {"%c  Date: %-15s            Ass't Marshall: %-15s           %c\n",
+     {HeaderField::date, HeaderField::enumerator}},
+};
+constexpr HeaderLine kNumbersLine{
+    "%c      Line No:  %-5s          (printed)Page No: %-5s                       %c\n",
+    {HeaderField::family_no, HeaderField::printed_page_no}};
+constexpr HeaderLine kNeighboursAndNotes[] = {
+    {"\n%cNeighbors: %-65s %c", {HeaderField::neighbors_1}},
+    {"\n%c           %-65s %c", {HeaderField::neighbors_2}},
+    {"\n%cNotes:     %-65s %c", {HeaderField::notes}},
+};
 
 void put_header_block(std::string& out, HeaderSpacing spacing, const HeaderRecord& h) {
-  if (spacing == HeaderSpacing::as_1790) {
-    put(out, format_text("%c  District: %-20s   County: %-20s   State: %-2s  %c\n", kSide,
-                         text_of(h.district).c_str(), text_of(h.county).c_str(),
-                         text_of(h.state).c_str(), kSide));
-    put(out, format_text("%c  Date: %-15s           Ass't Marshall: %-15s            %c\n", kSide,
-                         text_of(h.date).c_str(), text_of(h.enumerator).c_str(), kSide));
-  } else {
-    put(out, format_text("%c  District: %-20s    County: %-20s   State: %-2s %c\n", kSide,
-                         text_of(h.district).c_str(), text_of(h.county).c_str(),
-                         text_of(h.state).c_str(), kSide));
-    put(out, format_text("%c  Date: %-15s            Ass't Marshall: %-15s           %c\n", kSide,
-                         text_of(h.date).c_str(), text_of(h.enumerator).c_str(), kSide));
+  for (const HeaderLine& line :
+       spacing == HeaderSpacing::as_1790 ? kFieldLines1790 : kFieldLinesLater) {
+    append_header_line(out, line, h);
   }
-  put(out, format_text("%c      Line No:  %-5s          (printed)Page No: %-5s     %19c\n", kSide,
-                       text_of(h.family_no).c_str(), text_of(h.printed_page_no).c_str(), kSide));
+  append_header_line(out, kNumbersLine, h);
 }
 
 // The household page with the frame's sides in its first and last columns.
@@ -77,11 +86,7 @@ void put_household(std::string& out, const OpenDatabase& db, const HouseholdSche
 }
 
 void put_neighbours_and_notes(std::string& out, const HeaderRecord& h) {
-  put(out,
-      format_text("\n%cNeighbors: %-*s %c", kSide, 65, text_of(h.neighbors[0]).c_str(), kSide));
-  put(out,
-      format_text("\n%c           %-*s %c", kSide, 65, text_of(h.neighbors[1]).c_str(), kSide));
-  put(out, format_text("\n%cNotes:     %-*s %c", kSide, 65, text_of(h.notes).c_str(), kSide));
+  for (const HeaderLine& line : kNeighboursAndNotes) append_header_line(out, line, h);
 }
 
 std::string descriptions_text(const HouseholdSchedule& s) {
@@ -110,7 +115,9 @@ void print_page(std::ostream& report, const OpenDatabase& db, const HouseholdSch
   if (!page.allocated()) own_page = TextPage(kHouseholdPageWidth, s.page_height, 0);
   TextPage& drawn = page.allocated() ? page : own_page;
 
-  std::string out;
+  // Each thread keeps the text's memory from page to page.
+  thread_local std::string out;
+  out.clear();
   put_rule(out, kDoubleDownRight, kDoubleDownLeft);
   put(out, "\n");
   put_header_block(out, s.header_spacing, header);

@@ -30,7 +30,12 @@ void append_header_line(std::string& out, const HeaderLine& line, const HeaderRe
     if (c == '\n') {
       out += kReportLineEnd;
     } else if (c != '%') {
-      out += c;
+      // The words between two conversions go on in one piece: a search
+      // report lays out the lines of every page it holds.
+      std::size_t end = i + 1;
+      while (end < format.size() && format[end] != '%' && format[end] != '\n') ++end;
+      out += format.substr(i, end - i);
+      i = end - 1;
     } else {
       const bool left = format[++i] == '-';
       if (left) ++i;

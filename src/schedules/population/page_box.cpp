@@ -177,11 +177,13 @@ void print_page(std::ostream& report, const OpenDatabase& db, const PopulationSc
                 const HeaderRecord& header) {
   // Room for the longest box, so that it is never moved as it grows.
   const std::size_t most_lines = s.header_lines.size() + 2 * kPersonSlotCount + 8;
-  std::string box;
+  // Each thread keeps its box and its entries' memory from page to page.
+  thread_local std::string box;
+  thread_local EntryRecords entries;
+  box.clear();
   box.reserve(most_lines * static_cast<std::size_t>(box_width(s) + 2) + descriptions_of(s).size() +
               1);
   const BoxLines& lines = box_lines_of(s);
-  EntryRecords entries;
   fetch_entries(entries, db, header);
   print_header_block(box, s, lines, header);
   print_entries(box, s, lines, entries);

@@ -26,12 +26,6 @@ std::string_view column_text(const PersonRecord& person, const PopulationColumn&
   return {text.begin(), std::find(text.begin(), text.end(), '\0')};
 }
 
-// A column's offset is the field's place in the record.
-std::string_view column_text(const std::uint8_t* record, const PopulationColumn& column) {
-  const char* text = reinterpret_cast<const char*>(record) + column.offset;
-  return {text, std::find(text, text + column.width, '\0')};
-}
-
 void finish_columns(const PopulationSchedule& s, PersonRecord& person) {
   for (const PopulationColumn& column : s.columns) {
     const std::span<char> field = column_field(person, column);

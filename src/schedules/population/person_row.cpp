@@ -24,8 +24,10 @@ void append_columns(std::string& out, const PopulationSchedule& s, const Person&
     const PopulationColumn& column = s.columns[k];
     if (k > 0) *at++ = separator;
     const std::string_view text = column_text(person, column);
-    at = std::copy(text.begin(), text.end(),
-                   at + (static_cast<std::size_t>(column.width) - text.size()));
+    // Byte by byte: most texts are a few characters, too short to pay for
+    // the call of a copy routine.
+    at += static_cast<std::size_t>(column.width) - text.size();
+    for (const char c : text) *at++ = c;
   }
 }
 }  // namespace

@@ -1,15 +1,5 @@
 #include "schedules/population/population_schedule.h"
 
-int row_offset(const PopulationSchedule& s, std::size_t column) {
-  int offset = 0;
-  for (std::size_t k = 0; k < column; ++k) offset += s.columns[k].width + 1;
-  return offset;
-}
-
-int row_image_length(const PopulationSchedule& s) {
-  return row_offset(s, s.columns.size()) - 1;
-}
-
 std::vector<int> column_positions(const PopulationSchedule& s) {
   std::vector<int> positions;
   for (std::size_t k = 0; k < s.columns.size(); ++k) positions.push_back(row_offset(s, k) + 2);

@@ -35,8 +35,15 @@ extern const PopulationSchedule kSchedule1920;
 // one space apart; a column's row offset is the position of its first
 // character there, its column position the screen column where the entry
 // form shows it at horizontal offset 0.
-int row_offset(const PopulationSchedule& s, std::size_t column);
-int row_image_length(const PopulationSchedule& s);
+// Inline: a search report asks them of every row it lays out.
+inline int row_offset(const PopulationSchedule& s, std::size_t column) {
+  int offset = 0;
+  for (std::size_t k = 0; k < column; ++k) offset += s.columns[k].width + 1;
+  return offset;
+}
+inline int row_image_length(const PopulationSchedule& s) {
+  return row_offset(s, s.columns.size()) - 1;
+}
 std::vector<int> column_positions(const PopulationSchedule& s);
 // Bytes of the person record that the columns use; the rest stays zero.
 int used_length(const PopulationSchedule& s);
