@@ -2,6 +2,7 @@
 
 #include <xlsxwriter.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <span>
@@ -89,49 +90,69 @@ std::vector<std::size_t> entries_by_year(const ExportDatabases& dbs,
   return entries;
 }
 
-// The sheets in the order of the tabs: the years present, a year with more
-// rows than a sheet holds continued on sheets of its own ("1880 (2)"), then
-// the pages.
+// The sheets one table fills in turn, each with the headings: "1880",
+// then "1880 (2)" and so on when its rows are more than a sheet holds.
+class SheetSeries {
+ public:
+  SheetSeries(lxw_workbook* workbook, const std::string& name, lxw_format* bold,
+              const std::vector<std::string_view>& headings, std::size_t rows,
+              std::uint32_t rows_per_sheet) {
+    const std::size_t below = rows_per_sheet - 1;  // below the headings
+    const std::size_t count = std::max<std::size_t>(1, (rows + below - 1) / below);
+    for (std::size_t n = 1; n <= count; ++n) {
+      sheets_.push_back(std::make_unique<XlsxSheet>(
+          workbook, n == 1 ? name : name + " (" + std::to_string(n) + ")", bold, headings,
+          rows_per_sheet));
+    }
+  }
+
+  // The sheet the next row goes on.
+  XlsxSheet& next() {
+    if (sheets_[filling_]->full() && filling_ + 1 < sheets_.size()) ++filling_;
+    return *sheets_[filling_];
+  }
+
+  // Answers the first failure, 0 for none.
+  int finish() {
+    int error = 0;
+    for (auto& sheet : sheets_) error = error ? error : sheet->finish();
+    return error;
+  }
+
+ private:
+  std::vector<std::unique_ptr<XlsxSheet>> sheets_;
+  std::size_t filling_ = 0;
+};
+
+// The sheets in the order of the tabs: the years present, then the pages.
 class Workbook {
  public:
-  Workbook(lxw_workbook* workbook, std::span<const std::size_t> entries,
+  Workbook(lxw_workbook* workbook, std::span<const std::size_t> entries, std::size_t pages,
            std::uint32_t rows_per_sheet, const ExportPersons& persons, bool named_databases)
-      : workbook_(workbook), years_(entries.size()), filling_(entries.size()), persons_(persons) {
+      : workbook_(workbook), years_(entries.size()), persons_(persons) {
     lxw_format* bold = workbook_add_format(workbook);
     format_set_bold(bold);
-    const std::size_t rows = rows_per_sheet - 1;  // below the headings
     for (std::size_t y = 0; y < entries.size(); ++y) {
       if (entries[y] == 0) continue;
       const CensusYear& year = census_years()[y];
-      const std::size_t count = (entries[y] + rows - 1) / rows;
-      for (std::size_t n = 1; n <= count; ++n) {
-        const std::string name =
-            std::to_string(year.year) + (n == 1 ? "" : " (" + std::to_string(n) + ")");
-        years_[y].push_back(std::make_unique<XlsxSheet>(
-            workbook, name, bold, year_headings(year_columns(year), named_databases),
-            rows_per_sheet));
-      }
+      years_[y].emplace(workbook, std::to_string(year.year), bold,
+                        year_headings(year_columns(year), named_databases), entries[y],
+                        rows_per_sheet);
     }
-    // A database has fewer pages than a sheet has rows.
-    pages_ = std::make_unique<XlsxSheet>(workbook, "Pages", bold, page_headings(named_databases),
-                                         kMostSheetRows);
+    // Many databases together can hold more pages than a sheet has rows.
+    pages_.emplace(workbook, "Pages", bold, page_headings(named_databases), pages, rows_per_sheet);
   }
 
   void add_page(const CensusPage& page) {
-    add_page_row(*pages_, page);
-    const std::size_t y = year_index(page.year);
-    for (const CensusEntry& entry : page.entries) {
-      if (years_[y][filling_[y]]->full() && filling_[y] + 1 < years_[y].size()) ++filling_[y];
-      add_entry_row(*years_[y][filling_[y]], page, entry, persons_);
-    }
+    add_page_row(pages_->next(), page);
+    SheetSeries& year = *years_[year_index(page.year)];
+    for (const CensusEntry& entry : page.entries) add_entry_row(year.next(), page, entry, persons_);
   }
 
   // Answers the first failure, 0 for none.
   int close() {
     int error = 0;
-    for (auto& sheets : years_) {
-      for (auto& sheet : sheets) error = error ? error : sheet->finish();
-    }
+    for (auto& year : years_) error = error || !year ? error : year->finish();
     error = error ? error : pages_->finish();
     const int closed = workbook_close(workbook_);
     return error ? error : closed;
@@ -139,12 +160,10 @@ class Workbook {
 
  private:
   lxw_workbook* workbook_;
-  // Each year's sheets, by the year's row of the table, and the one being
-  // filled.
-  std::vector<std::vector<std::unique_ptr<XlsxSheet>>> years_;
-  std::vector<std::size_t> filling_;
+  // Each year's sheets, by the year's row of the table.
+  std::vector<std::optional<SheetSeries>> years_;
   const ExportPersons& persons_;
-  std::unique_ptr<XlsxSheet> pages_;
+  std::optional<SheetSeries> pages_;
 };
 
 // Writes the workbook at `path`; answers why it failed, or "".
@@ -158,7 +177,7 @@ std::string fill_workbook(const ExportDatabases& dbs, const XlsxRequest& request
   if (!made) return "cannot begin the workbook";
   const auto pages = census_order(dbs, request.year ? request.year->year : 0, pass);
   std::optional<ExportPersons> alone;
-  Workbook workbook(made, entries_by_year(dbs, pages), request.rows_per_sheet,
+  Workbook workbook(made, entries_by_year(dbs, pages), pages.size(), request.rows_per_sheet,
                     persons_or_alone(request.persons, dbs, pages, alone), dbs.named());
   visit_census_pages(
       dbs, pages,

@@ -250,6 +250,34 @@ TEST_F(XlsxExportTest, AYearTooLargeForASheetGoesOnOverMore) {
   EXPECT_EQ(slot(0, 1) + slot(0, 2) + slot(1, 1), "n1n2n3");
 }
 
+// The pages of many databases can be more than a sheet holds: they go on
+// over sheets of their own too, each page on one of them.
+TEST_F(XlsxExportTest, PagesTooManyForASheetGoOnOverMore) {
+  ExportDatabase db;
+  std::error_code error;
+  ASSERT_TRUE(open_export_database(database(), db, error));
+  std::ostringstream out, err;
+  CensusPass pass;
+  ASSERT_EQ(::export_xlsx(db, {nullptr, file("out.xlsx"), 3}, out, err, pass), 0) << err.str();
+  std::vector<std::string> header_numbers, names;
+  for (const auto& [name, sheet] : read_back()) {
+    if (!name.starts_with("Pages")) continue;
+    names.push_back(name);
+    ASSERT_LE(sheet.rows.size(), 3u) << name;
+    for (std::size_t r = 1; r < sheet.rows.size(); ++r) header_numbers.push_back(sheet.rows[r][0]);
+  }
+  const std::size_t count = sample().pages.size();
+  ASSERT_GE(count, 3u);
+  ASSERT_EQ(names.size(), (count + 1) / 2);
+  EXPECT_EQ(names[1], "Pages (2)");
+  std::vector<std::string> expected;
+  for (const SamplePage& page : sample().pages)
+    expected.push_back("n" + std::to_string(page.header_no));
+  std::sort(header_numbers.begin(), header_numbers.end());
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(header_numbers, expected);
+}
+
 TEST_F(XlsxExportTest, StandardOutputAndAFullDisk) {
   ASSERT_EQ(run({.format = ExportOptions::Format::xlsx, .year = "1790"}), 0) << err();
   EXPECT_TRUE(out().starts_with("PK\x03\x04"));
