@@ -55,7 +55,8 @@ class ExportDatabases {
 
   std::size_t size() const { return databases_.size(); }
   const ExportDatabase& operator[](std::size_t i) const { return *databases_[i]; }
-  // The name the rows of database `i` carry; empty for a database alone.
+  // The name the rows of database `i` carry, in code page 437 as every
+  // field is; empty for a database alone.
   std::string_view name(std::size_t i) const {
     return names_.empty() ? std::string_view{} : std::string_view(names_[i]);
   }

@@ -14,6 +14,7 @@
 #include "export/sqlite_export.h"
 #include "export/xlsx_export.h"
 #include "schedules/census_years.h"
+#include "text/cp437.h"
 
 namespace {
 // The database's own name: the last part of its path.
@@ -58,15 +59,26 @@ std::string open_failure(std::error_code error) {
   return error.message();
 }
 
+// A folder's name is the file system's, in UTF-8, where a row's every text
+// is code page 437 and written out from it: in those letters it comes out
+// as it stands. One with a character code page 437 has not goes as its
+// bytes.
+std::string row_text(const std::string& name) {
+  return utf8_to_cp437(name).value_or(name);
+}
+
 // The names the rows of several databases carry: each database's own
 // name, or where two share a name (folders apart), the paths as given.
 std::vector<std::string> row_names(const std::vector<std::string>& databases) {
   if (databases.size() < 2) return {};
-  std::vector<std::string> names;
-  for (const std::string& d : databases) names.push_back(database_name(d));
+  std::vector<std::string> names, paths;
+  for (const std::string& d : databases) {
+    names.push_back(row_text(database_name(d)));
+    paths.push_back(row_text(d));
+  }
   std::vector<std::string> sorted = names;
   std::sort(sorted.begin(), sorted.end());
-  if (std::adjacent_find(sorted.begin(), sorted.end()) != sorted.end()) return databases;
+  if (std::adjacent_find(sorted.begin(), sorted.end()) != sorted.end()) return paths;
   return names;
 }
 

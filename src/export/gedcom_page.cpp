@@ -199,7 +199,7 @@ void GedcomPages::append_where() {
   // in two of them are told apart.
   if (!page_->database_name.empty()) {
     if (!where_.empty()) where_ += ", ";
-    append_labelled_text(where_, "Database", page_->database_name);
+    append_labelled(where_, "Database", page_->database_name);
   }
   if (!v70()) where_.resize(utf8_prefix(where_, kGedcom551PageLimit));
 }

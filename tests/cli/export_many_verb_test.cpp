@@ -115,6 +115,19 @@ TEST_F(ExportManyVerbTest, CsvFilesOfEachYearShareTheLinkedPerson) {
   EXPECT_TRUE(read_file(file("out/census-1860.csv")).starts_with("database,header_no,"));
 }
 
+// A folder named in letters beyond ASCII names its rows in those letters,
+// not in the bytes of their UTF-8 read as the records' code page.
+TEST_F(ExportManyVerbTest, AFolderNamedInAccentedLettersNamesItsRowsSo) {
+  add_database("M\u00fcller", family_1860());
+  const VerbRun csv = run({"csv", file("Y1850"), file("M\u00fcller"), "-o", file("out")});
+  ASSERT_EQ(csv.code, 0) << csv.err;
+  EXPECT_NE(read_file(file("out/census-1860.csv")).find("\r\nM\u00fcller,"), std::string::npos);
+  const VerbRun ged =
+      run({"gedcom", file("Y1850"), file("M\u00fcller"), "-o", file("out/family.ged")});
+  ASSERT_EQ(ged.code, 0) << ged.err;
+  EXPECT_NE(read_file(file("out/family.ged")).find(", Database: M\u00fcller\n"), std::string::npos);
+}
+
 // SQLite's links table joins entries of the two databases: the accepted
 // link, one person; with --proposed also the linker's proposals, which
 // join no one, and never on a pair the user judged.
