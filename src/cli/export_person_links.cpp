@@ -4,7 +4,6 @@
 #include <set>
 
 #include "link/link_citation.h"
-#include "link/link_entry.h"
 #include "link/linker.h"
 #include "link/page_copies.h"
 
@@ -24,9 +23,7 @@ std::vector<PersonLink> export_person_links(const ExportDatabases& dbs, const Ke
   for (std::size_t d = 0; d < dbs.size(); ++d)
     read_link_people(dbs[d], static_cast<std::uint32_t>(d), people);
   drop_copied_pages(people);
-  std::vector<LinkEntry> entries;
-  for (const LinkPerson& person : people.people) entries.push_back(link_entry(people, person));
-  const CitationIndex index(entries);
+  const CitationIndex index(people);
   std::vector<PersonLink> links;
   std::set<EntryPair> judged;
   for (const KeptLink& link : kept.links()) {

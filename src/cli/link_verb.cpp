@@ -101,15 +101,10 @@ int run_link(const CommandLine& line, VerbContext& context) {
   const std::optional<KeptLinks> links = judged_links(*links_file, "rolvane link: ", context.err);
   if (!links) return kExitNoInput;
   const std::vector<LinkProposal> proposals = propose_links(people);
-  // A pair the user accepted or rejected is never proposed again. The
-  // entries are written out whole, each with its own texts, only where
-  // there are verdicts to find them by.
-  std::vector<LinkEntry> entries;
-  if (!links->links().empty()) {
-    for (const LinkPerson& person : people.people) entries.push_back(link_entry(people, person));
-  }
+  // A pair the user accepted or rejected is never proposed again.
   const std::map<EntryPair, LinkVerdict> judged =
-      verdicts_on_entries(*links, CitationIndex(entries));
+      links->links().empty() ? std::map<EntryPair, LinkVerdict>{}
+                             : verdicts_on_entries(*links, CitationIndex(people));
   const std::string file = line.value("o").value_or("-");
   std::error_code error;
   std::optional<ExportOutput> output;
