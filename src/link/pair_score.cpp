@@ -7,6 +7,8 @@
 
 namespace {
 constexpr double kImpossible = -1;
+// Two slips in a name this short leave too little of it to know it by.
+constexpr std::size_t kShortestTwiceMisspelt = 5;
 
 double surname_points(SurnameGrade grade) {
   switch (grade) {
@@ -20,6 +22,8 @@ double surname_points(SurnameGrade grade) {
       return 0.20;
     case SurnameGrade::soundex:
       return 0.15;
+    case SurnameGrade::two_letters:
+      return 0.10;
     case SurnameGrade::differs:
       break;
   }
@@ -56,7 +60,18 @@ SurnameGrade surname_grade(const LinkPeople& people, const LinkPerson& a, const 
   if (one_letter_apart(x, y)) return SurnameGrade::alike;
   const double similar = jaro_winkler(x, y);
   if (similar >= 0.9) return SurnameGrade::alike;
-  return a.soundex == b.soundex && similar >= 0.8 ? SurnameGrade::soundex : SurnameGrade::differs;
+  if (a.soundex == b.soundex && similar >= 0.8) return SurnameGrade::soundex;
+  // A name misspelt in both censuses, or twice in one, still begins alike.
+  const bool twice_misspelt = x.size() >= kShortestTwiceMisspelt &&
+                              y.size() >= kShortestTwiceMisspelt && x[0] == y[0] &&
+                              two_letters_apart(x, y);
+  return twice_misspelt ? SurnameGrade::two_letters : SurnameGrade::differs;
+}
+
+SurnameGrade household_grade(SurnameGrade grade) {
+  return grade == SurnameGrade::differs || grade == SurnameGrade::two_letters
+             ? SurnameGrade::in_household
+             : grade;
 }
 
 double PairScore::given_points(NamePool::Id a, NamePool::Id b) {
@@ -108,8 +123,9 @@ double PairScore::without_kin(std::size_t a, std::size_t b) const {
 }
 
 std::string PairScore::reasons(const LinkPerson& a, const LinkPerson& b, int kin) {
-  constexpr const char* kSurname[] = {"surname differs", "surname by Soundex", "surname alike",
-                                      "surname by NYSIIS", "surname"};
+  constexpr const char* kSurname[] = {"surname differs",    "surname two letters apart",
+                                      "surname by Soundex", "surname alike",
+                                      "surname by NYSIIS",  "surname"};
   std::string text = kSurname[static_cast<int>(grade(a, b))];
   const double given = given_points(a.given, b.given);
   text += given == 0.25 ? ", given name" : given == 0.12 ? ", initial" : ", given name alike";

@@ -22,6 +22,37 @@ TEST(OneLetterApart, PutInLeftOutMisreadOrSwapped) {
   for (const Case& c : cases) EXPECT_EQ(one_letter_apart(c.a, c.b), c.apart) << c.a << " " << c.b;
 }
 
+TEST(TwoLettersApart, UpToTwoSlipsOfAnyKind) {
+  struct Case {
+    const char* a;
+    const char* b;
+    bool apart;
+  };
+  const Case cases[] = {
+      {"SCOTT", "SCOTED", true},
+      {"SCOTED", "SCOTT", true},
+      {"FETEE", "FETID", true},
+      {"TAYMOR", "TAYLOER", true},
+      {"LUKEVER", "LUKETEER", true},
+      {"SMITH", "SMITH", true},
+      {"SMITH", "SMYTH", true},
+      {"SMITH", "MSITHE", true},
+      {"SMITH", "MSIHTE", false},
+      {"SMITH", "SMITHSON", false},
+      {"SMITH", "SMI", true},
+      {"SMITH", "SM", false},
+      {"ABCDEF", "BADCFE", false},
+      {"TURNER", "TANNER", true},
+      {"TURNER", "TANNOR", false},
+      {"", "AB", true},
+      {"", "ABC", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(two_letters_apart(c.a, c.b), c.apart) << c.a << " " << c.b;
+  // A text longer than any name is not read past its end, and is near none.
+  const std::string long_text(100, 'A');
+  EXPECT_FALSE(two_letters_apart(long_text, long_text));
+}
+
 TEST(JaroWinkler, TheMeasuresPublishedExamplesGive) {
   EXPECT_NEAR(jaro_winkler("MARTHA", "MARHTA"), 0.961, 0.001);
   EXPECT_NEAR(jaro_winkler("DWAYNE", "DUANE"), 0.840, 0.001);
