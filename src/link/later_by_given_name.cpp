@@ -7,7 +7,10 @@ LaterByGivenName::LaterByGivenName(const LinkPeople& people,
     : people_(people) {
   for (std::uint32_t j : later) {
     const LinkPerson& p = people.people[j];
-    if (const auto key = key_of(p)) entries_.push_back({*key, p.birth_year, j});
+    if (const auto key = key_of(p)) {
+      const std::string_view surname = people.text(p.plain_surname);
+      entries_.push_back({*key, p.birth_year, surname, letters_of(surname), j});
+    }
   }
   sort_on_workers(entries_, [](const Keyed& x, const Keyed& y) {
     return std::tuple(x.key, x.born, x.person) < std::tuple(y.key, y.born, y.person);
@@ -15,8 +18,14 @@ LaterByGivenName::LaterByGivenName(const LinkPeople& people,
 }
 
 std::optional<LaterByGivenName::Key> LaterByGivenName::key_of(const LinkPerson& p) const {
-  if (!p.birth_year_known || p.given == NamePool::kEmpty || p.birthplace == NamePool::kEmpty ||
-      p.plain_surname == NamePool::kEmpty)
+  if (p.sex != 'M' || !p.birth_year_known || p.given == NamePool::kEmpty ||
+      p.birthplace == NamePool::kEmpty || p.plain_surname == NamePool::kEmpty)
     return std::nullopt;
-  return Key{p.sex, p.given, p.birthplace, people_.text(p.plain_surname)[0]};
+  return Key{p.given, p.birthplace, people_.text(p.plain_surname)[0]};
+}
+
+std::uint32_t LaterByGivenName::letters_of(std::string_view text) {
+  std::uint32_t letters = 0;
+  for (const char c : text) letters |= std::uint32_t{1} << (c >= 'A' && c <= 'Z' ? c - 'A' : 26);
+  return letters;
 }

@@ -60,8 +60,17 @@ SurnameGrade surname_grade(const LinkPeople& people, const LinkPerson& a, const 
   if (one_letter_apart(x, y)) return SurnameGrade::alike;
   const double similar = jaro_winkler(x, y);
   if (similar >= 0.9) return SurnameGrade::alike;
-  if (a.soundex == b.soundex && similar >= 0.8) return SurnameGrade::soundex;
+  return a.soundex == b.soundex && similar >= 0.8 ? SurnameGrade::soundex : SurnameGrade::differs;
+}
+
+SurnameGrade surname_grade_with_slips(const LinkPeople& people, const LinkPerson& a,
+                                      const LinkPerson& b) {
+  const SurnameGrade grade = surname_grade(people, a, b);
+  if (grade != SurnameGrade::differs || a.plain_surname == NamePool::kEmpty ||
+      b.plain_surname == NamePool::kEmpty)
+    return grade;
   // A name misspelt in both censuses, or twice in one, still begins alike.
+  const std::string_view x = people.text(a.plain_surname), y = people.text(b.plain_surname);
   const bool twice_misspelt = x.size() >= kShortestTwiceMisspelt &&
                               y.size() >= kShortestTwiceMisspelt && x[0] == y[0] &&
                               two_letters_apart(x, y);
@@ -89,7 +98,7 @@ SurnameGrade PairScore::grade(const LinkPerson& a, const LinkPerson& b) {
   const std::uint64_t key = std::uint64_t{a.plain_surname} << 32 | b.plain_surname;
   const auto known = surnames_.find(key);
   if (known != surnames_.end()) return known->second;
-  return surnames_.emplace(key, surname_grade(people_, a, b)).first->second;
+  return surnames_.emplace(key, surname_grade_with_slips(people_, a, b)).first->second;
 }
 
 // A daughter who is a wife ten years on has married, and taken her

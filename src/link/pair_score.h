@@ -22,6 +22,10 @@ enum class SurnameGrade : std::uint8_t {
 
 // The grade of two plain surnames with their codes.
 SurnameGrade surname_grade(const LinkPeople& people, const LinkPerson& a, const LinkPerson& b);
+// The same, and two surnames that differ but for two slips graded so:
+// worth weighing only where nothing better is found.
+SurnameGrade surname_grade_with_slips(const LinkPeople& people, const LinkPerson& a,
+                                      const LinkPerson& b);
 
 // The grade of two members of households found together: a surname that
 // fails, or is only near, is carried by the household.

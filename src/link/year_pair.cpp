@@ -303,13 +303,14 @@ class HouseholdSearch {
     }
   }
 
-  // The later entries of an entry's given name, sex and birthplace whose
-  // surnames its own is near though no code of the two agrees: for an
-  // entry its names found nothing for.
+  // The later men of a man's given name and birthplace whose surnames are
+  // two letters from his: for a man his names found nothing for. Each pair
+  // of surnames is met once or twice, and is graded rather than
+  // remembered.
   void add_misspelt(std::uint32_t i) {
     const LinkPerson& a = people_.people[i];
     by_given_.find(a, kMisspeltBirthWindow, [&](std::uint32_t j) {
-      const SurnameGrade grade = grade_of(a, people_.people[j]);
+      const SurnameGrade grade = surname_grade_with_slips(people_, a, people_.people[j]);
       if (grade != SurnameGrade::differs) add(found_, i, j, score_.score(i, j, grade));
     });
   }
