@@ -6,12 +6,14 @@
 #include <utility>
 
 namespace {
+// Two spellings, and whether they are as near as a test asks.
+struct Case {
+  const char* a;
+  const char* b;
+  bool apart;
+};
+
 TEST(OneLetterApart, PutInLeftOutMisreadOrSwapped) {
-  struct Case {
-    const char* a;
-    const char* b;
-    bool apart;
-  };
   const Case cases[] = {
       {"SMITH", "SMITEH", true}, {"SMITEH", "SMITH", true},  {"SMITH", "SMYTH", true},
       {"SMITH", "SMTIH", true},  {"SMITH", "MITH", true},    {"SMITH", "SMIT", true},
@@ -23,11 +25,6 @@ TEST(OneLetterApart, PutInLeftOutMisreadOrSwapped) {
 }
 
 TEST(TwoLettersApart, UpToTwoSlipsOfAnyKind) {
-  struct Case {
-    const char* a;
-    const char* b;
-    bool apart;
-  };
   const Case cases[] = {
       {"SCOTT", "SCOTED", true},
       {"SCOTED", "SCOTT", true},
