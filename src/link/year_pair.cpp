@@ -226,7 +226,6 @@ class HouseholdSearch {
         for (std::size_t k = from; k < to; ++k) {
           const auto [begin, past] = of_entry_[k - block];
           found_.insert(found_.end(), by_name_.begin() + begin, by_name_.begin() + past);
-          if (begin == past) add_misspelt(earlier[k]);
         }
         add_families(household(earlier[from]));
         add_kin();
@@ -290,6 +289,7 @@ class HouseholdSearch {
     for (const Searched& e : searched_) {
       const auto begin = static_cast<std::uint32_t>(by_name_.size());
       by_name(e.entry);
+      if (by_name_.size() == begin) by_misspelt_name(e.entry);
       of_entry_[e.place] = {begin, static_cast<std::uint32_t>(by_name_.size())};
     }
   }
@@ -307,11 +307,11 @@ class HouseholdSearch {
   // two letters from his: for a man his names found nothing for. Each pair
   // of surnames is met once or twice, and is graded rather than
   // remembered.
-  void add_misspelt(std::uint32_t i) {
+  void by_misspelt_name(std::uint32_t i) {
     const LinkPerson& a = people_.people[i];
     by_given_.find(a, kMisspeltBirthWindow, [&](std::uint32_t j) {
       const SurnameGrade grade = surname_grade_with_slips(people_, a, people_.people[j]);
-      if (grade != SurnameGrade::differs) add(found_, i, j, score_.score(i, j, grade));
+      if (grade != SurnameGrade::differs) add(by_name_, i, j, score_.score(i, j, grade));
     });
   }
 
