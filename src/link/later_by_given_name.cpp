@@ -9,11 +9,12 @@ LaterByGivenName::LaterByGivenName(const LinkPeople& people,
     const LinkPerson& p = people.people[j];
     if (const auto key = key_of(p)) {
       const std::string_view surname = people.text(p.plain_surname);
-      entries_.push_back({*key, p.birth_year, surname, letters_of(surname), j});
+      entries_.push_back({key->names, key->initial, p.birth_year, surname, letters_of(surname), j});
     }
   }
   sort_on_workers(entries_, [](const Keyed& x, const Keyed& y) {
-    return std::tuple(x.key, x.born, x.person) < std::tuple(y.key, y.born, y.person);
+    return std::tuple(x.names, x.initial, x.born, x.person) <
+           std::tuple(y.names, y.initial, y.born, y.person);
   });
 }
 
@@ -21,7 +22,7 @@ std::optional<LaterByGivenName::Key> LaterByGivenName::key_of(const LinkPerson& 
   if (p.sex != 'M' || !p.birth_year_known || p.given == NamePool::kEmpty ||
       p.birthplace == NamePool::kEmpty || p.plain_surname == NamePool::kEmpty)
     return std::nullopt;
-  return Key{p.given, p.birthplace, people_.text(p.plain_surname)[0]};
+  return Key{std::uint64_t{p.given} << 32 | p.birthplace, people_.text(p.plain_surname)[0]};
 }
 
 std::uint32_t LaterByGivenName::letters_of(std::string_view text) {

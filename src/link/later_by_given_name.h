@@ -32,10 +32,12 @@ class LaterByGivenName {
     const std::string_view surname = people_.text(a.plain_surname);
     const std::uint32_t letters = letters_of(surname);
     const auto from = std::lower_bound(
-        entries_.begin(), entries_.end(), std::tuple(*key, a.birth_year - window),
-        [](const Keyed& e, const auto& k) { return std::tuple(e.key, e.born) < k; });
-    for (auto at = from;
-         at != entries_.end() && at->key == *key && at->born <= a.birth_year + window; ++at) {
+        entries_.begin(), entries_.end(),
+        std::tuple(key->names, key->initial, a.birth_year - window),
+        [](const Keyed& e, const auto& k) { return std::tuple(e.names, e.initial, e.born) < k; });
+    for (auto at = from; at != entries_.end() && at->names == key->names &&
+                         at->initial == key->initial && at->born <= a.birth_year + window;
+         ++at) {
       // Most differ in length, or in the letters they have, too much to be
       // looked at letter by letter: each slip puts in one letter at most.
       const std::size_t longer = std::max(surname.size(), at->surname.size());
@@ -48,9 +50,15 @@ class LaterByGivenName {
   }
 
  private:
-  using Key = std::tuple<NamePool::Id, NamePool::Id, char>;
+  // What a man is looked up by: his given name and birthplace in one
+  // word, which the sort of them all compares first.
+  struct Key {
+    std::uint64_t names;  // given name and birthplace
+    char initial;         // of the surname
+  };
   struct Keyed {
-    Key key;
+    std::uint64_t names;
+    char initial;
     double born;
     std::string_view surname;  // the pool's, plain
     std::uint32_t letters;     // of the surname
