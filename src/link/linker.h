@@ -28,7 +28,8 @@ struct LinkSettings {
 
 // Proposes links between the entries of every two census years: names
 // standardised (nicknames and abbreviations read, accents and case folded,
-// surnames by Soundex and NYSIIS and a letter misspelt), the year of birth
+// surnames by Soundex and NYSIIS and a letter misspelt, or two for a man
+// found no other way), the year of birth
 // from the age and the census day, the birthplace standardised, sex and
 // race; each pair scored, raised where members of both households link
 // along with it, and the households found again searched for the members

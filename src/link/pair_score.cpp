@@ -7,6 +7,8 @@
 
 namespace {
 constexpr double kImpossible = -1;
+// Two slips in a name this short leave too little of it to know it by.
+constexpr std::size_t kShortestTwiceMisspelt = 5;
 
 double surname_points(SurnameGrade grade) {
   switch (grade) {
@@ -20,6 +22,8 @@ double surname_points(SurnameGrade grade) {
       return 0.20;
     case SurnameGrade::soundex:
       return 0.15;
+    case SurnameGrade::two_letters:
+      return 0.10;
     case SurnameGrade::differs:
       break;
   }
@@ -59,6 +63,26 @@ SurnameGrade surname_grade(const LinkPeople& people, const LinkPerson& a, const 
   return a.soundex == b.soundex && similar >= 0.8 ? SurnameGrade::soundex : SurnameGrade::differs;
 }
 
+SurnameGrade surname_grade_with_slips(const LinkPeople& people, const LinkPerson& a,
+                                      const LinkPerson& b) {
+  const SurnameGrade grade = surname_grade(people, a, b);
+  if (grade != SurnameGrade::differs || a.plain_surname == NamePool::kEmpty ||
+      b.plain_surname == NamePool::kEmpty)
+    return grade;
+  // A name misspelt in both censuses, or twice in one, still begins alike.
+  const std::string_view x = people.text(a.plain_surname), y = people.text(b.plain_surname);
+  const bool twice_misspelt = x.size() >= kShortestTwiceMisspelt &&
+                              y.size() >= kShortestTwiceMisspelt && x[0] == y[0] &&
+                              two_letters_apart(x, y);
+  return twice_misspelt ? SurnameGrade::two_letters : SurnameGrade::differs;
+}
+
+SurnameGrade household_grade(SurnameGrade grade) {
+  return grade == SurnameGrade::differs || grade == SurnameGrade::two_letters
+             ? SurnameGrade::in_household
+             : grade;
+}
+
 double PairScore::given_points(NamePool::Id a, NamePool::Id b) {
   if (a == b) return a == NamePool::kEmpty ? kImpossible : 0.25;
   // One key for either order: the points of two names are symmetric (as
@@ -74,7 +98,7 @@ SurnameGrade PairScore::grade(const LinkPerson& a, const LinkPerson& b) {
   const std::uint64_t key = std::uint64_t{a.plain_surname} << 32 | b.plain_surname;
   const auto known = surnames_.find(key);
   if (known != surnames_.end()) return known->second;
-  return surnames_.emplace(key, surname_grade(people_, a, b)).first->second;
+  return surnames_.emplace(key, surname_grade_with_slips(people_, a, b)).first->second;
 }
 
 // A daughter who is a wife ten years on has married, and taken her
@@ -108,8 +132,9 @@ double PairScore::without_kin(std::size_t a, std::size_t b) const {
 }
 
 std::string PairScore::reasons(const LinkPerson& a, const LinkPerson& b, int kin) {
-  constexpr const char* kSurname[] = {"surname differs", "surname by Soundex", "surname alike",
-                                      "surname by NYSIIS", "surname"};
+  constexpr const char* kSurname[] = {"surname differs",    "surname two letters apart",
+                                      "surname by Soundex", "surname alike",
+                                      "surname by NYSIIS",  "surname"};
   std::string text = kSurname[static_cast<int>(grade(a, b))];
   const double given = given_points(a.given, b.given);
   text += given == 0.25 ? ", given name" : given == 0.12 ? ", initial" : ", given name alike";

@@ -10,10 +10,26 @@
 // How two surnames agree, from not at all to the same letters; or, for two
 // members of households found together, not at all but carried by the
 // household.
-enum class SurnameGrade : std::uint8_t { differs, soundex, alike, nysiis, same, in_household };
+enum class SurnameGrade : std::uint8_t {
+  differs,
+  two_letters,
+  soundex,
+  alike,
+  nysiis,
+  same,
+  in_household
+};
 
 // The grade of two plain surnames with their codes.
 SurnameGrade surname_grade(const LinkPeople& people, const LinkPerson& a, const LinkPerson& b);
+// The same, and two surnames that differ but for two slips graded so:
+// worth weighing only where nothing better is found.
+SurnameGrade surname_grade_with_slips(const LinkPeople& people, const LinkPerson& a,
+                                      const LinkPerson& b);
+
+// The grade of two members of households found together: a surname that
+// fails, or is only near, is carried by the household.
+SurnameGrade household_grade(SurnameGrade grade);
 
 // The score of two entries of different years as one person, before their
 // households are looked at: from 0 to kMostAlone, or negative where they

@@ -64,3 +64,31 @@ bool one_letter_apart(std::string_view a, std::string_view b) {
   return at + 1 < a.size() && a[at] == b[at + 1] && a[at + 1] == b[at] &&
          a.substr(at + 2) == b.substr(at + 2);
 }
+
+bool two_letters_apart(std::string_view a, std::string_view b) {
+  constexpr std::size_t kMost = 2;
+  if (a.size() < b.size()) std::swap(a, b);
+  if (a.size() - b.size() > kMost) return false;
+  // The slips between each start of `a` and each of `b`, three rows of
+  // them at a time (a swap looks two back); only names are measured.
+  constexpr std::size_t kLongest = 63;
+  if (a.size() > kLongest) return false;
+  std::array<std::array<std::size_t, kLongest + 2>, 3> rows{};
+  for (std::size_t j = 0; j <= b.size(); ++j) rows[0][j] = j;
+  for (std::size_t i = 1; i <= a.size(); ++i) {
+    auto& row = rows[i % 3];
+    const auto& above = rows[(i + 2) % 3];
+    const auto& two_above = rows[(i + 1) % 3];
+    row[0] = i;
+    std::size_t least = row[0];
+    for (std::size_t j = 1; j <= b.size(); ++j) {
+      const std::size_t misread = above[j - 1] + (a[i - 1] != b[j - 1]);
+      row[j] = std::min({misread, above[j] + 1, row[j - 1] + 1});
+      if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1])
+        row[j] = std::min(row[j], two_above[j - 2] + 1);
+      least = std::min(least, row[j]);
+    }
+    if (least > kMost) return false;
+  }
+  return rows[a.size() % 3][b.size()] <= kMost;
+}

@@ -6,6 +6,7 @@
 #include <span>
 #include <tuple>
 
+#include "link/later_by_given_name.h"
 #include "link/pair_score.h"
 #include "link/workers.h"
 
@@ -22,6 +23,8 @@ constexpr std::ptrdiff_t kMostNamesakes = 64;
 // the most searched for the rest of its members: one is found again, and
 // a few more may come near.
 constexpr std::size_t kMostFamilies = 3;
+// A man found by so little of his surname must agree closer in age.
+constexpr double kMisspeltBirthWindow = 2.5;
 
 std::vector<std::pair<std::uint32_t, std::uint32_t>> household_ranges(const LinkPeople& people) {
   std::vector<std::pair<std::uint32_t, std::uint32_t>> ranges(people.households + 1);
@@ -197,11 +200,12 @@ class LaterIndex {
 // time, by the households those found belong to.
 class HouseholdSearch {
  public:
-  HouseholdSearch(const LinkContext& context, const LaterIndex& index, double least,
-                  std::size_t most)
+  HouseholdSearch(const LinkContext& context, const LaterIndex& index,
+                  const LaterByGivenName& by_given, double least, std::size_t most)
       : context_(context),
         people_(context.people),
         index_(index),
+        by_given_(by_given),
         score_(context.people, context.roles),
         least_(least),
         most_(most) {}
@@ -285,6 +289,7 @@ class HouseholdSearch {
     for (const Searched& e : searched_) {
       const auto begin = static_cast<std::uint32_t>(by_name_.size());
       by_name(e.entry);
+      if (by_name_.size() == begin) by_misspelt_name(e.entry);
       of_entry_[e.place] = {begin, static_cast<std::uint32_t>(by_name_.size())};
     }
   }
@@ -296,6 +301,18 @@ class HouseholdSearch {
         add(by_name_, i, j, score_.score(i, j, like.grade, like.given_points));
       });
     }
+  }
+
+  // The later men of a man's given name and birthplace whose surnames are
+  // two letters from his: for a man his names found nothing for. Each pair
+  // of surnames is met once or twice, and is graded rather than
+  // remembered.
+  void by_misspelt_name(std::uint32_t i) {
+    const LinkPerson& a = people_.people[i];
+    by_given_.find(a, kMisspeltBirthWindow, [&](std::uint32_t j) {
+      const SurnameGrade grade = surname_grade_with_slips(people_, a, people_.people[j]);
+      if (grade != SurnameGrade::differs) add(by_name_, i, j, score_.score(i, j, grade));
+    });
   }
 
   // The later runs of the names like the entry's, of its sex, each with
@@ -380,10 +397,8 @@ class HouseholdSearch {
     for (std::uint32_t i = a_first; i < a_last; ++i) {
       for (std::uint32_t j = b_first; j < b_last; ++j) {
         if (std::find(pairs_.begin(), pairs_.end(), std::pair(i, j)) != pairs_.end()) continue;
-        const SurnameGrade grade = grade_of(people_.people[i], people_.people[j]);
         add(found_, i, j,
-            score_.score(i, j,
-                         grade == SurnameGrade::differs ? SurnameGrade::in_household : grade));
+            score_.score(i, j, household_grade(grade_of(people_.people[i], people_.people[j]))));
       }
     }
   }
@@ -460,6 +475,7 @@ class HouseholdSearch {
   const LinkContext& context_;
   const LinkPeople& people_;
   const LaterIndex& index_;
+  const LaterByGivenName& by_given_;
   PairScore score_;
   double least_;
   std::size_t most_;
@@ -507,12 +523,13 @@ std::vector<Candidate> year_pair_candidates(const LinkContext& context,
                                             const std::vector<std::uint32_t>& later, double least,
                                             std::size_t most) {
   const LaterIndex index(context.people, later);
+  const LaterByGivenName by_given(context.people, later);
   const auto household = [&](std::size_t k) { return context.people.people[earlier[k]].household; };
   std::vector<std::optional<HouseholdSearch>> searches(report_workers());
   return on_workers_in_turn<Candidate>(
       earlier.size(), 4096,
       [&](std::size_t worker, std::size_t first, std::size_t last) {
-        if (!searches[worker]) searches[worker].emplace(context, index, least, most);
+        if (!searches[worker]) searches[worker].emplace(context, index, by_given, least, most);
         return searches[worker]->run(earlier, first, last);
       },
       [&](std::size_t k) {

@@ -31,8 +31,10 @@ struct Candidate {
 // The candidates of each entry of a census year (`earlier`, entries by
 // their index, in order) among the entries of a later one: those whose
 // surnames are alike, of one sex, whose given names may stand for one
-// another and whose births are near (unless too many namesakes are); and,
-// in the few later households where at least two such pairs meet an
+// another and whose births are near (unless too many namesakes are); for
+// a man none such are found for, the men of his given name and birthplace
+// born near him whose surnames are two letters from his; and, in the few
+// later households where at least two such pairs meet an
 // earlier one, every other member of one against every member of the
 // other. Each scored, then raised by the members of its two households
 // found together. Of each earlier entry only the `most` best scoring at

@@ -84,6 +84,55 @@ TEST(LinkerRules, AMemberWhoseSurnameFailsIsFoundWithHerHousehold) {
   EXPECT_EQ(links[2], "1870 Scott Ann h1 -> 1880 Pcotyed Ann h2");
 }
 
+// A young man who left home has no household found with him to carry a
+// surname misspelt in both censuses; two slips in a name that still begins
+// alike are forgiven where his given name, birthplace and age agree.
+TEST(LinkerRules, ASurnameMisspeltInBothCensusesIsFoundByWhatElseAgrees) {
+  struct Case {
+    const char* what;
+    const char* surname;
+    double born;
+    const char* birthplace;
+    bool linked;
+  };
+  const Case cases[] = {
+      {"a letter put in and one misread", "Scott", 1848.9, "IL", true},
+      {"two letters misread", "Scatel", 1849.9, "IL", true},
+      {"another birthplace", "Scott", 1848.9, "OH", false},
+      {"another first letter", "Ccotet", 1848.9, "IL", false},
+      {"three slips", "Skott", 1848.9, "IL", false},
+      {"born three years apart", "Scott", 1851.9, "IL", false},
+  };
+  for (const Case& c : cases) {
+    const auto entries = entries_of({
+        {1, {1860, "Scoted", "John", 'M', 1848.9, "IL"}},
+        {2, {1870, c.surname, "John", 'M', c.born, c.birthplace, "Head"}},
+        {2, {1870, c.surname, "Ellen", 'F', 1850.9, "OH", "Wife"}},
+    });
+    const std::vector<std::string> links = linked(entries);
+    EXPECT_EQ(links.size(), c.linked ? 1u : 0u) << c.what;
+  }
+  // Two slips leave too little of a short name.
+  const auto short_name = entries_of({
+      {1, {1860, "Hill", "John", 'M', 1848.9, "IL"}},
+      {2, {1870, "Holt", "John", 'M', 1848.9, "IL", "Head"}},
+  });
+  EXPECT_TRUE(linked(short_name).empty());
+}
+
+// A daughter who is a wife later has married: a surname near her maiden
+// one is her husband's, not hers misspelt.
+TEST(LinkerRules, ADaughterIsNotTheWifeOfASurnameNearHerOwnLater) {
+  const auto entries = entries_of({
+      {1, {1860, "Scoted", "Wm", 'M', 1820.9}},
+      {1, {1860, "Scoted", "Ann", 'F', 1824.9}},
+      {1, {1860, "Scoted", "Mary", 'F', 1848.9}},
+      {2, {1870, "Scott", "James", 'M', 1846.9, "IL", "Head"}},
+      {2, {1870, "Scott", "Mary", 'F', 1848.9, "IL", "Wife"}},
+  });
+  EXPECT_TRUE(linked(entries).empty()) << linked(entries).front();
+}
+
 // Two men of one name in each census, each alone in his household, where
 // no one pair is the clear choice of both its entries: the pairing of all
 // four that explains them much the best settles them, and one that explains

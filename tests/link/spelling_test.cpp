@@ -6,12 +6,14 @@
 #include <utility>
 
 namespace {
+// Two spellings, and whether they are as near as a test asks.
+struct Case {
+  const char* a;
+  const char* b;
+  bool apart;
+};
+
 TEST(OneLetterApart, PutInLeftOutMisreadOrSwapped) {
-  struct Case {
-    const char* a;
-    const char* b;
-    bool apart;
-  };
   const Case cases[] = {
       {"SMITH", "SMITEH", true}, {"SMITEH", "SMITH", true},  {"SMITH", "SMYTH", true},
       {"SMITH", "SMTIH", true},  {"SMITH", "MITH", true},    {"SMITH", "SMIT", true},
@@ -20,6 +22,32 @@ TEST(OneLetterApart, PutInLeftOutMisreadOrSwapped) {
       {"KING", "KIIG", true},    {"ABCD", "BADC", false},
   };
   for (const Case& c : cases) EXPECT_EQ(one_letter_apart(c.a, c.b), c.apart) << c.a << " " << c.b;
+}
+
+TEST(TwoLettersApart, UpToTwoSlipsOfAnyKind) {
+  const Case cases[] = {
+      {"SCOTT", "SCOTED", true},
+      {"SCOTED", "SCOTT", true},
+      {"FETEE", "FETID", true},
+      {"TAYMOR", "TAYLOER", true},
+      {"LUKEVER", "LUKETEER", true},
+      {"SMITH", "SMITH", true},
+      {"SMITH", "SMYTH", true},
+      {"SMITH", "MSITHE", true},
+      {"SMITH", "MSIHTE", false},
+      {"SMITH", "SMITHSON", false},
+      {"SMITH", "SMI", true},
+      {"SMITH", "SM", false},
+      {"ABCDEF", "BADCFE", false},
+      {"TURNER", "TANNER", true},
+      {"TURNER", "TANNOR", false},
+      {"", "AB", true},
+      {"", "ABC", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(two_letters_apart(c.a, c.b), c.apart) << c.a << " " << c.b;
+  // A text longer than any name is not read past its end, and is near none.
+  const std::string long_text(100, 'A');
+  EXPECT_FALSE(two_letters_apart(long_text, long_text));
 }
 
 TEST(JaroWinkler, TheMeasuresPublishedExamplesGive) {
