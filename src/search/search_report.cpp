@@ -1,6 +1,8 @@
 #include "search/search_report.h"
 
 #include <algorithm>
+#include <charconv>
+#include <string>
 #include <vector>
 
 #include "report/block_buffer.h"
@@ -19,6 +21,16 @@ namespace {
 // is free.
 constexpr std::size_t kPagesAPiece = 64;
 
+// The line that numbers a page of the report, after an empty one.
+void append_page_heading(std::string& text, std::size_t number) {
+  char digits[24];
+  char* end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+  text += kReportLineEnd;
+  text += "Page ";
+  text.append(digits, static_cast<std::size_t>(end - digits));
+  text += kReportLineEnd;
+}
+
 // Transcribes the pages on the report's workers; each worker gathers the
 // index entries of the pages it transcribes, while their person records
 // are still in its caches. Answers the entries each worker gathered.
@@ -32,14 +44,14 @@ std::vector<std::vector<IndexEntry>> print_pages(std::ostream& report, const Ope
   for (std::size_t w = 0; w < workers; ++w) collectors.emplace_back(db, results.size());
   const PagePrefetcher ahead(db);
   const std::size_t pieces = (results.size() + kPagesAPiece - 1) / kPagesAPiece;
-  write_pieces_in_order(
-      report, pieces, workers, [&](std::size_t worker, std::size_t piece, std::ostream& out) {
+  write_appended_pieces_in_order(
+      report, pieces, workers, [&](std::size_t worker, std::size_t piece, std::string& text) {
         const std::size_t end = std::min(results.size(), (piece + 1) * kPagesAPiece);
         for (std::size_t k = piece * kPagesAPiece; k < end; ++k) {
           if (k + 2 < end) ahead.header(results[k + 2]);
           if (k + 1 < end) ahead.entries(results[k + 1]);
-          out << kReportLineEnd << "Page " << k + 1 << kReportLineEnd;
-          print_census_page(out, db, pages[worker], results[k]);
+          append_page_heading(text, k + 1);
+          append_census_page(text, db, pages[worker], results[k]);
           collectors[worker].add_page(results[k]);
         }
       });

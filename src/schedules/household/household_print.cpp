@@ -107,17 +107,12 @@ const std::string& descriptions_of(const HouseholdSchedule& s) {
 
 }  // namespace
 
-// The transcription is built whole and written at once: a search report
-// holds thousands of pages.
-void print_page(std::ostream& report, const OpenDatabase& db, const HouseholdSchedule& s,
-                TextPage& page, const HeaderRecord& header) {
+void append_transcription(std::string& out, const OpenDatabase& db, const HouseholdSchedule& s,
+                          TextPage& page, const HeaderRecord& header) {
   TextPage own_page;
   if (!page.allocated()) own_page = TextPage(kHouseholdPageWidth, s.page_height, 0);
   TextPage& drawn = page.allocated() ? page : own_page;
 
-  // Each thread keeps the text's memory from page to page.
-  thread_local std::string out;
-  out.clear();
   put_rule(out, kDoubleDownRight, kDoubleDownLeft);
   put(out, "\n");
   put_header_block(out, s.header_spacing, header);
@@ -131,5 +126,15 @@ void print_page(std::ostream& report, const OpenDatabase& db, const HouseholdSch
   put(out, "\n\n");
   out += descriptions_of(s);
   out += '\f';
+}
+
+// The transcription is built whole and written at once: a search report
+// holds thousands of pages.
+void print_page(std::ostream& report, const OpenDatabase& db, const HouseholdSchedule& s,
+                TextPage& page, const HeaderRecord& header) {
+  // Each thread keeps the text's memory from page to page.
+  thread_local std::string out;
+  out.clear();
+  append_transcription(out, db, s, page, header);
   report.write(out.data(), static_cast<std::streamsize>(out.size()));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <ostream>
+#include <string>
 
 #include "page/text_page.h"
 #include "schedules/household/household_schedule.h"
@@ -15,3 +16,7 @@
 // header without a household prints the empty form.
 void print_page(std::ostream& report, const OpenDatabase& db, const HouseholdSchedule& s,
                 TextPage& page, const HeaderRecord& header);
+
+// The same transcription appended to `out`.
+void append_transcription(std::string& out, const OpenDatabase& db, const HouseholdSchedule& s,
+                          TextPage& page, const HeaderRecord& header);
