@@ -9,7 +9,6 @@
 #include "report/pieces_in_order.h"
 #include "report/print_census_page.h"
 #include "report/report_file.h"
-#include "schedules/schedule_pages.h"
 #include "search/page_prefetcher.h"
 #include "search/person_index.h"
 #include "store/reading_view.h"
@@ -37,8 +36,6 @@ void append_page_heading(std::string& text, std::size_t number) {
 std::vector<std::vector<IndexEntry>> print_pages(std::ostream& report, const OpenDatabase& db,
                                                  std::span<const std::uint16_t> results) {
   const std::size_t workers = report_workers();
-  std::vector<SchedulePages> pages(workers);
-  for (SchedulePages& own : pages) create_printing_pages(own);
   // Any worker may take any share of the pages.
   std::vector<IndexCollector> collectors;
   for (std::size_t w = 0; w < workers; ++w) collectors.emplace_back(db, results.size());
@@ -51,7 +48,7 @@ std::vector<std::vector<IndexEntry>> print_pages(std::ostream& report, const Ope
           if (k + 2 < end) ahead.header(results[k + 2]);
           if (k + 1 < end) ahead.entries(results[k + 1]);
           append_page_heading(text, k + 1);
-          append_census_page(text, db, pages[worker], results[k]);
+          append_census_page(text, db, results[k]);
           collectors[worker].add_page(results[k]);
         }
       });
