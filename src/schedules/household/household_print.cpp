@@ -114,8 +114,12 @@ void put_household(std::string& out, const OpenDatabase& db, const HouseholdSche
   const std::optional<PersonRecord> household =
       slot != 0 ? read_person(db.person_file, slot) : PersonRecord{};
   const PersonRecord shown = household.value_or(PersonRecord{});
+  const std::string& framed = framed_form_of(s);
+  // A page the machine had no memory for drew nothing: there is no form to
+  // fill in either.
+  if (framed.empty()) return;
   const std::size_t at = out.size();
-  out += framed_form_of(s);
+  out += framed;
   char* const form = out.data() + at;
   CountDigits digits;
   for (const HouseholdField& field : s.fields) {
