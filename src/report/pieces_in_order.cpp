@@ -49,7 +49,7 @@ struct Slot {
 // back the formatting rather than filling memory.
 class Pipeline {
  public:
-  Pipeline(std::size_t count, std::size_t workers, const FormatPiece& format)
+  Pipeline(std::size_t count, std::size_t workers, const AppendPiece& format)
       : count_(count), format_(format), slots_(2 * workers) {}
 
   // The strings change hands, the worker's for the slot's and the slot's
@@ -123,10 +123,8 @@ class Pipeline {
   // format failed, and the work is stopped.
   bool format(std::size_t worker, std::size_t piece, std::string& text) {
     text.clear();
-    StringBuffer buffer(text);
-    std::ostream out(&buffer);
     try {
-      format_(worker, piece, out);
+      format_(worker, piece, text);
     } catch (...) {
       fail(piece, std::current_exception());
       return false;
@@ -155,7 +153,7 @@ class Pipeline {
   }
 
   const std::size_t count_;
-  const FormatPiece& format_;
+  const AppendPiece& format_;
   std::mutex mutex_;
   std::condition_variable room_;
   std::condition_variable formatted_;
@@ -169,6 +167,15 @@ class Pipeline {
 
 void write_on_this_thread(std::ostream& report, std::size_t count, const FormatPiece& format) {
   for (std::size_t piece = 0; piece < count; ++piece) format(0, piece, report);
+}
+
+void write_on_this_thread(std::ostream& report, std::size_t count, const AppendPiece& append) {
+  std::string text;
+  for (std::size_t piece = 0; piece < count; ++piece) {
+    text.clear();
+    append(0, piece, text);
+    report.write(text.data(), static_cast<std::streamsize>(text.size()));
+  }
 }
 
 class Workers {
@@ -191,12 +198,9 @@ class Workers {
   std::vector<std::thread> threads_;
 };
 
-}  // namespace
-
-void write_pieces_in_order(std::ostream& report, std::size_t count, std::size_t workers,
-                           const FormatPiece& format) {
-  if (workers <= 1 || count <= 1) return write_on_this_thread(report, count, format);
-  Pipeline pipeline(count, workers, format);
+void write_in_pipeline(std::ostream& report, std::size_t count, std::size_t workers,
+                       const AppendPiece& append) {
+  Pipeline pipeline(count, workers, append);
   {
     // The writer is the last worker.
     Workers threads;
@@ -210,6 +214,25 @@ void write_pieces_in_order(std::ostream& report, std::size_t count, std::size_t 
     pipeline.stop();
   }
   pipeline.rethrow_failure();
+}
+
+}  // namespace
+
+void write_pieces_in_order(std::ostream& report, std::size_t count, std::size_t workers,
+                           const FormatPiece& format) {
+  if (workers <= 1 || count <= 1) return write_on_this_thread(report, count, format);
+  write_in_pipeline(report, count, workers,
+                    [&](std::size_t worker, std::size_t piece, std::string& text) {
+                      StringBuffer buffer(text);
+                      std::ostream out(&buffer);
+                      format(worker, piece, out);
+                    });
+}
+
+void write_appended_pieces_in_order(std::ostream& report, std::size_t count, std::size_t workers,
+                                    const AppendPiece& append) {
+  if (workers <= 1 || count <= 1) return write_on_this_thread(report, count, append);
+  write_in_pipeline(report, count, workers, append);
 }
 
 std::size_t report_workers() {

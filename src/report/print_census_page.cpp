@@ -5,27 +5,21 @@
 #include "schedules/population/page_box.h"
 #include "store/header_file.h"
 
-void create_printing_pages(SchedulePages& pages) {
-  for (const CensusYear& year : census_years()) {
-    visit_schedule(
-        year,
-        [&](const HouseholdSchedule& s) {
-          TextPage& page = pages.household_page(s);
-          if (!page.allocated()) page = TextPage(kHouseholdPageWidth, s.page_height, 0);
-        },
-        [](const PopulationSchedule&) {});
-  }
-}
-
-void print_census_page(std::ostream& report, const OpenDatabase& db, SchedulePages& pages,
-                       std::uint16_t n) {
+void append_census_page(std::string& out, const OpenDatabase& db, std::uint16_t n) {
   const HeaderRecord header = read_header(db.header_file, n);
   const CensusYear* year = find_census_year(header_year(header));
   if (year == nullptr) return;
   visit_schedule(
-      *year,
-      [&](const HouseholdSchedule& s) {
-        print_page(report, db, s, pages.household_page(s), header);
-      },
-      [&](const PopulationSchedule& s) { print_page(report, db, s, header); });
+      *year, [&](const HouseholdSchedule& s) { append_transcription(out, db, s, header); },
+      [&](const PopulationSchedule& s) { append_transcription(out, db, s, header); });
+}
+
+// The transcription is built whole and written at once.
+void print_census_page(std::ostream& report, const OpenDatabase& db, SchedulePages& /*pages*/,
+                       std::uint16_t n) {
+  // Each thread keeps the text's memory from page to page.
+  thread_local std::string text;
+  text.clear();
+  append_census_page(text, db, n);
+  report.write(text.data(), static_cast<std::streamsize>(text.size()));
 }

@@ -1,6 +1,7 @@
 #include "search/index_order.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <tuple>
 
@@ -21,6 +22,26 @@ int compare_keys(const IndexEntry& a, const IndexEntry& b) {
   return 0;
 }
 
+// Where the first zero among the `Size` bytes from `bytes` lies, or Size
+// when there is none, found eight bytes at a time: a field of the index's
+// key is a few words, too short to pay for the call of a search routine.
+template <std::size_t Size>
+std::size_t first_zero(const std::uint8_t* bytes) {
+  constexpr std::uint64_t kLows = 0x0101010101010101;
+  constexpr std::uint64_t kHighs = 0x8080808080808080;
+  for (std::size_t at = 0; at < Size; at += 8) {
+    const std::size_t count = std::min<std::size_t>(8, Size - at);
+    std::uint64_t word = ~std::uint64_t{0};
+    std::memcpy(&word, bytes + at, count);
+    if constexpr (std::endian::native == std::endian::big) word = __builtin_bswap64(word);
+    // The high bit of each zero byte, and perhaps of bytes after one; the
+    // bytes past the field were left all ones.
+    const std::uint64_t zeros = (word - kLows) & ~word & kHighs;
+    if (zeros != 0) return at + static_cast<std::size_t>(std::countr_zero(zeros)) / 8;
+  }
+  return Size;
+}
+
 // Puts a field's text into the key with zeros after it, as fixed_text
 // does, straight from the record's bytes. The index makes a key for every
 // entry of the report: the field's size is fixed here so that the copy is
@@ -29,8 +50,7 @@ int compare_keys(const IndexEntry& a, const IndexEntry& b) {
 template <std::size_t Size>
 void key_field(std::uint8_t* key, const std::uint8_t* field) {
   std::memcpy(key, field, Size);
-  const void* end = std::memchr(key, '\0', Size);
-  if (end != nullptr) std::fill(key + (static_cast<const std::uint8_t*>(end) - key), key + Size, 0);
+  std::fill(key + first_zero<Size>(key), key + Size, 0);
 }
 
 IndexEntry read_entry(const RecordFile& person_file, std::uint32_t n) {

@@ -35,57 +35,65 @@ int report_page(const IndexEntry& entry, std::span<const std::uint16_t> result_p
 // The widest an entry gets: 15 + 1 + 10 + 1 and a page number of up to
 // five digits.
 constexpr std::size_t kMostEntryWidth = 32;
+constexpr std::size_t kMostLineWidth = 3 * kMostEntryWidth + 2 * kEntryGap.size();
 
-void append_entry(std::string& line, const IndexEntry& entry, int page) {
-  line += entry.surname().substr(0, 15);
-  line += ' ';
-  line += entry.other_names().substr(0, 10);
+char* put_text(char* to, std::string_view text) {
+  // Byte by byte: a name is a few characters, too short to pay for the
+  // call of a copy routine.
+  for (const char c : text) *to++ = c;
+  return to;
+}
+
+// Lays out the entry from `to`; answers where it ends.
+char* put_entry(char* to, const IndexEntry& entry, int page) {
+  to = put_text(to, entry.surname().substr(0, 15));
+  *to++ = ' ';
+  to = put_text(to, entry.other_names().substr(0, 10));
   char number[8];
   const auto end = std::to_chars(number, number + sizeof number, page).ptr;
   const auto digits = static_cast<std::size_t>(end - number);
-  line.append(digits < 4 ? 5 - digits : 1, ' ');
-  line.append(number, digits);
+  to = std::fill_n(to, digits < 4 ? 5 - digits : 1, ' ');
+  return std::copy(number, end, to);
 }
 
+// Lays out index pages at the end of a text.
 class IndexWriter {
  public:
-  IndexWriter(std::ostream& report, std::span<const std::uint16_t> result_position)
-      : report_(report), result_position_(result_position) {
-    text_.reserve(kPageLines * (3 * kMostEntryWidth + 2 * kEntryGap.size() + 2) + 1);
-  }
+  IndexWriter(std::string& text, std::span<const std::uint16_t> result_position)
+      : text_(text), result_position_(result_position) {}
 
   // Up to a page of entries in three columns, filled column by column; the
-  // first columns take the entries that do not divide by three. A page is
-  // made in memory and written at once.
+  // first columns take the entries that do not divide by three.
   void page(std::span<const IndexEntry> entries) {
     const std::size_t q = entries.size() / 3;
     const std::size_t s = entries.size() % 3;
     const std::size_t second = q + (s >= 1 ? 1 : 0);
     const std::size_t third = second + q + (s >= 2 ? 1 : 0);
-    text_.clear();
     for (std::size_t i = 0; i < q; ++i)
       line({&entries[i], &entries[second + i], &entries[third + i]});
     if (s == 1) line({&entries[q]});
     if (s == 2) line({&entries[q], &entries[second + q]});
     text_ += kFormFeed;
-    report_ << text_;
   }
 
  private:
-  // One line of one to three entries.
+  // One line of one to three entries, laid out in place and appended at
+  // once.
   void line(std::initializer_list<const IndexEntry*> entries) {
+    char laid_out[kMostLineWidth];
+    char* to = laid_out;
     bool first = true;
     for (const IndexEntry* entry : entries) {
-      if (!first) text_ += kEntryGap;
+      if (!first) to = put_text(to, kEntryGap);
       first = false;
-      append_entry(text_, *entry, report_page(*entry, result_position_));
+      to = put_entry(to, *entry, report_page(*entry, result_position_));
     }
+    text_.append(laid_out, static_cast<std::size_t>(to - laid_out));
     text_ += kReportLineEnd;
   }
 
-  std::ostream& report_;
+  std::string& text_;
   std::span<const std::uint16_t> result_position_;
-  std::string text_;
 };
 }  // namespace
 
@@ -166,11 +174,17 @@ std::vector<std::vector<std::size_t>> places_of(const std::vector<CollectedRun>&
   return places;
 }
 
-// Runs `work(worker)` on `workers` threads at once and waits for them all.
+// Runs `work(worker)` on `workers` threads at once, the calling thread
+// among them, and waits for them all. The caller keeps a share rather than
+// waiting idle: a thread started anew may begin on its starter's
+// processor, and on a machine of two the shares would then take turns on
+// one processor until the system moved one of them.
 template <typename Work>
 void on_workers(std::size_t workers, const Work& work) {
+  if (workers == 0) return;
   std::vector<std::future<void>> running;
-  for (std::size_t w = 0; w < workers; ++w) running.push_back(beside([&work, w] { work(w); }));
+  for (std::size_t w = 1; w < workers; ++w) running.push_back(beside([&work, w] { work(w); }));
+  work(0);
   for (std::future<void>& done : running) done.get();
 }
 
@@ -247,9 +261,9 @@ void write_person_index(std::ostream& report, std::span<const IndexEntry> entrie
   const std::size_t pages =
       std::max<std::size_t>((entries.size() + kPageEntries - 1) / kPageEntries, 1);
   const std::size_t pieces = (pages + kIndexPagesAPiece - 1) / kIndexPagesAPiece;
-  write_pieces_in_order(
-      report, pieces, report_workers(), [&](std::size_t, std::size_t piece, std::ostream& out) {
-        IndexWriter writer(out, result_position);
+  write_appended_pieces_in_order(
+      report, pieces, report_workers(), [&](std::size_t, std::size_t piece, std::string& text) {
+        IndexWriter writer(text, result_position);
         const std::size_t end = std::min(pages, (piece + 1) * kIndexPagesAPiece);
         for (std::size_t page = piece * kIndexPagesAPiece; page < end; ++page) {
           const std::size_t first = page * kPageEntries;

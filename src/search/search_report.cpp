@@ -1,13 +1,14 @@
 #include "search/search_report.h"
 
 #include <algorithm>
+#include <charconv>
+#include <string>
 #include <vector>
 
 #include "report/block_buffer.h"
 #include "report/pieces_in_order.h"
 #include "report/print_census_page.h"
 #include "report/report_file.h"
-#include "schedules/schedule_pages.h"
 #include "search/page_prefetcher.h"
 #include "search/person_index.h"
 #include "store/reading_view.h"
@@ -19,27 +20,35 @@ namespace {
 // is free.
 constexpr std::size_t kPagesAPiece = 64;
 
+// The line that numbers a page of the report, after an empty one.
+void append_page_heading(std::string& text, std::size_t number) {
+  char digits[24];
+  char* end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+  text += kReportLineEnd;
+  text += "Page ";
+  text.append(digits, static_cast<std::size_t>(end - digits));
+  text += kReportLineEnd;
+}
+
 // Transcribes the pages on the report's workers; each worker gathers the
 // index entries of the pages it transcribes, while their person records
 // are still in its caches. Answers the entries each worker gathered.
 std::vector<std::vector<IndexEntry>> print_pages(std::ostream& report, const OpenDatabase& db,
                                                  std::span<const std::uint16_t> results) {
   const std::size_t workers = report_workers();
-  std::vector<SchedulePages> pages(workers);
-  for (SchedulePages& own : pages) create_printing_pages(own);
   // Any worker may take any share of the pages.
   std::vector<IndexCollector> collectors;
   for (std::size_t w = 0; w < workers; ++w) collectors.emplace_back(db, results.size());
   const PagePrefetcher ahead(db);
   const std::size_t pieces = (results.size() + kPagesAPiece - 1) / kPagesAPiece;
-  write_pieces_in_order(
-      report, pieces, workers, [&](std::size_t worker, std::size_t piece, std::ostream& out) {
+  write_appended_pieces_in_order(
+      report, pieces, workers, [&](std::size_t worker, std::size_t piece, std::string& text) {
         const std::size_t end = std::min(results.size(), (piece + 1) * kPagesAPiece);
         for (std::size_t k = piece * kPagesAPiece; k < end; ++k) {
           if (k + 2 < end) ahead.header(results[k + 2]);
           if (k + 1 < end) ahead.entries(results[k + 1]);
-          out << kReportLineEnd << "Page " << k + 1 << kReportLineEnd;
-          print_census_page(out, db, pages[worker], results[k]);
+          append_page_heading(text, k + 1);
+          append_census_page(text, db, results[k]);
           collectors[worker].add_page(results[k]);
         }
       });

@@ -13,8 +13,7 @@
 inline constexpr const char* kSearchReportFile = "rosrcout.txt";
 
 // The report of the found pages: each page numbered from 1 in result order
-// and transcribed by its census year, then the index of their entries. The
-// pages are drawn into pages of the report's own.
+// and transcribed by its census year, then the index of their entries.
 void print_search_report(std::ostream& report, const OpenDatabase& db,
                          std::span<const std::uint16_t> results,
                          std::span<const std::uint16_t> result_position);

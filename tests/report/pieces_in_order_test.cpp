@@ -47,6 +47,20 @@ TEST_P(PiecesInOrder, WritesEveryPieceOnceInItsOrder) {
   EXPECT_EQ(out.str(), expected_text(count));
 }
 
+// Each call gets an empty text, whichever piece the thread made before.
+TEST_P(PiecesInOrder, WritesEveryAppendedPieceOnceInItsOrder) {
+  const auto [count, workers] = GetParam();
+  std::ostringstream out;
+  write_appended_pieces_in_order(out, count, workers,
+                                 [&](std::size_t worker, std::size_t piece, std::string& text) {
+                                   EXPECT_LT(worker, workers);
+                                   EXPECT_TRUE(text.empty());
+                                   if (piece % 5 == 0) std::this_thread::yield();
+                                   text += piece_text(piece);
+                                 });
+  EXPECT_EQ(out.str(), expected_text(count));
+}
+
 INSTANTIATE_TEST_SUITE_P(CountsAndWorkers, PiecesInOrder,
                          testing::Values(Case{0, 4}, Case{1, 4}, Case{7, 1}, Case{2, 2},
                                          Case{500, 3}, Case{1000, 8}));

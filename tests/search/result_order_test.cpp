@@ -159,6 +159,26 @@ TEST(IndexOrder, AnEntrysKeyIsItsNamesTextWithZerosAfter) {
   }
 }
 
+// The field's end is found a word at a time: a NUL at any place within the
+// field's words, after bytes whose high bit is set or that lie one above
+// zero, ends it there.
+TEST(IndexOrder, AKeyFieldEndsAtItsFirstNulWhereverItLies) {
+  const std::string before = "\x80\xFF\x01\x7F" + std::string("SMITHWORTHINGTONSMYTH");
+  for (const FieldPlace field : {kPersonSurname, kPersonOtherNames}) {
+    for (std::size_t nul = 0; nul < field.size; ++nul) {
+      std::string text = before.substr(0, nul) + '\0';
+      text += std::string(field.size - text.size(), '\x01');
+      std::string bytes = entry_bytes(2, "", "", "");
+      bytes.replace(field.offset, field.size, text);
+      const IndexEntry entry = index_entry(1, reinterpret_cast<const std::uint8_t*>(bytes.data()));
+      const bool surname = field.offset == kPersonSurname.offset;
+      EXPECT_EQ(surname ? entry.surname() : entry.other_names(), before.substr(0, nul)) << nul;
+      const std::size_t start = surname ? 0 : kPersonSurname.size;
+      for (std::size_t k = nul; k < field.size; ++k) EXPECT_EQ(entry.key[start + k], 0) << nul;
+    }
+  }
+}
+
 TEST(ResultPositions, EachFoundHeaderKnowsItsPlace) {
   const std::vector<std::uint16_t> results{5, 2, 4};
   EXPECT_EQ(result_positions(results, 6), (std::vector<std::uint16_t>{0, 0, 1, 0, 2, 0, 0}));

@@ -52,23 +52,10 @@ void draw_boxes(TextPage& page, const BoxRow& row) {
   write_at(page, row.column, row.row + 2, lines.bottom);
 }
 
-// The byte is read as a signed number and widened to 16 bits, as the
-// records have always been shown; the entry form keeps what it stores
-// within 0 to 99.
-std::string shown_count(char byte) {
-  const auto widened = static_cast<std::uint16_t>(static_cast<std::int8_t>(byte));
-  char digits[8];
-  const auto length =
-      static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, widened).ptr - digits);
-  return std::string(length < 2 ? 2 - length : 0, ' ') + std::string(digits, length);
-}
-
 void draw_value(TextPage& page, const HouseholdField& field, const PersonRecord& person) {
-  if (field.kind != FieldKind::count) {
-    write_at(page, field.column, field.row, stored_text(person, field));
-  } else if (count_byte(person, field) != 0) {
-    write_at(page, field.column, field.row, shown_count(count_byte(person, field)));
-  }
+  CountDigits digits;
+  const std::string_view text = shown_value(field, person, digits);
+  if (!text.empty()) write_at(page, field.column, field.row, text);
 }
 
 void draw_form(const HouseholdSchedule& s, TextPage& page) {
@@ -91,6 +78,23 @@ const std::vector<std::uint8_t>& empty_form(const HouseholdSchedule& s) {
 }
 
 }  // namespace
+
+// The byte is read as a signed number and widened to 16 bits, as the
+// records have always been shown; the entry form keeps what it stores
+// within 0 to 99.
+std::string_view shown_value(const HouseholdField& field, const PersonRecord& person,
+                             CountDigits& digits) {
+  if (field.kind != FieldKind::count) return stored_text(person, field);
+  const char byte = count_byte(person, field);
+  if (byte == 0) return {};
+  const auto widened = static_cast<std::uint16_t>(static_cast<std::int8_t>(byte));
+  // One digit gets a space before it.
+  digits[0] = ' ';
+  char* const end = std::to_chars(digits.data() + 1, digits.data() + digits.size(), widened).ptr;
+  const auto length = static_cast<std::size_t>(end - digits.data());
+  return length == 2 ? std::string_view(digits.data(), 2)
+                     : std::string_view(digits.data() + 1, length - 1);
+}
 
 void mark_unreadable_household(const HouseholdSchedule& s, TextPage& page) {
   for (const HouseholdField& field : s.fields) {

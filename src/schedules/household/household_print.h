@@ -1,6 +1,7 @@
 #pragma once
 
 #include <ostream>
+#include <string>
 
 #include "page/text_page.h"
 #include "schedules/household/household_schedule.h"
@@ -10,8 +11,12 @@
 // Writes the transcription of a household header to `report` (opened in
 // binary; every line ends in CR LF): the header's fields in a double frame,
 // the year's page drawn with the household of slot 0, the neighbours and
-// notes, the year's field descriptions and a form feed. The household is
-// drawn into `page` when it exists, else into a page of the call's own; a
-// header without a household prints the empty form.
+// notes, the year's field descriptions and a form feed. A header without
+// a household prints the empty form. The page is laid out as text: the
+// year's page of the browser (`page`) is left as it is, whatever it shows.
 void print_page(std::ostream& report, const OpenDatabase& db, const HouseholdSchedule& s,
                 TextPage& page, const HeaderRecord& header);
+
+// The same transcription appended to `out`.
+void append_transcription(std::string& out, const OpenDatabase& db, const HouseholdSchedule& s,
+                          const HeaderRecord& header);

@@ -171,25 +171,31 @@ const std::string& descriptions_of(const PopulationSchedule& s) {
 }
 }  // namespace
 
+// The entries' memory is kept from page to page on each thread.
+void append_transcription(std::string& out, const OpenDatabase& db, const PopulationSchedule& s,
+                          const HeaderRecord& header) {
+  thread_local EntryRecords entries;
+  const BoxLines& lines = box_lines_of(s);
+  fetch_entries(entries, db, header);
+  print_header_block(out, s, lines, header);
+  print_entries(out, s, lines, entries);
+  out += lines.rows_end;
+  print_notes_block(out, s, lines, header);
+  out += descriptions_of(s);
+  out += kFormFeed;
+}
+
 // The box is built whole and written at once: a search report holds
 // thousands of pages.
 void print_page(std::ostream& report, const OpenDatabase& db, const PopulationSchedule& s,
                 const HeaderRecord& header) {
   // Room for the longest box, so that it is never moved as it grows.
   const std::size_t most_lines = s.header_lines.size() + 2 * kPersonSlotCount + 8;
-  // Each thread keeps its box and its entries' memory from page to page.
+  // Each thread keeps its box's memory from page to page.
   thread_local std::string box;
-  thread_local EntryRecords entries;
   box.clear();
   box.reserve(most_lines * static_cast<std::size_t>(box_width(s) + 2) + descriptions_of(s).size() +
               1);
-  const BoxLines& lines = box_lines_of(s);
-  fetch_entries(entries, db, header);
-  print_header_block(box, s, lines, header);
-  print_entries(box, s, lines, entries);
-  box += lines.rows_end;
-  print_notes_block(box, s, lines, header);
-  box += descriptions_of(s);
-  box += kFormFeed;
+  append_transcription(box, db, s, header);
   report.write(box.data(), static_cast<std::streamsize>(box.size()));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <ostream>
+#include <string>
 
 #include "schedules/population/population_schedule.h"
 #include "store/header_record.h"
@@ -14,3 +15,7 @@
 // as long as the header fields hold no more than their widths.
 void print_page(std::ostream& report, const OpenDatabase& db, const PopulationSchedule& s,
                 const HeaderRecord& header);
+
+// The same box appended to `out`.
+void append_transcription(std::string& out, const OpenDatabase& db, const PopulationSchedule& s,
+                          const HeaderRecord& header);
