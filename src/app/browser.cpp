@@ -196,7 +196,7 @@ void Browser::act_on(int key) {
       if (page_ > 2) show_header(page_ - 1);
       break;
     case 'O':
-      output_record_command(con_, db_, page_, shell_.pages, *db_.fs, shell_.reports);
+      output_record_command(con_, db_, page_, *db_.fs, shell_.reports);
       break;
     case 'S':
       search_command(con_, db_, shell_.reports, [this](std::uint16_t h) { show_header(h); });

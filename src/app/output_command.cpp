@@ -32,9 +32,9 @@ void tell(Console& con, ReportOutcome outcome) {
 }
 }  // namespace
 
-void output_record_command(Console& con, const OpenDatabase& db, std::uint16_t page,
-                           SchedulePages& pages, FileSystem& fs, ReportEncoding encoding) {
-  if (const std::optional<ReportOutcome> outcome = output_record(db, page, pages, fs, encoding)) {
+void output_record_command(Console& con, const OpenDatabase& db, std::uint16_t page, FileSystem& fs,
+                           ReportEncoding encoding) {
+  if (const std::optional<ReportOutcome> outcome = output_record(db, page, fs, encoding)) {
     tell(con, *outcome);
   } else {
     show_message(con, "\a     There is no page to print\r\n", "\r\n");

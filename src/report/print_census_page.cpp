@@ -15,8 +15,7 @@ void append_census_page(std::string& out, const OpenDatabase& db, std::uint16_t 
 }
 
 // The transcription is built whole and written at once.
-void print_census_page(std::ostream& report, const OpenDatabase& db, SchedulePages& /*pages*/,
-                       std::uint16_t n) {
+void print_census_page(std::ostream& report, const OpenDatabase& db, std::uint16_t n) {
   // Each thread keeps the text's memory from page to page.
   thread_local std::string text;
   text.clear();

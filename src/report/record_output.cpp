@@ -15,10 +15,8 @@ bool is_printable_page(const OpenDatabase& db, std::uint16_t n) {
 }  // namespace
 
 std::optional<ReportOutcome> output_record(const OpenDatabase& db, std::uint16_t page,
-                                           SchedulePages& pages, FileSystem& fs,
-                                           ReportEncoding encoding) {
+                                           FileSystem& fs, ReportEncoding encoding) {
   if (!is_printable_page(db, page)) return std::nullopt;
-  return append_to_report(
-      fs, open_working_directory(), kRecordReportFile, encoding,
-      [&](std::ostream& report) { print_census_page(report, db, pages, page); });
+  return append_to_report(fs, open_working_directory(), kRecordReportFile, encoding,
+                          [&](std::ostream& report) { print_census_page(report, db, page); });
 }

@@ -4,7 +4,6 @@
 #include <optional>
 
 #include "report/report_file.h"
-#include "schedules/schedule_pages.h"
 #include "store/file_system.h"
 #include "store/open_database.h"
 
@@ -16,5 +15,4 @@ inline constexpr const char* kRecordReportFile = "rorecout.txt";
 // was. Answers none, and writes nothing, when `page` is no page of a census
 // year to print.
 std::optional<ReportOutcome> output_record(const OpenDatabase& db, std::uint16_t page,
-                                           SchedulePages& pages, FileSystem& fs,
-                                           ReportEncoding encoding);
+                                           FileSystem& fs, ReportEncoding encoding);

@@ -67,7 +67,7 @@ class PrintPage : public HouseholdFixture, public ::testing::WithParamInterface<
 
   std::string printed(const HouseholdSchedule& s) {
     std::ostringstream out(std::ios::binary);
-    print_page(out, db, s, page, header);
+    print_page(out, db, s, header);
     return out.str();
   }
 };
@@ -110,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(HouseholdPrint, PrintPage,
 // in the usual frame.
 TEST_F(HouseholdFixture, HeaderWithoutHouseholdPrintsTheEmptyForm) {
   std::ostringstream out(std::ios::binary);
-  print_page(out, db, kSchedule1790, page, header);
+  print_page(out, db, kSchedule1790, header);
   std::vector<std::string> lines;
   const std::string text = out.str();
   for (std::size_t start = 0, end; (end = text.find("\r\n", start)) != std::string::npos;

@@ -26,12 +26,11 @@ TEST(RecordOutput, TheReportHoldsOnlyWholePages) {
   db.header_file = open_database_file(header_file_path("DATA")).file;
   db.person_file = open_database_file(person_file_path("DATA")).file;
   ASSERT_EQ(count_records_and_clear_scratch_header(db), SizeCheck::accepted);
-  SchedulePages pages;
   const auto output_with = [&](FileSystem& fs) {
     std::ofstream(kRecordReportFile, std::ios::binary | std::ios::trunc) << "earlier\r\n";
     ScriptedTerminal term(keys({'x'}));
     Console con(term);
-    output_record_command(con, db, 2, pages, fs, ReportEncoding::cp437);
+    output_record_command(con, db, 2, fs, ReportEncoding::cp437);
     return row_text(term.last_screen(), 11, 21, 55);
   };
   const std::string sent = "   This record has been sent to the";

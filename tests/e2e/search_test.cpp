@@ -67,12 +67,11 @@ class SearchRun : public testing::Test {
     db.header_file = open_database_file(header_file_path((dir_.path() / "ROSS").string())).file;
     db.person_file = open_database_file(person_file_path((dir_.path() / "ROSS").string())).file;
     count_records_and_clear_scratch_header(db);
-    SchedulePages pages;
     std::ostringstream out;
     out << "\r\nPage 1\r\n";
-    print_census_page(out, db, pages, 4);
+    print_census_page(out, db, 4);
     out << "\r\nPage 2\r\n";
-    print_census_page(out, db, pages, 2);
+    print_census_page(out, db, 2);
     // Four entries: columns of two, one and one.
     out << "BAKER           Ruth          2                 "
            "SMITH           John          2                 "

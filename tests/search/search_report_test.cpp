@@ -5,7 +5,6 @@
 #include <sstream>
 
 #include "report/print_census_page.h"
-#include "schedules/schedule_pages.h"
 #include "search/person_index.h"
 #include "search/result_order.h"
 #include "search_database.h"
@@ -15,11 +14,10 @@ namespace {
 // The report as it reads when written a page at a time.
 std::string one_at_a_time(const OpenDatabase& db, const std::vector<std::uint16_t>& results,
                           const std::vector<std::uint16_t>& positions) {
-  SchedulePages pages;
   std::ostringstream out;
   for (std::size_t k = 0; k < results.size(); ++k) {
     out << "\r\nPage " << k + 1 << "\r\n";
-    print_census_page(out, db, pages, results[k]);
+    print_census_page(out, db, results[k]);
   }
   std::vector<IndexEntry> entries = collect_index_entries(db, results);
   sort_index_entries(entries);

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "page/text_page.h"
 #include "schedules/household/household_page.h"
 #include "schedules/population/header_line.h"
 #include "store/person_file.h"
@@ -175,7 +176,7 @@ void append_transcription(std::string& out, const OpenDatabase& db, const Househ
 // The transcription is built whole and written at once: a search report
 // holds thousands of pages.
 void print_page(std::ostream& report, const OpenDatabase& db, const HouseholdSchedule& s,
-                TextPage& /*page*/, const HeaderRecord& header) {
+                const HeaderRecord& header) {
   // Each thread keeps the text's memory from page to page.
   thread_local std::string out;
   out.clear();

@@ -3,7 +3,6 @@
 #include <ostream>
 #include <string>
 
-#include "page/text_page.h"
 #include "schedules/household/household_schedule.h"
 #include "store/header_record.h"
 #include "store/open_database.h"
@@ -12,10 +11,10 @@
 // binary; every line ends in CR LF): the header's fields in a double frame,
 // the year's page drawn with the household of slot 0, the neighbours and
 // notes, the year's field descriptions and a form feed. A header without
-// a household prints the empty form. The page is laid out as text: the
-// year's page of the browser (`page`) is left as it is, whatever it shows.
+// a household prints the empty form. The page is laid out as text, apart
+// from any page the browser shows.
 void print_page(std::ostream& report, const OpenDatabase& db, const HouseholdSchedule& s,
-                TextPage& page, const HeaderRecord& header);
+                const HeaderRecord& header);
 
 // The same transcription appended to `out`.
 void append_transcription(std::string& out, const OpenDatabase& db, const HouseholdSchedule& s,
