@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "compare/compared_text.h"
 #include "export/export_text.h"
 #include "store/ditto_mark.h"
 #include "store/person_layout.h"
@@ -52,17 +51,17 @@ std::string_view entry_value(const PersonBytes& person, const EntryField& field,
   return record_field(person, field.place);
 }
 
-std::vector<std::string> resolved_surnames(std::span<const CensusEntry> entries) {
-  std::vector<std::string> surnames;
-  for (const CensusEntry& entry : entries) {
-    const std::string_view stored = record_field(*entry.bytes, kPersonSurname);
-    if (is_ditto_mark(stored) && !surnames.empty()) {
-      surnames.push_back(surnames.back());
-    } else {
-      surnames.push_back(compared_text(stored, true));
+ResolvedSurnames::ResolvedSurnames(std::span<const CensusEntry> entries) {
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    const std::string_view stored = record_field(*entries[i].bytes, kPersonSurname);
+    if (i > 0 && is_ditto_mark(stored)) {
+      from_[i] = from_[i - 1];
+      continue;
     }
+    from_[i] = static_cast<std::uint8_t>(i);
+    length_[i] = static_cast<std::uint8_t>(stored.size());
+    std::transform(stored.begin(), stored.end(), folded_[i].begin(), cp437_upper);
   }
-  return surnames;
 }
 
 std::uint64_t name_key(std::string_view resolved_surname, const PersonBytes& person) {

@@ -57,11 +57,13 @@ PageIdentity identity_of(const CensusPage& page) {
                  std::string(page_field(page, county)), std::string(page_field(page, district)),
                  std::string(citation_page(page))};
   id.key = static_cast<std::uint64_t>(page.year.year);
+  id.fields.reserve(kIdentifyingFields.size());
   for (HeaderField field : kIdentifyingFields) {
     id.fields.push_back(compared_text(page_field(page, field), true));
     id.key = mixed(id.key, text_key(id.fields.back()));
   }
-  const std::vector<std::string> surnames = resolved_surnames(page.entries);
+  const ResolvedSurnames surnames(page.entries);
+  id.names.reserve(page.entries.size());
   for (std::size_t i = 0; i < page.entries.size(); ++i) {
     id.names.push_back(name_key(surnames[i], *page.entries[i].bytes));
   }

@@ -1,6 +1,7 @@
 #include "compare/page_pair_compare.h"
 
 #include <algorithm>
+#include <array>
 
 #include "compare/compared_text.h"
 #include "compare/entry_fields.h"
@@ -16,7 +17,7 @@ using enum Difference::Kind;
 // the dittos read.
 struct ComparedEntries {
   const CensusPage& page;
-  std::vector<std::string> surnames = resolved_surnames(page.entries);
+  ResolvedSurnames surnames{page.entries};
 
   const PersonBytes& person(std::size_t i) const { return *page.entries[i].bytes; }
   std::size_t slot(std::size_t i) const { return page.entries[i].slot; }
@@ -37,9 +38,17 @@ bool same_bytes(const ComparedEntries& a, std::size_t i, const ComparedEntries& 
          a.surnames[i] == b.surnames[j];
 }
 
+// A field's bytes that are the same read the same: only a field whose
+// bytes differ is read as text.
 bool same_field(const ComparedEntries& a, std::size_t i, const ComparedEntries& b, std::size_t j,
                 const EntryField& field) {
   if (field.surname) return a.surnames[i] == b.surnames[j];
+  const auto first = static_cast<std::ptrdiff_t>(field.place.offset);
+  const auto end = first + static_cast<std::ptrdiff_t>(field.place.size);
+  if (std::equal(a.person(i).begin() + first, a.person(i).begin() + end,
+                 b.person(j).begin() + first)) {
+    return true;
+  }
   NumberDigits da, db;
   return same_reading(entry_value(a.person(i), field, da), entry_value(b.person(j), field, db),
                       field.case_free);
@@ -67,22 +76,73 @@ double entry_score(const ComparedEntries& a, std::size_t i, const ComparedEntrie
   return 1.0 / static_cast<double>((1 + apart) * (1 + apart));
 }
 
+// A page copied out of its database's reading, to be compared with a page
+// of the other read later.
+struct HeldPage {
+  std::uint16_t header_no;
+  HeaderRecord header;
+  const CensusYear* year;
+  const YearColumns* columns;
+  std::array<PersonBytes, kPersonSlotCount> people;
+  std::array<CensusEntry, kPersonSlotCount> entries;
+  std::size_t count;
+
+  void hold(const CensusPage& page) {
+    header_no = page.header_no;
+    header = page.header;
+    year = &page.year;
+    columns = &page.columns;
+    count = page.entries.size();
+    for (std::size_t i = 0; i < count; ++i) {
+      people[i] = *page.entries[i].bytes;
+      entries[i] = {page.entries[i].record, page.entries[i].slot, &people[i]};
+    }
+  }
+
+  CensusPage page() const {
+    return {header_no, header, *year, *columns, std::span<const CensusEntry>(entries.data(), count)};
+  }
+};
+
 class StepComparison {
  public:
   StepComparison(const ExportDatabase& a, const ExportDatabase& b) : a_(a), b_(b) {}
 
+  // The paired pages are read in two passes, B's and then A's, each in the
+  // steps' order: a pass asks for the pages ahead while it compares, where
+  // reading page by page would wait for each.
   ComparedSteps run(std::span<const PageStep> steps, std::size_t first_step) {
-    for (const PageStep& step : steps) {
-      place_ = {first_step++};
-      plan_ = &found_.plans.emplace_back(PagePlan{step, {}, kUnpaired});
-      if (step.a && step.b) {
-        pages_paired(*step.a, *step.b);
-      } else if (step.a) {
-        page_alone(*step.a, page_only_in_a);
-      } else {
-        page_alone(*step.b, page_only_in_b);
-      }
+    std::vector<CensusPageRef> refs_a, refs_b;
+    std::vector<std::size_t> paired;  // the steps of the refs
+    for (std::size_t k = 0; k < steps.size(); ++k) {
+      if (!steps[k].a || !steps[k].b) continue;
+      refs_a.push_back(steps[k].a->ref);
+      refs_b.push_back(steps[k].b->ref);
+      paired.push_back(k);
     }
+    std::vector<HeldPage> held(refs_b.size());
+    CensusPass pass;
+    std::size_t n = 0;
+    visit_census_pages(
+        b_, refs_b,
+        [&](const CensusPage& page) {
+          held[n++].hold(page);
+          return true;
+        },
+        pass);
+    std::size_t next = 0;
+    n = 0;
+    visit_census_pages(
+        a_, refs_a,
+        [&](const CensusPage& page) {
+          for (; next < paired[n]; ++next) page_alone(steps[next], first_step + next);
+          begin_step(steps[next], first_step + next);
+          pages_paired(*steps[next].a, page, held[n].page());
+          ++next, ++n;
+          return true;
+        },
+        pass);
+    for (; next < steps.size(); ++next) page_alone(steps[next], first_step + next);
     return std::move(found_);
   }
 
@@ -105,7 +165,15 @@ class StepComparison {
     }
   }
 
-  void page_alone(const PageIdentity& page, Difference::Kind kind) {
+  void begin_step(const PageStep& step, std::size_t number) {
+    place_ = {number};
+    plan_ = &found_.plans.emplace_back(PagePlan{step, {}, kUnpaired});
+  }
+
+  void page_alone(const PageStep& step, std::size_t number) {
+    begin_step(step, number);
+    const Difference::Kind kind = step.a ? page_only_in_a : page_only_in_b;
+    const PageIdentity& page = step.a ? *step.a : *step.b;
     ++(kind == page_only_in_a ? summary_.pages_only_in_a : summary_.pages_only_in_b);
     const std::string entries = std::to_string(page.entries);
     const std::string_view shown = entries;
@@ -118,14 +186,10 @@ class StepComparison {
                                 kind == page_only_in_b ? shown : std::string_view{}});
   }
 
-  void pages_paired(const PageIdentity& a, const PageIdentity& b) {
+  void pages_paired(const PageIdentity& a, const CensusPage& page_a, const CensusPage& page_b) {
     ++summary_.pages_paired;
-    with_page(a_, a.ref, [&](const CensusPage& page_a) {
-      with_page(b_, b.ref, [&](const CensusPage& page_b) {
-        compare_headers(a.citation, page_a, page_b);
-        compare_entries(a.citation, ComparedEntries{page_a}, ComparedEntries{page_b});
-      });
-    });
+    compare_headers(a.citation, page_a, page_b);
+    compare_entries(a.citation, ComparedEntries{page_a}, ComparedEntries{page_b});
   }
 
   void compare_headers(const PageCitation& citation, const CensusPage& a, const CensusPage& b) {
