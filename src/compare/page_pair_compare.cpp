@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
+#include <cstring>
 
 #include "compare/compared_text.h"
 #include "compare/entry_fields.h"
@@ -52,6 +54,13 @@ bool same_field(const ComparedEntries& a, std::size_t i, const ComparedEntries& 
   NumberDigits da, db;
   return same_reading(entry_value(a.person(i), field, da), entry_value(b.person(j), field, db),
                       field.case_free);
+}
+
+// Headers whose fields' bytes are the same agree in every field, which
+// most pages of two careful transcriptions do.
+bool same_header_bytes(const HeaderRecord& a, const HeaderRecord& b) {
+  constexpr std::size_t kFieldBytes = offsetof(HeaderRecord, notes) + sizeof(HeaderRecord::notes);
+  return std::memcmp(&a, &b, kFieldBytes) == 0;
 }
 
 // How well two entries pair: twins 1, a field or two apart much less, and
@@ -194,9 +203,14 @@ class StepComparison {
 
   void compare_headers(const PageCitation& citation, const CensusPage& a, const CensusPage& b) {
     const std::vector<std::size_t>& index = field_tally().header_places(a.year);
+    const bool same = same_header_bytes(a.header, b.header);
     std::size_t next = 0;
     for (const NamedHeaderField& named : kNamedHeaderFields) {
       if (!has_header_field(a.columns, named.field)) continue;
+      if (same) {
+        count(index[next++], true);
+        continue;
+      }
       const std::string_view va = page_field(a, named.field), vb = page_field(b, named.field);
       const bool agreed = same_reading(va, vb, header_field_case_free(named.field));
       count(index[next++], agreed);
