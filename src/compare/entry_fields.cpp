@@ -1,11 +1,12 @@
 #include "compare/entry_fields.h"
 
 #include <algorithm>
+#include <array>
 
+#include "compare/compared_text.h"
 #include "export/export_text.h"
 #include "store/ditto_mark.h"
 #include "store/person_layout.h"
-#include "text/cp437.h"
 
 namespace {
 bool holds(const ExportColumn& c, FieldPlace place) {
@@ -60,7 +61,7 @@ ResolvedSurnames::ResolvedSurnames(std::span<const CensusEntry> entries) {
     }
     from_[i] = static_cast<std::uint8_t>(i);
     length_[i] = static_cast<std::uint8_t>(stored.size());
-    std::transform(stored.begin(), stored.end(), folded_[i].begin(), cp437_upper);
+    fold_case(stored, folded_[i].data());
   }
 }
 
@@ -68,8 +69,11 @@ std::uint64_t name_key(std::string_view resolved_surname, const PersonBytes& per
   // FNV-1a over both names in one case, without making a text of them.
   std::uint64_t key = 0xcbf29ce484222325ull;
   const auto add = [&](std::string_view text) {
-    for (char c : trimmed(text)) {
-      key = (key ^ static_cast<unsigned char>(cp437_upper(c))) * 0x100000001b3ull;
+    text = trimmed(text);
+    std::array<char, kPersonSurname.size> folded;
+    const char* end = fold_case(text.substr(0, folded.size()), folded.data());
+    for (const char* c = folded.data(); c != end; ++c) {
+      key = (key ^ static_cast<unsigned char>(*c)) * 0x100000001b3ull;
     }
     key = (key ^ 0x1f) * 0x100000001b3ull;
   };

@@ -109,7 +109,8 @@ struct HeldPage {
   }
 
   CensusPage page() const {
-    return {header_no, header, *year, *columns, std::span<const CensusEntry>(entries.data(), count)};
+    return {header_no, header, *year, *columns,
+            std::span<const CensusEntry>(entries.data(), count)};
   }
 };
 
@@ -152,6 +153,8 @@ class StepComparison {
         },
         pass);
     for (; next < steps.size(); ++next) page_alone(steps[next], first_step + next);
+    count_all_agreed(same_headers_, &FieldTally::header_places);
+    count_all_agreed(same_entries_, &FieldTally::entry_places);
     return std::move(found_);
   }
 
@@ -164,14 +167,31 @@ class StepComparison {
     return found_.differences.size() - 1;
   }
 
-  void count(std::size_t place, bool agreed) {
+  void count(std::size_t place, bool agreed) { count(place, 1, agreed ? 1 : 0); }
+
+  void count(std::size_t place, std::uint64_t compared, std::uint64_t agreed) {
     FieldAgreement& agreement = summary_.fields[place];
-    ++agreement.compared;
-    ++summary_.fields_compared;
-    if (agreed) {
-      ++agreement.agreed;
-      ++summary_.fields_agreed;
+    agreement.compared += compared;
+    agreement.agreed += agreed;
+    summary_.fields_compared += compared;
+    summary_.fields_agreed += agreed;
+  }
+
+  // Headers and entries whose bytes agree agree in every field: they are
+  // counted by year once the run is compared, rather than field by field.
+  void count_all_agreed(const std::vector<std::uint64_t>& by_year,
+                        const std::vector<std::size_t>& (FieldTally::*places)(const CensusYear&)
+                            const) {
+    for (std::size_t y = 0; y < by_year.size(); ++y) {
+      if (by_year[y] == 0) continue;
+      for (std::size_t f : (field_tally().*places)(census_years()[y])) {
+        count(f, by_year[y], by_year[y]);
+      }
     }
+  }
+
+  static std::size_t year_index(const CensusYear& year) {
+    return static_cast<std::size_t>(&year - census_years().data());
   }
 
   void begin_step(const PageStep& step, std::size_t number) {
@@ -203,14 +223,13 @@ class StepComparison {
 
   void compare_headers(const PageCitation& citation, const CensusPage& a, const CensusPage& b) {
     const std::vector<std::size_t>& index = field_tally().header_places(a.year);
-    const bool same = same_header_bytes(a.header, b.header);
+    if (same_header_bytes(a.header, b.header)) {
+      ++same_headers_[year_index(a.year)];
+      return;
+    }
     std::size_t next = 0;
     for (const NamedHeaderField& named : kNamedHeaderFields) {
       if (!has_header_field(a.columns, named.field)) continue;
-      if (same) {
-        count(index[next++], true);
-        continue;
-      }
       const std::string_view va = page_field(a, named.field), vb = page_field(b, named.field);
       const bool agreed = same_reading(va, vb, header_field_case_free(named.field));
       count(index[next++], agreed);
@@ -307,7 +326,7 @@ class StepComparison {
     ++summary_.entries_paired;
     const std::vector<std::size_t>& index = field_tally().entry_places(a.page.year);
     if (same_bytes(a, i, b, j)) {
-      for (std::size_t f : index) count(f, true);
+      ++same_entries_[year_index(a.page.year)];
       return;
     }
     for (const EntryField& entry_field : fields) {
@@ -326,6 +345,8 @@ class StepComparison {
   const ExportDatabase& b_;
   ComparedSteps found_{{}, {}, field_tally().empty_summary()};
   CompareSummary& summary_ = found_.counts;
+  std::vector<std::uint64_t> same_headers_ = std::vector<std::uint64_t>(census_years().size());
+  std::vector<std::uint64_t> same_entries_ = std::vector<std::uint64_t>(census_years().size());
   DifferencePlace place_;     // of the differences being found
   PagePlan* plan_ = nullptr;  // of the step being compared
 };
