@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
+#include <string_view>
 
 #include "compare/compared_text.h"
 #include "export/export_text.h"
@@ -66,18 +68,13 @@ ResolvedSurnames::ResolvedSurnames(std::span<const CensusEntry> entries) {
 }
 
 std::uint64_t name_key(std::string_view resolved_surname, const PersonBytes& person) {
-  // FNV-1a over both names in one case, without making a text of them.
-  std::uint64_t key = 0xcbf29ce484222325ull;
-  const auto add = [&](std::string_view text) {
-    text = trimmed(text);
-    std::array<char, kPersonSurname.size> folded;
-    const char* end = fold_case(text.substr(0, folded.size()), folded.data());
-    for (const char* c = folded.data(); c != end; ++c) {
-      key = (key ^ static_cast<unsigned char>(*c)) * 0x100000001b3ull;
-    }
-    key = (key ^ 0x1f) * 0x100000001b3ull;
-  };
-  add(resolved_surname);
-  add(record_field(person, kPersonOtherNames));
-  return key;
+  // One hash of both names, the given names folded beside the surname,
+  // which comes folded, without making a text of them.
+  std::array<char, kPersonSurname.size + 1 + kPersonOtherNames.size> names;
+  char* end = std::copy_n(resolved_surname.begin(),
+                          std::min(resolved_surname.size(), kPersonSurname.size), names.data());
+  *end++ = '\x1f';
+  end = fold_case(record_field(person, kPersonOtherNames), end);
+  return std::hash<std::string_view>{}(
+      std::string_view(names.data(), static_cast<std::size_t>(end - names.data())));
 }

@@ -49,5 +49,6 @@ class ResolvedSurnames {
   std::array<std::uint8_t, kPersonSlotCount> from_{};  // the entry whose surname it reads
 };
 
-// A key of the entry's names, the same for the same names in any case.
+// A key of the entry's names, the same for the same names in any case;
+// the surname as ResolvedSurnames reads it.
 std::uint64_t name_key(std::string_view resolved_surname, const PersonBytes& person);
