@@ -24,8 +24,8 @@ std::string_view compact(std::string_view surname, std::array<char, 6>& letters)
 bool is_ditto_mark(std::string_view surname) {
   // Every mark begins with a quote or a d: most surnames are known at once.
   const auto first = surname.find_first_not_of(' ');
-  if (first == std::string_view::npos || (surname[first] != '"' && surname[first] != 'd' &&
-                                          surname[first] != 'D')) {
+  if (first == std::string_view::npos ||
+      (surname[first] != '"' && surname[first] != 'd' && surname[first] != 'D')) {
     return false;
   }
   std::array<char, 6> letters;
