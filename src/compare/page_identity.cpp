@@ -33,6 +33,7 @@ constexpr std::array kIdentifyingFields = {
     dwelling_no,
     family_no,
 };
+static_assert(kIdentifyingFields.size() == kIdentifyingFieldCount);
 
 std::uint64_t mixed(std::uint64_t seed, std::uint64_t value) {
   return seed ^ (value + 0x9E3779B97F4A7C15ull + (seed << 6) + (seed >> 2));
@@ -57,10 +58,12 @@ PageIdentity identity_of(const CensusPage& page) {
                  std::string(page_field(page, county)), std::string(page_field(page, district)),
                  std::string(citation_page(page))};
   id.key = static_cast<std::uint64_t>(page.year.year);
-  id.fields.reserve(kIdentifyingFields.size());
-  for (HeaderField field : kIdentifyingFields) {
-    id.fields.push_back(compared_text(page_field(page, field), true));
-    id.key = mixed(id.key, text_key(id.fields.back()));
+  for (std::size_t i = 0; i < kIdentifyingFields.size(); ++i) {
+    const std::string_view text =
+        page_field(page, kIdentifyingFields[i]).substr(0, kWidestIdentifyingField);
+    char* end = fold_case(text, id.field_bytes.data() + id.field_starts[i]);
+    id.field_starts[i + 1] = static_cast<std::uint16_t>(end - id.field_bytes.data());
+    id.key = mixed(id.key, text_key(id.field(i)));
   }
   const ResolvedSurnames surnames(page.entries);
   id.names.reserve(page.entries.size());
@@ -123,8 +126,8 @@ std::vector<PageIdentity> page_identities(const ExportDatabase& db, CensusPass& 
 double page_score(const PageIdentity& a, const PageIdentity& b) {
   if (a.ref.year != b.ref.year) return 0;
   std::size_t apart = names_agree(a.names, b.names) ? 0 : 1;
-  for (std::size_t i = 0; i < a.fields.size() && apart <= 1; ++i) {
-    if (a.fields[i] != b.fields[i]) ++apart;
+  for (std::size_t i = 0; i < kIdentifyingFieldCount && apart <= 1; ++i) {
+    if (a.field(i) != b.field(i)) ++apart;
   }
   // Neighbouring pages are a page number and their people apart, so two
   // fields apart are not twins; and one twin must outweigh two near pages,
@@ -136,7 +139,7 @@ double page_score(const PageIdentity& a, const PageIdentity& b) {
 
 std::vector<std::uint64_t> near_keys(const PageIdentity& page) {
   std::vector<std::uint64_t> parts;
-  for (const std::string& field : page.fields) parts.push_back(text_key(field));
+  for (std::size_t i = 0; i < kIdentifyingFieldCount; ++i) parts.push_back(text_key(page.field(i)));
   parts.push_back(page.names_key);
   std::vector<std::uint64_t> keys;
   for (std::size_t left_out = 0; left_out < parts.size(); ++left_out) {
