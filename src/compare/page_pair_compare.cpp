@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <cstring>
+#include <memory>
 
 #include "compare/compared_text.h"
 #include "compare/entry_fields.h"
@@ -130,7 +131,8 @@ class StepComparison {
       refs_b.push_back(steps[k].b->ref);
       paired.push_back(k);
     }
-    std::vector<HeldPage> held(refs_b.size());
+    // Filled before it is read: a run's pages are megabytes, not zeroed first.
+    const auto held = std::make_unique_for_overwrite<HeldPage[]>(refs_b.size());
     CensusPass pass;
     std::size_t n = 0;
     visit_census_pages(
@@ -222,11 +224,11 @@ class StepComparison {
   }
 
   void compare_headers(const PageCitation& citation, const CensusPage& a, const CensusPage& b) {
-    const std::vector<std::size_t>& index = field_tally().header_places(a.year);
     if (same_header_bytes(a.header, b.header)) {
       ++same_headers_[year_index(a.year)];
       return;
     }
+    const std::vector<std::size_t>& index = field_tally().header_places(a.year);
     std::size_t next = 0;
     for (const NamedHeaderField& named : kNamedHeaderFields) {
       if (!has_header_field(a.columns, named.field)) continue;
