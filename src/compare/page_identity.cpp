@@ -4,7 +4,6 @@
 #include <array>
 #include <functional>
 #include <future>
-#include <iterator>
 #include <string_view>
 
 #include "compare/compared_text.h"
@@ -51,8 +50,9 @@ std::string_view citation_page(const CensusPage& page) {
   return {};
 }
 
-PageIdentity identity_of(const CensusPage& page) {
-  PageIdentity id;
+// Fills in `id`, which is new, in place: the identities of a run of
+// pages are written one after another where they stay.
+void identify(const CensusPage& page, PageIdentity& id) {
   id.ref = {page.header_no, &page.year};
   id.citation = {page.year.year, std::string(page_field(page, state)),
                  std::string(page_field(page, county)), std::string(page_field(page, district)),
@@ -73,7 +73,6 @@ PageIdentity identity_of(const CensusPage& page) {
   id.entries = page.entries.size();
   std::sort(id.names.begin(), id.names.end());
   for (std::uint64_t name : id.names) id.names_key = mixed(id.names_key, name);
-  return id;
 }
 
 // Whether at least half of the larger page's people are on the other.
@@ -95,31 +94,28 @@ bool names_agree(const std::vector<std::uint64_t>& a, const std::vector<std::uin
 std::vector<PageIdentity> page_identities(const ExportDatabase& db, CensusPass& pass) {
   pass = {};
   const std::vector<CensusPageRef> refs = census_order(db, 0, pass);
-  // Runs of pages read on workers, one run each, and joined in order.
+  std::vector<PageIdentity> pages(refs.size());
+  // Runs of pages read on workers, one run each, each into its own stretch
+  // of the identities.
   const std::size_t parts = std::min<std::size_t>(report_workers(), refs.size() / 256 + 1);
-  std::vector<std::future<std::pair<std::vector<PageIdentity>, CensusPass>>> reading;
+  std::vector<std::future<CensusPass>> reading;
   for (std::size_t part = 0; part < parts; ++part) {
-    const std::span<const CensusPageRef> run = std::span(refs).subspan(
-        refs.size() * part / parts, refs.size() * (part + 1) / parts - refs.size() * part / parts);
-    reading.push_back(std::async(std::launch::async, [&db, run] {
-      std::pair<std::vector<PageIdentity>, CensusPass> read;
+    const std::size_t first = refs.size() * part / parts;
+    const std::size_t end = refs.size() * (part + 1) / parts;
+    reading.push_back(std::async(std::launch::async, [&db, &refs, &pages, first, end] {
+      CensusPass read;
+      std::size_t next = first;
       visit_census_pages(
-          db, run,
+          db, std::span(refs).subspan(first, end - first),
           [&](const CensusPage& page) {
-            read.first.push_back(identity_of(page));
+            identify(page, pages[next++]);
             return true;
           },
-          read.second);
+          read);
       return read;
     }));
   }
-  std::vector<PageIdentity> pages;
-  pages.reserve(refs.size());
-  for (auto& part : reading) {
-    auto [read, part_pass] = part.get();
-    std::move(read.begin(), read.end(), std::back_inserter(pages));
-    pass.add(part_pass);
-  }
+  for (auto& part : reading) pass.add(part.get());
   return pages;
 }
 
