@@ -3,14 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <functional>
-#include <future>
 #include <string_view>
 
 #include "compare/compared_text.h"
 #include "compare/entry_fields.h"
 #include "export/common_columns.h"
 #include "export/year_columns.h"
-#include "report/pieces_in_order.h"
 
 namespace {
 using enum HeaderField;
@@ -50,8 +48,22 @@ std::string_view citation_page(const CensusPage& page) {
   return {};
 }
 
-// Fills in `id`, which is new, in place: the identities of a run of
-// pages are written one after another where they stay.
+// Whether at least half of the larger page's people are on the other.
+bool names_agree(const std::vector<std::uint64_t>& a, const std::vector<std::uint64_t>& b) {
+  std::size_t common = 0;
+  for (auto i = a.begin(), j = b.begin(); i != a.end() && j != b.end();) {
+    if (*i < *j) {
+      ++i;
+    } else if (*j < *i) {
+      ++j;
+    } else {
+      ++common, ++i, ++j;
+    }
+  }
+  return 2 * common >= std::max(a.size(), b.size());
+}
+}  // namespace
+
 void identify(const CensusPage& page, PageIdentity& id) {
   id.ref = {page.header_no, &page.year};
   id.citation = {page.year.year, std::string(page_field(page, state)),
@@ -75,48 +87,16 @@ void identify(const CensusPage& page, PageIdentity& id) {
   for (std::uint64_t name : id.names) id.names_key = mixed(id.names_key, name);
 }
 
-// Whether at least half of the larger page's people are on the other.
-bool names_agree(const std::vector<std::uint64_t>& a, const std::vector<std::uint64_t>& b) {
-  std::size_t common = 0;
-  for (auto i = a.begin(), j = b.begin(); i != a.end() && j != b.end();) {
-    if (*i < *j) {
-      ++i;
-    } else if (*j < *i) {
-      ++j;
-    } else {
-      ++common, ++i, ++j;
-    }
-  }
-  return 2 * common >= std::max(a.size(), b.size());
-}
-}  // namespace
-
-std::vector<PageIdentity> page_identities(const ExportDatabase& db, CensusPass& pass) {
-  pass = {};
-  const std::vector<CensusPageRef> refs = census_order(db, 0, pass);
-  std::vector<PageIdentity> pages(refs.size());
-  // Runs of pages read on workers, one run each, each into its own stretch
-  // of the identities.
-  const std::size_t parts = std::min<std::size_t>(report_workers(), refs.size() / 256 + 1);
-  std::vector<std::future<CensusPass>> reading;
-  for (std::size_t part = 0; part < parts; ++part) {
-    const std::size_t first = refs.size() * part / parts;
-    const std::size_t end = refs.size() * (part + 1) / parts;
-    reading.push_back(std::async(std::launch::async, [&db, &refs, &pages, first, end] {
-      CensusPass read;
-      std::size_t next = first;
-      visit_census_pages(
-          db, std::span(refs).subspan(first, end - first),
-          [&](const CensusPage& page) {
-            identify(page, pages[next++]);
-            return true;
-          },
-          read);
-      return read;
-    }));
-  }
-  for (auto& part : reading) pass.add(part.get());
-  return pages;
+void identify_pages(const ExportDatabase& db, std::span<const CensusPageRef> refs,
+                    std::span<PageIdentity> ids, CensusPass& pass) {
+  std::size_t next = 0;
+  visit_census_pages(
+      db, refs,
+      [&](const CensusPage& page) {
+        identify(page, ids[next++]);
+        return true;
+      },
+      pass);
 }
 
 double page_score(const PageIdentity& a, const PageIdentity& b) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -39,8 +40,15 @@ struct PageIdentity {
   std::size_t entries = 0;
 };
 
-// Every page of the database of a census year, in census order.
-std::vector<PageIdentity> page_identities(const ExportDatabase& db, CensusPass& pass);
+// The identity of `page`, filled in place into `id`, which is new: the
+// identities of a run of pages are written one after another where they
+// stay.
+void identify(const CensusPage& page, PageIdentity& id);
+
+// Reads the pages `refs` names and identifies each into `ids`, as many;
+// the damage the reading finds is counted in `pass`.
+void identify_pages(const ExportDatabase& db, std::span<const CensusPageRef> refs,
+                    std::span<PageIdentity> ids, CensusPass& pass);
 
 // How well two pages pair: 1 for pages that agree in every identifying
 // field and their people, less for one field apart (or their people), 0

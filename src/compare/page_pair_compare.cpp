@@ -119,6 +119,42 @@ class StepComparison {
  public:
   StepComparison(const ExportDatabase& a, const ExportDatabase& b) : a_(a), b_(b) {}
 
+  // Identifies the run's pages as it reads them, B's and then A's, and
+  // compares each pair while both are at hand, until a pair is not near.
+  std::optional<ComparedSteps> side_by_side(const SideBySidePages& run, CensusPass& pass_a,
+                                            CensusPass& pass_b) {
+    const auto held = std::make_unique_for_overwrite<HeldPage[]>(run.refs_b.size());
+    std::size_t n = 0;
+    visit_census_pages(
+        b_, run.refs_b,
+        [&](const CensusPage& page) {
+          held[n].hold(page);
+          identify(page, run.ids_b[n++]);
+          return true;
+        },
+        pass_b);
+    bool near = true;
+    n = 0;
+    visit_census_pages(
+        a_, run.refs_a,
+        [&](const CensusPage& page) {
+          const PageIdentity& a = run.ids_a[n];
+          identify(page, run.ids_a[n]);
+          near = near && page_score(a, run.ids_b[n]) >= kNearPages;
+          if (near) {
+            begin_step({&a, &run.ids_b[n]}, run.first_step + n);
+            pages_paired(a, page, held[n].page());
+          }
+          ++n;
+          return true;
+        },
+        pass_a);
+    if (!near) return std::nullopt;
+    count_all_agreed(same_headers_, &FieldTally::header_places);
+    count_all_agreed(same_entries_, &FieldTally::entry_places);
+    return std::move(found_);
+  }
+
   // The paired pages are read in two passes, B's and then A's, each in the
   // steps' order: a pass asks for the pages ahead while it compares, where
   // reading page by page would wait for each.
@@ -357,4 +393,10 @@ class StepComparison {
 ComparedSteps compare_page_steps(const ExportDatabase& a, const ExportDatabase& b,
                                  std::span<const PageStep> steps, std::size_t first_step) {
   return StepComparison(a, b).run(steps, first_step);
+}
+
+std::optional<ComparedSteps> identify_and_compare(const ExportDatabase& a, const ExportDatabase& b,
+                                                  const SideBySidePages& run, CensusPass& pass_a,
+                                                  CensusPass& pass_b) {
+  return StepComparison(a, b).side_by_side(run, pass_a, pass_b);
 }
