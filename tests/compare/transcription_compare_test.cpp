@@ -52,19 +52,27 @@ struct Compared {
   CompareSummary summary;
 };
 
-Compared compare(const Transcription& a, const Transcription& b) {
+// A and B written as databases in a scratch folder and opened.
+struct WrittenPair {
+  WrittenPair(const Transcription& a, const Transcription& b) {
+    ::mkdir(dir.file("A").c_str(), 0777);
+    ::mkdir(dir.file("B").c_str(), 0777);
+    write_transcription(dir.file("A"), a);
+    write_transcription(dir.file("B"), b);
+    std::error_code error;
+    EXPECT_TRUE(open_export_database(dir.file("A"), da, error));
+    EXPECT_TRUE(open_export_database(dir.file("B"), db, error));
+  }
+
   ScratchDirectory dir;
-  ::mkdir(dir.file("A").c_str(), 0777);
-  ::mkdir(dir.file("B").c_str(), 0777);
-  write_transcription(dir.file("A"), a);
-  write_transcription(dir.file("B"), b);
   ExportDatabase da, db;
-  std::error_code error;
-  EXPECT_TRUE(open_export_database(dir.file("A"), da, error));
-  EXPECT_TRUE(open_export_database(dir.file("B"), db, error));
+};
+
+Compared compare(const Transcription& a, const Transcription& b) {
+  const WrittenPair pair(a, b);
   Compared result;
   result.summary = compare_transcriptions(
-      da, db, [&](const Difference& d) { result.differences.push_back(stated(d)); });
+      pair.da, pair.db, [&](const Difference& d) { result.differences.push_back(stated(d)); });
   std::sort(result.differences.begin(), result.differences.end());
   return result;
 }
@@ -327,25 +335,16 @@ TEST(CompareAlignmentTest, RunsComparedWhileAligningAreWhatComparingTheirStepsFi
   b[700].entries[1].surname = "QUINCE";
   b[900].header[county] = "Elsewhere";
   b.erase(b.begin() + 1200);
-  ScratchDirectory dir;
-  ::mkdir(dir.file("A").c_str(), 0777);
-  ::mkdir(dir.file("B").c_str(), 0777);
-  write_transcription(dir.file("A"), a);
-  write_transcription(dir.file("B"), b);
-  ExportDatabase da, db;
-  std::error_code error;
-  ASSERT_TRUE(open_export_database(dir.file("A"), da, error));
-  ASSERT_TRUE(open_export_database(dir.file("B"), db, error));
-
+  const WrittenPair pair(a, b);
   AlignedTranscriptions aligned;
-  align_transcriptions(da, db, aligned);
+  align_transcriptions(pair.da, pair.db, aligned);
   ASSERT_FALSE(aligned.compared.empty());
   std::size_t first = 0;
   for (const ComparedSteps& run : aligned.compared) {
     const std::size_t size = run.plans.size();
     ASSERT_LE(first + size, aligned.steps.size());
     const ComparedSteps again =
-        compare_page_steps(da, db, std::span(aligned.steps).subspan(first, size), first);
+        compare_page_steps(pair.da, pair.db, std::span(aligned.steps).subspan(first, size), first);
     EXPECT_EQ(found_text(run), found_text(again)) << "the run from step " << first;
     first += size;
   }
