@@ -53,7 +53,7 @@ Arbitration::Arbitration(const ExportDatabase& a, const ExportDatabase& b) : a_(
   // The differences come in the order of the steps: a step's own are the
   // run of them that names it.
   std::size_t next = 0;
-  compare_steps_in_order(a, b, aligned_.steps, [&](ComparedSteps&& found) {
+  compare_steps_in_order(a, b, aligned_, [&](ComparedSteps&& found) {
     const std::size_t base = differences_.size();
     for (KeptDifference& d : found.differences)
       differences_.push_back({std::move(d), Ruling::open, {}});

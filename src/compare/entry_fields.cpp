@@ -1,12 +1,14 @@
 #include "compare/entry_fields.h"
 
 #include <algorithm>
+#include <array>
+#include <functional>
+#include <string_view>
 
 #include "compare/compared_text.h"
 #include "export/export_text.h"
 #include "store/ditto_mark.h"
 #include "store/person_layout.h"
-#include "text/cp437.h"
 
 namespace {
 bool holds(const ExportColumn& c, FieldPlace place) {
@@ -52,29 +54,27 @@ std::string_view entry_value(const PersonBytes& person, const EntryField& field,
   return record_field(person, field.place);
 }
 
-std::vector<std::string> resolved_surnames(std::span<const CensusEntry> entries) {
-  std::vector<std::string> surnames;
-  for (const CensusEntry& entry : entries) {
-    const std::string_view stored = record_field(*entry.bytes, kPersonSurname);
-    if (is_ditto_mark(stored) && !surnames.empty()) {
-      surnames.push_back(surnames.back());
-    } else {
-      surnames.push_back(compared_text(stored, true));
+ResolvedSurnames::ResolvedSurnames(std::span<const CensusEntry> entries) {
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    const std::string_view stored = record_field(*entries[i].bytes, kPersonSurname);
+    if (i > 0 && is_ditto_mark(stored)) {
+      from_[i] = from_[i - 1];
+      continue;
     }
+    from_[i] = static_cast<std::uint8_t>(i);
+    length_[i] = static_cast<std::uint8_t>(stored.size());
+    fold_case(stored, folded_[i].data());
   }
-  return surnames;
 }
 
 std::uint64_t name_key(std::string_view resolved_surname, const PersonBytes& person) {
-  // FNV-1a over both names in one case, without making a text of them.
-  std::uint64_t key = 0xcbf29ce484222325ull;
-  const auto add = [&](std::string_view text) {
-    for (char c : trimmed(text)) {
-      key = (key ^ static_cast<unsigned char>(cp437_upper(c))) * 0x100000001b3ull;
-    }
-    key = (key ^ 0x1f) * 0x100000001b3ull;
-  };
-  add(resolved_surname);
-  add(record_field(person, kPersonOtherNames));
-  return key;
+  // One hash of both names, the given names folded beside the surname,
+  // which comes folded, without making a text of them.
+  std::array<char, kPersonSurname.size + 1 + kPersonOtherNames.size> names;
+  char* end = std::copy_n(resolved_surname.begin(),
+                          std::min(resolved_surname.size(), kPersonSurname.size), names.data());
+  *end++ = '\x1f';
+  end = fold_case(record_field(person, kPersonOtherNames), end);
+  return std::hash<std::string_view>{}(
+      std::string_view(names.data(), static_cast<std::size_t>(end - names.data())));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -8,6 +9,7 @@
 
 #include "export/census_pages.h"
 #include "export/year_columns.h"
+#include "store/header_layout.h"
 #include "store/person_layout.h"
 
 // A field of an entry as the compare reads it, named as the CSV export
@@ -29,9 +31,24 @@ const std::vector<EntryField>& entry_fields(const CensusYear& year);
 std::string_view entry_value(const PersonBytes& person, const EntryField& field,
                              NumberDigits& digits);
 
-// The surnames of a page's entries in slot order, a ditto mark read as the
-// surname above it (the first entry's as it stands).
-std::vector<std::string> resolved_surnames(std::span<const CensusEntry> entries);
+// The surnames of a page's entries in slot order as compared (padding
+// dropped, one case), a ditto mark read as the surname above it (the first
+// entry's as it stands). Held in place, without a text of its own for each:
+// a page's surnames are read for every page of both databases.
+class ResolvedSurnames {
+ public:
+  explicit ResolvedSurnames(std::span<const CensusEntry> entries);
 
-// A key of the entry's names, the same for the same names in any case.
+  std::string_view operator[](std::size_t i) const {
+    return {folded_[from_[i]].data(), length_[from_[i]]};
+  }
+
+ private:
+  std::array<std::array<char, kPersonSurname.size>, kPersonSlotCount> folded_;
+  std::array<std::uint8_t, kPersonSlotCount> length_{};
+  std::array<std::uint8_t, kPersonSlotCount> from_{};  // the entry whose surname it reads
+};
+
+// A key of the entry's names, the same for the same names in any case;
+// the surname as ResolvedSurnames reads it.
 std::uint64_t name_key(std::string_view resolved_surname, const PersonBytes& person);

@@ -3,15 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <functional>
-#include <future>
-#include <iterator>
 #include <string_view>
 
 #include "compare/compared_text.h"
 #include "compare/entry_fields.h"
 #include "export/common_columns.h"
 #include "export/year_columns.h"
-#include "report/pieces_in_order.h"
 
 namespace {
 using enum HeaderField;
@@ -33,6 +30,7 @@ constexpr std::array kIdentifyingFields = {
     dwelling_no,
     family_no,
 };
+static_assert(kIdentifyingFields.size() == kIdentifyingFieldCount);
 
 std::uint64_t mixed(std::uint64_t seed, std::uint64_t value) {
   return seed ^ (value + 0x9E3779B97F4A7C15ull + (seed << 6) + (seed >> 2));
@@ -48,27 +46,6 @@ std::string_view citation_page(const CensusPage& page) {
     if (!text.empty()) return text;
   }
   return {};
-}
-
-PageIdentity identity_of(const CensusPage& page) {
-  PageIdentity id;
-  id.ref = {page.header_no, &page.year};
-  id.citation = {page.year.year, std::string(page_field(page, state)),
-                 std::string(page_field(page, county)), std::string(page_field(page, district)),
-                 std::string(citation_page(page))};
-  id.key = static_cast<std::uint64_t>(page.year.year);
-  for (HeaderField field : kIdentifyingFields) {
-    id.fields.push_back(compared_text(page_field(page, field), true));
-    id.key = mixed(id.key, text_key(id.fields.back()));
-  }
-  const std::vector<std::string> surnames = resolved_surnames(page.entries);
-  for (std::size_t i = 0; i < page.entries.size(); ++i) {
-    id.names.push_back(name_key(surnames[i], *page.entries[i].bytes));
-  }
-  id.entries = page.entries.size();
-  std::sort(id.names.begin(), id.names.end());
-  for (std::uint64_t name : id.names) id.names_key = mixed(id.names_key, name);
-  return id;
 }
 
 // Whether at least half of the larger page's people are on the other.
@@ -87,42 +64,46 @@ bool names_agree(const std::vector<std::uint64_t>& a, const std::vector<std::uin
 }
 }  // namespace
 
-std::vector<PageIdentity> page_identities(const ExportDatabase& db, CensusPass& pass) {
-  pass = {};
-  const std::vector<CensusPageRef> refs = census_order(db, 0, pass);
-  // Runs of pages read on workers, one run each, and joined in order.
-  const std::size_t parts = std::min<std::size_t>(report_workers(), refs.size() / 256 + 1);
-  std::vector<std::future<std::pair<std::vector<PageIdentity>, CensusPass>>> reading;
-  for (std::size_t part = 0; part < parts; ++part) {
-    const std::span<const CensusPageRef> run = std::span(refs).subspan(
-        refs.size() * part / parts, refs.size() * (part + 1) / parts - refs.size() * part / parts);
-    reading.push_back(std::async(std::launch::async, [&db, run] {
-      std::pair<std::vector<PageIdentity>, CensusPass> read;
-      visit_census_pages(
-          db, run,
-          [&](const CensusPage& page) {
-            read.first.push_back(identity_of(page));
-            return true;
-          },
-          read.second);
-      return read;
-    }));
+void identify(const CensusPage& page, PageIdentity& id) {
+  id.ref = {page.header_no, &page.year};
+  id.citation = {page.year.year, std::string(page_field(page, state)),
+                 std::string(page_field(page, county)), std::string(page_field(page, district)),
+                 std::string(citation_page(page))};
+  id.key = static_cast<std::uint64_t>(page.year.year);
+  for (std::size_t i = 0; i < kIdentifyingFields.size(); ++i) {
+    const std::string_view text =
+        page_field(page, kIdentifyingFields[i]).substr(0, kWidestIdentifyingField);
+    char* end = fold_case(text, id.field_bytes.data() + id.field_starts[i]);
+    id.field_starts[i + 1] = static_cast<std::uint16_t>(end - id.field_bytes.data());
+    id.key = mixed(id.key, text_key(id.field(i)));
   }
-  std::vector<PageIdentity> pages;
-  pages.reserve(refs.size());
-  for (auto& part : reading) {
-    auto [read, part_pass] = part.get();
-    std::move(read.begin(), read.end(), std::back_inserter(pages));
-    pass.add(part_pass);
+  const ResolvedSurnames surnames(page.entries);
+  id.names.reserve(page.entries.size());
+  for (std::size_t i = 0; i < page.entries.size(); ++i) {
+    id.names.push_back(name_key(surnames[i], *page.entries[i].bytes));
   }
-  return pages;
+  id.entries = page.entries.size();
+  std::sort(id.names.begin(), id.names.end());
+  for (std::uint64_t name : id.names) id.names_key = mixed(id.names_key, name);
+}
+
+void identify_pages(const ExportDatabase& db, std::span<const CensusPageRef> refs,
+                    std::span<PageIdentity> ids, CensusPass& pass) {
+  std::size_t next = 0;
+  visit_census_pages(
+      db, refs,
+      [&](const CensusPage& page) {
+        identify(page, ids[next++]);
+        return true;
+      },
+      pass);
 }
 
 double page_score(const PageIdentity& a, const PageIdentity& b) {
   if (a.ref.year != b.ref.year) return 0;
   std::size_t apart = names_agree(a.names, b.names) ? 0 : 1;
-  for (std::size_t i = 0; i < a.fields.size() && apart <= 1; ++i) {
-    if (a.fields[i] != b.fields[i]) ++apart;
+  for (std::size_t i = 0; i < kIdentifyingFieldCount && apart <= 1; ++i) {
+    if (a.field(i) != b.field(i)) ++apart;
   }
   // Neighbouring pages are a page number and their people apart, so two
   // fields apart are not twins; and one twin must outweigh two near pages,
@@ -134,7 +115,7 @@ double page_score(const PageIdentity& a, const PageIdentity& b) {
 
 std::vector<std::uint64_t> near_keys(const PageIdentity& page) {
   std::vector<std::uint64_t> parts;
-  for (const std::string& field : page.fields) parts.push_back(text_key(field));
+  for (std::size_t i = 0; i < kIdentifyingFieldCount; ++i) parts.push_back(text_key(page.field(i)));
   parts.push_back(page.names_key);
   std::vector<std::uint64_t> keys;
   for (std::size_t left_out = 0; left_out < parts.size(); ++left_out) {

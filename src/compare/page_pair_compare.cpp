@@ -1,6 +1,10 @@
 #include "compare/page_pair_compare.h"
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstring>
+#include <memory>
 
 #include "compare/compared_text.h"
 #include "compare/entry_fields.h"
@@ -16,7 +20,7 @@ using enum Difference::Kind;
 // the dittos read.
 struct ComparedEntries {
   const CensusPage& page;
-  std::vector<std::string> surnames = resolved_surnames(page.entries);
+  ResolvedSurnames surnames{page.entries};
 
   const PersonBytes& person(std::size_t i) const { return *page.entries[i].bytes; }
   std::size_t slot(std::size_t i) const { return page.entries[i].slot; }
@@ -37,12 +41,27 @@ bool same_bytes(const ComparedEntries& a, std::size_t i, const ComparedEntries& 
          a.surnames[i] == b.surnames[j];
 }
 
+// A field's bytes that are the same read the same: only a field whose
+// bytes differ is read as text.
 bool same_field(const ComparedEntries& a, std::size_t i, const ComparedEntries& b, std::size_t j,
                 const EntryField& field) {
   if (field.surname) return a.surnames[i] == b.surnames[j];
+  const auto first = static_cast<std::ptrdiff_t>(field.place.offset);
+  const auto end = first + static_cast<std::ptrdiff_t>(field.place.size);
+  if (std::equal(a.person(i).begin() + first, a.person(i).begin() + end,
+                 b.person(j).begin() + first)) {
+    return true;
+  }
   NumberDigits da, db;
   return same_reading(entry_value(a.person(i), field, da), entry_value(b.person(j), field, db),
                       field.case_free);
+}
+
+// Headers whose fields' bytes are the same agree in every field, which
+// most pages of two careful transcriptions do.
+bool same_header_bytes(const HeaderRecord& a, const HeaderRecord& b) {
+  constexpr std::size_t kFieldBytes = offsetof(HeaderRecord, notes) + sizeof(HeaderRecord::notes);
+  return std::memcmp(&a, &b, kFieldBytes) == 0;
 }
 
 // How well two entries pair: twins 1, a field or two apart much less, and
@@ -67,22 +86,113 @@ double entry_score(const ComparedEntries& a, std::size_t i, const ComparedEntrie
   return 1.0 / static_cast<double>((1 + apart) * (1 + apart));
 }
 
+// A page copied out of its database's reading, to be compared with a page
+// of the other read later.
+struct HeldPage {
+  std::uint16_t header_no;
+  HeaderRecord header;
+  const CensusYear* year;
+  const YearColumns* columns;
+  std::array<PersonBytes, kPersonSlotCount> people;
+  std::array<CensusEntry, kPersonSlotCount> entries;
+  std::size_t count;
+
+  void hold(const CensusPage& page) {
+    header_no = page.header_no;
+    header = page.header;
+    year = &page.year;
+    columns = &page.columns;
+    count = page.entries.size();
+    for (std::size_t i = 0; i < count; ++i) {
+      people[i] = *page.entries[i].bytes;
+      entries[i] = {page.entries[i].record, page.entries[i].slot, &people[i]};
+    }
+  }
+
+  CensusPage page() const {
+    return {header_no, header, *year, *columns,
+            std::span<const CensusEntry>(entries.data(), count)};
+  }
+};
+
 class StepComparison {
  public:
   StepComparison(const ExportDatabase& a, const ExportDatabase& b) : a_(a), b_(b) {}
 
+  // Identifies the run's pages as it reads them, B's and then A's, and
+  // compares each pair while both are at hand, until a pair is not near.
+  std::optional<ComparedSteps> side_by_side(const SideBySidePages& run, CensusPass& pass_a,
+                                            CensusPass& pass_b) {
+    const auto held = std::make_unique_for_overwrite<HeldPage[]>(run.refs_b.size());
+    std::size_t n = 0;
+    visit_census_pages(
+        b_, run.refs_b,
+        [&](const CensusPage& page) {
+          held[n].hold(page);
+          identify(page, run.ids_b[n++]);
+          return true;
+        },
+        pass_b);
+    bool near = true;
+    n = 0;
+    visit_census_pages(
+        a_, run.refs_a,
+        [&](const CensusPage& page) {
+          const PageIdentity& a = run.ids_a[n];
+          identify(page, run.ids_a[n]);
+          near = near && page_score(a, run.ids_b[n]) >= kNearPages;
+          if (near) {
+            begin_step({&a, &run.ids_b[n]}, run.first_step + n);
+            pages_paired(a, page, held[n].page());
+          }
+          ++n;
+          return true;
+        },
+        pass_a);
+    if (!near) return std::nullopt;
+    count_all_agreed(same_headers_, &FieldTally::header_places);
+    count_all_agreed(same_entries_, &FieldTally::entry_places);
+    return std::move(found_);
+  }
+
+  // The paired pages are read in two passes, B's and then A's, each in the
+  // steps' order: a pass asks for the pages ahead while it compares, where
+  // reading page by page would wait for each.
   ComparedSteps run(std::span<const PageStep> steps, std::size_t first_step) {
-    for (const PageStep& step : steps) {
-      place_ = {first_step++};
-      plan_ = &found_.plans.emplace_back(PagePlan{step, {}, kUnpaired});
-      if (step.a && step.b) {
-        pages_paired(*step.a, *step.b);
-      } else if (step.a) {
-        page_alone(*step.a, page_only_in_a);
-      } else {
-        page_alone(*step.b, page_only_in_b);
-      }
+    std::vector<CensusPageRef> refs_a, refs_b;
+    std::vector<std::size_t> paired;  // the steps of the refs
+    for (std::size_t k = 0; k < steps.size(); ++k) {
+      if (!steps[k].a || !steps[k].b) continue;
+      refs_a.push_back(steps[k].a->ref);
+      refs_b.push_back(steps[k].b->ref);
+      paired.push_back(k);
     }
+    // Filled before it is read: a run's pages are megabytes, not zeroed first.
+    const auto held = std::make_unique_for_overwrite<HeldPage[]>(refs_b.size());
+    CensusPass pass;
+    std::size_t n = 0;
+    visit_census_pages(
+        b_, refs_b,
+        [&](const CensusPage& page) {
+          held[n++].hold(page);
+          return true;
+        },
+        pass);
+    std::size_t next = 0;
+    n = 0;
+    visit_census_pages(
+        a_, refs_a,
+        [&](const CensusPage& page) {
+          for (; next < paired[n]; ++next) page_alone(steps[next], first_step + next);
+          begin_step(steps[next], first_step + next);
+          pages_paired(*steps[next].a, page, held[n].page());
+          ++next, ++n;
+          return true;
+        },
+        pass);
+    for (; next < steps.size(); ++next) page_alone(steps[next], first_step + next);
+    count_all_agreed(same_headers_, &FieldTally::header_places);
+    count_all_agreed(same_entries_, &FieldTally::entry_places);
     return std::move(found_);
   }
 
@@ -95,17 +205,42 @@ class StepComparison {
     return found_.differences.size() - 1;
   }
 
-  void count(std::size_t place, bool agreed) {
+  void count(std::size_t place, bool agreed) { count(place, 1, agreed ? 1 : 0); }
+
+  void count(std::size_t place, std::uint64_t compared, std::uint64_t agreed) {
     FieldAgreement& agreement = summary_.fields[place];
-    ++agreement.compared;
-    ++summary_.fields_compared;
-    if (agreed) {
-      ++agreement.agreed;
-      ++summary_.fields_agreed;
+    agreement.compared += compared;
+    agreement.agreed += agreed;
+    summary_.fields_compared += compared;
+    summary_.fields_agreed += agreed;
+  }
+
+  // Headers and entries whose bytes agree agree in every field: they are
+  // counted by year once the run is compared, rather than field by field.
+  void count_all_agreed(const std::vector<std::uint64_t>& by_year,
+                        const std::vector<std::size_t>& (FieldTally::*places)(const CensusYear&)
+                            const) {
+    for (std::size_t y = 0; y < by_year.size(); ++y) {
+      if (by_year[y] == 0) continue;
+      for (std::size_t f : (field_tally().*places)(census_years()[y])) {
+        count(f, by_year[y], by_year[y]);
+      }
     }
   }
 
-  void page_alone(const PageIdentity& page, Difference::Kind kind) {
+  static std::size_t year_index(const CensusYear& year) {
+    return static_cast<std::size_t>(&year - census_years().data());
+  }
+
+  void begin_step(const PageStep& step, std::size_t number) {
+    place_ = {number};
+    plan_ = &found_.plans.emplace_back(PagePlan{step, {}, kUnpaired});
+  }
+
+  void page_alone(const PageStep& step, std::size_t number) {
+    begin_step(step, number);
+    const Difference::Kind kind = step.a ? page_only_in_a : page_only_in_b;
+    const PageIdentity& page = step.a ? *step.a : *step.b;
     ++(kind == page_only_in_a ? summary_.pages_only_in_a : summary_.pages_only_in_b);
     const std::string entries = std::to_string(page.entries);
     const std::string_view shown = entries;
@@ -118,17 +253,17 @@ class StepComparison {
                                 kind == page_only_in_b ? shown : std::string_view{}});
   }
 
-  void pages_paired(const PageIdentity& a, const PageIdentity& b) {
+  void pages_paired(const PageIdentity& a, const CensusPage& page_a, const CensusPage& page_b) {
     ++summary_.pages_paired;
-    with_page(a_, a.ref, [&](const CensusPage& page_a) {
-      with_page(b_, b.ref, [&](const CensusPage& page_b) {
-        compare_headers(a.citation, page_a, page_b);
-        compare_entries(a.citation, ComparedEntries{page_a}, ComparedEntries{page_b});
-      });
-    });
+    compare_headers(a.citation, page_a, page_b);
+    compare_entries(a.citation, ComparedEntries{page_a}, ComparedEntries{page_b});
   }
 
   void compare_headers(const PageCitation& citation, const CensusPage& a, const CensusPage& b) {
+    if (same_header_bytes(a.header, b.header)) {
+      ++same_headers_[year_index(a.year)];
+      return;
+    }
     const std::vector<std::size_t>& index = field_tally().header_places(a.year);
     std::size_t next = 0;
     for (const NamedHeaderField& named : kNamedHeaderFields) {
@@ -229,7 +364,7 @@ class StepComparison {
     ++summary_.entries_paired;
     const std::vector<std::size_t>& index = field_tally().entry_places(a.page.year);
     if (same_bytes(a, i, b, j)) {
-      for (std::size_t f : index) count(f, true);
+      ++same_entries_[year_index(a.page.year)];
       return;
     }
     for (const EntryField& entry_field : fields) {
@@ -248,6 +383,8 @@ class StepComparison {
   const ExportDatabase& b_;
   ComparedSteps found_{{}, {}, field_tally().empty_summary()};
   CompareSummary& summary_ = found_.counts;
+  std::vector<std::uint64_t> same_headers_ = std::vector<std::uint64_t>(census_years().size());
+  std::vector<std::uint64_t> same_entries_ = std::vector<std::uint64_t>(census_years().size());
   DifferencePlace place_;     // of the differences being found
   PagePlan* plan_ = nullptr;  // of the step being compared
 };
@@ -256,4 +393,10 @@ class StepComparison {
 ComparedSteps compare_page_steps(const ExportDatabase& a, const ExportDatabase& b,
                                  std::span<const PageStep> steps, std::size_t first_step) {
   return StepComparison(a, b).run(steps, first_step);
+}
+
+std::optional<ComparedSteps> identify_and_compare(const ExportDatabase& a, const ExportDatabase& b,
+                                                  const SideBySidePages& run, CensusPass& pass_a,
+                                                  CensusPass& pass_b) {
+  return StepComparison(a, b).side_by_side(run, pass_a, pass_b);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -72,6 +73,25 @@ struct ComparedSteps {
 // compare runs of steps of the same databases at once.
 ComparedSteps compare_page_steps(const ExportDatabase& a, const ExportDatabase& b,
                                  std::span<const PageStep> steps, std::size_t first_step);
+
+// A run of pages that stand at the same places in the census orders of
+// both sides, and where their identities go; the first is step
+// `first_step` of the comparison if the alignment pairs them as they come.
+struct SideBySidePages {
+  std::span<const CensusPageRef> refs_a, refs_b;  // as many
+  std::span<PageIdentity> ids_a, ids_b;
+  std::size_t first_step;
+};
+
+// Reads the run's pages, identifying each, and, when every pair of them is
+// near (so that the alignment, which takes near pairs as they come from
+// the start, pairs them so), compares them as those steps while both are
+// at hand: what compare_page_steps would find for them. Otherwise answers
+// nothing but the identities. The damage the reading finds is counted in
+// the passes.
+std::optional<ComparedSteps> identify_and_compare(const ExportDatabase& a, const ExportDatabase& b,
+                                                  const SideBySidePages& run, CensusPass& pass_a,
+                                                  CensusPass& pass_b);
 
 // Calls `use` with the page `ref` names.
 template <typename Use>

@@ -1,5 +1,7 @@
 #include "compare/transcription_compare.h"
 
+#include <algorithm>
+#include <atomic>
 #include <deque>
 #include <future>
 #include <unordered_map>
@@ -75,22 +77,93 @@ std::vector<PageStep> page_steps(const std::vector<PageIdentity>& pages_a,
 }
 }  // namespace
 
+namespace {
+// The runs of pages at the same places on both sides, up to the shorter
+// side's end, each identified and, where all its pairs are near, compared,
+// on workers; the longer side's remaining pages identified meanwhile.
+std::vector<std::optional<ComparedSteps>> read_side_by_side(const ExportDatabase& a,
+                                                            const ExportDatabase& b,
+                                                            std::span<const CensusPageRef> refs_a,
+                                                            std::span<const CensusPageRef> refs_b,
+                                                            AlignedTranscriptions& aligned) {
+  const std::size_t common = std::min(refs_a.size(), refs_b.size());
+  const std::size_t runs = (common + kStepsAPiece - 1) / kStepsAPiece;
+  std::vector<std::optional<ComparedSteps>> compared(runs);
+  std::vector<CensusPass> passes_a(runs + 1), passes_b(runs + 1);
+  std::atomic<std::size_t> next_run = 0;
+  const auto work = [&] {
+    for (std::size_t r; (r = next_run++) < runs;) {
+      const std::size_t first = r * kStepsAPiece;
+      const std::size_t size = std::min(kStepsAPiece, common - first);
+      const SideBySidePages run{refs_a.subspan(first, size), refs_b.subspan(first, size),
+                                std::span(aligned.pages_a).subspan(first, size),
+                                std::span(aligned.pages_b).subspan(first, size), first};
+      compared[r] = identify_and_compare(a, b, run, passes_a[r], passes_b[r]);
+    }
+  };
+  std::vector<std::future<void>> workers;
+  for (std::size_t w = 0; w < report_workers(); ++w)
+    workers.push_back(std::async(std::launch::async, work));
+  identify_pages(a, refs_a.subspan(common), std::span(aligned.pages_a).subspan(common),
+                 passes_a[runs]);
+  identify_pages(b, refs_b.subspan(common), std::span(aligned.pages_b).subspan(common),
+                 passes_b[runs]);
+  for (auto& w : workers) w.get();
+  for (const CensusPass& p : passes_a) aligned.pass_a.add(p);
+  for (const CensusPass& p : passes_b) aligned.pass_b.add(p);
+  return compared;
+}
+
+// Whether the steps from `first` on, as many as the run compared, are
+// its pages paired in order, as a run read side by side assumed.
+bool pairs_in_order(const AlignedTranscriptions& aligned, std::size_t first, std::size_t size) {
+  if (aligned.steps.size() < first + size) return false;
+  for (std::size_t k = first; k < first + size; ++k) {
+    if (aligned.steps[k].a != &aligned.pages_a[k] || aligned.steps[k].b != &aligned.pages_b[k])
+      return false;
+  }
+  return true;
+}
+}  // namespace
+
 void align_transcriptions(const ExportDatabase& a, const ExportDatabase& b,
                           AlignedTranscriptions& aligned) {
-  auto identities_b =
-      std::async(std::launch::async, [&] { return page_identities(b, aligned.pass_b); });
-  aligned.pages_a = page_identities(a, aligned.pass_a);
-  aligned.pages_b = identities_b.get();
+  aligned.pass_a = {};
+  aligned.pass_b = {};
+  auto order_b = std::async(std::launch::async, [&] { return census_order(b, 0, aligned.pass_b); });
+  const std::vector<CensusPageRef> refs_a = census_order(a, 0, aligned.pass_a);
+  const std::vector<CensusPageRef> refs_b = order_b.get();
+  // Where they stay: the steps and the compared runs point into them.
+  aligned.pages_a = std::vector<PageIdentity>(refs_a.size());
+  aligned.pages_b = std::vector<PageIdentity>(refs_b.size());
+  std::vector<std::optional<ComparedSteps>> compared =
+      read_side_by_side(a, b, refs_a, refs_b, aligned);
   aligned.steps = page_steps(aligned.pages_a, aligned.pages_b);
+  // The alignment takes the near pairs from the start as they come: the
+  // runs compared side by side before the first that was not are steps
+  // already compared, whole pieces of them.
+  aligned.compared.clear();
+  for (std::optional<ComparedSteps>& run : compared) {
+    const std::size_t first = aligned.compared.size() * kStepsAPiece;
+    if (!run || !pairs_in_order(aligned, first, run->plans.size())) break;
+    if (run->plans.size() != std::min(kStepsAPiece, aligned.steps.size() - first)) break;
+    aligned.compared.push_back(std::move(*run));
+  }
 }
 
 void compare_steps_in_order(const ExportDatabase& a, const ExportDatabase& b,
-                            std::span<const PageStep> steps,
+                            AlignedTranscriptions& aligned,
                             const std::function<void(ComparedSteps&&)>& done) {
-  // The runs are compared on workers, a few ahead of the one handed on.
+  const std::span<const PageStep> steps = aligned.steps;
+  std::size_t next = 0;
+  for (ComparedSteps& run : aligned.compared) {
+    next += run.plans.size();
+    done(std::move(run));
+  }
+  aligned.compared.clear();
+  // The other runs are compared on workers, a few ahead of the one handed on.
   std::deque<std::future<ComparedSteps>> ahead;
   const std::size_t most_ahead = 2 * report_workers();
-  std::size_t next = 0;
   while (next < steps.size() || !ahead.empty()) {
     while (next < steps.size() && ahead.size() < most_ahead) {
       const std::span<const PageStep> piece =
@@ -113,7 +186,7 @@ CompareSummary compare_transcriptions(const ExportDatabase& a, const ExportDatab
   CompareSummary summary = field_tally().empty_summary();
   summary.pages_without_year_a = aligned.pass_a.pages_without_year;
   summary.pages_without_year_b = aligned.pass_b.pages_without_year;
-  compare_steps_in_order(a, b, aligned.steps, [&](ComparedSteps&& found) {
+  compare_steps_in_order(a, b, aligned, [&](ComparedSteps&& found) {
     for (const KeptDifference& d : found.differences) sink(d.told());
     add_counts(summary, found.counts);
   });

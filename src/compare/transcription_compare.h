@@ -30,13 +30,17 @@ struct AlignedTranscriptions {
   std::vector<PageIdentity> pages_a, pages_b;
   std::vector<PageStep> steps;
   CensusPass pass_a, pass_b;
+  // The first runs of steps, compared while the pages were read (where
+  // the two sides run along together from the start).
+  std::vector<ComparedSteps> compared;
 };
 
 void align_transcriptions(const ExportDatabase& a, const ExportDatabase& b,
                           AlignedTranscriptions& aligned);
 
 // Compares every step, runs of them on workers, and hands each run's
-// findings to `done` in the order of the steps.
+// findings to `done` in the order of the steps, the runs compared while
+// aligning first (taking them from `aligned`).
 void compare_steps_in_order(const ExportDatabase& a, const ExportDatabase& b,
-                            std::span<const PageStep> steps,
+                            AlignedTranscriptions& aligned,
                             const std::function<void(ComparedSteps&&)>& done);

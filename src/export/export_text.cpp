@@ -1,6 +1,8 @@
 #include "export/export_text.h"
 
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 #include "text/cp437.h"
 
@@ -33,10 +35,20 @@ const std::array<Utf8, 256>& utf8_table() {
 }
 }  // namespace
 
+// Every field of every export is trimmed, and fields are padded with
+// spaces to their width: the padding is passed over a word at a time, the
+// rest by a plain loop (the library's search for any of a set of
+// characters costs a call for each).
 std::string_view trimmed(std::string_view text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+  constexpr std::uint64_t kEightSpaces = 0x2020202020202020ull;
+  std::size_t first = 0, end = text.size();
+  for (std::uint64_t word; end >= sizeof word; end -= sizeof word) {
+    std::memcpy(&word, text.data() + end - sizeof word, sizeof word);
+    if (word != kEightSpaces) break;
+  }
+  while (end > first && text[end - 1] == ' ') --end;
+  while (first < end && text[first] == ' ') ++first;
+  return text.substr(first, end - first);
 }
 
 char* write_export_text(char* out, std::string_view text) {

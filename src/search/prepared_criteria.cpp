@@ -44,11 +44,11 @@ bool passes_exact(const std::string& wanted, const std::uint8_t* record, FieldPl
 }
 
 bool passes_inside(const std::string& wanted, const std::uint8_t* record, FieldPlace place) {
-  return contains_letters(record_text(record, place), wanted);
+  return wanted.empty() || contains_letters(record_text(record, place), wanted);
 }
 
 bool passes_neighbors(const std::string& wanted, const std::uint8_t* header) {
-  return contains_letters(record_text(header, kHeaderNeighbors[0]), wanted) ||
+  return wanted.empty() || contains_letters(record_text(header, kHeaderNeighbors[0]), wanted) ||
          contains_letters(record_text(header, kHeaderNeighbors[1]), wanted);
 }
 // A code stored beside a surname with an accented letter may predate the
@@ -57,6 +57,11 @@ bool passes_neighbors(const std::string& wanted, const std::uint8_t* header) {
 bool passes_code(const std::string& wanted, const std::uint8_t* person) {
   if (passes_equal(wanted, person, kPersonSoundex)) return true;
   const std::string_view surname = record_text(person, kPersonSurname);
+  // A code begins with its surname's first letter as folded: a surname
+  // that begins with another is not coded anew, nor even looked through.
+  if (surname.empty()) return false;
+  const std::string_view first = fold_letter(surname.front());
+  if (!first.empty() && first.front() != wanted.front()) return false;
   return has_accented_letter(surname) && surname_code_of(std::string(surname).c_str()) == wanted;
 }
 }  // namespace

@@ -52,19 +52,27 @@ struct Compared {
   CompareSummary summary;
 };
 
-Compared compare(const Transcription& a, const Transcription& b) {
+// A and B written as databases in a scratch folder and opened.
+struct WrittenPair {
+  WrittenPair(const Transcription& a, const Transcription& b) {
+    ::mkdir(dir.file("A").c_str(), 0777);
+    ::mkdir(dir.file("B").c_str(), 0777);
+    write_transcription(dir.file("A"), a);
+    write_transcription(dir.file("B"), b);
+    std::error_code error;
+    EXPECT_TRUE(open_export_database(dir.file("A"), da, error));
+    EXPECT_TRUE(open_export_database(dir.file("B"), db, error));
+  }
+
   ScratchDirectory dir;
-  ::mkdir(dir.file("A").c_str(), 0777);
-  ::mkdir(dir.file("B").c_str(), 0777);
-  write_transcription(dir.file("A"), a);
-  write_transcription(dir.file("B"), b);
   ExportDatabase da, db;
-  std::error_code error;
-  EXPECT_TRUE(open_export_database(dir.file("A"), da, error));
-  EXPECT_TRUE(open_export_database(dir.file("B"), db, error));
+};
+
+Compared compare(const Transcription& a, const Transcription& b) {
+  const WrittenPair pair(a, b);
   Compared result;
   result.summary = compare_transcriptions(
-      da, db, [&](const Difference& d) { result.differences.push_back(stated(d)); });
+      pair.da, pair.db, [&](const Difference& d) { result.differences.push_back(stated(d)); });
   std::sort(result.differences.begin(), result.differences.end());
   return result;
 }
@@ -282,5 +290,64 @@ TEST(CompareAlignmentTest, ManyPagesWithSomeSkippedOnEachSidePairTheRest) {
   const Compared c = compare(a, b);
   EXPECT_EQ(c.differences, expected);
   EXPECT_EQ(c.summary.pages_paired, t.size() - expected.size());
+}
+
+// What a run of steps found, as text: its differences with their places,
+// its plans and its counts, so that two findings compare as one value.
+std::string found_text(const ComparedSteps& found) {
+  std::string text;
+  for (const KeptDifference& d : found.differences) {
+    const DifferencePlace& p = d.place;
+    text += std::to_string(static_cast<int>(d.kind)) + ' ' + d.citation->page + ' ' +
+            std::to_string(d.slot_a) + ' ' + std::to_string(d.slot_b) + ' ' + std::string(d.field) +
+            ' ' + d.value_a + '|' + d.value_b + ' ' + std::to_string(p.step) + ' ' +
+            std::to_string(p.entry_a) + ' ' + std::to_string(p.entry_b) + ' ' +
+            std::to_string(static_cast<int>(p.header_field)) + ' ' +
+            (p.entry_field ? std::string(p.entry_field->name) : "-") + '\n';
+  }
+  for (const PagePlan& plan : found.plans) {
+    text += "plan " + plan.step.a->citation.page + ' ' + plan.step.b->citation.page + ' ' +
+            std::to_string(plan.decided_by) + ':';
+    for (const EntryPlan& e : plan.entries) {
+      text += ' ' + std::to_string(e.a) + '/' + std::to_string(e.b) + '/' +
+              std::to_string(e.decided_by) + (e.at_b ? "b" : "");
+    }
+    text += '\n';
+  }
+  const CompareSummary& s = found.counts;
+  text += std::to_string(s.pages_paired) + ' ' + std::to_string(s.entries_paired) + ' ' +
+          std::to_string(s.fields_compared) + ' ' + std::to_string(s.fields_agreed) + ' ' +
+          std::to_string(s.differences) + '\n';
+  for (const FieldAgreement& f : s.fields) {
+    text += f.field + ' ' + std::to_string(f.compared) + ' ' + std::to_string(f.agreed) + '\n';
+  }
+  return text;
+}
+
+// Where the two run along together from the start, the first runs of
+// steps are compared while the pages are read; a skipped page further on
+// ends them. Each such run must be what comparing its steps afterwards
+// finds: the same differences at the same places, plans and counts.
+TEST(CompareAlignmentTest, RunsComparedWhileAligningAreWhatComparingTheirStepsFinds) {
+  const Transcription a = truth_of_every_year(100, 2);
+  Transcription b = a;
+  b[3].entries[0].given_names = "Otto";
+  b[700].entries[1].surname = "QUINCE";
+  b[900].header[county] = "Elsewhere";
+  b.erase(b.begin() + 1200);
+  const WrittenPair pair(a, b);
+  AlignedTranscriptions aligned;
+  align_transcriptions(pair.da, pair.db, aligned);
+  ASSERT_FALSE(aligned.compared.empty());
+  std::size_t first = 0;
+  for (const ComparedSteps& run : aligned.compared) {
+    const std::size_t size = run.plans.size();
+    ASSERT_LE(first + size, aligned.steps.size());
+    const ComparedSteps again =
+        compare_page_steps(pair.da, pair.db, std::span(aligned.steps).subspan(first, size), first);
+    EXPECT_EQ(found_text(run), found_text(again)) << "the run from step " << first;
+    first += size;
+  }
+  EXPECT_LT(first, 1200u) << "runs past the skipped page were taken as compared";
 }
 }  // namespace

@@ -202,6 +202,33 @@ const ScanCase kAccentCases[] = {
 INSTANTIATE_TEST_SUITE_P(Accents, AccentScanTest, testing::ValuesIn(kAccentCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A code stored before accents were folded, beside a surname whose first
+// letter is accented: the surname is coded anew from its base letter, and
+// a surname that begins with another letter is not found by the code.
+TEST(HeaderScan, SoundexCodesASurnameWithAnAccentedFirstLetterAnew) {
+  SearchDatabase data({page("1850", "NM", "Taos", "1").slot(0, 1).bytes,
+                       page("1850", "NM", "Taos", "2").slot(0, 2).bytes,
+                       page("1850", "NM", "Taos", "3").slot(0, 3).bytes},
+                      {entry_bytes(2,
+                                   "\x9a"
+                                   "BEL",
+                                   "\x9a"
+                                   "140",
+                                   "Anna"),
+                       entry_bytes(3, "UBEL", "U140", "Hans"),
+                       entry_bytes(4,
+                                   "\x8e"
+                                   "BEL",
+                                   "\x8e"
+                                   "140",
+                                   "Karl")});
+  SearchCriteria criteria = blank_criteria();
+  type(criteria.surname, "UBEL");
+  type(criteria.soundex_wanted, "Y");
+  EXPECT_EQ(scan_headers(data.db(), prepare_criteria(criteria)),
+            (std::vector<std::uint16_t>{2, 3}));
+}
+
 TEST(HeaderScan, OnlyTheScratchHeaderFindsNothing) {
   SearchDatabase data({}, {});
   EXPECT_TRUE(scan_headers(data.db(), prepare_criteria(blank_criteria())).empty());
