@@ -33,10 +33,14 @@ const std::array<Utf8, 256>& utf8_table() {
 }
 }  // namespace
 
+// A plain loop: the fields are a few letters, which the library's search
+// for any of a set of characters takes longer to set out on.
 std::string_view trimmed(std::string_view text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+  std::size_t first = 0, end = text.size();
+  while (first < end && text[first] == ' ') ++first;
+  if (first == end) return {};
+  while (text[end - 1] == ' ') --end;
+  return text.substr(first, end - first);
 }
 
 char* write_export_text(char* out, std::string_view text) {

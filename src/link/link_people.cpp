@@ -10,23 +10,45 @@ namespace {
 // Fewer pages than this are read on one worker: a run is worth a thread.
 constexpr std::size_t kLeastPages = 64;
 
-// The pages of each database in census order, one database after another.
+// The pages of each database in census order, one database after another,
+// each database's put in order on a worker of its own.
 std::vector<LinkSourcePage> pages_in_order(const LinkSources& sources) {
+  std::vector<std::vector<CensusPageRef>> orders(sources.databases.size());
+  for_each_run(
+      orders.size(), 1,
+      [&](std::size_t, std::size_t first, std::size_t last) {
+        for (std::size_t d = first; d < last; ++d) {
+          CensusPass damage;  // pages of no census year hold no entries to link
+          orders[d] = census_order(*sources.databases[d], 0, damage);
+        }
+      },
+      [](std::size_t d) { return d; });
   std::vector<LinkSourcePage> pages;
-  for (std::uint32_t d = 0; d < sources.databases.size(); ++d) {
-    CensusPass damage;  // pages of no census year hold no entries to link
-    for (const CensusPageRef& ref : census_order(*sources.databases[d], 0, damage))
-      pages.push_back({ref, d});
+  for (std::uint32_t d = 0; d < orders.size(); ++d) {
+    for (const CensusPageRef& ref : orders[d]) pages.push_back({ref, d});
   }
   return pages;
 }
 
+// How far ahead of the text interned the next is asked for.
+constexpr std::size_t kTextsAhead = 8;
+
 // What a run's numbers become among all the people read.
 struct RunPlace {
-  std::vector<NamePool::Id> id;  // by the run's own
+  std::vector<NamePool::Id> id;  // by the run's own; none where they are kept
   std::uint32_t pages_before = 0;
   std::uint32_t households_before = 0;
 };
+
+// The run's texts numbered as in `names`.
+std::vector<NamePool::Id> numbers_in(NamePool& names, const NamePool& own) {
+  std::vector<NamePool::Id> id(own.size());
+  for (NamePool::Id k = 0; k < own.size(); ++k) {
+    if (k + kTextsAhead < own.size()) names.prefetch(own.text(k + kTextsAhead));
+    id[k] = names.intern(own.text(k));
+  }
+  return id;
+}
 
 // Adds the texts and pages of each run to `out` in the order of the runs,
 // and settles whether each run's first entry goes on with the household
@@ -38,24 +60,27 @@ std::vector<RunPlace> place_runs(const std::vector<LinkRun>& runs, std::size_t f
   std::vector<RunPlace> places(runs.size());
   std::optional<HeldEntry> before;
   if (first_person > 0) before.emplace(out.names, out.pages, out.people[first_person - 1]);
+  std::size_t texts = out.names.size();
+  for (const LinkRun& run : runs) texts += run.names == &out.names ? 0 : run.names->size();
+  out.names.reserve(texts);
   for (std::size_t r = 0; r < runs.size(); ++r) {
     const LinkRun& run = runs[r];
     RunPlace& place = places[r];
-    place.id.resize(run.names.size());
-    for (NamePool::Id k = 0; k < run.names.size(); ++k)
-      place.id[k] = out.names.intern(run.names.text(k));
+    if (run.names != &out.names) place.id = numbers_in(out.names, *run.names);
     place.pages_before = static_cast<std::uint32_t>(out.pages.size());
     for (LinkPage page : run.pages) {
-      for (NamePool::Id* field : {&page.state, &page.county, &page.district, &page.page})
-        *field = place.id[*field];
+      if (!place.id.empty()) {
+        for (NamePool::Id* field : {&page.state, &page.county, &page.district, &page.page})
+          *field = place.id[*field];
+      }
       out.pages.push_back(page);
     }
     if (run.people.empty()) continue;
     const bool opens =
-        !before || opens_household(*before, {run.names, run.pages, run.people.front()});
+        !before || opens_household(*before, {*run.names, run.pages, run.people.front()});
     place.households_before = out.households - (opens ? 0 : 1);
     out.households = place.households_before + run.households;
-    before.emplace(run.names, run.pages, run.people.back());
+    before.emplace(*run.names, run.pages, run.people.back());
   }
   return places;
 }
@@ -66,6 +91,7 @@ void renumber(std::span<LinkPerson> people, const RunPlace& place) {
   for (LinkPerson& p : people) {
     p.page += place.pages_before;
     p.household += place.households_before;
+    if (place.id.empty()) continue;
     for (NamePool::Id* field :
          {&p.surname, &p.given_names, &p.plain_surname, &p.given, &p.nysiis, &p.soundex,
           &p.birthplace, &p.race, &p.relationship, &p.age_text, &p.birthplace_text})
@@ -94,8 +120,11 @@ void read_link_people(std::span<const ExportDatabase* const> databases, std::uin
   const std::size_t first_person = out.people.size();
   out.people.resize(first_person + std::accumulate(counts.begin(), counts.end(), std::size_t{0}));
   std::vector<LinkRun> runs(parts);
-  for (std::size_t part = 0, at = first_person; part < parts; at += counts[part++])
+  std::vector<NamePool> own(parts - 1);  // the first run's texts go straight into out's
+  for (std::size_t part = 0, at = first_person; part < parts; at += counts[part++]) {
+    runs[part].names = part == 0 ? &out.names : &own[part - 1];
     runs[part].people = std::span<LinkPerson>(out.people).subspan(at, counts[part]);
+  }
   for_each_run(
       pages.size(), kLeastPages,
       [&](std::size_t part, std::size_t first, std::size_t last) {

@@ -45,6 +45,7 @@ int leading_number(std::string_view text) {
 // texts, as the two may be held by different pools.
 bool alike_surnames(const HeldEntry& a, const HeldEntry& b) {
   const auto same = [&](NamePool::Id LinkPerson::*code) {
+    if (&a.names == &b.names) return a.person.*code == b.person.*code;
     return a.names.text(a.person.*code) == b.names.text(b.person.*code);
   };
   if (same(&LinkPerson::plain_surname) || same(&LinkPerson::nysiis) || same(&LinkPerson::soundex))
@@ -100,7 +101,7 @@ void for_each_stored_entry(DatabaseReaders& readers, const std::uint8_t* header,
 // of each field, which the next entry of a household often repeats.
 class PageReader {
  public:
-  explicit PageReader(LinkRun& run) : run_(run), names_(run.names) {}
+  explicit PageReader(LinkRun& run) : run_(run), names_(*run.names) {}
 
   void read_page(DatabaseReaders& readers, const CensusPageRef& ref, std::uint32_t database) {
     const std::uint8_t* header = readers.headers.record(ref.header_no);
@@ -113,6 +114,10 @@ class PageReader {
          written_page(columns, header)});
     const auto page_index = static_cast<std::uint32_t>(run_.pages.size() - 1);
     const double census_day = ref.year->year + census_day_share(*ref.year);
+    for_each_stored_entry(readers, header, [&](std::size_t, const std::uint8_t* bytes) {
+      names_.prefetch(record_field(bytes, kPersonOtherNames));
+      names_.prefetch(record_field(bytes, kPersonSurname));
+    });
     NamePool::Id surname = NamePool::kEmpty;  // the last one given, for a ditto
     for_each_stored_entry(readers, header, [&](std::size_t slot, const std::uint8_t* bytes) {
       LinkPerson& p = run_.people[read_++];
@@ -195,7 +200,19 @@ class PageReader {
     return made[raw];
   }
 
+  // A household's members mostly share the surname: the codes of the last
+  // are at hand without a lookup among all the pool's texts.
   void surname_codes(NamePool::Id surname, LinkPerson& p) {
+    if (surname != last_surname_) {
+      last_surname_ = surname;
+      last_codes_ = codes_of(surname);
+    }
+    p.plain_surname = last_codes_.plain;
+    p.nysiis = last_codes_.nysiis;
+    p.soundex = last_codes_.soundex;
+  }
+
+  const SurnameCodes& codes_of(NamePool::Id surname) {
     if (surname >= surnames_.size()) surnames_.resize(names_.size());
     SurnameCodes& codes = surnames_[surname];
     if (!codes.known) {
@@ -205,9 +222,7 @@ class PageReader {
       codes = {names_.intern(plain), names_.intern(nysiis_code(plain)), names_.intern(soundex),
                true};
     }
-    p.plain_surname = codes.plain;
-    p.nysiis = codes.nysiis;
-    p.soundex = codes.soundex;
+    return codes;
   }
 
   // The first letter, in capitals: "M", "m", "Male" are one sex.
@@ -248,6 +263,8 @@ class PageReader {
   const YearColumns* columns_for_ = nullptr;
   Columns columns_{};
   Recent recent_;
+  NamePool::Id last_surname_ = kNotYet;
+  SurnameCodes last_codes_;
   std::vector<SurnameCodes> surnames_;
   std::vector<NamePool::Id> given_, plain_, place_;
 };

@@ -16,7 +16,9 @@
 // in their order, which numbers every text as one reader reading them all
 // in turn would have.
 struct LinkRun {
-  NamePool names;
+  // The run's own pool; or, for the first run, the pool of all the people
+  // read, whose numbers its texts then keep.
+  NamePool* names = nullptr;
   std::vector<LinkPage> pages;  // texts by `names`
   // Its entries' place among all those read, their pages by `pages`,
   // texts by `names`, their households counted from 1 within the run as
