@@ -114,10 +114,6 @@ class PageReader {
          written_page(columns, header)});
     const auto page_index = static_cast<std::uint32_t>(run_.pages.size() - 1);
     const double census_day = ref.year->year + census_day_share(*ref.year);
-    for_each_stored_entry(readers, header, [&](std::size_t, const std::uint8_t* bytes) {
-      names_.prefetch(record_field(bytes, kPersonOtherNames));
-      names_.prefetch(record_field(bytes, kPersonSurname));
-    });
     NamePool::Id surname = NamePool::kEmpty;  // the last one given, for a ditto
     for_each_stored_entry(readers, header, [&](std::size_t slot, const std::uint8_t* bytes) {
       LinkPerson& p = run_.people[read_++];
