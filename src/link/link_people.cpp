@@ -60,9 +60,6 @@ std::vector<RunPlace> place_runs(const std::vector<LinkRun>& runs, std::size_t f
   std::vector<RunPlace> places(runs.size());
   std::optional<HeldEntry> before;
   if (first_person > 0) before.emplace(out.names, out.pages, out.people[first_person - 1]);
-  std::size_t texts = out.names.size();
-  for (const LinkRun& run : runs) texts += run.names == &out.names ? 0 : run.names->size();
-  out.names.reserve(texts);
   for (std::size_t r = 0; r < runs.size(); ++r) {
     const LinkRun& run = runs[r];
     RunPlace& place = places[r];

@@ -81,7 +81,7 @@ NamePool::Id NamePool::intern(std::string_view text) {
       const Id id = static_cast<Id>(texts_.size());
       texts_.push_back(keep(text));
       slot = {id + 1, key.check, {key.words[0], key.words[1], key.words[2]}};
-      if (texts_.size() * 2 > slots_.size()) grow(slots_.size() * 2);
+      if (texts_.size() * 3 > slots_.size() * 2) grow();
       return id;
     }
     if (holds(slot, key, text)) return slot.id - 1;
@@ -106,14 +106,8 @@ void NamePool::prefetch(std::string_view text) const {
   if (!text.empty()) __builtin_prefetch(&slots_[key_of(text).hash & (slots_.size() - 1)]);
 }
 
-void NamePool::reserve(std::size_t texts) {
-  std::size_t slots = slots_.size();
-  while (texts * 2 > slots) slots *= 2;
-  if (slots > slots_.size()) grow(slots);
-}
-
-void NamePool::grow(std::size_t size) {
-  std::vector<Slot> slots(size);
+void NamePool::grow() {
+  std::vector<Slot> slots(slots_.size() * 2);
   const std::size_t mask = slots.size() - 1;
   for (const Slot& slot : slots_) {
     if (slot.id == 0) continue;

@@ -29,12 +29,10 @@ class NamePool {
   // the lookups of a page's names wait for memory together rather than
   // each in turn.
   void prefetch(std::string_view text) const;
-  // Makes room for `texts` texts in all without growing.
-  void reserve(std::size_t texts);
 
  private:
   std::string_view keep(std::string_view text);
-  void grow(std::size_t slots);
+  void grow();
 
   // The texts' letters, in blocks that never move, so the views may name
   // them.
@@ -42,7 +40,7 @@ class NamePool {
   std::size_t block_left_ = 0;
   char* block_at_ = nullptr;
   std::vector<std::string_view> texts_;
-  // Open addressing, at most half full. Each slot holds a text's number
+  // Open addressing, at most two thirds full. Each slot holds a text's number
   // plus one (0 where empty), a check made of its hash and length, and its
   // first bytes, which are all of nearly every name: a lookup among
   // hundreds of thousands of texts then reads one place in memory rather
