@@ -1,6 +1,7 @@
 #include "cli/link_verb.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <map>
 #include <vector>
@@ -22,35 +23,57 @@ constexpr std::string_view kHeading =
     "given_names_a\tyear_b\tdatabase_b\theader_no_b\tstate_b\tcounty_b\tdistrict_b\tpage_b\t"
     "slot_b\tsurname_b\tgiven_names_b\tscore\treasons\n";
 
+void append_number(std::string& text, std::uint32_t number) {
+  char digits[16];
+  text.append(digits, std::to_chars(digits, digits + sizeof digits, number).ptr);
+}
+
+// What the citations of a page's entries begin with, for every page: the
+// entries of a page are cited by many proposals.
+std::vector<std::string> page_citations(const LinkPeople& people,
+                                        const std::vector<std::string>& databases) {
+  std::vector<std::string> texts(people.pages.size());
+  for_each_run(
+      texts.size(), 4096,
+      [&](std::size_t, std::size_t first, std::size_t last) {
+        for (std::size_t k = first; k < last; ++k) {
+          const LinkPage& page = people.pages[k];
+          std::string& text = texts[k];
+          append_number(text, static_cast<std::uint32_t>(page.year));
+          text += '\t';
+          text += databases[page.database];
+          text += '\t';
+          append_number(text, page.header_no);
+          for (NamePool::Id field : {page.state, page.county, page.district, page.page}) {
+            text += '\t';
+            append_cp437_as_utf8(text, people.text(field));
+          }
+        }
+      },
+      [](std::size_t k) { return k; });
+  return texts;
+}
+
 // An entry by its census citation and names, never by record numbers.
 void append_citation(std::string& text, const LinkPeople& people, std::size_t entry,
-                     const std::vector<std::string>& databases) {
+                     const std::vector<std::string>& pages) {
   const LinkPerson& person = people.people[entry];
-  const LinkPage& page = people.pages[person.page];
-  text += std::to_string(page.year);
+  text += pages[person.page];
   text += '\t';
-  text += databases[page.database];
-  text += '\t';
-  text += std::to_string(page.header_no);
-  for (NamePool::Id field : {page.state, page.county, page.district, page.page}) {
-    text += '\t';
-    text += cp437_to_utf8(people.text(field));
-  }
-  text += '\t';
-  text += std::to_string(person.slot);
+  append_number(text, person.slot);
   for (NamePool::Id field : {person.surname, person.given_names}) {
     text += '\t';
-    text += cp437_to_utf8(people.text(field));
+    append_cp437_as_utf8(text, people.text(field));
   }
 }
 
 void append_proposal(std::string& text, const LinkProposal& p, const LinkPeople& people,
-                     const std::vector<std::string>& databases) {
+                     const std::vector<std::string>& pages) {
   char score[16];
   std::snprintf(score, sizeof score, "%.3f", p.score);
-  append_citation(text, people, p.earlier, databases);
+  append_citation(text, people, p.earlier, pages);
   text += '\t';
-  append_citation(text, people, p.later, databases);
+  append_citation(text, people, p.later, pages);
   text += '\t';
   text += score;
   text += '\t';
@@ -60,25 +83,29 @@ void append_proposal(std::string& text, const LinkProposal& p, const LinkPeople&
 
 // The lines of the proposals not judged, in their order, a batch at a
 // time formatted on workers: the largest runs propose a million links.
+// Each worker keeps its text from batch to batch, so that the memory of a
+// batch's lines is not asked of the system and given back again for each.
 void write_proposals(ExportOutput& output, const std::vector<LinkProposal>& proposals,
                      const std::map<EntryPair, LinkVerdict>& judged, const LinkPeople& people,
                      const std::vector<std::string>& databases) {
   constexpr std::size_t kBatch = 1 << 16;
+  const std::vector<std::string> pages = page_citations(people, databases);
+  std::vector<std::string> texts(report_workers());
   for (std::size_t batch = 0; batch < proposals.size(); batch += kBatch) {
     const std::size_t count = std::min(kBatch, proposals.size() - batch);
-    const std::vector<std::string> texts = on_workers<std::string>(
+    const std::size_t parts = for_each_run(
         count, 4096,
-        [&](std::size_t first, std::size_t last) {
-          std::string text;
+        [&](std::size_t part, std::size_t first, std::size_t last) {
+          std::string& text = texts[part];
+          text.clear();
           for (std::size_t k = batch + first; k < batch + last; ++k) {
             const LinkProposal& p = proposals[k];
             if (!judged.contains(std::minmax(p.earlier, p.later)))
-              append_proposal(text, p, people, databases);
+              append_proposal(text, p, people, pages);
           }
-          return std::vector<std::string>{std::move(text)};
         },
         [](std::size_t k) { return k; });
-    for (const std::string& text : texts) output.write(text);
+    for (std::size_t part = 0; part < parts; ++part) output.write(texts[part]);
   }
 }
 }  // namespace

@@ -158,6 +158,15 @@ void for_each_header(const ExportDatabases& dbs, std::span<const CensusPageRef> 
 }
 }  // namespace
 
+void prefetch_pages_ahead(const ExportDatabase& db, const RecordReader& headers,
+                          const RecordReader& persons, std::span<const CensusPageRef> run,
+                          std::size_t page) {
+  // The next page's entries, as its header asked for a page ago names
+  // them, and the header of the page after.
+  prefetch_header(headers, run, page + 2);
+  prefetch_entries(db, persons, run, page + 1);
+}
+
 bool open_export_database(const std::string& directory, ExportDatabase& db,
                           std::error_code& error) {
   ReadFailure failure;
@@ -207,10 +216,7 @@ void visit_census_pages(const ExportDatabases& dbs, std::span<const CensusPageRe
     RecordReader persons(db.person_file, kPersonRecordSize, RecordReader::Pattern::scattered);
     for (std::size_t i = 0; i < run.size(); ++i) {
       const CensusPageRef& ref = run[i];
-      // The next page's entries, as its header asked for a page ago names
-      // them, and the header of the page after.
-      prefetch_header(headers, run, i + 2);
-      prefetch_entries(db, persons, run, i + 1);
+      prefetch_pages_ahead(db, headers, persons, run, i);
       HeaderBytes bytes;
       const HeaderRecord header = read_header(headers.record(ref.header_no), bytes);
       const std::size_t kept = read_entries(db, persons, bytes.data(), people, entries, d, pass);

@@ -14,6 +14,7 @@
 #include "store/person_record.h"
 #include "store/reading_view.h"
 #include "store/record_file.h"
+#include "store/record_reader.h"
 
 struct YearColumns;
 
@@ -153,6 +154,14 @@ using VisitPage = std::function<bool(const CensusPage&)>;
 // Threads may visit pages of one database at once.
 void visit_census_pages(const ExportDatabases& dbs, std::span<const CensusPageRef> pages,
                         const VisitPage& visit, CensusPass& pass);
+
+// Pages in census order lie all over both files: before page `page` of
+// `run` (pages of `db` alone, read through `headers` and `persons`) is
+// read, asks the processor for what the pages after it will need, so that
+// a pass waits for memory for several pages at once rather than for each.
+void prefetch_pages_ahead(const ExportDatabase& db, const RecordReader& headers,
+                          const RecordReader& persons, std::span<const CensusPageRef> run,
+                          std::size_t page);
 
 // Reads only the headers of `pages` and calls `visit` for each in turn, a
 // page without its entries, until it answers false: for a pass that needs

@@ -5,6 +5,7 @@
 #include "export/export_text.h"
 #include "export/year_columns.h"
 #include "store/person_layout.h"
+#include "store/text_field.h"
 
 namespace {
 using enum CommonColumn::Source;
@@ -54,6 +55,13 @@ std::span<const CommonColumn> common_columns() {
 std::string_view page_field(const CensusPage& page, HeaderField field) {
   if (!has_header_field(page.columns, field)) return {};
   return trimmed(header_field_text(page.header, field));
+}
+
+std::string_view page_field(const YearColumns& columns, const std::uint8_t* header,
+                            HeaderField field) {
+  if (!has_header_field(columns, field)) return {};
+  const FieldPlace place = header_field_place(field);
+  return trimmed(field_text({reinterpret_cast<const char*>(header) + place.offset, place.size}));
 }
 
 std::uint32_t common_number(const CensusPage& page, const CensusEntry& entry,

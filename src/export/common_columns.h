@@ -50,3 +50,7 @@ std::string_view common_value(const CensusPage& page, const CensusEntry& entry,
 // The header field's text on the page, padding trimmed; empty where the
 // year's form lacks the field.
 std::string_view page_field(const CensusPage& page, HeaderField field);
+// The same read from the header record's bytes where they lie, for a page
+// of the year of `columns`.
+std::string_view page_field(const YearColumns& columns, const std::uint8_t* header,
+                            HeaderField field);

@@ -95,15 +95,24 @@ std::string_view number_text(std::uint32_t number, NumberDigits& digits) {
   return {digits.data(), static_cast<std::size_t>(end - digits.data())};
 }
 
-std::string_view record_field(const PersonBytes& person, FieldPlace place) {
-  const char* first = reinterpret_cast<const char*>(person.data()) + place.offset;
+std::string_view record_field(const std::uint8_t* person, FieldPlace place) {
+  const char* first = reinterpret_cast<const char*>(person) + place.offset;
   return trimmed(field_text(std::span<const char>(first, place.size)));
+}
+
+std::string_view record_field(const PersonBytes& person, FieldPlace place) {
+  return record_field(person.data(), place);
+}
+
+std::string_view column_value(const std::uint8_t* person, const ExportColumn& column,
+                              NumberDigits& digits) {
+  if (column.kind == ExportColumn::Kind::text) return record_field(person, column.place);
+  return count_value(person[column.place.offset], digits);
 }
 
 std::string_view column_value(const PersonBytes& person, const ExportColumn& column,
                               NumberDigits& digits) {
-  if (column.kind == ExportColumn::Kind::text) return record_field(person, column.place);
-  return count_value(person[column.place.offset], digits);
+  return column_value(person.data(), column, digits);
 }
 
 std::uint16_t count_number(std::uint8_t byte) {

@@ -51,8 +51,10 @@ using NumberDigits = std::array<char, 12>;
 std::string_view number_text(std::uint32_t number, NumberDigits& digits);
 
 // The text of a field of the record: its bytes up to the first NUL, padding
-// trimmed.
+// trimmed. The record may be given by its bytes where they lie, as in a
+// mapping of the file.
 std::string_view record_field(const PersonBytes& person, FieldPlace place);
+std::string_view record_field(const std::uint8_t* person, FieldPlace place);
 
 // A count as the household page shows it: the byte read as a signed
 // number and widened to 16 bits. 0 is a count never entered.
@@ -65,6 +67,8 @@ std::string_view count_value(std::uint8_t byte, NumberDigits& digits);
 // The column's value in code page 437, padding trimmed; a count the number
 // the form shows (written into `digits`), empty when none was entered.
 std::string_view column_value(const PersonBytes& person, const ExportColumn& column,
+                              NumberDigits& digits);
+std::string_view column_value(const std::uint8_t* person, const ExportColumn& column,
                               NumberDigits& digits);
 
 // "Males 16 & Upwards" as "males_16_upwards".

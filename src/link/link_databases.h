@@ -17,7 +17,7 @@ struct UnopenedDatabase {
 // Reads the population entries of every database in `directories` into
 // `out`, each as its number among them, just as read_link_people reads
 // them one after another: the same entries, texts and households. The
-// databases are read at once, each on a worker of its own, and each is
-// closed once read. None is read when one cannot be opened.
+// databases are closed once read: the people hold all the linker needs.
+// None is read when one cannot be opened.
 std::optional<UnopenedDatabase> read_link_databases(const std::vector<std::string>& directories,
                                                     LinkPeople& out);

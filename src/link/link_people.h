@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,12 @@ struct LinkPeople {
 // Adds every population entry of the database, in census order, as number
 // `database` among those read.
 void read_link_people(const ExportDatabase& db, std::uint32_t database, LinkPeople& out);
+
+// The same for each of `databases` in turn, databases[k] as number
+// first_number + k: the same entries, texts and households as reading them
+// one after another, read on workers by runs of pages.
+void read_link_people(std::span<const ExportDatabase* const> databases, std::uint32_t first_number,
+                      LinkPeople& out);
 
 // A census's age as years: "34", "3/12" (months as twelfths), "abt 5"; a
 // negative number when it holds no age.

@@ -25,6 +25,11 @@ class NamePool {
   std::string_view text(Id id) const { return texts_[id]; }
   std::size_t size() const { return texts_.size(); }
 
+  // Asks the processor for the place `text` would be looked up in, so that
+  // the lookups of a page's names wait for memory together rather than
+  // each in turn.
+  void prefetch(std::string_view text) const;
+
  private:
   std::string_view keep(std::string_view text);
   void grow();
@@ -35,9 +40,18 @@ class NamePool {
   std::size_t block_left_ = 0;
   char* block_at_ = nullptr;
   std::vector<std::string_view> texts_;
-  // Open addressing, at most half full: each slot the text's number plus
-  // one in its low half, 0 where empty, and the high half of the text's
-  // hash, which settles most lookups without reading the text. A lookup
-  // among millions of texts then misses the cache once, not three times.
-  std::vector<std::uint64_t> slots_;
+  // Open addressing, at most two thirds full. Each slot holds a text's number
+  // plus one (0 where empty), a check made of its hash and length, and its
+  // first bytes, which are all of nearly every name: a lookup among
+  // hundreds of thousands of texts then reads one place in memory rather
+  // than the slot, the text's view and its letters each in turn.
+  struct Slot {
+    std::uint32_t id = 0;
+    std::uint32_t check = 0;
+    std::uint64_t words[3] = {};
+  };
+  struct Key;
+  static Key key_of(std::string_view text);
+  bool holds(const Slot& slot, const Key& key, std::string_view text) const;
+  std::vector<Slot> slots_;
 };

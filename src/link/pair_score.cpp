@@ -1,6 +1,8 @@
 #include "link/pair_score.h"
 
+#include <charconv>
 #include <cmath>
+#include <string_view>
 
 #include "link/similar_given_names.h"
 #include "link/spelling.h"
@@ -131,22 +133,37 @@ double PairScore::without_kin(std::size_t a, std::size_t b) const {
   return stayed ? kKinMissing : 0;
 }
 
-std::string PairScore::reasons(const LinkPerson& a, const LinkPerson& b, int kin) {
-  constexpr const char* kSurname[] = {"surname differs",    "surname two letters apart",
-                                      "surname by Soundex", "surname alike",
-                                      "surname by NYSIIS",  "surname"};
-  std::string text = kSurname[static_cast<int>(grade(a, b))];
-  const double given = given_points(a.given, b.given);
+// Worked out afresh rather than through the caches the search keeps: the
+// pairs proposed are nearly all different, and most agree in both names,
+// which is settled by their numbers at once.
+std::string PairScore::reasons(const LinkPerson& a, const LinkPerson& b, int kin) const {
+  constexpr std::string_view kSurname[] = {"surname differs",    "surname two letters apart",
+                                           "surname by Soundex", "surname alike",
+                                           "surname by NYSIIS",  "surname"};
+  const auto append_number = [](std::string& text, long number) {
+    char digits[24];
+    text.append(digits, std::to_chars(digits, digits + sizeof digits, number).ptr);
+  };
+  std::string text;
+  text.reserve(96);
+  text += kSurname[static_cast<int>(surname_grade_with_slips(people_, a, b))];
+  const double given = given_name_points(people_, a.given, b.given);
   text += given == 0.25 ? ", given name" : given == 0.12 ? ", initial" : ", given name alike";
   if (a.birth_year_known && b.birth_year_known) {
     const long years = std::lround(std::fabs(a.birth_year - b.birth_year));
-    text += ", born " + std::to_string(years) + (years == 1 ? " year apart" : " years apart");
+    text += ", born ";
+    append_number(text, years);
+    text += years == 1 ? " year apart" : " years apart";
   }
   if (a.birthplace != NamePool::kEmpty && a.birthplace == b.birthplace) {
     text += ", born in ";
     text += people_.text(a.birthplace);
   }
   if (race_differs(a, b)) text += ", race differs";
-  if (kin > 0) text += ", " + std::to_string(kin) + " of the household too";
+  if (kin > 0) {
+    text += ", ";
+    append_number(text, kin);
+    text += " of the household too";
+  }
   return text;
 }

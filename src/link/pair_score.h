@@ -61,7 +61,7 @@ class PairScore {
   SurnameGrade grade(const LinkPerson& a, const LinkPerson& b);
   // What agreed, in words, for a proposal; `kin` the other members of the
   // households found together.
-  std::string reasons(const LinkPerson& a, const LinkPerson& b, int kin);
+  std::string reasons(const LinkPerson& a, const LinkPerson& b, int kin) const;
 
  private:
   double given_points(NamePool::Id a, NamePool::Id b);

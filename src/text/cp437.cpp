@@ -79,8 +79,20 @@ char32_t cp437_glyph(unsigned char byte) {
 std::string cp437_to_utf8(std::string_view text) {
   std::string out;
   out.reserve(text.size());
-  for (char c : text) append_utf8(out, kGlyphs[static_cast<unsigned char>(c)]);
+  append_cp437_as_utf8(out, text);
   return out;
+}
+
+void append_cp437_as_utf8(std::string& out, std::string_view text) {
+  for (std::size_t at = 0; at < text.size();) {
+    // Printable ASCII is its own glyph, appended a stretch at a time.
+    std::size_t end = at;
+    while (end < text.size() && text[end] >= 0x20 && text[end] < 0x7f) ++end;
+    out.append(text.substr(at, end - at));
+    if (end == text.size()) return;
+    append_utf8(out, kGlyphs[static_cast<unsigned char>(text[end])]);
+    at = end + 1;
+  }
 }
 
 std::optional<unsigned char> cp437_byte(char32_t ch) {

@@ -13,6 +13,8 @@
 char32_t cp437_glyph(unsigned char byte);
 // A code page 437 text as UTF-8, byte by byte through cp437_glyph.
 std::string cp437_to_utf8(std::string_view text);
+// The same appended to `out`.
+void append_cp437_as_utf8(std::string& out, std::string_view text);
 
 // The byte 128 to 255 whose glyph is `ch`, or nothing when code page 437 has
 // no such character.

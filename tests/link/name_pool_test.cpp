@@ -26,4 +26,24 @@ TEST(NamePool, EachTextKeepsItsNumberAsThePoolGrows) {
   // A text that only begins like another is another.
   EXPECT_NE(pool.intern("SURNAME-7"), pool.intern("SURNAME-79"));
 }
+// Texts that share all their bytes but one, or whose bytes are those of
+// another and more, are other texts, at every length around the bytes a
+// slot holds and past them.
+TEST(NamePool, TextsAlikeButForOneByteOrTheirLengthAreToldApart) {
+  NamePool pool;
+  std::vector<std::string> texts;
+  for (std::size_t length = 1; length <= 40; ++length) {
+    const std::string base(length, 'A');
+    texts.push_back(base);
+    texts.push_back(base.substr(0, length - 1) + 'B');
+    texts.push_back('B' + base.substr(1));
+    texts.push_back(base + ' ');
+  }
+  std::vector<NamePool::Id> ids;
+  for (const std::string& text : texts) ids.push_back(pool.intern(text));
+  for (std::size_t k = 0; k < texts.size(); ++k) {
+    ASSERT_EQ(pool.text(ids[k]), texts[k]) << k;
+    ASSERT_EQ(pool.intern(texts[k]), ids[k]) << texts[k];
+  }
+}
 }  // namespace
