@@ -11,5 +11,5 @@
 // become so now that the ones linked are no longer in the way; and where
 // none has, those the pairing of a few namesakes together settles; until
 // none is left to settle. `entries` is the number of entries read.
-std::vector<Candidate> unique_best(std::size_t entries, const std::vector<Candidate>& found,
+std::vector<Candidate> unique_best(std::size_t entries, std::vector<Candidate> found,
                                    const LinkSettings& settings);
