@@ -71,6 +71,9 @@ double PairScore::given_points(NamePool::Id a, NamePool::Id b) {
 }
 
 SurnameGrade PairScore::grade(const LinkPerson& a, const LinkPerson& b) {
+  // Told by their numbers alone, faster than looked up.
+  if (a.plain_surname == b.plain_surname || a.nysiis == b.nysiis)
+    return surname_grade(people_, a, b);
   const std::uint64_t key = std::uint64_t{a.plain_surname} << 32 | b.plain_surname;
   const auto known = surnames_.find(key);
   if (known != surnames_.end()) return known->second;

@@ -254,11 +254,17 @@ class HouseholdSearch {
   // sorts that group by it.
   struct Found {
     std::uint32_t earlier, later, later_household;
-    float base, score = 0;
+    float base;
+    // Its score should no member of the two households be found with it:
+    // worked out while its entries' roles are at hand.
+    float alone;
+    float score = 0;
     int kin = 0;
   };
   void add(std::vector<Found>& to, std::uint32_t i, std::uint32_t j, double base) {
-    if (base >= kKeep) to.push_back({i, j, household(j), static_cast<float>(base)});
+    if (base < kKeep) return;
+    const auto kept = static_cast<float>(base);
+    to.push_back({i, j, household(j), kept, static_cast<float>(kept - score_.without_kin(i, j))});
   }
 
   std::uint32_t household(std::uint32_t entry) const { return people_.people[entry].household; }
@@ -289,13 +295,21 @@ class HouseholdSearch {
     }
   }
 
+  // The later entries found are read at random: all are looked up first
+  // and fetched together, then scored.
   void by_name(std::uint32_t i) {
     const LinkPerson& a = people_.people[i];
-    for (const Like& like : runs_like(a)) {
-      index_.find(like.run, a.birth_year, [&](std::uint32_t j) {
-        add(by_name_, i, j, score_.score(i, j, like.grade, like.given_points));
+    const std::vector<Like>& likes = runs_like(a);
+    near_.clear();
+    for (std::uint32_t n = 0; n < likes.size(); ++n) {
+      index_.find(likes[n].run, a.birth_year, [&](std::uint32_t j) {
+        __builtin_prefetch(&people_.people[j]);
+        __builtin_prefetch(&context_.roles[j]);
+        near_.push_back({j, n});
       });
     }
+    for (const auto& [j, n] : near_)
+      add(by_name_, i, j, score_.score(i, j, likes[n].grade, likes[n].given_points));
   }
 
   // The later runs of the names like the entry's, of its sex, each with
@@ -431,9 +445,10 @@ class HouseholdSearch {
         others += found_[m].earlier != f.earlier && found_[m].later != f.later;
       }
       f.kin = others;
-      f.score = static_cast<float>(
-          others == 0 ? f.base - score_.without_kin(f.earlier, f.later)
-                      : f.base + PairScore::kKinBonus * std::min(others, PairScore::kMostKin));
+      f.score = others == 0
+                    ? f.alone
+                    : static_cast<float>(f.base + PairScore::kKinBonus *
+                                                      std::min(others, PairScore::kMostKin));
     }
   }
 
@@ -464,6 +479,7 @@ class HouseholdSearch {
   double least_;
   std::size_t most_;
   std::vector<Searched> searched_;
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> near_;  // later entry, like
   // What the entries of a block found by name, and where each entry's are
   // among them, by its place in the block.
   std::vector<Found> by_name_;
