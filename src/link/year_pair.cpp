@@ -123,6 +123,23 @@ class LaterIndex {
     return {};
   }
 
+  // Fetch ahead what family_of, run_of and find read, at random among
+  // millions: a search looks up a dozen like names at once, and their
+  // reads can wait together rather than one after another. First the
+  // surnames, then their families.
+  void prefetch_surname(NamePool::Id surname) const {
+    if (surname + 1 < by_surname_.size()) __builtin_prefetch(&by_surname_[surname]);
+  }
+  void prefetch_family(NamePool::Id surname) const {
+    if (surname + 1 < by_surname_.size()) __builtin_prefetch(&families_[by_surname_[surname]]);
+  }
+  static void prefetch_run(Family family, NamePool::Id given) {
+    const std::uint64_t bit = given_bit(given);
+    if ((family.given_bits & bit) != 0)
+      __builtin_prefetch(family.runs.data() + std::popcount(family.given_bits & (bit - 1)));
+  }
+  void prefetch_births(const Run& run) const { __builtin_prefetch(born_.data() + run.first); }
+
   // The run of `family` of the given name; an empty one where there is
   // none.
   Run run_of(Family family, NamePool::Id given) const {
@@ -301,6 +318,7 @@ class HouseholdSearch {
     const LinkPerson& a = people_.people[i];
     const std::vector<Like>& likes = runs_like(a);
     near_.clear();
+    for (const Like& like : likes) index_.prefetch_births(like.run);
     for (std::uint32_t n = 0; n < likes.size(); ++n) {
       index_.find(likes[n].run, a.birth_year, [&](std::uint32_t j) {
         __builtin_prefetch(&people_.people[j]);
@@ -328,7 +346,13 @@ class HouseholdSearch {
     const std::span<const SimilarGivenNames::Similar> like = context_.given_names.of(a.given);
     std::uint64_t bits = 0;
     for (const SimilarGivenNames::Similar& given : like) bits |= LaterIndex::given_bit(given.name);
-    for (const Family& family : families_like(a)) {
+    const std::vector<Family>& families = families_like(a);
+    for (const Family& family : families) {
+      if ((family.later.given_bits & bits) == 0) continue;
+      for (const SimilarGivenNames::Similar& given : like)
+        LaterIndex::prefetch_run(family.later, given.name);
+    }
+    for (const Family& family : families) {
       if ((family.later.given_bits & bits) == 0) continue;
       for (const SimilarGivenNames::Similar& given : like) {
         const LaterIndex::Run run = index_.run_of(family.later, given.name);
@@ -349,7 +373,10 @@ class HouseholdSearch {
     if (families_of_ == std::pair(a.plain_surname, a.sex)) return families_like_;
     families_of_ = {a.plain_surname, a.sex};
     families_like_.clear();
-    for (const SimilarSurnames::Similar& s : context_.surnames.of(a.plain_surname)) {
+    const std::span<const SimilarSurnames::Similar> like = context_.surnames.of(a.plain_surname);
+    for (const SimilarSurnames::Similar& s : like) index_.prefetch_surname(s.surname);
+    for (const SimilarSurnames::Similar& s : like) index_.prefetch_family(s.surname);
+    for (const SimilarSurnames::Similar& s : like) {
       const LaterIndex::Family later = index_.family_of(s.surname, a.sex);
       if (!later.empty()) families_like_.push_back({later, s.grade});
     }
