@@ -237,6 +237,7 @@ class HouseholdSearch {
         while (to < end && household(earlier[to]) == household(earlier[from])) ++to;
         found_.clear();
         for (std::size_t k = from; k < to; ++k) {
+          prefetch_found(k + kAhead - block);
           const auto [begin, past] = of_entry_[k - block];
           found_.insert(found_.end(), by_name_.begin() + begin, by_name_.begin() + past);
         }
@@ -255,6 +256,17 @@ class HouseholdSearch {
   // enough that the commonest names come again within it, few enough that
   // what is found for them stays small.
   static constexpr std::size_t kBlock = 1 << 17;
+
+  // What an entry found by name lies among what all of the block found,
+  // by name and not by household: fetched a few households ahead.
+  static constexpr std::size_t kAhead = 16;
+  void prefetch_found(std::size_t place) const {
+    if (place >= of_entry_.size()) return;
+    const auto [begin, past] = of_entry_[place];
+    if (begin == past) return;
+    __builtin_prefetch(by_name_.data() + begin);
+    __builtin_prefetch(by_name_.data() + past - 1);
+  }
 
   // An earlier entry of a block, by what the search looks up.
   struct Searched {
