@@ -138,7 +138,10 @@ class LaterIndex {
     if ((family.given_bits & bit) != 0)
       __builtin_prefetch(family.runs.data() + std::popcount(family.given_bits & (bit - 1)));
   }
-  void prefetch_births(const Run& run) const { __builtin_prefetch(born_.data() + run.first); }
+  void prefetch_births(const Run& run) const {
+    __builtin_prefetch(born_.data() + run.first);
+    __builtin_prefetch(person_.data() + run.first);
+  }
 
   // The run of `family` of the given name; an empty one where there is
   // none.
@@ -257,9 +260,10 @@ class HouseholdSearch {
   // what is found for them stays small.
   static constexpr std::size_t kBlock = 1 << 17;
 
-  // What an entry found by name lies among what all of the block found,
-  // by name and not by household: fetched a few households ahead.
+  // How many entries ahead what is read at random for them is fetched.
   static constexpr std::size_t kAhead = 16;
+  // What an entry found by name lies among what all of the block found,
+  // by name and not by household.
   void prefetch_found(std::size_t place) const {
     if (place >= of_entry_.size()) return;
     const auto [begin, past] = of_entry_[place];
@@ -317,7 +321,14 @@ class HouseholdSearch {
     of_entry_.assign(last - first, {0, 0});
     families_of_ = {~NamePool::Id{0}, 0};
     runs_of_ = {~NamePool::Id{0}, 0, 0};
-    for (const Searched& e : searched_) {
+    for (std::size_t n = 0; n < searched_.size(); ++n) {
+      // In the order of the names its entries are read at random, and
+      // scored against what they find: fetched a few ahead.
+      if (n + kAhead < searched_.size()) {
+        __builtin_prefetch(&people_.people[searched_[n + kAhead].entry]);
+        __builtin_prefetch(&context_.roles[searched_[n + kAhead].entry]);
+      }
+      const Searched& e = searched_[n];
       const auto begin = static_cast<std::uint32_t>(by_name_.size());
       by_name(e.entry);
       of_entry_[e.place] = {begin, static_cast<std::uint32_t>(by_name_.size())};
