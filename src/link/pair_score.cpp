@@ -65,9 +65,7 @@ double PairScore::given_points(NamePool::Id a, NamePool::Id b) {
   // Jaro-Winkler is), so which order a worker met the pair in first
   // cannot change them.
   const std::uint64_t key = std::uint64_t{std::min(a, b)} << 32 | std::max(a, b);
-  const auto known = given_.find(key);
-  if (known != given_.end()) return known->second;
-  return given_.emplace(key, given_name_points(people_, a, b)).first->second;
+  return given_.get(key, [&] { return given_name_points(people_, a, b); });
 }
 
 SurnameGrade PairScore::grade(const LinkPerson& a, const LinkPerson& b) {
@@ -75,9 +73,7 @@ SurnameGrade PairScore::grade(const LinkPerson& a, const LinkPerson& b) {
   if (a.plain_surname == b.plain_surname || a.nysiis == b.nysiis)
     return surname_grade(people_, a, b);
   const std::uint64_t key = std::uint64_t{a.plain_surname} << 32 | b.plain_surname;
-  const auto known = surnames_.find(key);
-  if (known != surnames_.end()) return known->second;
-  return surnames_.emplace(key, surname_grade(people_, a, b)).first->second;
+  return surnames_.get(key, [&] { return surname_grade(people_, a, b); });
 }
 
 // A daughter who is a wife ten years on has married, and taken her
