@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "link/joint_choice.h"
+#include "link/workers.h"
 
 namespace {
 // The best and the next best score of an entry among its candidates.
@@ -23,6 +24,42 @@ struct Best {
     return chosen == k && c.score - second >= settings.margin - 1e-6;
   }
 };
+
+// The best of each entry among `found`, in their order: the earlier
+// entries' on one worker and the later's on another, which are entries of
+// another census and never the same.
+void find_best(const std::vector<Candidate>& found, std::vector<Best>& best) {
+  for_each_run(
+      2, 1,
+      [&](std::size_t, std::size_t first, std::size_t last) {
+        for (std::size_t side = first; side < last; ++side) {
+          const auto entry = [side](const Candidate& c) { return side == 0 ? c.earlier : c.later; };
+          for (const Candidate& c : found) best[entry(c)] = Best{};
+          for (std::uint32_t k = 0; k < found.size(); ++k) best[entry(found[k])].note(found[k], k);
+        }
+      },
+      [](std::size_t side) { return side; });
+}
+
+// The candidates that are the clear best of both their entries, in their
+// order.
+std::vector<Candidate> clear_choices(const std::vector<Candidate>& found,
+                                     const std::vector<Best>& best, const LinkSettings& settings) {
+  return on_workers<Candidate>(
+      found.size(), 1 << 16,
+      [&](std::size_t first, std::size_t last) {
+        std::vector<Candidate> clear;
+        for (auto k = static_cast<std::uint32_t>(first); k < last; ++k) {
+          const Candidate& c = found[k];
+          if (c.score >= settings.threshold - 1e-6 &&
+              best[c.earlier].clear_choice(c, k, settings) &&
+              best[c.later].clear_choice(c, k, settings))
+            clear.push_back(c);
+        }
+        return clear;
+      },
+      [](std::size_t k) { return k; });
+}
 }  // namespace
 
 std::vector<Candidate> unique_best(std::size_t entries, std::vector<Candidate> found,
@@ -39,17 +76,8 @@ std::vector<Candidate> unique_best(std::size_t entries, std::vector<Candidate> f
   };
   for (std::size_t before = found.size() + 1; found.size() < before;) {
     before = found.size();
-    for (const Candidate& c : found) best[c.earlier] = best[c.later] = Best{};
-    for (std::uint32_t k = 0; k < found.size(); ++k) {
-      best[found[k].earlier].note(found[k], k);
-      best[found[k].later].note(found[k], k);
-    }
-    for (std::uint32_t k = 0; k < found.size(); ++k) {
-      const Candidate& c = found[k];
-      if (c.score >= settings.threshold - 1e-6 && best[c.earlier].clear_choice(c, k, settings) &&
-          best[c.later].clear_choice(c, k, settings))
-        take(c);
-    }
+    find_best(found, best);
+    for (const Candidate& c : clear_choices(found, best, settings)) take(c);
     drop_taken();
     if (found.size() < before) continue;
     for (const Candidate& c :
