@@ -246,7 +246,7 @@ class HouseholdSearch {
         }
         add_families(household(earlier[from]));
         add_kin();
-        keep_best(kept);
+        keep_best(household(earlier[from]), kept);
         from = to;
       }
       block = end;
@@ -434,16 +434,20 @@ class HouseholdSearch {
   }
 
   void add_family(std::uint32_t earlier, std::uint32_t later, std::size_t known) {
-    pairs_.clear();
-    for (std::size_t k = 0; k < known; ++k) {
-      if (found_[k].later_household == later)
-        pairs_.push_back({found_[k].earlier, found_[k].later});
-    }
     const auto [a_first, a_last] = context_.households[earlier];
     const auto [b_first, b_last] = context_.households[later];
+    const std::size_t width = b_last - b_first;
+    const auto at = [&](std::uint32_t i, std::uint32_t j) {
+      return (i - a_first) * width + j - b_first;
+    };
+    found_together_.assign((a_last - a_first) * width, false);
+    for (std::size_t k = 0; k < known; ++k) {
+      if (found_[k].later_household == later)
+        found_together_[at(found_[k].earlier, found_[k].later)] = true;
+    }
     for (std::uint32_t i = a_first; i < a_last; ++i) {
       for (std::uint32_t j = b_first; j < b_last; ++j) {
-        if (std::find(pairs_.begin(), pairs_.end(), std::pair(i, j)) != pairs_.end()) continue;
+        if (found_together_[at(i, j)]) continue;
         const SurnameGrade grade = grade_of(people_.people[i], people_.people[j]);
         add(found_, i, j,
             score_.score(i, j,
@@ -502,24 +506,38 @@ class HouseholdSearch {
     }
   }
 
-  // Of each earlier entry the best few that may count.
-  void keep_best(std::vector<Candidate>& kept) {
-    std::sort(found_.begin(), found_.end(), [](const Found& x, const Found& y) {
-      return std::tuple(x.earlier, -x.score, x.later) < std::tuple(y.earlier, -y.score, y.later);
-    });
-    const std::size_t from = kept.size();
-    for (std::size_t k = 0, of_entry = 0; k < found_.size(); ++k) {
-      of_entry = k > 0 && found_[k - 1].earlier == found_[k].earlier ? of_entry + 1 : 0;
-      const Found& f = found_[k];
-      if (of_entry < most_ && f.score >= least_) {
-        kept.push_back(
-            {f.earlier, f.later, f.score, static_cast<std::uint8_t>(std::min(f.kin, 255))});
+  // Of each earlier entry the best few that may count. The members of a
+  // household are entries one after another: what each found is gathered
+  // by its place in the household, and only each one's few are sorted.
+  void keep_best(std::uint32_t earlier_household, std::vector<Candidate>& kept) {
+    const auto [first, last] = context_.households[earlier_household];
+    member_ends_.assign(last - first + 1, 0);
+    for (const Found& f : found_) ++member_ends_[f.earlier - first + 1];
+    for (std::size_t m = 1; m < member_ends_.size(); ++m) member_ends_[m] += member_ends_[m - 1];
+    next_.assign(member_ends_.begin(), member_ends_.end() - 1);
+    by_member_.resize(found_.size());
+    for (std::uint32_t k = 0; k < found_.size(); ++k)
+      by_member_[next_[found_[k].earlier - first]++] = k;
+    const auto better = [&](std::uint32_t x, std::uint32_t y) {
+      return std::pair(-found_[x].score, found_[x].later) <
+             std::pair(-found_[y].score, found_[y].later);
+    };
+    for (std::size_t m = 0; m + 1 < member_ends_.size(); ++m) {
+      const auto begin = by_member_.begin() + member_ends_[m];
+      const auto end = by_member_.begin() + member_ends_[m + 1];
+      const auto top =
+          begin + std::min<std::ptrdiff_t>(static_cast<std::ptrdiff_t>(most_), end - begin);
+      std::partial_sort(begin, top, end, better);
+      const std::size_t from = kept.size();
+      for (auto k = begin; k != top; ++k) {
+        const Found& f = found_[*k];
+        if (f.score >= least_)
+          kept.push_back(
+              {f.earlier, f.later, f.score, static_cast<std::uint8_t>(std::min(f.kin, 255))});
       }
+      std::sort(kept.begin() + static_cast<std::ptrdiff_t>(from), kept.end(),
+                [](const Candidate& x, const Candidate& y) { return x.later < y.later; });
     }
-    std::sort(kept.begin() + static_cast<std::ptrdiff_t>(from), kept.end(),
-              [](const Candidate& x, const Candidate& y) {
-                return std::pair(x.earlier, x.later) < std::pair(y.earlier, y.later);
-              });
   }
 
   const LinkContext& context_;
@@ -543,7 +561,12 @@ class HouseholdSearch {
   // mark each (less than 0, the most first), and the household.
   std::vector<std::pair<int, std::uint32_t>> families_;
   std::vector<std::size_t> matched_;
-  std::vector<std::pair<std::uint32_t, std::uint32_t>> pairs_;  // of a later household
+  // Whether each member of an earlier household was found with each of a
+  // later one already.
+  std::vector<bool> found_together_;
+  // What each member of a household found, by member: where each one's
+  // begin and end, and the found.
+  std::vector<std::uint32_t> member_ends_, next_, by_member_;
   std::pair<NamePool::Id, NamePool::Id> graded_ = {NamePool::kEmpty, NamePool::kEmpty};
   SurnameGrade grade_ = SurnameGrade::differs;
 };
