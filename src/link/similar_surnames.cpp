@@ -123,6 +123,11 @@ void grade_near(const LinkPeople& people, const std::vector<LinkPerson>& surname
   }
   const NamePool::Id surname = surnames[s].plain_surname;
   const std::size_t from = similar.size();
+  // The surnames met lie anywhere among all, and their letters anywhere in
+  // the pool: fetched together before they are graded.
+  for (std::uint32_t other : near.surnames) __builtin_prefetch(&surnames[other]);
+  for (std::uint32_t other : near.surnames)
+    __builtin_prefetch(people.text(surnames[other].plain_surname).data());
   // In any order: what is kept is sorted below.
   for (std::uint32_t other : near.surnames) {
     const SurnameGrade grade = surname_grade(people, surnames[s], surnames[other]);

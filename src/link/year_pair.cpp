@@ -525,9 +525,10 @@ class HouseholdSearch {
     for (std::size_t m = 0; m + 1 < member_ends_.size(); ++m) {
       const auto begin = by_member_.begin() + member_ends_[m];
       const auto end = by_member_.begin() + member_ends_[m + 1];
+      // A member finds a few: sorting them all costs less than a heap.
+      std::sort(begin, end, better);
       const auto top =
           begin + std::min<std::ptrdiff_t>(static_cast<std::ptrdiff_t>(most_), end - begin);
-      std::partial_sort(begin, top, end, better);
       const std::size_t from = kept.size();
       for (auto k = begin; k != top; ++k) {
         const Found& f = found_[*k];
