@@ -256,9 +256,11 @@ class HouseholdSearch {
 
  private:
   // The earlier entries searched for by name at a time, whole households:
-  // enough that the commonest names come again within it, few enough that
-  // what is found for them stays small.
-  static constexpr std::size_t kBlock = 1 << 17;
+  // enough that a worker's share of the largest census is one block, and
+  // the like of each name are looked up once in it, not once in each of a
+  // few; few enough that what is found for them stays small (some tens of
+  // megabytes).
+  static constexpr std::size_t kBlock = 1 << 18;
 
   // How many entries ahead what is read at random for them is fetched.
   static constexpr std::size_t kAhead = 16;
