@@ -26,6 +26,10 @@ double surname_points(SurnameGrade grade) {
   return 0;
 }
 
+bool sexes_differ(const LinkPerson& a, const LinkPerson& b) {
+  return a.sex != 0 && b.sex != 0 && a.sex != b.sex;
+}
+
 double birth_points(const LinkPerson& a, const LinkPerson& b) {
   if (!a.birth_year_known || !b.birth_year_known) return 0.05;
   const double apart = std::fabs(a.birth_year - b.birth_year);
@@ -85,13 +89,18 @@ bool married_in_name(HouseholdRole earlier, HouseholdRole later, SurnameGrade su
 }
 
 double PairScore::score(std::size_t i, std::size_t j, SurnameGrade surname) {
-  return score(i, j, surname, given_points(people_.people[i].given, people_.people[j].given));
+  const LinkPerson& a = people_.people[i];
+  const LinkPerson& b = people_.people[j];
+  // Most members of two households are of another sex or age: told so
+  // before their given names are looked up.
+  if (sexes_differ(a, b) || birth_points(a, b) < 0) return kImpossible;
+  return score(i, j, surname, given_points(a.given, b.given));
 }
 
 double PairScore::score(std::size_t i, std::size_t j, SurnameGrade surname, double given) const {
   const LinkPerson& a = people_.people[i];
   const LinkPerson& b = people_.people[j];
-  if (a.sex != 0 && b.sex != 0 && a.sex != b.sex) return kImpossible;
+  if (sexes_differ(a, b)) return kImpossible;
   if (given < 0) return kImpossible;
   const double born = birth_points(a, b);
   if (born < 0) return kImpossible;
