@@ -93,7 +93,8 @@ std::vector<Candidate> joint_choice(std::size_t entries, const std::vector<Candi
     if (k == 0 || by_group[k].first != by_group[k - 1].first) starts.push_back(k);
   }
   starts.push_back(by_group.size());
-  // Each group settles alone: a few hundred thousand of them, shared out.
+  // Each group settles alone, whatever the others: the groups are shared
+  // out among the workers.
   return on_workers<Candidate>(
       starts.size() - 1, 1024,
       [&](std::size_t first, std::size_t last) {
