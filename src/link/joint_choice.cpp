@@ -1,7 +1,11 @@
 #include "link/joint_choice.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <functional>
 #include <numeric>
+
+#include "link/workers.h"
 
 namespace {
 // The most candidates a group may have: every way of pairing them is
@@ -13,16 +17,16 @@ constexpr std::size_t kMostInGroup = 8;
 class Groups {
  public:
   explicit Groups(std::size_t entries) : parent_(entries) {
-    std::iota(parent_.begin(), parent_.end(), std::size_t{0});
+    std::iota(parent_.begin(), parent_.end(), std::uint32_t{0});
   }
-  std::size_t root(std::size_t e) {
+  std::uint32_t root(std::uint32_t e) {
     while (parent_[e] != e) e = parent_[e] = parent_[parent_[e]];
     return e;
   }
-  void join(std::size_t a, std::size_t b) { parent_[root(a)] = root(b); }
+  void join(std::uint32_t a, std::uint32_t b) { parent_[root(a)] = root(b); }
 
  private:
-  std::vector<std::size_t> parent_;
+  std::vector<std::uint32_t> parent_;
 };
 
 // The best pairing of a group's candidates, by the sum of their weights,
@@ -79,25 +83,36 @@ std::vector<Candidate> joint_choice(std::size_t entries, const std::vector<Candi
                                     double least, double margin) {
   Groups groups(entries);
   for (const Candidate& c : left) groups.join(c.earlier, c.later);
-  std::vector<std::pair<std::size_t, std::size_t>> by_group;  // root, candidate
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> by_group;  // root, candidate
+  by_group.reserve(left.size());
   for (std::size_t k = 0; k < left.size(); ++k)
-    by_group.push_back({groups.root(left[k].earlier), k});
-  std::sort(by_group.begin(), by_group.end());
-  std::vector<Candidate> chosen;
-  for (std::size_t from = 0; from < by_group.size();) {
-    std::size_t to = from;
-    while (to < by_group.size() && by_group[to].first == by_group[from].first) ++to;
-    if (to - from <= kMostInGroup) {
-      std::vector<Candidate> group;
-      for (std::size_t k = from; k < to; ++k) group.push_back(left[by_group[k].second]);
-      Pairing pairing(group, least);
-      std::vector<std::size_t> links;
-      const double best = pairing.best(group.size(), &links);
-      for (std::size_t link : links) {
-        if (best - pairing.best(link) >= margin - 1e-6) chosen.push_back(group[link]);
-      }
-    }
-    from = to;
+    by_group.push_back({groups.root(left[k].earlier), static_cast<std::uint32_t>(k)});
+  sort_on_workers(by_group, std::less<>());
+  std::vector<std::size_t> starts;  // of each group in by_group; one more at the end
+  for (std::size_t k = 0; k < by_group.size(); ++k) {
+    if (k == 0 || by_group[k].first != by_group[k - 1].first) starts.push_back(k);
   }
-  return chosen;
+  starts.push_back(by_group.size());
+  // Each group settles alone, whatever the others: the groups are shared
+  // out among the workers.
+  return on_workers<Candidate>(
+      starts.size() - 1, 1024,
+      [&](std::size_t first, std::size_t last) {
+        std::vector<Candidate> chosen;
+        std::vector<Candidate> group;
+        std::vector<std::size_t> links;
+        for (std::size_t g = first; g < last; ++g) {
+          if (starts[g + 1] - starts[g] > kMostInGroup) continue;
+          group.clear();
+          for (std::size_t k = starts[g]; k < starts[g + 1]; ++k)
+            group.push_back(left[by_group[k].second]);
+          Pairing pairing(group, least);
+          const double best = pairing.best(group.size(), &links);
+          for (std::size_t link : links) {
+            if (best - pairing.best(link) >= margin - 1e-6) chosen.push_back(group[link]);
+          }
+        }
+        return chosen;
+      },
+      [](std::size_t g) { return g; });
 }

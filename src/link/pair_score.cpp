@@ -32,6 +32,10 @@ double surname_points(SurnameGrade grade) {
   return 0;
 }
 
+bool sexes_differ(const LinkPerson& a, const LinkPerson& b) {
+  return a.sex != 0 && b.sex != 0 && a.sex != b.sex;
+}
+
 double birth_points(const LinkPerson& a, const LinkPerson& b) {
   if (!a.birth_year_known || !b.birth_year_known) return 0.05;
   const double apart = std::fabs(a.birth_year - b.birth_year);
@@ -91,16 +95,15 @@ double PairScore::given_points(NamePool::Id a, NamePool::Id b) {
   // Jaro-Winkler is), so which order a worker met the pair in first
   // cannot change them.
   const std::uint64_t key = std::uint64_t{std::min(a, b)} << 32 | std::max(a, b);
-  const auto known = given_.find(key);
-  if (known != given_.end()) return known->second;
-  return given_.emplace(key, given_name_points(people_, a, b)).first->second;
+  return given_.get(key, [&] { return given_name_points(people_, a, b); });
 }
 
 SurnameGrade PairScore::grade(const LinkPerson& a, const LinkPerson& b) {
+  // Told by their numbers alone, faster than looked up.
+  if (a.plain_surname == b.plain_surname || a.nysiis == b.nysiis)
+    return surname_grade(people_, a, b);
   const std::uint64_t key = std::uint64_t{a.plain_surname} << 32 | b.plain_surname;
-  const auto known = surnames_.find(key);
-  if (known != surnames_.end()) return known->second;
-  return surnames_.emplace(key, surname_grade_with_slips(people_, a, b)).first->second;
+  return surnames_.get(key, [&] { return surname_grade_with_slips(people_, a, b); });
 }
 
 // A daughter who is a wife ten years on has married, and taken her
@@ -112,13 +115,18 @@ bool married_in_name(HouseholdRole earlier, HouseholdRole later, SurnameGrade su
 }
 
 double PairScore::score(std::size_t i, std::size_t j, SurnameGrade surname) {
-  return score(i, j, surname, given_points(people_.people[i].given, people_.people[j].given));
+  const LinkPerson& a = people_.people[i];
+  const LinkPerson& b = people_.people[j];
+  // Most members of two households are of another sex or age: told so
+  // before their given names are looked up.
+  if (sexes_differ(a, b) || birth_points(a, b) < 0) return kImpossible;
+  return score(i, j, surname, given_points(a.given, b.given));
 }
 
 double PairScore::score(std::size_t i, std::size_t j, SurnameGrade surname, double given) const {
   const LinkPerson& a = people_.people[i];
   const LinkPerson& b = people_.people[j];
-  if (a.sex != 0 && b.sex != 0 && a.sex != b.sex) return kImpossible;
+  if (sexes_differ(a, b)) return kImpossible;
   if (given < 0) return kImpossible;
   const double born = birth_points(a, b);
   if (born < 0) return kImpossible;

@@ -2,10 +2,10 @@
 
 #include <cstdint>
 #include <string>
-#include <unordered_map>
 
 #include "link/household_roles.h"
 #include "link/link_people.h"
+#include "link/pair_memo.h"
 
 // How two surnames agree, from not at all to the same letters; or, for two
 // members of households found together, not at all but carried by the
@@ -68,6 +68,6 @@ class PairScore {
 
   const LinkPeople& people_;
   const std::vector<HouseholdRole>& roles_;
-  std::unordered_map<std::uint64_t, double> given_;
-  std::unordered_map<std::uint64_t, SurnameGrade> surnames_;
+  PairMemo<double> given_;
+  PairMemo<SurnameGrade> surnames_;
 };

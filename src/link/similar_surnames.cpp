@@ -95,25 +95,41 @@ struct KeyRuns {
   std::vector<std::uint32_t> at;           // positions in keyed, by surname
 };
 
+// The surnames that share a key with a surname, each once: a worker's,
+// kept from surname to surname, with which surname last met each.
+struct Near {
+  explicit Near(std::size_t surnames) : met_by(surnames, ~std::uint32_t{0}) {}
+  std::vector<std::uint32_t> surnames;
+  std::vector<std::uint32_t> met_by;
+};
+
 // Grades the surnames that share a key with surname `s` and adds those
 // alike to `similar`, itself first.
 void grade_near(const LinkPeople& people, const std::vector<LinkPerson>& surnames, std::size_t s,
-                const KeyRuns& runs, std::vector<std::uint32_t>& near,
+                const KeyRuns& runs, Near& near,
                 std::vector<std::pair<NamePool::Id, SimilarSurnames::Similar>>& similar) {
   using Similar = SimilarSurnames::Similar;
-  near.clear();
+  near.surnames.clear();
   for (std::uint32_t n = runs.of[s]; n < runs.of[s + 1]; ++n) {
     const std::uint32_t k = runs.at[n];
     if (runs.last[k] - runs.first[k] <= kMostSharingACode || is_spelling(runs.keyed[k].first)) {
-      for (std::uint32_t m = runs.first[k]; m < runs.last[k]; ++m)
-        near.push_back(runs.keyed[m].second);
+      for (std::uint32_t m = runs.first[k]; m < runs.last[k]; ++m) {
+        const std::uint32_t other = runs.keyed[m].second;
+        if (near.met_by[other] == s) continue;
+        near.met_by[other] = static_cast<std::uint32_t>(s);
+        near.surnames.push_back(other);
+      }
     }
   }
-  std::sort(near.begin(), near.end());
-  near.erase(std::unique(near.begin(), near.end()), near.end());
   const NamePool::Id surname = surnames[s].plain_surname;
   const std::size_t from = similar.size();
-  for (std::uint32_t other : near) {
+  // The surnames met lie anywhere among all, and their letters anywhere in
+  // the pool: fetched together before they are graded.
+  for (std::uint32_t other : near.surnames) __builtin_prefetch(&surnames[other]);
+  for (std::uint32_t other : near.surnames)
+    __builtin_prefetch(people.text(surnames[other].plain_surname).data());
+  // In any order: what is kept is sorted below.
+  for (std::uint32_t other : near.surnames) {
     const SurnameGrade grade = surname_grade(people, surnames[s], surnames[other]);
     if (grade != SurnameGrade::differs) {
       similar.push_back({surname, Similar{surnames[other].plain_surname, grade}});
@@ -154,7 +170,7 @@ SimilarSurnames::SimilarSurnames(const LinkPeople& people,
       surnames.size(), 1024,
       [&](std::size_t first, std::size_t last) {
         std::vector<std::pair<NamePool::Id, Similar>> made;
-        std::vector<std::uint32_t> near;
+        Near near(surnames.size());
         for (std::size_t s = first; s < last; ++s) {
           if (graded[surnames[s].plain_surname]) grade_near(people, surnames, s, runs, near, made);
         }

@@ -126,6 +126,26 @@ class LaterIndex {
     return {};
   }
 
+  // Fetch ahead what family_of, run_of and find read, at random among
+  // millions: a search looks up a dozen like names at once, and their
+  // reads can wait together rather than one after another. First the
+  // surnames, then their families.
+  void prefetch_surname(NamePool::Id surname) const {
+    if (surname + 1 < by_surname_.size()) __builtin_prefetch(&by_surname_[surname]);
+  }
+  void prefetch_family(NamePool::Id surname) const {
+    if (surname + 1 < by_surname_.size()) __builtin_prefetch(&families_[by_surname_[surname]]);
+  }
+  static void prefetch_run(Family family, NamePool::Id given) {
+    const std::uint64_t bit = given_bit(given);
+    if ((family.given_bits & bit) != 0)
+      __builtin_prefetch(family.runs.data() + std::popcount(family.given_bits & (bit - 1)));
+  }
+  void prefetch_births(const Run& run) const {
+    __builtin_prefetch(born_.data() + run.first);
+    __builtin_prefetch(person_.data() + run.first);
+  }
+
   // The run of `family` of the given name; an empty one where there is
   // none.
   Run run_of(Family family, NamePool::Id given) const {
@@ -224,12 +244,13 @@ class HouseholdSearch {
         while (to < end && household(earlier[to]) == household(earlier[from])) ++to;
         found_.clear();
         for (std::size_t k = from; k < to; ++k) {
+          prefetch_found(k + kAhead - block);
           const auto [begin, past] = of_entry_[k - block];
           found_.insert(found_.end(), by_name_.begin() + begin, by_name_.begin() + past);
         }
         add_families(household(earlier[from]));
         add_kin();
-        keep_best(kept);
+        keep_best(household(earlier[from]), kept);
         from = to;
       }
       block = end;
@@ -239,9 +260,23 @@ class HouseholdSearch {
 
  private:
   // The earlier entries searched for by name at a time, whole households:
-  // enough that the commonest names come again within it, few enough that
-  // what is found for them stays small.
-  static constexpr std::size_t kBlock = 1 << 17;
+  // enough that a worker's share of the largest census is one block, and
+  // the like of each name are looked up once in it, not once in each of a
+  // few; few enough that what is found for them stays small (some tens of
+  // megabytes).
+  static constexpr std::size_t kBlock = 1 << 18;
+
+  // How many entries ahead what is read at random for them is fetched.
+  static constexpr std::size_t kAhead = 16;
+  // What an entry found by name lies among what all of the block found,
+  // by name and not by household.
+  void prefetch_found(std::size_t place) const {
+    if (place >= of_entry_.size()) return;
+    const auto [begin, past] = of_entry_[place];
+    if (begin == past) return;
+    __builtin_prefetch(by_name_.data() + begin);
+    __builtin_prefetch(by_name_.data() + past - 1);
+  }
 
   // An earlier entry of a block, by what the search looks up.
   struct Searched {
@@ -258,11 +293,17 @@ class HouseholdSearch {
   // sorts that group by it.
   struct Found {
     std::uint32_t earlier, later, later_household;
-    float base, score = 0;
+    float base;
+    // Its score should no member of the two households be found with it:
+    // worked out while its entries' roles are at hand.
+    float alone;
+    float score = 0;
     int kin = 0;
   };
   void add(std::vector<Found>& to, std::uint32_t i, std::uint32_t j, double base) {
-    if (base >= kKeep) to.push_back({i, j, household(j), static_cast<float>(base)});
+    if (base < kKeep) return;
+    const auto kept = static_cast<float>(base);
+    to.push_back({i, j, household(j), kept, static_cast<float>(kept - score_.without_kin(i, j))});
   }
 
   std::uint32_t household(std::uint32_t entry) const { return people_.people[entry].household; }
@@ -286,7 +327,14 @@ class HouseholdSearch {
     of_entry_.assign(last - first, {0, 0});
     families_of_ = {~NamePool::Id{0}, 0};
     runs_of_ = {~NamePool::Id{0}, 0, 0};
-    for (const Searched& e : searched_) {
+    for (std::size_t n = 0; n < searched_.size(); ++n) {
+      // In the order of the names its entries are read at random, and
+      // scored against what they find: fetched a few ahead.
+      if (n + kAhead < searched_.size()) {
+        __builtin_prefetch(&people_.people[searched_[n + kAhead].entry]);
+        __builtin_prefetch(&context_.roles[searched_[n + kAhead].entry]);
+      }
+      const Searched& e = searched_[n];
       const auto begin = static_cast<std::uint32_t>(by_name_.size());
       by_name(e.entry);
       if (by_name_.size() == begin) by_misspelt_name(e.entry);
@@ -294,13 +342,22 @@ class HouseholdSearch {
     }
   }
 
+  // The later entries found are read at random: all are looked up first
+  // and fetched together, then scored.
   void by_name(std::uint32_t i) {
     const LinkPerson& a = people_.people[i];
-    for (const Like& like : runs_like(a)) {
-      index_.find(like.run, a.birth_year, [&](std::uint32_t j) {
-        add(by_name_, i, j, score_.score(i, j, like.grade, like.given_points));
+    const std::vector<Like>& likes = runs_like(a);
+    near_.clear();
+    for (const Like& like : likes) index_.prefetch_births(like.run);
+    for (std::uint32_t n = 0; n < likes.size(); ++n) {
+      index_.find(likes[n].run, a.birth_year, [&](std::uint32_t j) {
+        __builtin_prefetch(&people_.people[j]);
+        __builtin_prefetch(&context_.roles[j]);
+        near_.push_back({j, n});
       });
     }
+    for (const auto& [j, n] : near_)
+      add(by_name_, i, j, score_.score(i, j, likes[n].grade, likes[n].given_points));
   }
 
   // The later men of a man's given name and birthplace whose surnames are
@@ -331,7 +388,13 @@ class HouseholdSearch {
     const std::span<const SimilarGivenNames::Similar> like = context_.given_names.of(a.given);
     std::uint64_t bits = 0;
     for (const SimilarGivenNames::Similar& given : like) bits |= LaterIndex::given_bit(given.name);
-    for (const Family& family : families_like(a)) {
+    const std::vector<Family>& families = families_like(a);
+    for (const Family& family : families) {
+      if ((family.later.given_bits & bits) == 0) continue;
+      for (const SimilarGivenNames::Similar& given : like)
+        LaterIndex::prefetch_run(family.later, given.name);
+    }
+    for (const Family& family : families) {
       if ((family.later.given_bits & bits) == 0) continue;
       for (const SimilarGivenNames::Similar& given : like) {
         const LaterIndex::Run run = index_.run_of(family.later, given.name);
@@ -352,7 +415,10 @@ class HouseholdSearch {
     if (families_of_ == std::pair(a.plain_surname, a.sex)) return families_like_;
     families_of_ = {a.plain_surname, a.sex};
     families_like_.clear();
-    for (const SimilarSurnames::Similar& s : context_.surnames.of(a.plain_surname)) {
+    const std::span<const SimilarSurnames::Similar> like = context_.surnames.of(a.plain_surname);
+    for (const SimilarSurnames::Similar& s : like) index_.prefetch_surname(s.surname);
+    for (const SimilarSurnames::Similar& s : like) index_.prefetch_family(s.surname);
+    for (const SimilarSurnames::Similar& s : like) {
       const LaterIndex::Family later = index_.family_of(s.surname, a.sex);
       if (!later.empty()) families_like_.push_back({later, s.grade});
     }
@@ -387,16 +453,20 @@ class HouseholdSearch {
   }
 
   void add_family(std::uint32_t earlier, std::uint32_t later, std::size_t known) {
-    pairs_.clear();
-    for (std::size_t k = 0; k < known; ++k) {
-      if (found_[k].later_household == later)
-        pairs_.push_back({found_[k].earlier, found_[k].later});
-    }
     const auto [a_first, a_last] = context_.households[earlier];
     const auto [b_first, b_last] = context_.households[later];
+    const std::size_t width = b_last - b_first;
+    const auto at = [&](std::uint32_t i, std::uint32_t j) {
+      return (i - a_first) * width + j - b_first;
+    };
+    found_together_.assign((a_last - a_first) * width, false);
+    for (std::size_t k = 0; k < known; ++k) {
+      if (found_[k].later_household == later)
+        found_together_[at(found_[k].earlier, found_[k].later)] = true;
+    }
     for (std::uint32_t i = a_first; i < a_last; ++i) {
       for (std::uint32_t j = b_first; j < b_last; ++j) {
-        if (std::find(pairs_.begin(), pairs_.end(), std::pair(i, j)) != pairs_.end()) continue;
+        if (found_together_[at(i, j)]) continue;
         add(found_, i, j,
             score_.score(i, j, household_grade(grade_of(people_.people[i], people_.people[j]))));
       }
@@ -446,30 +516,46 @@ class HouseholdSearch {
         others += found_[m].earlier != f.earlier && found_[m].later != f.later;
       }
       f.kin = others;
-      f.score = static_cast<float>(
-          others == 0 ? f.base - score_.without_kin(f.earlier, f.later)
-                      : f.base + PairScore::kKinBonus * std::min(others, PairScore::kMostKin));
+      f.score = others == 0
+                    ? f.alone
+                    : static_cast<float>(f.base + PairScore::kKinBonus *
+                                                      std::min(others, PairScore::kMostKin));
     }
   }
 
-  // Of each earlier entry the best few that may count.
-  void keep_best(std::vector<Candidate>& kept) {
-    std::sort(found_.begin(), found_.end(), [](const Found& x, const Found& y) {
-      return std::tuple(x.earlier, -x.score, x.later) < std::tuple(y.earlier, -y.score, y.later);
-    });
-    const std::size_t from = kept.size();
-    for (std::size_t k = 0, of_entry = 0; k < found_.size(); ++k) {
-      of_entry = k > 0 && found_[k - 1].earlier == found_[k].earlier ? of_entry + 1 : 0;
-      const Found& f = found_[k];
-      if (of_entry < most_ && f.score >= least_) {
-        kept.push_back(
-            {f.earlier, f.later, f.score, static_cast<std::uint8_t>(std::min(f.kin, 255))});
+  // Of each earlier entry the best few that may count. The members of a
+  // household are entries one after another: what each found is gathered
+  // by its place in the household, and only each one's few are sorted.
+  void keep_best(std::uint32_t earlier_household, std::vector<Candidate>& kept) {
+    const auto [first, last] = context_.households[earlier_household];
+    member_ends_.assign(last - first + 1, 0);
+    for (const Found& f : found_) ++member_ends_[f.earlier - first + 1];
+    for (std::size_t m = 1; m < member_ends_.size(); ++m) member_ends_[m] += member_ends_[m - 1];
+    next_.assign(member_ends_.begin(), member_ends_.end() - 1);
+    by_member_.resize(found_.size());
+    for (std::uint32_t k = 0; k < found_.size(); ++k)
+      by_member_[next_[found_[k].earlier - first]++] = k;
+    const auto better = [&](std::uint32_t x, std::uint32_t y) {
+      return std::pair(-found_[x].score, found_[x].later) <
+             std::pair(-found_[y].score, found_[y].later);
+    };
+    for (std::size_t m = 0; m + 1 < member_ends_.size(); ++m) {
+      const auto begin = by_member_.begin() + member_ends_[m];
+      const auto end = by_member_.begin() + member_ends_[m + 1];
+      // A member finds a few: sorting them all costs less than a heap.
+      std::sort(begin, end, better);
+      const auto top =
+          begin + std::min<std::ptrdiff_t>(static_cast<std::ptrdiff_t>(most_), end - begin);
+      const std::size_t from = kept.size();
+      for (auto k = begin; k != top; ++k) {
+        const Found& f = found_[*k];
+        if (f.score >= least_)
+          kept.push_back(
+              {f.earlier, f.later, f.score, static_cast<std::uint8_t>(std::min(f.kin, 255))});
       }
+      std::sort(kept.begin() + static_cast<std::ptrdiff_t>(from), kept.end(),
+                [](const Candidate& x, const Candidate& y) { return x.later < y.later; });
     }
-    std::sort(kept.begin() + static_cast<std::ptrdiff_t>(from), kept.end(),
-              [](const Candidate& x, const Candidate& y) {
-                return std::pair(x.earlier, x.later) < std::pair(y.earlier, y.later);
-              });
   }
 
   const LinkContext& context_;
@@ -480,6 +566,7 @@ class HouseholdSearch {
   double least_;
   std::size_t most_;
   std::vector<Searched> searched_;
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> near_;  // later entry, like
   // What the entries of a block found by name, and where each entry's are
   // among them, by its place in the block.
   std::vector<Found> by_name_;
@@ -493,7 +580,12 @@ class HouseholdSearch {
   // mark each (less than 0, the most first), and the household.
   std::vector<std::pair<int, std::uint32_t>> families_;
   std::vector<std::size_t> matched_;
-  std::vector<std::pair<std::uint32_t, std::uint32_t>> pairs_;  // of a later household
+  // Whether each member of an earlier household was found with each of a
+  // later one already.
+  std::vector<bool> found_together_;
+  // What each member of a household found, by member: where each one's
+  // begin and end, and the found.
+  std::vector<std::uint32_t> member_ends_, next_, by_member_;
   std::pair<NamePool::Id, NamePool::Id> graded_ = {NamePool::kEmpty, NamePool::kEmpty};
   SurnameGrade grade_ = SurnameGrade::differs;
 };
