@@ -1,15 +1,12 @@
 #include "export/census_pages.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cstring>
 #include <system_error>
-#include <thread>
 #include <vector>
 
 #include "export/mapping_warmer.h"
 #include "export/year_columns.h"
-#include "report/pieces_in_order.h"
 #include "search/result_order.h"
 #include "store/fixed_records.h"
 #include "store/header_layout.h"
@@ -20,55 +17,32 @@
 #include "store/record_reader.h"
 
 namespace {
-// Header records 2 onward (record 1 is the scratch header) of each census
-// year, by the year's place in the table of years, in record order; pages
-// of no census year are counted in `pass`.
-std::vector<std::vector<std::uint16_t>> pages_by_year(const ExportDatabase& db,
-                                                      std::size_t database, int only_year,
-                                                      CensusPass& pass) {
-  std::vector<std::vector<std::uint16_t>> pages(census_years().size());
-  RecordReader headers(db.header_file, kHeaderRecordSize);
-  for (std::uint32_t n = 2; n <= db.header_count; ++n) {
-    const CensusYear* year = find_census_year(header_year(headers.record(n)));
-    if (!year) {
-      pass.page_without_year(database);
-    } else if (only_year == 0 || year->year == only_year) {
-      pages[static_cast<std::size_t>(year - census_years().data())].push_back(
-          static_cast<std::uint16_t>(n));
-    }
-  }
-  return pages;
-}
-
-// Sorts each year's pages into the search's order, the years shared out
-// among threads.
-void sort_each_year(const ExportDatabase& db, std::vector<std::vector<std::uint16_t>>& years) {
-  std::atomic<std::size_t> next = 0;
-  const auto sort_years = [&] {
-    for (std::size_t k; (k = next++) < years.size();) sort_results(db.header_file, years[k]);
-  };
-  std::vector<std::jthread> helpers;
-  try {
-    for (std::size_t w = 1; w < report_workers(); ++w) helpers.emplace_back(sort_years);
-  } catch (const std::system_error&) {
-    // Fewer threads sort the same years.
-  }
-  sort_years();
-}
-
-// Each census year's pages of the database in the search's order, by the
-// year's place in the table of years.
-std::vector<std::vector<std::uint16_t>> sorted_years(const ExportDatabase& db, std::size_t database,
-                                                     int only_year, CensusPass& pass) {
+// The key of each page of a census year (or of `only_year` when not 0), of
+// header records 2 onward (record 1 is the scratch header), sorted: the
+// year's place in the table of years first, so that the pages of a year
+// come together whatever the text of their year field (a year typed
+// "01850" still goes with the others of 1850), then the search's order.
+// Pages of no census year are counted in `pass`.
+std::vector<ResultKey> sorted_keys(const ExportDatabase& db, std::size_t database, int only_year,
+                                   CensusPass& pass) {
   // The order reads only the headers: meanwhile another core maps the
   // entries, which the pages' readers then find in place.
   const MappingWarmer warm(db.person_file);
-  // The search's order sorts by the year's text first, so that the pages of
-  // one census year, sorted apart, keep the order among themselves that it
-  // gives them; a year typed "01850" still goes with the others of 1850.
-  std::vector<std::vector<std::uint16_t>> years = pages_by_year(db, database, only_year, pass);
-  sort_each_year(db, years);
-  return years;
+  std::vector<ResultKey> keys;
+  keys.reserve(db.header_count);
+  RecordReader headers(db.header_file, kHeaderRecordSize);
+  for (std::uint32_t n = 2; n <= db.header_count; ++n) {
+    const std::uint8_t* record = headers.record(n);
+    const CensusYear* year = find_census_year(header_year(record));
+    if (!year) {
+      pass.page_without_year(database);
+    } else if (only_year == 0 || year->year == only_year) {
+      keys.emplace_back(record, static_cast<std::uint16_t>(n),
+                        static_cast<std::uint8_t>(year - census_years().data()));
+    }
+  }
+  std::sort(keys.begin(), keys.end());
+  return keys;
 }
 
 // Whether a slot's record lies in the person file, which an entry's must.
@@ -192,15 +166,22 @@ bool open_export_database(const std::string& directory, ExportDatabase& db,
 
 std::vector<CensusPageRef> census_order(const ExportDatabases& dbs, int only_year,
                                         CensusPass& pass) {
-  // Each database's years, sorted apart, then taken year by year.
-  std::vector<std::vector<std::vector<std::uint16_t>>> years_of;
-  for (std::size_t d = 0; d < dbs.size(); ++d)
-    years_of.push_back(sorted_years(dbs[d], d, only_year, pass));
+  // Each database's pages, sorted apart, then taken year by year.
+  std::vector<std::vector<ResultKey>> keys_of;
+  std::size_t total = 0;
+  for (std::size_t d = 0; d < dbs.size(); ++d) {
+    keys_of.push_back(sorted_keys(dbs[d], d, only_year, pass));
+    total += keys_of.back().size();
+  }
   std::vector<CensusPageRef> pages;
+  pages.reserve(total);
+  std::vector<std::size_t> next(dbs.size(), 0);
   for (std::size_t k = 0; k < census_years().size(); ++k) {
     for (std::size_t d = 0; d < dbs.size(); ++d) {
-      for (const std::uint16_t n : years_of[d][k])
-        pages.push_back({n, &census_years()[k], static_cast<std::uint16_t>(d)});
+      const std::vector<ResultKey>& keys = keys_of[d];
+      for (; next[d] < keys.size() && keys[next[d]].group() == k; ++next[d])
+        pages.push_back(
+            {keys[next[d]].record(), &census_years()[k], static_cast<std::uint16_t>(d)});
     }
   }
   return pages;

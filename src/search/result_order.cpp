@@ -12,65 +12,83 @@
 #include "store/record_reader.h"
 
 namespace {
-// What the order looks at in one header.
-struct ResultKey {
-  std::array<std::uint8_t, kHeaderYear.size> year;
-  std::array<std::uint8_t, kHeaderState.size> state;
-  std::array<std::uint8_t, kHeaderCounty.size> county;
-  std::int16_t page_no;
-  std::int16_t family_no;
-  std::uint16_t record;
-};
+// Where each part of a key lies in its bytes.
+constexpr std::size_t kYearAt = 1;
+constexpr std::size_t kStateAt = kYearAt + kHeaderYear.size;
+constexpr std::size_t kCountyAt = kStateAt + kHeaderState.size;
+constexpr std::size_t kPageAt = kCountyAt + kHeaderCounty.size;
+constexpr std::size_t kFamilyAt = kPageAt + 2;
+constexpr std::size_t kRecordAt = kFamilyAt + 2;
+constexpr std::size_t kKeyBytes = 40;
+// The record number and the zeros after it fill the last word alone, so
+// that headers compare with it left out.
+static_assert(kRecordAt == kKeyBytes - 6);
 
-ResultKey result_key(const std::uint8_t* header, std::uint16_t record) {
-  return {fixed_text<kHeaderYear.size>(record_text(header, kHeaderYear)),
-          fixed_text<kHeaderState.size>(record_text(header, kHeaderState)),
-          fixed_text<kHeaderCounty.size>(record_text(header, kHeaderCounty)),
-          leading_number(record_text(header, kHeaderPrintedPageNo)),
-          leading_number(record_text(header, kHeaderFamilyNo)),
-          record};
-}
-
+// The field's text with zeros after it, as fixed_text keeps it for sorting.
 template <std::size_t N>
-int compare_text(const std::array<std::uint8_t, N>& a, const std::array<std::uint8_t, N>& b) {
-  return std::memcmp(a.data(), b.data(), N);
+void put_text(std::uint8_t* key, const std::uint8_t* header, FieldPlace place) {
+  const std::array<std::uint8_t, N> text = fixed_text<N>(record_text(header, place));
+  std::memcpy(key, text.data(), N);
 }
 
-int compare_number(std::int16_t a, std::int16_t b) {
-  return a < b ? -1 : a > b ? 1 : 0;
+void put_number(std::uint8_t* key, std::uint16_t value) {
+  key[0] = static_cast<std::uint8_t>(value >> 8);
+  key[1] = static_cast<std::uint8_t>(value);
 }
 
-int compare_keys(const ResultKey& a, const ResultKey& b) {
-  if (int c = compare_text(a.year, b.year)) return c;
-  if (int c = compare_text(a.state, b.state)) return c;
-  if (int c = compare_text(a.county, b.county)) return c;
-  if (int c = compare_number(a.page_no, b.page_no)) return c;
-  return compare_number(a.family_no, b.family_no);
+void put_signed(std::uint8_t* key, std::int16_t value) {
+  put_number(key, static_cast<std::uint16_t>(static_cast<std::uint16_t>(value) ^ 0x8000U));
+}
+
+std::uint64_t big_end_word(const std::uint8_t* bytes) {
+  std::uint64_t word = 0;
+  for (std::size_t i = 0; i < 8; ++i) word = word << 8 | bytes[i];
+  return word;
 }
 
 ResultKey read_key(const RecordFile& header_file, std::uint16_t n) {
   HeaderBytes bytes;
   // What cannot be read sorts as zeros: the order is only of the results.
   (void)read_clamped_record(header_file, n, bytes);
-  return result_key(bytes.data(), n);
+  return {bytes.data(), n};
 }
 }  // namespace
 
+ResultKey::ResultKey(const std::uint8_t* header, std::uint16_t record, std::uint8_t group) {
+  std::array<std::uint8_t, kKeyBytes> bytes{};
+  bytes[0] = group;
+  put_text<kHeaderYear.size>(bytes.data() + kYearAt, header, kHeaderYear);
+  put_text<kHeaderState.size>(bytes.data() + kStateAt, header, kHeaderState);
+  put_text<kHeaderCounty.size>(bytes.data() + kCountyAt, header, kHeaderCounty);
+  put_signed(bytes.data() + kPageAt, leading_number(record_text(header, kHeaderPrintedPageNo)));
+  put_signed(bytes.data() + kFamilyAt, leading_number(record_text(header, kHeaderFamilyNo)));
+  put_number(bytes.data() + kRecordAt, record);
+  for (std::size_t w = 0; w < words_.size(); ++w) words_[w] = big_end_word(bytes.data() + 8 * w);
+}
+
+int ResultKey::compare_headers(const ResultKey& other) const {
+  constexpr std::uint64_t kRecordBits = std::uint64_t{0xFFFF} << 32;
+  for (std::size_t w = 0; w < words_.size(); ++w) {
+    const std::uint64_t mask = w + 1 == words_.size() ? ~kRecordBits : ~std::uint64_t{0};
+    const std::uint64_t a = words_[w] & mask;
+    const std::uint64_t b = other.words_[w] & mask;
+    if (a != b) return a < b ? -1 : 1;
+  }
+  return 0;
+}
+
 int compare_result_headers(const RecordFile& header_file, std::uint16_t a, std::uint16_t b) {
-  return compare_keys(read_key(header_file, a), read_key(header_file, b));
+  return read_key(header_file, a).compare_headers(read_key(header_file, b));
 }
 
 void sort_results(const RecordFile& header_file, std::span<std::uint16_t> results) {
   RecordReader headers(header_file, kHeaderRecordSize);
   std::vector<ResultKey> keys;
   keys.reserve(results.size());
-  for (std::uint16_t n : results) keys.push_back(result_key(headers.record(n), n));
-  std::sort(keys.begin(), keys.end(), [](const ResultKey& a, const ResultKey& b) {
-    const int c = compare_keys(a, b);
-    return c != 0 ? c < 0 : a.record < b.record;
-  });
+  for (std::uint16_t n : results) keys.emplace_back(headers.record(n), n);
+  std::sort(keys.begin(), keys.end());
   std::transform(keys.begin(), keys.end(), results.begin(),
-                 [](const ResultKey& key) { return key.record; });
+                 [](const ResultKey& key) { return key.record(); });
 }
 
 std::vector<std::uint16_t> result_positions(std::span<const std::uint16_t> results,
