@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "compare/transcription_compare.h"
+#include "export/census_pages.h"
 #include "generated_database.h"
 #include "store/database_file.h"
 #include "store/person_layout.h"
@@ -75,4 +76,21 @@ void BM_CompareTwoTranscriptions(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_CompareTwoTranscriptions)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The part of the comparison that sorts both sides' pages into census
+// order before any is read, the databases open as the comparison has them.
+void BM_CensusOrderOfBoth(benchmark::State& state) {
+  ExportDatabase a, b;
+  std::error_code error;
+  if (!open_export_database(pair().a.directory().string(), a, error) ||
+      !open_export_database(pair().b.string(), b, error)) {
+    state.SkipWithError("cannot open the databases");
+    return;
+  }
+  for (auto _ : state) {
+    CensusPass pass;
+    benchmark::DoNotOptimize(census_order(a, 0, pass).size() + census_order(b, 0, pass).size());
+  }
+}
+BENCHMARK(BM_CensusOrderOfBoth)->Unit(benchmark::kMillisecond)->UseRealTime();
 }  // namespace
