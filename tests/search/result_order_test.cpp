@@ -45,6 +45,10 @@ TEST(ResultOrder, FirstDifferenceDecides) {
       {"page without digits", page("1850", "AL", "A", "x", "5"), page("1850", "AL", "A", "1", "1")},
       {"family as a number", page("1850", "AL", "A", "9", "2"),
        page("1850", "AL", "A", " 9", "10")},
+      {"page below zero", page("1850", "AL", "A", "-3", "5"), page("1850", "AL", "A", "0", "1")},
+      {"family below zero", page("1850", "AL", "A", "9", "-1"), page("1850", "AL", "A", "9", "1")},
+      {"county before a longer one it begins", page("1850", "AL", "Adam", "9", "5"),
+       page("1850", "AL", "Adams", "1", "1")},
   };
   for (const OrderCase& c : cases) {
     SearchDatabase data({c.before, c.after}, {});
@@ -57,6 +61,9 @@ TEST(ResultOrder, FirstDifferenceDecides) {
   }
   SearchDatabase same({page("1850", "AL", "A", "9", "2"), page("1850", "AL", "A", "09", " 2")}, {});
   EXPECT_EQ(compare_result_headers(same.db().header_file, 2, 3), 0);
+  std::vector<std::uint16_t> ties{3, 2};
+  sort_results(same.db().header_file, ties);
+  EXPECT_EQ(ties, (std::vector<std::uint16_t>{2, 3}));
 }
 
 // The sorts read every key once; the order must be the one the comparisons
