@@ -74,10 +74,10 @@ void prefetch_entries(const ExportDatabase& db, const RecordReader& persons,
   }
 }
 
-// The header of a page, copied into `bytes` and decoded.
-HeaderRecord read_header(const std::uint8_t* record, HeaderBytes& bytes) {
-  std::memcpy(bytes.data(), record, bytes.size());
-  return decode_header(bytes);
+// The header of a page decoded where it lies: the readers of the entries
+// read through a reader of their own, which leaves it in place.
+HeaderRecord read_header(const std::uint8_t* record) {
+  return decode_header(std::span<const std::uint8_t, kHeaderRecordSize>(record, kHeaderRecordSize));
 }
 
 // The page's entries that lie in the person file, copied into `people`.
@@ -198,9 +198,9 @@ void visit_census_pages(const ExportDatabases& dbs, std::span<const CensusPageRe
     for (std::size_t i = 0; i < run.size(); ++i) {
       const CensusPageRef& ref = run[i];
       prefetch_pages_ahead(db, headers, persons, run, i);
-      HeaderBytes bytes;
-      const HeaderRecord header = read_header(headers.record(ref.header_no), bytes);
-      const std::size_t kept = read_entries(db, persons, bytes.data(), people, entries, d, pass);
+      const std::uint8_t* record = headers.record(ref.header_no);
+      const HeaderRecord header = read_header(record);
+      const std::size_t kept = read_entries(db, persons, record, people, entries, d, pass);
       const CensusPage page{ref.header_no,
                             header,
                             *ref.year,
@@ -218,8 +218,7 @@ void visit_census_headers(const ExportDatabases& dbs, std::span<const CensusPage
                           const VisitPage& visit, CensusPass& pass) {
   for_each_header(
       dbs, pages, [&](std::uint16_t d, const CensusPageRef& ref, const std::uint8_t* record) {
-        HeaderBytes bytes;
-        const HeaderRecord header = read_header(record, bytes);
+        const HeaderRecord header = read_header(record);
         const std::size_t count = page_entry_count(record);
         for (std::size_t slot = 0; slot < count; ++slot) {
           if (!in_person_file(dbs[d], slot_at(record, slot))) pass.missing_entry(d);
