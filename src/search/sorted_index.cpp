@@ -38,25 +38,35 @@ void bucket_in_place(std::span<IndexEntry> run, const BucketStarts& starts) {
   }
 }
 
-std::size_t largest_bucket(const BucketStarts& starts) {
+std::size_t largest_bucket(const std::vector<BucketStarts>& runs) {
   std::size_t largest = 0;
-  for (std::size_t b = 0; b < kIndexBuckets; ++b) {
-    largest = std::max(largest, starts[b + 1] - starts[b]);
+  for (const BucketStarts& starts : runs) {
+    for (std::size_t b = 0; b < kIndexBuckets; ++b) {
+      largest = std::max(largest, starts[b + 1] - starts[b]);
+    }
   }
   return largest;
 }
 
-// Sorts a run into index order where it lies; answers where its buckets
-// start.
-BucketStarts sort_run(std::span<IndexEntry> run) {
-  BucketStarts starts = bucket_starts(run);
-  bucket_in_place(run, starts);
-  IndexSorter sorter;
-  sorter.reserve(largest_bucket(starts));
-  for (std::size_t b = 0; b < kIndexBuckets; ++b) {
-    sorter.sort(run.subspan(starts[b], starts[b + 1] - starts[b]));
-  }
-  return starts;
+// Sorts each run's stretch of each bucket where it lies, each worker taking
+// the next stretch not yet taken. The runs may differ much in size (the
+// report's workers gather as many pages as they find time for), so the
+// stretches rather than the runs are shared out. Each worker's memory is
+// asked for once, for the largest stretch.
+void sort_stretches(std::vector<std::vector<IndexEntry>>& runs,
+                    const std::vector<BucketStarts>& starts, std::size_t workers) {
+  const std::size_t largest = largest_bucket(starts);
+  std::atomic<std::size_t> next{0};
+  on_workers(workers, [&](std::size_t) {
+    IndexSorter sorter;
+    sorter.reserve(largest);
+    for (std::size_t t = next++; t < kIndexBuckets * runs.size(); t = next++) {
+      const std::size_t b = t / runs.size();
+      const BucketStarts& run_starts = starts[t % runs.size()];
+      sorter.sort(std::span(runs[t % runs.size()])
+                      .subspan(run_starts[b], run_starts[b + 1] - run_starts[b]));
+    }
+  });
 }
 
 // One run's stretch of one bucket, while it is merged.
@@ -88,8 +98,13 @@ SortedIndex::SortedIndex(std::vector<std::vector<IndexEntry>> runs, std::size_t 
   if (runs_.size() > std::size_t{std::numeric_limits<std::uint16_t>::max()} + 1) {
     throw std::length_error("too many runs of index entries");
   }
+  parts = std::max<std::size_t>(parts, 1);
   std::vector<BucketStarts> starts(runs_.size());
-  on_workers(runs_.size(), [&](std::size_t r) { starts[r] = sort_run(runs_[r]); });
+  on_workers(runs_.size(), [&](std::size_t r) {
+    starts[r] = bucket_starts(runs_[r]);
+    bucket_in_place(runs_[r], starts[r]);
+  });
+  sort_stretches(runs_, starts, parts);
   // Every entry of a lower bucket comes before every entry of a higher
   // one, whatever its run: the buckets' merges are noted apart.
   BucketStarts merged(kIndexBuckets + 1);
@@ -99,7 +114,7 @@ SortedIndex::SortedIndex(std::vector<std::vector<IndexEntry>> runs, std::size_t 
   }
   from_run_.resize(merged.back());
   std::atomic<std::size_t> next{0};
-  on_workers(std::max<std::size_t>(parts, 1), [&](std::size_t) {
+  on_workers(parts, [&](std::size_t) {
     std::vector<Stretch> stretches;
     for (std::size_t b = next++; b < kIndexBuckets; b = next++) {
       stretches.clear();

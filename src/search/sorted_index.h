@@ -15,8 +15,8 @@
 // more than the sort.
 class SortedIndex {
  public:
-  // Sorts the runs, each on a thread of its own; the merged order is then
-  // noted on `parts` threads.
+  // Lays each run out by bucket on a thread of its own, then sorts the
+  // buckets' stretches and notes the merged order on `parts` threads.
   SortedIndex(std::vector<std::vector<IndexEntry>> runs, std::size_t parts);
 
   std::size_t size() const { return from_run_.size(); }
