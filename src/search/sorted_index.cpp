@@ -62,9 +62,8 @@ void sort_stretches(std::vector<std::vector<IndexEntry>>& runs,
     sorter.reserve(largest);
     for (std::size_t t = next++; t < kIndexBuckets * runs.size(); t = next++) {
       const std::size_t b = t / runs.size();
-      const BucketStarts& run_starts = starts[t % runs.size()];
-      sorter.sort(std::span(runs[t % runs.size()])
-                      .subspan(run_starts[b], run_starts[b + 1] - run_starts[b]));
+      const std::size_t r = t % runs.size();
+      sorter.sort(std::span(runs[r]).subspan(starts[r][b], starts[r][b + 1] - starts[r][b]));
     }
   });
 }
