@@ -35,6 +35,7 @@ std::size_t index_bucket(const IndexEntry& entry) {
 void IndexSorter::reserve(std::size_t entries) {
   items_.reserve(entries);
   scratch_.reserve(entries);
+  sorted_.reserve(entries);
 }
 
 void IndexSorter::sort(std::span<IndexEntry> entries) {
@@ -45,26 +46,9 @@ void IndexSorter::sort(std::span<IndexEntry> entries) {
     items_[i] = {level_word(entries[i], 0), static_cast<std::uint32_t>(i)};
   }
   sort_level(0, entries.size(), 0);
-  put_in_order();
-}
-
-// Each place's item names the entry that goes there: the entries are moved
-// round each cycle of places where they lie, rather than gathered into a
-// copy of the bucket and copied back, and each place filled is marked by
-// its item naming itself.
-void IndexSorter::put_in_order() {
-  for (std::uint32_t start = 0; start < items_.size(); ++start) {
-    if (items_[start].entry == start) continue;
-    const IndexEntry first = entries_[start];
-    std::uint32_t place = start;
-    for (std::uint32_t from = items_[place].entry; from != start; from = items_[place].entry) {
-      entries_[place] = entries_[from];
-      items_[place].entry = place;
-      place = from;
-    }
-    entries_[place] = first;
-    items_[place].entry = place;
-  }
+  sorted_.resize(entries.size());
+  for (std::size_t i = 0; i < entries.size(); ++i) sorted_[i] = entries[items_[i].entry];
+  std::copy(sorted_.begin(), sorted_.end(), entries.begin());
 }
 
 // The items from `first` on share the words of the levels above `level`;

@@ -42,11 +42,11 @@ class IndexSorter {
 
   void sort_level(std::size_t first, std::size_t count, std::size_t level);
   void sort_by_words(std::size_t first, std::size_t count);
-  void put_in_order();
 
   using Items = std::vector<Item, UninitializedAllocator<Item>>;
 
   std::span<IndexEntry> entries_;
   Items items_;
   Items scratch_;
+  IndexEntries sorted_;
 };
