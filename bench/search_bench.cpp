@@ -143,7 +143,7 @@ void BM_PersonIndexOfAllPages(benchmark::State& state) {
     const ReadingView headers(f.db.header_file);
     const ReadingView persons(f.db.person_file);
     std::ofstream out(f.root / "index.txt", std::ios::binary | std::ios::trunc);
-    write_person_index(out, sorted_index_entries(f.db, results, report_workers()), positions);
+    write_person_index(out, sorted_index(f.db, results, report_workers()), positions);
   }
   state.counters["bytes"] = static_cast<double>(fs::file_size(f.root / "index.txt"));
 }

@@ -1,14 +1,13 @@
 #include "search/person_index.h"
 
 #include <algorithm>
-#include <atomic>
 #include <charconv>
 #include <future>
 #include <string>
 
 #include "report/pieces_in_order.h"
 #include "schedules/census_years.h"
-#include "search/index_sort.h"
+#include "search/on_workers.h"
 #include "search/page_prefetcher.h"
 #include "store/header_layout.h"
 #include "store/header_slots.h"
@@ -136,98 +135,8 @@ std::vector<IndexEntry> collect_index_entries(const OpenDatabase& db,
   return std::move(collector.entries());
 }
 
-namespace {
-// Runs the work on a thread of its own, or later on this one when the
-// machine has no thread to spare.
-template <typename Work>
-auto beside(Work work) {
-  return std::async(std::launch::async | std::launch::deferred, std::move(work));
-}
-
-// The entries of a run and how many fall in each bucket.
-struct CollectedRun {
-  std::vector<IndexEntry> entries;
-  std::vector<std::size_t> bucket_sizes;
-};
-
-CollectedRun counted_run(std::vector<IndexEntry> entries) {
-  CollectedRun run{std::move(entries), std::vector<std::size_t>(kIndexBuckets)};
-  for (const IndexEntry& entry : run.entries) ++run.bucket_sizes[index_bucket(entry)];
-  return run;
-}
-
-// Where each run's first entry of each bucket goes: bucket after bucket,
-// and within a bucket the runs in their order. The last row holds where
-// each bucket starts and, at the end, the number of entries.
-std::vector<std::vector<std::size_t>> places_of(const std::vector<CollectedRun>& runs) {
-  std::vector<std::vector<std::size_t>> places(runs.size() + 1,
-                                               std::vector<std::size_t>(kIndexBuckets + 1));
-  std::size_t next = 0;
-  for (std::size_t bucket = 0; bucket < kIndexBuckets; ++bucket) {
-    places.back()[bucket] = next;
-    for (std::size_t r = 0; r < runs.size(); ++r) {
-      places[r][bucket] = next;
-      next += runs[r].bucket_sizes[bucket];
-    }
-  }
-  places.back()[kIndexBuckets] = next;
-  return places;
-}
-
-// Runs `work(worker)` on `workers` threads at once, the calling thread
-// among them, and waits for them all. The caller keeps a share rather than
-// waiting idle: a thread started anew may begin on its starter's
-// processor, and on a machine of two the shares would then take turns on
-// one processor until the system moved one of them.
-template <typename Work>
-void on_workers(std::size_t workers, const Work& work) {
-  if (workers == 0) return;
-  std::vector<std::future<void>> running;
-  for (std::size_t w = 1; w < workers; ++w) running.push_back(beside([&work, w] { work(w); }));
-  work(0);
-  for (std::future<void>& done : running) done.get();
-}
-
-// The runs' entries gathered bucket by bucket, each run on a thread of its
-// own; each run's memory is given back once it is gathered.
-IndexEntries bucketed(std::vector<CollectedRun> runs,
-                      std::vector<std::vector<std::size_t>>& places) {
-  IndexEntries entries(places.back()[kIndexBuckets]);
-  on_workers(runs.size(), [&](std::size_t r) {
-    std::vector<std::size_t>& place = places[r];
-    for (const IndexEntry& entry : runs[r].entries) entries[place[index_bucket(entry)]++] = entry;
-    std::vector<IndexEntry>().swap(runs[r].entries);
-  });
-  return entries;
-}
-
-std::size_t largest_bucket(std::span<const std::size_t> bucket_starts) {
-  std::size_t largest = 0;
-  for (std::size_t b = 0; b < kIndexBuckets; ++b) {
-    largest = std::max(largest, bucket_starts[b + 1] - bucket_starts[b]);
-  }
-  return largest;
-}
-
-// Each worker takes the next bucket not yet taken, until none is left. Its
-// memory is asked for once, for the largest bucket, rather than grown
-// bucket after bucket.
-void sort_buckets(std::span<IndexEntry> entries, std::span<const std::size_t> bucket_starts,
-                  std::size_t workers) {
-  const std::size_t largest = largest_bucket(bucket_starts);
-  std::atomic<std::size_t> next{0};
-  on_workers(workers, [&](std::size_t) {
-    IndexSorter sorter;
-    sorter.reserve(largest);
-    for (std::size_t b = next++; b < kIndexBuckets; b = next++) {
-      sorter.sort(entries.subspan(bucket_starts[b], bucket_starts[b + 1] - bucket_starts[b]));
-    }
-  });
-}
-}  // namespace
-
-IndexEntries sorted_index_entries(const OpenDatabase& db, std::span<const std::uint16_t> results,
-                                  std::size_t parts) {
+SortedIndex sorted_index(const OpenDatabase& db, std::span<const std::uint16_t> results,
+                         std::size_t parts) {
   parts = std::clamp<std::size_t>(parts, 1, std::max<std::size_t>(results.size(), 1));
   std::vector<std::future<std::vector<IndexEntry>>> collecting;
   for (std::size_t p = 0; p < parts; ++p) {
@@ -239,35 +148,64 @@ IndexEntries sorted_index_entries(const OpenDatabase& db, std::span<const std::u
   }
   std::vector<std::vector<IndexEntry>> runs;
   for (std::future<std::vector<IndexEntry>>& run : collecting) runs.push_back(run.get());
-  return sorted_index_entries(std::move(runs), parts);
+  return SortedIndex(std::move(runs), parts);
 }
 
-IndexEntries sorted_index_entries(std::vector<std::vector<IndexEntry>> gathered,
+IndexEntries sorted_index_entries(const OpenDatabase& db, std::span<const std::uint16_t> results,
                                   std::size_t parts) {
-  parts = std::max<std::size_t>(parts, 1);
-  std::vector<CollectedRun> runs(gathered.size());
-  on_workers(gathered.size(),
-             [&](std::size_t r) { runs[r] = counted_run(std::move(gathered[r])); });
-  std::vector<std::vector<std::size_t>> places = places_of(runs);
-  IndexEntries entries = bucketed(std::move(runs), places);
-  sort_buckets(entries, places.back(), parts);
-  return entries;
+  return sorted_index(db, results, parts).in_order();
 }
 
-// Runs of index pages are laid out on the report's workers; no entries
-// still make one page.
-void write_person_index(std::ostream& report, std::span<const IndexEntry> entries,
-                        std::span<const std::uint16_t> result_position) {
-  const std::size_t pages =
-      std::max<std::size_t>((entries.size() + kPageEntries - 1) / kPageEntries, 1);
+namespace {
+// Runs of index pages are laid out on the report's workers, each run from
+// the `count` entries from `first` that `entries_from(worker, piece, first,
+// count)` answers; no entries still make one page.
+template <typename EntriesFrom>
+void write_index_pages(std::ostream& report, std::size_t size,
+                       std::span<const std::uint16_t> result_position,
+                       const EntriesFrom& entries_from) {
+  const std::size_t pages = std::max<std::size_t>((size + kPageEntries - 1) / kPageEntries, 1);
   const std::size_t pieces = (pages + kIndexPagesAPiece - 1) / kIndexPagesAPiece;
   write_appended_pieces_in_order(
-      report, pieces, report_workers(), [&](std::size_t, std::size_t piece, std::string& text) {
+      report, pieces, report_workers(),
+      [&](std::size_t worker, std::size_t piece, std::string& text) {
+        const std::size_t first = piece * kIndexPagesAPiece * kPageEntries;
+        const std::span<const IndexEntry> entries = entries_from(
+            worker, piece, first, std::min(kIndexPagesAPiece * kPageEntries, size - first));
         IndexWriter writer(text, result_position);
-        const std::size_t end = std::min(pages, (piece + 1) * kIndexPagesAPiece);
-        for (std::size_t page = piece * kIndexPagesAPiece; page < end; ++page) {
-          const std::size_t first = page * kPageEntries;
-          writer.page(entries.subspan(first, std::min(kPageEntries, entries.size() - first)));
+        const std::size_t end =
+            std::min(pages, (piece + 1) * kIndexPagesAPiece) - piece * kIndexPagesAPiece;
+        for (std::size_t page = 0; page < end; ++page) {
+          const std::size_t at = page * kPageEntries;
+          writer.page(entries.subspan(at, std::min(kPageEntries, entries.size() - at)));
         }
       });
+}
+}  // namespace
+
+void write_person_index(std::ostream& report, std::span<const IndexEntry> entries,
+                        std::span<const std::uint16_t> result_position) {
+  write_index_pages(report, entries.size(), result_position,
+                    [&](std::size_t, std::size_t, std::size_t first, std::size_t count) {
+                      return entries.subspan(first, count);
+                    });
+}
+
+// Each worker copies its run of pages' entries out of the index's runs into
+// memory of its own, kept from one run of pages to the next.
+void write_person_index(std::ostream& report, const SortedIndex& index,
+                        std::span<const std::uint16_t> result_position) {
+  const std::vector<std::vector<std::size_t>> places =
+      index.run_places_every(kIndexPagesAPiece * kPageEntries);
+  std::vector<IndexEntries> copies(report_workers());
+  write_index_pages(report, index.size(), result_position,
+                    [&](std::size_t worker, std::size_t piece, std::size_t first,
+                        std::size_t count) -> std::span<const IndexEntry> {
+                      if (count == 0) return {};
+                      IndexEntries& copy = copies[worker];
+                      copy.resize(count);
+                      std::vector<std::size_t> from = places[piece];
+                      index.copy(first, from, copy);
+                      return copy;
+                    });
 }

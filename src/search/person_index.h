@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "search/index_order.h"
+#include "search/sorted_index.h"
 #include "store/open_database.h"
 #include "store/record_reader.h"
 
@@ -40,14 +41,12 @@ std::vector<IndexEntry> collect_index_entries(const OpenDatabase& db,
                                               std::span<const std::uint16_t> results);
 
 // The same entries sorted into index order. The found headers are taken in
-// `parts` runs, each gathered on a thread of its own; the entries are then
-// laid out by bucket and the buckets sorted on `parts` threads.
+// `parts` runs, each gathered on a thread of its own, then sorted where
+// they lie.
+SortedIndex sorted_index(const OpenDatabase& db, std::span<const std::uint16_t> results,
+                         std::size_t parts);
 IndexEntries sorted_index_entries(const OpenDatabase& db, std::span<const std::uint16_t> results,
                                   std::size_t parts);
-
-// The entries gathered in `runs`, in any order, sorted into index order on
-// `parts` threads; each run's memory is given back as it is laid out.
-IndexEntries sorted_index_entries(std::vector<std::vector<IndexEntry>> runs, std::size_t parts);
 
 // Writes the index of `entries` (sorted) in pages of 57 lines of three
 // entries, filled column by column, each page and the last ended by a form
@@ -56,4 +55,6 @@ IndexEntries sorted_index_entries(std::vector<std::vector<IndexEntry>> runs, std
 // for a header_no that names no header (result_position holds one entry
 // per header number).
 void write_person_index(std::ostream& report, std::span<const IndexEntry> entries,
+                        std::span<const std::uint16_t> result_position);
+void write_person_index(std::ostream& report, const SortedIndex& index,
                         std::span<const std::uint16_t> result_position);

@@ -66,7 +66,7 @@ void print_search_report(std::ostream& report, const OpenDatabase& db,
   const ReadingView persons(db.person_file);
   BlockBuffer blocks(*report.rdbuf());
   std::ostream out(&blocks);
-  IndexEntries index = sorted_index_entries(print_pages(out, db, results), report_workers());
+  const SortedIndex index(print_pages(out, db, results), report_workers());
   write_person_index(out, index, result_position);
   if (!out.flush()) report.setstate(std::ios::badbit);
 }
