@@ -1,7 +1,6 @@
 #include "link/link_databases.h"
 
 #include <gtest/gtest.h>
-#include <sched.h>
 #include <sys/stat.h>
 
 #include <fstream>
@@ -13,6 +12,7 @@
 #include "mueller_pages.h"
 #include "store/database_file.h"
 #include "store/header_layout.h"
+#include "support/one_processor.h"
 
 namespace {
 class LinkDatabasesTest : public ::testing::Test {
@@ -99,18 +99,8 @@ TEST_F(LinkDatabasesTest, RunsReadSideBySideGiveWhatOneReaderGives) {
   write(families(1880, 300));
   write(families(1870, 200));
   const LinkPeople shared = read_all(directories_);
-  cpu_set_t all, one;
-  ASSERT_EQ(sched_getaffinity(0, sizeof all, &all), 0);
-  CPU_ZERO(&one);
-  for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu) {
-    if (CPU_ISSET(cpu, &all)) {
-      CPU_SET(cpu, &one);
-      break;
-    }
-  }
-  ASSERT_EQ(sched_setaffinity(0, sizeof one, &one), 0);
-  const LinkPeople alone = read_all(directories_);
-  ASSERT_EQ(sched_setaffinity(0, sizeof all, &all), 0);
+  LinkPeople alone;
+  on_one_processor([&] { alone = read_all(directories_); });
   ASSERT_EQ(shared.people.size(), 2500u);
   // A family of 1880 is one household over its three pages; a page of
   // 1870, which asked no relationship, holds one of its own.

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <sched.h>
 
 #include <deque>
 #include <string>
@@ -7,6 +6,7 @@
 
 #include "link/linker.h"
 #include "link_people_fixture.h"
+#include "support/one_processor.h"
 
 namespace {
 // "1870 SMITH John -> 1880 SMITH John" for each proposal.
@@ -199,18 +199,8 @@ TEST(LinkerRules, TheSameProposalsHoweverManyProcessorsShareTheWork) {
   }
   const std::vector<LinkEntry> entries = entries_of(people);
   const std::vector<std::string> shared = linked(entries);
-  cpu_set_t all, one;
-  ASSERT_EQ(sched_getaffinity(0, sizeof all, &all), 0);
-  CPU_ZERO(&one);
-  for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu) {
-    if (CPU_ISSET(cpu, &all)) {
-      CPU_SET(cpu, &one);
-      break;
-    }
-  }
-  ASSERT_EQ(sched_setaffinity(0, sizeof one, &one), 0);
-  const std::vector<std::string> alone = linked(entries);
-  sched_setaffinity(0, sizeof all, &all);
+  std::vector<std::string> alone;
+  on_one_processor([&] { alone = linked(entries); });
   EXPECT_FALSE(shared.empty());
   EXPECT_EQ(shared, alone);
 }
