@@ -57,15 +57,20 @@ void BM_ReadBothDatabases(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadBothDatabases)->Unit(benchmark::kMillisecond);
 
+// Opens both databases of the pair, or says why the measurement is skipped.
+bool open_pair(benchmark::State& state, ExportDatabase& a, ExportDatabase& b) {
+  std::error_code error;
+  if (open_export_database(pair().a.directory().string(), a, error) &&
+      open_export_database(pair().b.string(), b, error))
+    return true;
+  state.SkipWithError("cannot open the databases");
+  return false;
+}
+
 void BM_CompareTwoTranscriptions(benchmark::State& state) {
   for (auto _ : state) {
     ExportDatabase a, b;
-    std::error_code error;
-    if (!open_export_database(pair().a.directory().string(), a, error) ||
-        !open_export_database(pair().b.string(), b, error)) {
-      state.SkipWithError("cannot open the databases");
-      return;
-    }
+    if (!open_pair(state, a, b)) return;
     std::uint64_t differences = 0;
     const CompareSummary summary =
         compare_transcriptions(a, b, [&](const Difference&) { ++differences; });
@@ -81,12 +86,7 @@ BENCHMARK(BM_CompareTwoTranscriptions)->Unit(benchmark::kMillisecond)->UseRealTi
 // order before any is read, the databases open as the comparison has them.
 void BM_CensusOrderOfBoth(benchmark::State& state) {
   ExportDatabase a, b;
-  std::error_code error;
-  if (!open_export_database(pair().a.directory().string(), a, error) ||
-      !open_export_database(pair().b.string(), b, error)) {
-    state.SkipWithError("cannot open the databases");
-    return;
-  }
+  if (!open_pair(state, a, b)) return;
   for (auto _ : state) {
     CensusPass pass;
     benchmark::DoNotOptimize(census_order(a, 0, pass).size() + census_order(b, 0, pass).size());
