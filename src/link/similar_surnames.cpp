@@ -43,29 +43,56 @@ std::vector<bool> surnames_looked_for(const LinkPeople& people,
   return of;
 }
 
+// Each key with a surname that has it, by key.
+using Keyed = std::pair<std::uint64_t, std::uint32_t>;
+
 // The keys that bring two surnames together to be graded: the name
 // itself, its NYSIIS and Soundex codes, and the name with each letter left
 // out (two names a letter apart, put in, left out, misread or two swapped,
 // share one). Hashed: two names that share a hash by chance are only
-// graded in vain.
-std::vector<std::uint64_t> keys_of(const LinkPeople& people, const LinkPerson& p) {
+// graded in vain. Adds those of surname `s` to `keyed`; `shorter` is room kept for the
+// names a letter shorter, not made again for each surname.
+void add_keys(const LinkPeople& people, const LinkPerson& p, std::uint32_t s, std::string& shorter,
+              std::vector<Keyed>& keyed) {
   const std::string_view name = people.text(p.plain_surname);
-  const auto hashed = [](KeyKind kind, std::string_view text) {
-    return std::hash<std::string_view>{}(text)*4 + kind;
+  const auto add = [&](KeyKind kind, std::string_view text) {
+    keyed.push_back({std::hash<std::string_view>{}(text)*4 + kind, s});
   };
-  std::vector<std::uint64_t> keys = {hashed(kName, name), hashed(kNysiis, people.text(p.nysiis)),
-                                     hashed(kSoundex, people.text(p.soundex))};
-  std::string shorter;
+  add(kName, name);
+  add(kNysiis, people.text(p.nysiis));
+  add(kSoundex, people.text(p.soundex));
   for (std::size_t i = 0; i < name.size(); ++i) {
     shorter.assign(name.substr(0, i));
     shorter.append(name.substr(i + 1));
-    keys.push_back(hashed(kLetterOut, shorter));
+    add(kLetterOut, shorter);
   }
-  keys.push_back(hashed(kLetterOut, name));
-  return keys;
+  add(kLetterOut, name);
 }
-// Each key with a surname that has it, by key.
-using Keyed = std::pair<std::uint64_t, std::uint32_t>;
+
+// Sorts the keys: spread first by their top bits (the hash spreads them
+// evenly), then each share sorted where it fits in the cache, on workers;
+// the order is the one sorting them all at once gives.
+void sort_keys(std::vector<Keyed>& keyed) {
+  constexpr int kShareBits = 12;
+  constexpr std::size_t kShares = std::size_t{1} << kShareBits;
+  const auto share = [](const Keyed& k) { return k.first >> (64 - kShareBits); };
+  std::vector<std::size_t> first(kShares + 1, 0);
+  for (const Keyed& k : keyed) ++first[share(k) + 1];
+  for (std::size_t n = 1; n <= kShares; ++n) first[n] += first[n - 1];
+  std::vector<Keyed> spread(keyed.size());
+  std::vector<std::size_t> next(first.begin(), first.end() - 1);
+  for (const Keyed& k : keyed) spread[next[share(k)]++] = k;
+  const auto at = [&](std::size_t n) {
+    return spread.begin() + static_cast<std::ptrdiff_t>(first[n]);
+  };
+  for_each_run(
+      kShares, 1,
+      [&](std::size_t, std::size_t from, std::size_t to) {
+        for (std::size_t n = from; n < to; ++n) std::sort(at(n), at(n + 1));
+      },
+      [](std::size_t n) { return n; });
+  keyed = std::move(spread);
+}
 
 // The keys sorted, and for each surname the runs of surnames that share
 // one of its keys with it: a surname finds the others without searching
@@ -195,14 +222,13 @@ SimilarSurnames::SimilarSurnames(const LinkPeople& people,
       surnames.size(), 1024,
       [&](std::size_t first, std::size_t last) {
         std::vector<Keyed> made;
-        for (std::size_t s = first; s < last; ++s) {
-          for (std::uint64_t key : keys_of(people, surnames[s]))
-            made.push_back({key, static_cast<std::uint32_t>(s)});
-        }
+        std::string shorter;
+        for (std::size_t s = first; s < last; ++s)
+          add_keys(people, surnames[s], static_cast<std::uint32_t>(s), shorter, made);
         return made;
       },
       [](std::size_t s) { return s; });
-  sort_on_workers(keyed, std::less<Keyed>());
+  sort_keys(keyed);
   const KeyRuns runs(std::move(keyed), surnames.size());
   const std::vector<Graded> graded = on_workers<Graded>(
       surnames.size(), 1024,
