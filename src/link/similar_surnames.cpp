@@ -43,57 +43,99 @@ std::vector<bool> surnames_looked_for(const LinkPeople& people,
   return of;
 }
 
+// Each key with a surname that has it, by key.
+using Keyed = std::pair<std::uint64_t, std::uint32_t>;
+
 // The keys that bring two surnames together to be graded: the name
 // itself, its NYSIIS and Soundex codes, and the name with each letter left
 // out (two names a letter apart, put in, left out, misread or two swapped,
 // share one). Hashed: two names that share a hash by chance are only
-// graded in vain.
-std::vector<std::uint64_t> keys_of(const LinkPeople& people, const LinkPerson& p) {
+// graded in vain. Adds those of surname `s` to `keyed`; `shorter` is room kept for the
+// names a letter shorter, not made again for each surname.
+void add_keys(const LinkPeople& people, const LinkPerson& p, std::uint32_t s, std::string& shorter,
+              std::vector<Keyed>& keyed) {
   const std::string_view name = people.text(p.plain_surname);
-  const auto hashed = [](KeyKind kind, std::string_view text) {
-    return std::hash<std::string_view>{}(text)*4 + kind;
+  const auto add = [&](KeyKind kind, std::string_view text) {
+    keyed.push_back({std::hash<std::string_view>{}(text)*4 + kind, s});
   };
-  std::vector<std::uint64_t> keys = {hashed(kName, name), hashed(kNysiis, people.text(p.nysiis)),
-                                     hashed(kSoundex, people.text(p.soundex))};
-  std::string shorter;
+  add(kName, name);
+  add(kNysiis, people.text(p.nysiis));
+  add(kSoundex, people.text(p.soundex));
   for (std::size_t i = 0; i < name.size(); ++i) {
     shorter.assign(name.substr(0, i));
     shorter.append(name.substr(i + 1));
-    keys.push_back(hashed(kLetterOut, shorter));
+    add(kLetterOut, shorter);
   }
-  keys.push_back(hashed(kLetterOut, name));
-  return keys;
+  add(kLetterOut, name);
 }
-// Each key with a surname that has it, by key.
-using Keyed = std::pair<std::uint64_t, std::uint32_t>;
 
-// The keys sorted, with where each key's run of surnames begins and ends,
-// and where each surname's keys are among them: a surname finds the
-// others that share a key without searching for it.
+// Sorts the keys: spread first by their top bits (the hash spreads them
+// evenly), then each share sorted where it fits in the cache, on workers;
+// the order is the one sorting them all at once gives.
+void sort_keys(std::vector<Keyed>& keyed) {
+  constexpr int kShareBits = 12;
+  constexpr std::size_t kShares = std::size_t{1} << kShareBits;
+  const auto share = [](const Keyed& k) { return k.first >> (64 - kShareBits); };
+  std::vector<std::size_t> first(kShares + 1, 0);
+  for (const Keyed& k : keyed) ++first[share(k) + 1];
+  for (std::size_t n = 1; n <= kShares; ++n) first[n] += first[n - 1];
+  std::vector<Keyed> spread(keyed.size());
+  std::vector<std::size_t> next(first.begin(), first.end() - 1);
+  for (const Keyed& k : keyed) spread[next[share(k)]++] = k;
+  const auto at = [&](std::size_t n) {
+    return spread.begin() + static_cast<std::ptrdiff_t>(first[n]);
+  };
+  for_each_run(
+      kShares, 1,
+      [&](std::size_t, std::size_t from, std::size_t to) {
+        for (std::size_t n = from; n < to; ++n) std::sort(at(n), at(n + 1));
+      },
+      [](std::size_t n) { return n; });
+  keyed = std::move(spread);
+}
+
+// The keys sorted, and for each surname the runs of surnames that share
+// one of its keys with it: a surname finds the others without searching
+// for them. A run of one surname alone brings nothing together, and a
+// code shared too widely is left out, so that few runs are read for each
+// surname, each from somewhere else among the keys.
 struct KeyRuns {
+  struct Run {
+    std::uint32_t first, last;  // positions in keyed
+  };
+
   explicit KeyRuns(std::vector<Keyed> sorted, std::size_t surnames)
-      : keyed(std::move(sorted)), first(keyed.size()), last(keyed.size()), of(surnames + 1, 0) {
+      : keyed(std::move(sorted)), of(surnames + 1, 0) {
+    std::vector<Run> runs;
     for (std::size_t k = 0; k < keyed.size();) {
       std::size_t end = k;
       while (end < keyed.size() && keyed[end].first == keyed[k].first) ++end;
-      for (std::size_t m = k; m < end; ++m) {
-        first[m] = static_cast<std::uint32_t>(k);
-        last[m] = static_cast<std::uint32_t>(end);
-      }
+      if (end - k > 1 && (end - k <= kMostSharingACode || is_spelling(keyed[k].first)))
+        runs.push_back({static_cast<std::uint32_t>(k), static_cast<std::uint32_t>(end)});
       k = end;
     }
-    for (const Keyed& k : keyed) ++of[k.second + 1];
+    for (const Run& run : runs) {
+      for (std::uint32_t m = run.first; m < run.last; ++m) ++of[keyed[m].second + 1];
+    }
     for (std::size_t n = 1; n < of.size(); ++n) of[n] += of[n - 1];
-    at.resize(keyed.size());
+    shared.resize(of.back());
     std::vector<std::uint32_t> next(of.begin(), of.end() - 1);
-    for (std::uint32_t k = 0; k < keyed.size(); ++k) at[next[keyed[k].second]++] = k;
+    for (const Run& run : runs) {
+      for (std::uint32_t m = run.first; m < run.last; ++m) shared[next[keyed[m].second]++] = run;
+    }
   }
 
   std::vector<Keyed> keyed;
-  std::vector<std::uint32_t> first, last;  // by position in keyed
-  std::vector<std::uint32_t> of;           // by surname, into at; one more at the end
-  std::vector<std::uint32_t> at;           // positions in keyed, by surname
+  std::vector<std::uint32_t> of;  // by surname, into shared; one more at the end
+  std::vector<Run> shared;        // the runs each surname is in, by surname
 };
+
+// Which of two surnames grades the pair, so that each pair is graded
+// once (the grade is the same either way) and each surname grades about
+// half of its pairs, however the surnames are shared out among workers.
+bool grades_pair(std::uint32_t s, std::uint32_t other) {
+  return ((s ^ other) & 1) != 0 ? s < other : s > other;
+}
 
 // The surnames that share a key with a surname, each once: a worker's,
 // kept from surname to surname, with which surname last met each.
@@ -103,44 +145,66 @@ struct Near {
   std::vector<std::uint32_t> met_by;
 };
 
-// Grades the surnames that share a key with surname `s` and adds those
-// alike to `similar`, itself first.
-void grade_near(const LinkPeople& people, const std::vector<LinkPerson>& surnames, std::size_t s,
-                const KeyRuns& runs, Near& near,
-                std::vector<std::pair<NamePool::Id, SimilarSurnames::Similar>>& similar) {
-  using Similar = SimilarSurnames::Similar;
+// A grade kept, with the surname whose list it goes in.
+struct Graded {
+  NamePool::Id owner;
+  SimilarSurnames::Similar similar;
+};
+
+// Grades listed surname `s` (`listed`, by position) with the surnames that
+// share a key with it and that it grades rather than they it, and adds
+// those alike to `similar` for each of the two that is listed.
+void grade_near(const LinkPeople& people, const std::vector<LinkPerson>& surnames, std::uint32_t s,
+                const std::vector<char>& listed, const KeyRuns& runs, Near& near,
+                std::vector<Graded>& similar) {
   near.surnames.clear();
+  near.met_by[s] = s;
+  near.surnames.push_back(s);
   for (std::uint32_t n = runs.of[s]; n < runs.of[s + 1]; ++n) {
-    const std::uint32_t k = runs.at[n];
-    if (runs.last[k] - runs.first[k] <= kMostSharingACode || is_spelling(runs.keyed[k].first)) {
-      for (std::uint32_t m = runs.first[k]; m < runs.last[k]; ++m) {
-        const std::uint32_t other = runs.keyed[m].second;
-        if (near.met_by[other] == s) continue;
-        near.met_by[other] = static_cast<std::uint32_t>(s);
-        near.surnames.push_back(other);
-      }
+    for (std::uint32_t m = runs.shared[n].first; m < runs.shared[n].last; ++m) {
+      const std::uint32_t other = runs.keyed[m].second;
+      if (near.met_by[other] == s) continue;
+      near.met_by[other] = s;
+      if (!listed[other] || grades_pair(s, other)) near.surnames.push_back(other);
     }
   }
-  const NamePool::Id surname = surnames[s].plain_surname;
-  const std::size_t from = similar.size();
   // The surnames met lie anywhere among all, and their letters anywhere in
   // the pool: fetched together before they are graded.
   for (std::uint32_t other : near.surnames) __builtin_prefetch(&surnames[other]);
   for (std::uint32_t other : near.surnames)
     __builtin_prefetch(people.text(surnames[other].plain_surname).data());
-  // In any order: what is kept is sorted below.
+  const NamePool::Id surname = surnames[s].plain_surname;
   for (std::uint32_t other : near.surnames) {
     const SurnameGrade grade = surname_grade(people, surnames[s], surnames[other]);
-    if (grade != SurnameGrade::differs) {
-      similar.push_back({surname, Similar{surnames[other].plain_surname, grade}});
-    }
+    if (grade == SurnameGrade::differs) continue;
+    const NamePool::Id other_surname = surnames[other].plain_surname;
+    similar.push_back({surname, {other_surname, grade}});
+    if (other != s && listed[other]) similar.push_back({other_surname, {surname, grade}});
   }
-  // Itself first, then by the pool's order: the same every run.
-  std::sort(similar.begin() + static_cast<std::ptrdiff_t>(from), similar.end(),
-            [](const auto& x, const auto& y) {
-              return std::pair(x.second.grade != SurnameGrade::same, x.second.surname) <
-                     std::pair(y.second.grade != SurnameGrade::same, y.second.surname);
-            });
+}
+
+// Each surname's like together, itself first, then by the pool's order:
+// the same every run, whichever surname of a pair graded it.
+void list_by_owner(const std::vector<Graded>& graded, std::vector<std::uint32_t>& first,
+                   std::vector<SimilarSurnames::Similar>& similar) {
+  using Similar = SimilarSurnames::Similar;
+  for (const Graded& g : graded) ++first[g.owner + 1];
+  for (std::size_t id = 1; id < first.size(); ++id) first[id] += first[id - 1];
+  similar.resize(graded.size());
+  std::vector<std::uint32_t> next(first.begin(), first.end() - 1);
+  for (const Graded& g : graded) similar[next[g.owner]++] = g.similar;
+  const auto at = [&](std::size_t id) { return similar.begin() + first[id]; };
+  for_each_run(
+      first.size() - 1, 1024,
+      [&](std::size_t, std::size_t from, std::size_t to) {
+        for (std::size_t id = from; id < to; ++id) {
+          std::sort(at(id), at(id + 1), [](const Similar& x, const Similar& y) {
+            return std::pair(x.grade != SurnameGrade::same, x.surname) <
+                   std::pair(y.grade != SurnameGrade::same, y.surname);
+          });
+        }
+      },
+      [](std::size_t id) { return id; });
 }
 }  // namespace
 
@@ -150,40 +214,35 @@ SimilarSurnames::SimilarSurnames(const LinkPeople& people)
 SimilarSurnames::SimilarSurnames(const LinkPeople& people,
                                  const std::function<bool(const LinkPerson&)>& looked_for)
     : first_(people.names.size() + 1, 0) {
-  const std::vector<bool> graded = surnames_looked_for(people, looked_for);
+  const std::vector<bool> looked = surnames_looked_for(people, looked_for);
   const std::vector<LinkPerson> surnames = one_of_each(people);
+  std::vector<char> listed(surnames.size());
+  for (std::size_t s = 0; s < surnames.size(); ++s) listed[s] = looked[surnames[s].plain_surname];
   std::vector<Keyed> keyed = on_workers<Keyed>(
       surnames.size(), 1024,
       [&](std::size_t first, std::size_t last) {
         std::vector<Keyed> made;
-        for (std::size_t s = first; s < last; ++s) {
-          for (std::uint64_t key : keys_of(people, surnames[s]))
-            made.push_back({key, static_cast<std::uint32_t>(s)});
-        }
+        std::string shorter;
+        for (std::size_t s = first; s < last; ++s)
+          add_keys(people, surnames[s], static_cast<std::uint32_t>(s), shorter, made);
         return made;
       },
       [](std::size_t s) { return s; });
-  sort_on_workers(keyed, std::less<Keyed>());
+  sort_keys(keyed);
   const KeyRuns runs(std::move(keyed), surnames.size());
-  // In the order of the surnames, which is the pool's.
-  const auto similar = on_workers<std::pair<NamePool::Id, Similar>>(
+  const std::vector<Graded> graded = on_workers<Graded>(
       surnames.size(), 1024,
       [&](std::size_t first, std::size_t last) {
-        std::vector<std::pair<NamePool::Id, Similar>> made;
+        std::vector<Graded> made;
         Near near(surnames.size());
         for (std::size_t s = first; s < last; ++s) {
-          if (graded[surnames[s].plain_surname]) grade_near(people, surnames, s, runs, near, made);
+          if (listed[s])
+            grade_near(people, surnames, static_cast<std::uint32_t>(s), listed, runs, near, made);
         }
         return made;
       },
       [](std::size_t s) { return s; });
-  similar_.reserve(similar.size());
-  std::size_t k = 0;
-  for (std::size_t id = 0; id + 1 < first_.size(); ++id) {
-    first_[id] = static_cast<std::uint32_t>(similar_.size());
-    for (; k < similar.size() && similar[k].first == id; ++k) similar_.push_back(similar[k].second);
-  }
-  first_.back() = static_cast<std::uint32_t>(similar_.size());
+  list_by_owner(graded, first_, similar_);
 }
 
 std::span<const SimilarSurnames::Similar> SimilarSurnames::of(NamePool::Id surname) const {
