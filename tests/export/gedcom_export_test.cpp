@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <sched.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -8,6 +7,7 @@
 #include "census_header.h"
 #include "export_fixture.h"
 #include "gedcom7_checker.h"
+#include "support/one_processor.h"
 
 namespace {
 class GedcomExportTest : public ::testing::Test, public ExportFixture {
@@ -249,18 +249,8 @@ TEST_F(GedcomExportTest, AnyNumberOfProcessorsWritesTheSameFile) {
     return out();
   };
   const std::string parallel = export_many();
-  cpu_set_t allowed, one;
-  ASSERT_EQ(sched_getaffinity(0, sizeof allowed, &allowed), 0);
-  CPU_ZERO(&one);
-  for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu) {
-    if (CPU_ISSET(cpu, &allowed)) {
-      CPU_SET(cpu, &one);
-      break;
-    }
-  }
-  ASSERT_EQ(sched_setaffinity(0, sizeof one, &one), 0);
-  const std::string serial = export_many();
-  ASSERT_EQ(sched_setaffinity(0, sizeof allowed, &allowed), 0);
+  std::string serial;
+  on_one_processor([&] { serial = export_many(); });
   EXPECT_TRUE(parallel == serial);
   std::size_t at = 0;
   for (std::size_t i = 1; i <= persons.size(); ++i) {
